@@ -1,0 +1,18 @@
+# Writes OUT: a C++ source defining NS::FUNC() that returns the FILES' names and contents.
+# Contents are written as hex byte arrays, so any byte survives.
+set(body "#include <string>\n#include <utility>\n#include <vector>\nnamespace ${NS} {\n")
+set(entries "")
+set(i 0)
+foreach(f IN LISTS FILES)
+  file(READ ${f} hex HEX)
+  string(LENGTH "${hex}" hexlen)
+  math(EXPR n "${hexlen} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${hex}")
+  get_filename_component(name ${f} NAME)
+  string(APPEND body "static const char kData${i}[] = {${bytes} 0};\n")
+  string(APPEND entries "  out.emplace_back(\"${name}\", std::string(kData${i}, ${n}));\n")
+  math(EXPR i "${i} + 1")
+endforeach()
+string(APPEND body "std::vector<std::pair<std::string, std::string>> ${FUNC}() {\n")
+string(APPEND body "  std::vector<std::pair<std::string, std::string>> out;\n${entries}  return out;\n}\n}\n")
+file(WRITE ${OUT} "${body}")

@@ -1,0 +1,191 @@
+#include "engine/display/DisplayObjectContainer.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/code/Domain.h"
+#include "engine/display/Stage.h"
+#include "engine/runtime/Runtime.h"
+
+namespace engine {
+
+namespace {
+
+// Raises added-to-stage or removed-from-stage on an object and every descendant.
+void dispatchStageEvent(DisplayObject& root, const char* type) {
+  std::vector<std::shared_ptr<DisplayObject>> order;
+  auto collect = [&](auto& self, DisplayObject& o) -> void {
+    if (auto s = o.strongAs<DisplayObject>()) order.push_back(s);
+    if (auto* c = o.asContainer())
+      for (auto& child : c->children()) self(self, *child);
+  };
+  collect(collect, root);
+  for (auto& o : order) {
+    Event e(type);
+    o->dispatchAtTarget(e);
+  }
+}
+
+}  // namespace
+
+DisplayObjectContainer::DisplayObjectContainer() {
+  if (!symbol() || !domain()) return;
+  timeline_ = std::make_unique<TimelineState>();
+  timeline_->def = symbol();
+  timeline_->instances.resize(symbol()->children.size());
+  // The symbol's frame-1 children are in place before a derived constructor runs.
+  for (std::size_t i = 0; i < symbol()->children.size(); ++i) {
+    const ChildDef& def = symbol()->children[i];
+    if (!def.onFrame(1)) continue;
+    auto child = domain()->instantiateChild(def, this);
+    if (!child) continue;
+    timeline_->instances[i] = child;
+    attach(child, numChildren());
+  }
+}
+
+DisplayObjectContainer::~DisplayObjectContainer() {
+  for (auto& c : children_) c->parent_ = nullptr;
+}
+
+void DisplayObjectContainer::attach(const std::shared_ptr<DisplayObject>& child, int index) {
+  child->parent_ = this;
+  children_.insert(children_.begin() + index, child);
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(
+    std::shared_ptr<DisplayObject> child) {
+  if (!child) throw std::invalid_argument("TypeError: addChild of a null object");
+  int index = numChildren();
+  if (child->parent_ == this) index -= 1;
+  return addChildAt(std::move(child), index);
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(
+    std::shared_ptr<DisplayObject> child, int index) {
+  if (!child) throw std::invalid_argument("TypeError: addChildAt of a null object");
+  if (child.get() == this) throw std::invalid_argument("ArgumentError: an object cannot be its own child");
+  if (auto* c = child->asContainer(); c && c->contains(this))
+    throw std::invalid_argument("ArgumentError: an object cannot be added to its own descendant");
+  if (child->parent_ == this) {
+    if (index < 0 || index >= numChildren())
+      throw std::out_of_range("RangeError: child index " + std::to_string(index) + " out of bounds");
+    setChildIndex(child.get(), index);
+    return child;
+  }
+  if (child->parent_) child->parent_->removeChild(child.get());
+  if (index < 0 || index > numChildren())
+    throw std::out_of_range("RangeError: child index " + std::to_string(index) + " out of bounds");
+  attach(child, index);
+  Event added(Event::ADDED, true);
+  child->dispatchEvent(added);
+  if (stage() && child->parent_ == this) dispatchStageEvent(*child, Event::ADDED_TO_STAGE);
+  return child;
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(DisplayObject* child) {
+  int index = getChildIndex(child);
+  if (index < 0)
+    throw std::invalid_argument(
+        "ArgumentError: the supplied object must be a child of the caller");
+  return removeChildAt(index);
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) {
+  if (index < 0 || index >= numChildren())
+    throw std::out_of_range("RangeError: child index " + std::to_string(index) + " out of bounds");
+  std::shared_ptr<DisplayObject> child = children_[index];
+  Event removed(Event::REMOVED, true);
+  child->dispatchEvent(removed);
+  if (stage()) dispatchStageEvent(*child, Event::REMOVED_FROM_STAGE);
+  // Handlers may have moved the child already.
+  int now = getChildIndex(child.get());
+  if (now >= 0) {
+    children_.erase(children_.begin() + now);
+    child->parent_ = nullptr;
+  }
+  return child;
+}
+
+void DisplayObjectContainer::removeChildren() {
+  while (!children_.empty()) removeChildAt(numChildren() - 1);
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildAt(int index) const {
+  if (index < 0 || index >= numChildren())
+    throw std::out_of_range("RangeError: child index " + std::to_string(index) + " out of bounds");
+  return children_[index];
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildByName(
+    const std::string& name) const {
+  for (auto& c : children_)
+    if (c->name() == name) return c;
+  return nullptr;
+}
+
+int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
+  for (int i = 0; i < numChildren(); ++i)
+    if (children_[i].get() == child) return i;
+  return -1;
+}
+
+void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
+  int from = getChildIndex(child);
+  if (from < 0)
+    throw std::invalid_argument(
+        "ArgumentError: the supplied object must be a child of the caller");
+  if (index < 0 || index >= numChildren())
+    throw std::out_of_range("RangeError: child index " + std::to_string(index) + " out of bounds");
+  auto keep = children_[from];
+  children_.erase(children_.begin() + from);
+  children_.insert(children_.begin() + index, keep);
+}
+
+void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
+  int ia = getChildIndex(a), ib = getChildIndex(b);
+  if (ia < 0 || ib < 0)
+    throw std::invalid_argument(
+        "ArgumentError: the supplied object must be a child of the caller");
+  std::swap(children_[ia], children_[ib]);
+}
+
+void DisplayObjectContainer::swapChildrenAt(int a, int b) {
+  if (a < 0 || b < 0 || a >= numChildren() || b >= numChildren())
+    throw std::out_of_range("RangeError: child index out of bounds");
+  std::swap(children_[a], children_[b]);
+}
+
+bool DisplayObjectContainer::contains(const DisplayObject* object) const {
+  for (const DisplayObject* o = object; o; o = o->parent_)
+    if (o == this) return true;
+  return false;
+}
+
+void DisplayObjectContainer::insertAtDepth(const std::shared_ptr<DisplayObject>& child,
+                                           int depth) {
+  // Before the first library child authored deeper than this one; else after
+  // the last library child; code-added children stay on top.
+  int lastTimeline = -1;
+  for (int i = 0; i < numChildren(); ++i) {
+    const DisplayObject* c = children_[i].get();
+    int d = -1;
+    if (timeline_) {
+      for (std::size_t k = 0; k < timeline_->instances.size(); ++k) {
+        if (timeline_->instances[k].lock().get() == c) {
+          d = timeline_->def->children[k].depth;
+          break;
+        }
+      }
+    }
+    if (d < 0) continue;
+    if (d > depth) {
+      addChildAt(child, i);
+      return;
+    }
+    lastTimeline = i;
+  }
+  addChildAt(child, lastTimeline + 1);
+}
+
+}  // namespace engine

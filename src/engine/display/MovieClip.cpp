@@ -1,0 +1,198 @@
+#include "engine/display/MovieClip.h"
+
+#include "engine/code/Domain.h"
+#include "engine/runtime/Runtime.h"
+
+namespace engine {
+
+namespace {
+// A clip taken off its holder's timeline runs no further frame action, nor do
+// its descendants.
+void retireTree(DisplayObject& o) {
+  if (auto* clip = o.asMovieClip()) clip->retire();
+  if (auto* c = o.asContainer())
+    for (auto& k : c->children()) retireTree(*k);
+}
+}  // namespace
+
+MovieClip::MovieClip() {
+  if (Runtime* rt = Runtime::currentOrNull()) rt->noteFreshClip(this);
+  pending_ = 1;
+}
+
+MovieClip::~MovieClip() {
+  if (Runtime* rt = Runtime::currentOrNull()) rt->forgetClip(this);
+}
+
+int MovieClip::totalFrames() const { return timeline_ ? timeline_->def->frames : 1; }
+
+std::string MovieClip::currentLabel() const {
+  if (!timeline_) return {};
+  std::string label;
+  for (auto& l : timeline_->def->labels) {
+    if (l.frame > currentFrame_) break;
+    label = l.name;
+  }
+  return label;
+}
+
+std::string MovieClip::currentFrameLabel() const {
+  if (!timeline_) return {};
+  for (auto& l : timeline_->def->labels)
+    if (l.frame == currentFrame_) return l.name;
+  return {};
+}
+
+std::vector<FrameLabel> MovieClip::currentLabels() const {
+  return timeline_ ? timeline_->def->labels : std::vector<FrameLabel>{};
+}
+
+int MovieClip::resolveLabel(const std::string& label) const {
+  return timeline_ ? timeline_->def->labelFrame(label) : 0;
+}
+
+void MovieClip::gotoAndPlay(int frame) { gotoFrame(frame, true); }
+void MovieClip::gotoAndStop(int frame) { gotoFrame(frame, false); }
+
+void MovieClip::gotoAndPlay(const std::string& label) {
+  int f = resolveLabel(label);
+  if (f == 0) {
+    Runtime::current().reportError("ArgumentError",
+                                   "Frame label " + label + " not found in scene " + className(),
+                                   "gotoAndPlay on " + describe(), this);
+    return;
+  }
+  gotoFrame(f, true);
+}
+
+void MovieClip::gotoAndStop(const std::string& label) {
+  int f = resolveLabel(label);
+  if (f == 0) {
+    Runtime::current().reportError("ArgumentError",
+                                   "Frame label " + label + " not found in scene " + className(),
+                                   "gotoAndStop on " + describe(), this);
+    return;
+  }
+  gotoFrame(f, false);
+}
+
+void MovieClip::nextFrame() {
+  gotoFrame(currentFrame_ < totalFrames() ? currentFrame_ + 1 : currentFrame_, false);
+}
+
+void MovieClip::prevFrame() {
+  gotoFrame(currentFrame_ > 1 ? currentFrame_ - 1 : currentFrame_, false);
+}
+
+void MovieClip::addFrameScript(int frame, std::function<void()> action) {
+  if (action)
+    scripts_[frame] = std::move(action);
+  else
+    scripts_.erase(frame);
+}
+
+void MovieClip::gotoFrame(int frame, bool play) {
+  if (frame < 1 || frame > totalFrames()) {
+    Runtime::current().reportError(
+        "ArgumentError",
+        "Frame " + std::to_string(frame) + " is out of range 1-" + std::to_string(totalFrames()),
+        "go-to on " + describe(), this);
+    return;
+  }
+  playing_ = play;
+  if (frame == currentFrame_) return;  // the frame already shown: nothing changes
+  auto keep = strongRef();
+  pending_.reset();
+  moveTo(frame);
+  runFrameAction(frame);
+  runCreatedChildrenActions();
+}
+
+void MovieClip::moveTo(int frame) {
+  currentFrame_ = frame;
+  if (!timeline_) return;
+  timeline_->created.clear();
+  const auto& defs = timeline_->def->children;
+  // Leave spans first, so a name moving from one span to the next is replaced.
+  for (std::size_t i = 0; i < defs.size(); ++i) {
+    auto inst = timeline_->instances[i].lock();
+    if (inst && !defs[i].onFrame(frame)) {
+      timeline_->instances[i].reset();
+      if (inst->parent() == this) {
+        retireTree(*inst);
+        removeChild(inst.get());
+      }
+    }
+  }
+  for (std::size_t i = 0; i < defs.size(); ++i) {
+    if (!defs[i].onFrame(frame) || !timeline_->instances[i].expired()) continue;
+    if (!domain()) break;
+    auto child = domain()->instantiateChild(defs[i], this);
+    if (!child) continue;
+    insertAtDepth(child, defs[i].depth);
+    timeline_->instances[i] = child;
+    timeline_->created.push_back(child);
+  }
+}
+
+void MovieClip::runFrameAction(int frame) {
+  bool stops = timeline_ && timeline_->def->stopsAt(frame);
+  auto it = scripts_.find(frame);
+  if (!stops && it == scripts_.end()) return;
+  Runtime::current().guardLazy(
+      [&] { return "frame " + std::to_string(frame) + " action of " + describe(); }, this, [&] {
+                             if (stops) stop();
+                             auto script = scripts_.find(frame);
+                             if (script != scripts_.end()) {
+                               auto fn = script->second;  // the action may replace itself
+                               fn();
+                             }
+                           });
+}
+
+namespace {
+// Frame-1 actions of a new child and of its own new children, parent first.
+void runNewClipActions(DisplayObject& o) {
+  if (auto* clip = o.asMovieClip()) {
+    clip->clearFresh();
+    clip->runPendingAction();
+  }
+  if (auto* c = o.asContainer()) {
+    auto kids = c->children();
+    for (auto& k : kids)
+      if (k->parent() == c) runNewClipActions(*k);
+  }
+}
+}  // namespace
+
+void MovieClip::runCreatedChildrenActions() {
+  if (!timeline_ || timeline_->created.empty()) return;
+  auto created = std::move(timeline_->created);
+  timeline_->created.clear();
+  for (auto& w : created) {
+    auto child = w.lock();
+    if (child && child->parent() == this) runNewClipActions(*child);
+  }
+}
+
+bool MovieClip::advanceFrame() {
+  if (!playing_ || fresh_) return false;
+  int total = totalFrames();
+  int next = currentFrame_ < total ? currentFrame_ + 1 : 1;
+  if (next == currentFrame_) return false;  // a one-frame clip stays where it is
+  moveTo(next);
+  pending_ = next;
+  return true;
+}
+
+void MovieClip::runPendingAction() {
+  if (!pending_) return;
+  int frame = *pending_;
+  pending_.reset();
+  // An action waiting for a frame the clip has already left is dropped.
+  if (frame != currentFrame_) return;
+  auto keep = strongRef();
+  runFrameAction(frame);
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/display/Sprite.h"
+
+namespace engine {
+
+// A timeline clip. Frames count from 1. A go-to runs at once: children are
+// updated and the target frame's action runs before the call returns; a go-to
+// to the frame already shown only applies play or stop.
+class MovieClip : public Sprite {
+ public:
+  MovieClip();
+  ~MovieClip() override;
+
+  int currentFrame() const { return currentFrame_; }
+  int totalFrames() const;
+  // Label of the current frame or of the nearest labelled frame before it ("" if none).
+  std::string currentLabel() const;
+  // Label of exactly the current frame ("" if none).
+  std::string currentFrameLabel() const;
+  std::vector<FrameLabel> currentLabels() const;
+  bool isPlaying() const { return playing_; }
+
+  void play() { playing_ = true; }
+  void stop() { playing_ = false; }
+  void gotoAndPlay(int frame);
+  void gotoAndPlay(const std::string& label);
+  void gotoAndStop(int frame);
+  void gotoAndStop(const std::string& label);
+  // One frame on or back, then stopped; neither wraps.
+  void nextFrame();
+  void prevFrame();
+
+  // Sets the action of a frame (from 1); an empty function removes it.
+  // Frames that the library marks as stops keep their stop as well.
+  void addFrameScript(int frame, std::function<void()> action);
+
+  MovieClip* asMovieClip() override { return this; }
+
+  // --- used by the runtime's tick ---
+  // Step 1: a playing clip moves one frame on (wrapping); returns true if it moved.
+  bool advanceFrame();
+  // Step 3: runs the pending action if the clip still shows its frame.
+  void runPendingAction();
+  bool hasPendingAction() const { return pending_.has_value(); }
+  bool isFresh() const { return fresh_; }
+  void clearFresh() { fresh_ = false; }
+  // Drops any waiting action; used when the timeline removes the clip.
+  void retire() {
+    pending_.reset();
+    fresh_ = false;
+  }
+
+ private:
+  void gotoFrame(int frame, bool play);
+  int resolveLabel(const std::string& label) const;  // 0 when missing
+  void moveTo(int frame);                             // updates children
+  void runFrameAction(int frame);
+  void runCreatedChildrenActions();
+
+  int currentFrame_ = 1;
+  bool playing_ = true;
+  std::optional<int> pending_;  // frame whose action waits for step 3
+  bool fresh_ = true;           // created, and no frame-action step has run yet
+  std::map<int, std::function<void()>> scripts_;
+};
+
+}  // namespace engine

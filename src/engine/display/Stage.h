@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/display/DisplayObjectContainer.h"
+
+namespace engine {
+
+// The root of the display list. Under the scaling modes the stage keeps its
+// authored size and is fitted into the window; under "noScale" its size is
+// the window's.
+class Stage : public DisplayObjectContainer {
+ public:
+  static constexpr const char* EXACT_FIT = "exactFit";
+  static constexpr const char* NO_BORDER = "noBorder";
+  static constexpr const char* SHOW_ALL = "showAll";
+  static constexpr const char* NO_SCALE = "noScale";
+
+  Stage(int authoredWidth = 800, int authoredHeight = 480);
+
+  int stageWidth() const;
+  int stageHeight() const;
+  const std::string& scaleMode() const { return scaleMode_; }
+  // Unknown modes are refused with std::invalid_argument.
+  void setScaleMode(const std::string& mode);
+  // "", "T", "B", "L", "R", "TL", "TR", "BL", "BR".
+  const std::string& align() const { return align_; }
+  void setAlign(std::string align) { align_ = std::move(align); }
+
+  int windowWidth() const { return windowWidth_; }
+  int windowHeight() const { return windowHeight_; }
+  // Raises "resize" when the stage size changes as a result.
+  void setWindowSize(int w, int h);
+  int fullScreenWidth() const { return fullScreenWidth_; }
+  int fullScreenHeight() const { return fullScreenHeight_; }
+  void setFullScreenSize(int w, int h) { fullScreenWidth_ = w, fullScreenHeight_ = h; }
+
+  double frameRate() const { return frameRate_; }
+  void setFrameRate(double fps);
+
+  InteractiveObject* focus() const;
+  void setFocus(InteractiveObject* object);
+
+  // Stage space to window pixels under the current scale mode and alignment.
+  Matrix stageToWindow() const;
+  Point windowToStage(Point windowPoint) const;
+
+  std::string describe() const override { return "Stage"; }
+
+ private:
+  int authoredWidth_;
+  int authoredHeight_;
+  int windowWidth_;
+  int windowHeight_;
+  int fullScreenWidth_;
+  int fullScreenHeight_;
+  std::string scaleMode_ = SHOW_ALL;
+  std::string align_;
+  double frameRate_ = 60;
+  std::weak_ptr<DisplayObject> focus_;
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#include "engine/events/MouseEvent.h"
+
+#include "engine/display/DisplayObject.h"
+
+namespace engine {
+
+namespace {
+Point toLocal(const EventDispatcher* target, double x, double y) {
+  if (auto* d = dynamic_cast<const DisplayObject*>(target)) return d->globalToLocal({x, y});
+  return {x, y};
+}
+}  // namespace
+
+double MouseEvent::localX() const { return toLocal(currentTarget() ? currentTarget() : target(), stageX, stageY).x; }
+double MouseEvent::localY() const { return toLocal(currentTarget() ? currentTarget() : target(), stageX, stageY).y; }
+double TouchEvent::localX() const { return toLocal(currentTarget() ? currentTarget() : target(), stageX, stageY).x; }
+double TouchEvent::localY() const { return toLocal(currentTarget() ? currentTarget() : target(), stageX, stageY).y; }
+
+}  // namespace engine
