@@ -41,6 +41,10 @@ class Domain : public EventDispatcher {
   std::vector<std::string> validateLibraries() const;
 
   bool hasDefinition(const std::string& name) const;  // a class or a symbol
+  // A class or symbol defined by this domain itself, parents not asked.
+  bool hasOwnDefinition(const std::string& name) const;
+  // The class of the nearest domain defining `name`: a symbol of that name in a
+  // nearer domain hides the parents' classes (it is then a plain clip).
   const Factory* findClass(const std::string& name) const;
   std::shared_ptr<const SymbolDef> findSymbol(const std::string& name) const;
 

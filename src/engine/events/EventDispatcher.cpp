@@ -129,22 +129,30 @@ bool EventDispatcher::invoke(Event& event, bool capturePhase) {
   TypeEntry* te = entry(event.type());
   if (!te) return false;
   // The listeners of this dispatch are fixed now: later additions do not run,
-  // removals during the dispatch still run.
+  // removals during the dispatch still run. One listener, the common case,
+  // needs no list.
+  std::shared_ptr<Record> single;
   RecordList snapshot;
-  snapshot.reserve(te->records.size());
-  for (auto& r : te->records)
-    if (r->capture == capturePhase) snapshot.push_back(r);
-  if (snapshot.empty()) return false;
+  for (auto& r : te->records) {
+    if (r->capture != capturePhase) continue;
+    if (!single) {
+      single = r;
+    } else {
+      if (snapshot.empty()) snapshot.push_back(single);
+      snapshot.push_back(r);
+    }
+  }
+  if (!single) return false;
 
   Runtime* rt = Runtime::currentOrNull();
   bool ran = false;
   bool pruned = false;
-  for (auto& rec : snapshot) {
+  auto run = [&](const std::shared_ptr<Record>& rec) {
     std::shared_ptr<Object> keepOwner;
     if (rec->hasOwner) {
       if (rec->ownerLife.expired()) {
         pruned = true;
-        continue;
+        return;
       }
       keepOwner = rec->owner->strongRef();  // holds the owner through its handler
     }
@@ -157,7 +165,14 @@ bool EventDispatcher::invoke(Event& event, bool capturePhase) {
     } else {
       rec->call(event);
     }
-    if (event.stoppedImmediate_) break;
+  };
+  if (snapshot.empty()) {
+    run(single);
+  } else {
+    for (auto& rec : snapshot) {
+      run(rec);
+      if (event.stoppedImmediate_) break;
+    }
   }
   if (pruned) {
     // Drop listeners whose owners are gone.

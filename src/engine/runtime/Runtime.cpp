@@ -50,6 +50,7 @@ Runtime::~Runtime() {
   stage_.reset();
   application_.reset();
   posted_.clear();
+  pollHooks_.clear();
   scheduler_.reset();
   sound_.reset();
   rootDomain_.reset();
@@ -82,7 +83,20 @@ void Runtime::runPosted() {
   for (auto& t : tasks) guard("posted task", nullptr, t);
 }
 
+std::uint64_t Runtime::addPollHook(std::function<void()> hook) {
+  pollHooks_.emplace_back(++pollHookSerial_, std::move(hook));
+  return pollHookSerial_;
+}
+
+void Runtime::removePollHook(std::uint64_t id) {
+  std::erase_if(pollHooks_, [id](auto& h) { return h.first == id; });
+}
+
 void Runtime::tick() {
+  if (!pollHooks_.empty()) {
+    auto hooks = pollHooks_;
+    for (auto& [id, hook] : hooks) guard("poll", nullptr, hook);
+  }
   runPosted();
   ++tickCount_;
   now_ = clockSource_->timeAtTick(tickCount_);

@@ -70,6 +70,10 @@ class Runtime {
   // Work to run on the frame loop between ticks (completions of I/O).
   void post(std::function<void()> task);
   void runPosted();
+  // Services that poll the operating system (network, sockets) register here;
+  // every hook runs at the start of each tick, before posted work.
+  std::uint64_t addPollHook(std::function<void()> hook);
+  void removePollHook(std::uint64_t id);
 
   // Called at step 6 of every tick when set.
   void setRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
@@ -133,6 +137,8 @@ class Runtime {
   std::uint64_t tickCount_ = 0;
   TimeUnits now_ = 0;
   std::vector<std::function<void()>> posted_;
+  std::vector<std::pair<std::uint64_t, std::function<void()>>> pollHooks_;
+  std::uint64_t pollHookSerial_ = 0;
   std::function<void()> renderHook_;
   Pointer pointer_;
   Console console_;

@@ -1,0 +1,99 @@
+#include "CommandLine.h"
+
+#include <charconv>
+
+namespace tovi {
+
+namespace {
+
+bool isPlatform(const std::string& p) {
+  return p == "AND" || p == "IOS" || p == "WIN" || p == "MAC" || p == "LNX";
+}
+
+CommandLine failure(std::string why) {
+  return {std::nullopt, std::move(why)};
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& args) {
+  AppOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string flag = args[i];
+    std::optional<std::string> inlineValue;
+    if (size_t eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
+      inlineValue = flag.substr(eq + 1);
+      flag = flag.substr(0, eq);
+    }
+    auto value = [&]() -> std::optional<std::string> {
+      if (inlineValue) return inlineValue;
+      if (i + 1 >= args.size()) return std::nullopt;
+      return args[++i];
+    };
+    auto text = [&](std::string& into) -> std::string {
+      auto v = value();
+      if (!v || v->empty()) return flag + " needs a value";
+      into = *v;
+      return {};
+    };
+    auto toggle = [&](bool& into) -> std::string {
+      if (inlineValue) return flag + " takes no value";
+      into = true;
+      return {};
+    };
+
+    std::string why;
+    if (flag == "--headless") {
+      why = toggle(o.headless);
+    } else if (flag == "--skip-intro") {
+      why = toggle(o.skipIntro);
+    } else if (flag == "--help" || flag == "-h") {
+      why = toggle(o.help);
+    } else if (flag == "--script") {
+      why = text(o.script);
+    } else if (flag == "--app-dir") {
+      why = text(o.appDir);
+    } else if (flag == "--storage-dir") {
+      why = text(o.storageDir);
+    } else if (flag == "--lang") {
+      why = text(o.lang);
+    } else if (flag == "--os") {
+      why = text(o.os);
+    } else if (flag == "--library") {
+      why = text(o.library);
+    } else if (flag == "--scene") {
+      why = text(o.scene);
+    } else if (flag == "--platform") {
+      why = text(o.platform);
+      if (why.empty() && !isPlatform(o.platform))
+        why = "--platform must be one of AND, IOS, WIN, MAC, LNX, not '" + o.platform + "'";
+    } else if (flag == "--seed") {
+      std::string s;
+      why = text(s);
+      if (why.empty()) {
+        auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), o.seed);
+        if (ec != std::errc() || ptr != s.data() + s.size())
+          why = "--seed needs a whole number, not '" + s + "'";
+      }
+    } else {
+      why = "unknown argument '" + args[i] + "'";
+    }
+    if (!why.empty()) return failure(why);
+  }
+  if (o.help) return {o, {}};
+  if (o.headless && o.script.empty()) return failure("--headless needs --script FILE");
+  if (!o.script.empty() && !o.headless) return failure("--script runs only with --headless");
+  if (o.library.empty() != o.scene.empty()) return failure("--library and --scene go together");
+  return {o, {}};
+}
+
+std::string usageText() {
+  return "usage: tovi [--headless --script FILE] [--seed N] [--app-dir D] [--storage-dir D]\n"
+         "            [--lang L] [--os NAME] [--platform AND|IOS|WIN|MAC|LNX] [--skip-intro]\n"
+         "            [--library FILE.json --scene SYMBOL]\n"
+         "  --headless --script FILE  play the script with a virtual clock and no window;\n"
+         "                            exits 0 only if every check held\n"
+         "  --library F --scene S     show symbol S of library file F\n";
+}
+
+}  // namespace tovi

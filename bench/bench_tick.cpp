@@ -1,0 +1,80 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/code/Domain.h"
+#include "engine/display/MovieClip.h"
+#include "engine/display/Stage.h"
+#include "engine/library/SymbolLibrary.h"
+#include "engine/runtime/Runtime.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kHolders = 100;
+constexpr int kChildrenPerHolder = 10;
+constexpr int kHolderFrames = 12;
+
+// A holder symbol of 12 frames with 10 child clips of 8 frames each: nine stay
+// on every frame, one is on frames 1-6 only, so it leaves and is made anew
+// once per cycle of the holder.
+std::shared_ptr<SymbolLibrary> makeLibrary() {
+  auto lib = std::make_shared<SymbolLibrary>("bench");
+  auto child = std::make_shared<SymbolDef>();
+  child->name = "BenchChild";
+  child->frames = 8;
+  child->labels = {{"start", 1}, {"middle", 4}};
+  child->box = Rectangle{0, 0, 10, 10};
+  lib->add(child);
+
+  auto holder = std::make_shared<SymbolDef>();
+  holder->name = "BenchHolder";
+  holder->frames = kHolderFrames;
+  holder->labels = {{"intro", 1}, {"loop", 7}};
+  for (int i = 0; i < kChildrenPerHolder; ++i) {
+    ChildDef c;
+    c.name = "c";
+    c.name += std::to_string(i);
+    c.symbol = "BenchChild";
+    c.x = i * 12;
+    c.from = 1;
+    c.to = i == kChildrenPerHolder - 1 ? 6 : kHolderFrames;
+    c.depth = i;
+    holder->children.push_back(c);
+  }
+  lib->add(holder);
+  return lib;
+}
+
+void BM_TickThousandClips(benchmark::State& state) {
+  RuntimeOptions options;
+  options.echoConsole = false;
+  Runtime rt(options);
+  auto domain = std::make_shared<Domain>(rt.rootDomain());
+  domain->addLibrary(makeLibrary());
+  long counter = 0;
+  for (int h = 0; h < kHolders; ++h) {
+    auto holder = domain->create<MovieClip>("BenchHolder", &rt.stage());
+    std::string name = "h";
+    name += std::to_string(h);
+    holder->setName(name);
+    holder->addFrameScript(1, [&counter] { ++counter; });
+    holder->addFrameScript(7, [&counter] { ++counter; });
+    rt.stage().addChild(holder);
+    // One child in ten listens for enter-frame, as level logic does.
+    auto first = holder->child<MovieClip>("c0");
+    if (first) first->addEventListener(Event::ENTER_FRAME, [&counter](Event&) { ++counter; });
+  }
+  rt.ticks(3);  // past the first frame's set-up
+  for (auto _ : state) rt.tick();
+  benchmark::DoNotOptimize(counter);
+  int clips = 0;
+  for (auto& h : rt.stage().children())
+    clips += 1 + (h->asContainer() ? h->asContainer()->numChildren() : 0);
+  state.counters["clips"] = clips;
+}
+BENCHMARK(BM_TickThousandClips)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

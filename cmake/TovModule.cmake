@@ -1,0 +1,41 @@
+include_guard(GLOBAL)
+
+# tovi_add_module(NAME name SOURCES files... [LIBRARIES json files...] [LINK targets...]
+#                 [TARGET target])
+# Builds a module file ${TOVI_APP_DIR}/module/<name>.so (target <name>_module unless
+# TARGET is given) linking tovi_engine and LINK. The LIBRARIES are compiled into it
+# and added to its registration by TOVI_MODULE (engine/code/ModuleApi.h).
+# The module keeps its own symbols to itself: code it links statically (a game's
+# library that tests also link into the executable) binds to the module's own copy,
+# so every loaded copy has its own static state.
+function(tovi_add_module)
+  cmake_parse_arguments(MOD "" "NAME;TARGET" "SOURCES;LIBRARIES;LINK" ${ARGN})
+  if(NOT MOD_NAME)
+    message(FATAL_ERROR "tovi_add_module: NAME is required")
+  endif()
+  if(NOT MOD_SOURCES)
+    message(FATAL_ERROR "tovi_add_module(${MOD_NAME}): SOURCES is required")
+  endif()
+  if(NOT MOD_TARGET)
+    set(MOD_TARGET ${MOD_NAME}_module)
+  endif()
+
+  add_library(${MOD_TARGET} MODULE ${MOD_SOURCES})
+  target_link_libraries(${MOD_TARGET} PRIVATE tovi_engine ${MOD_LINK})
+  set_target_properties(${MOD_TARGET} PROPERTIES
+    PREFIX ""
+    SUFFIX ".so"
+    OUTPUT_NAME ${MOD_NAME}
+    LIBRARY_OUTPUT_DIRECTORY ${TOVI_APP_DIR}/module
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON
+    BUILD_RPATH "$ORIGIN/..")
+  target_link_options(${MOD_TARGET} PRIVATE -Wl,-Bsymbolic -Wl,--exclude-libs,ALL)
+
+  set(libs)
+  foreach(f IN LISTS MOD_LIBRARIES)
+    get_filename_component(abs ${f} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    list(APPEND libs ${abs})
+  endforeach()
+  tovi_embed_files(${MOD_TARGET} tovi_module_data libraries ${libs})
+endfunction()

@@ -1,0 +1,162 @@
+#include "engine/code/ModuleLoader.h"
+
+#include <exception>
+
+#include "engine/code/ModuleApi.h"
+#include "engine/code/ModuleFile.h"
+#include "engine/library/SymbolLibrary.h"
+#include "engine/runtime/Runtime.h"
+
+namespace engine {
+
+struct ModuleLoader::Request {
+  std::string path;   // empty when loading bytes
+  std::string bytes;  // the module itself when loading bytes
+  std::string name;   // stands for the module in messages
+  LoaderContext context;
+};
+
+namespace {
+
+struct Outcome {
+  std::shared_ptr<Domain> domain;
+  std::shared_ptr<Object> content;
+  std::string error;
+};
+
+std::string joinLines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (auto& l : lines) out += (out.empty() ? "" : "\n") + l;
+  return out;
+}
+
+// Maps the module, runs its registration and checks what it registered in a
+// domain of its own, so that a module that fails leaves no definition behind.
+Outcome runModule(const std::string& path, const std::string& bytes, const std::string& name,
+                  const LoaderContext& context, Runtime& rt) {
+  Outcome out;
+  std::string fileBytes;
+  if (!path.empty() && !detail::readModuleFile(path, fileBytes, out.error)) return out;
+  detail::ModuleImage image = detail::openModuleImage(path.empty() ? bytes : fileBytes, name);
+  if (!image.entry) {
+    out.error = image.error;
+    return out;
+  }
+
+  ModuleRegistrar registrar;
+  try {
+    image.entry(registrar);
+  } catch (const std::exception& e) {
+    out.error = std::string("registration failed: ") + e.what();
+    return out;
+  } catch (...) {
+    out.error = "registration failed";
+    return out;
+  }
+
+  std::vector<std::string> problems;
+  std::vector<std::shared_ptr<const SymbolLibrary>> libraries;
+  for (auto& text : registrar.libraries()) {
+    LibraryLoad loaded = SymbolLibrary::fromJson(text.json, text.file);
+    problems.insert(problems.end(), loaded.errors.begin(), loaded.errors.end());
+    libraries.push_back(loaded.library);
+  }
+  const std::shared_ptr<Domain>& existing = context.domain;
+  auto staging = make<Domain>(existing         ? existing
+                              : context.parent ? context.parent
+                                               : rt.rootDomain());
+  for (auto& c : registrar.classes()) staging->registerClass(c.name, c.factory);
+  for (auto& lib : libraries) staging->addLibrary(lib);
+  auto found = staging->validateLibraries();
+  problems.insert(problems.end(), found.begin(), found.end());
+  if (!problems.empty()) {
+    out.error = "bad library data:\n" + joinLines(problems);
+    return out;
+  }
+
+  // A new child domain is the staging domain itself; a running code space
+  // takes the definitions it does not have yet (its own ones stay in force).
+  std::shared_ptr<Domain> target = staging;
+  if (existing) {
+    for (auto& c : registrar.classes())
+      if (!existing->hasOwnDefinition(c.name)) existing->registerClass(c.name, c.factory);
+    for (auto& lib : libraries) existing->addLibrary(lib);
+    target = existing;
+  }
+
+  if (!registrar.rootClass().empty()) {
+    try {
+      out.content = target->create(registrar.rootClass());
+    } catch (const std::exception& e) {
+      out.error = "cannot create the root class \"" + registrar.rootClass() + "\": " + e.what();
+      return out;
+    }
+  }
+  out.domain = target;
+  return out;
+}
+
+}  // namespace
+
+ModuleLoader::ModuleLoader() = default;
+ModuleLoader::~ModuleLoader() = default;
+
+void ModuleLoader::load(const std::string& path, LoaderContext context) {
+  auto request = std::make_shared<Request>();
+  request->path = path;
+  request->name = path;
+  request->context = std::move(context);
+  start(std::move(request));
+}
+
+void ModuleLoader::loadBytes(std::string bytes, LoaderContext context, std::string name) {
+  auto request = std::make_shared<Request>();
+  request->bytes = std::move(bytes);
+  request->name = std::move(name);
+  request->context = std::move(context);
+  start(std::move(request));
+}
+
+void ModuleLoader::loadBytes(const std::vector<std::uint8_t>& bytes, LoaderContext context,
+                             std::string name) {
+  loadBytes(std::string(bytes.begin(), bytes.end()), std::move(context), std::move(name));
+}
+
+void ModuleLoader::start(std::shared_ptr<Request> request) {
+  Runtime& rt = Runtime::current();
+  ++pending_;
+  // The work and its report both happen between ticks, never inside load().
+  // A loader destroyed before then loads nothing.
+  rt.post([this, life = lifeToken(), request] {
+    if (life.expired()) return;
+    auto keep = strongRef();
+    --pending_;
+    finish(*request);
+  });
+}
+
+void ModuleLoader::finish(const Request& request) {
+  Runtime& rt = Runtime::current();
+  Outcome out;
+  try {
+    out = runModule(request.path, request.bytes, request.name, request.context, rt);
+  } catch (const std::exception& e) {
+    out = Outcome{};
+    out.error = e.what();
+  }
+  domain_ = out.domain;
+  content_ = out.content;
+  if (!out.error.empty()) {
+    domain_.reset();
+    content_.reset();
+    std::string message = "ModuleLoader: " + request.name + ": " + out.error;
+    if (!hasEventListener(ErrorEvent::IO_ERROR)) rt.console().print(message);
+    ErrorEvent event(ErrorEvent::IO_ERROR, message);
+    dispatchEvent(event);
+    return;
+  }
+  ModuleEvent event(Event::COMPLETE, domain_, content_);
+  dispatchEvent(event);
+}
+
+}  // namespace engine

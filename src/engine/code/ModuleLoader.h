@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/code/Domain.h"
+#include "engine/events/EventDispatcher.h"
+
+namespace engine {
+
+class DisplayObject;
+
+// Where a load puts a module's definitions: a new child domain of `parent`
+// (the runtime's root domain when null), or the existing `domain` (the
+// running code space), whose own definitions then keep precedence.
+struct LoaderContext {
+  std::shared_ptr<Domain> parent;
+  std::shared_ptr<Domain> domain;
+
+  static LoaderContext childOf(std::shared_ptr<Domain> parent) {
+    return {std::move(parent), nullptr};
+  }
+  static LoaderContext into(std::shared_ptr<Domain> domain) { return {nullptr, std::move(domain)}; }
+};
+
+// "complete" of a module load: the domain holding its definitions and the
+// root object created from its root class (null when it names none).
+class ModuleEvent : public Event {
+ public:
+  ModuleEvent(std::string type, std::shared_ptr<Domain> domain, std::shared_ptr<Object> content)
+      : Event(std::move(type)), domain(std::move(domain)), content(std::move(content)) {}
+  std::unique_ptr<Event> clone() const override { return std::make_unique<ModuleEvent>(*this); }
+  std::shared_ptr<Domain> domain;
+  std::shared_ptr<Object> content;
+};
+
+// Loads module files. Each load maps a fresh copy of the module (its own
+// static state), runs its registration into the target domain, checks its
+// libraries, creates its root object, and then reports, between ticks,
+// "complete" (a ModuleEvent) or "ioError" (an ErrorEvent with the reason).
+// A loader can run several loads; each reports once, in the order started.
+class ModuleLoader : public EventDispatcher {
+ public:
+  ModuleLoader();
+  ~ModuleLoader() override;
+
+  void load(const std::string& path, LoaderContext context = {});
+  // `name` stands for the module in messages.
+  void loadBytes(std::string bytes, LoaderContext context = {}, std::string name = "bytes");
+  void loadBytes(const std::vector<std::uint8_t>& bytes, LoaderContext context = {},
+                 std::string name = "bytes");
+
+  // The outcome of the last load that finished (null after a failed one).
+  const std::shared_ptr<Domain>& domain() const { return domain_; }
+  const std::shared_ptr<Object>& content() const { return content_; }
+  template <class T>
+  std::shared_ptr<T> contentAs() const {
+    return std::dynamic_pointer_cast<T>(content_);
+  }
+  // Loads started and not yet reported.
+  int pendingLoads() const { return pending_; }
+
+ private:
+  struct Request;
+  void start(std::shared_ptr<Request> request);
+  void finish(const Request& request);
+
+  std::shared_ptr<Domain> domain_;
+  std::shared_ptr<Object> content_;
+  int pending_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,436 @@
+#include "engine/library/SymbolLibrary.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// More frames than any timeline has; it keeps a typo from allocating gigabytes.
+constexpr int kMaxFrames = 100000;
+
+std::string inQuotes(const std::string& s) {
+  return "\"" + s + "\"";
+}
+
+std::string span(int from, int to) {
+  return std::to_string(from) + "-" + std::to_string(to);
+}
+
+// Reads the fields of one JSON object, collecting problems under a prefix
+// such as `lib.json: symbol "Holder": child "arm": `.
+class FieldReader {
+ public:
+  FieldReader(const Json& object, std::string prefix, std::vector<std::string>& errors)
+      : object_(object), prefix_(std::move(prefix)), errors_(errors) {}
+
+  bool failed() const { return failed_; }
+  const std::string& prefix() const { return prefix_; }
+  bool has(const char* key) const { return object_.contains(key); }
+  const Json& at(const char* key) const { return object_.at(key); }
+
+  void error(const std::string& what) {
+    errors_.push_back(prefix_ + what);
+    failed_ = true;
+  }
+
+  std::optional<std::string> string(const char* key) {
+    if (!has(key)) return std::nullopt;
+    const Json& v = at(key);
+    if (!v.is_string()) return fail<std::string>(key, "a text");
+    return v.get<std::string>();
+  }
+
+  std::optional<double> number(const char* key) {
+    if (!has(key)) return std::nullopt;
+    const Json& v = at(key);
+    if (!v.is_number()) return fail<double>(key, "a number");
+    double d = v.get<double>();
+    if (!std::isfinite(d)) return fail<double>(key, "a finite number");
+    return d;
+  }
+
+  std::optional<int> integer(const char* key) {
+    if (!has(key)) return std::nullopt;
+    return toInt(at(key), inQuotes(key));
+  }
+
+  std::optional<bool> boolean(const char* key) {
+    if (!has(key)) return std::nullopt;
+    const Json& v = at(key);
+    if (!v.is_boolean()) return fail<bool>(key, "true or false");
+    return v.get<bool>();
+  }
+
+  // "#rrggbb", "0xrrggbb" or a number 0..0xffffff.
+  std::optional<std::uint32_t> color(const char* key) {
+    if (!has(key)) return std::nullopt;
+    const Json& v = at(key);
+    if (v.is_number_integer() && !v.is_number_unsigned() && v.get<std::int64_t>() < 0)
+      return fail<std::uint32_t>(key, "a colour \"#rrggbb\"");
+    if (v.is_number_integer() && v.get<std::uint64_t>() <= 0xffffff)
+      return static_cast<std::uint32_t>(v.get<std::uint64_t>());
+    if (v.is_string()) {
+      std::string s = v.get<std::string>();
+      std::string digits;
+      if (s.size() == 7 && s[0] == '#') digits = s.substr(1);
+      if (s.size() == 8 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) digits = s.substr(2);
+      bool hex = digits.size() == 6;
+      for (char c : digits) hex = hex && std::isxdigit(static_cast<unsigned char>(c));
+      if (hex) return static_cast<std::uint32_t>(std::stoul(digits, nullptr, 16));
+    }
+    return fail<std::uint32_t>(key, "a colour \"#rrggbb\"");
+  }
+
+  // [x, y, width, height]
+  std::optional<Rectangle> box(const char* key) {
+    if (!has(key)) return std::nullopt;
+    const Json& v = at(key);
+    bool good = v.is_array() && v.size() == 4;
+    for (std::size_t i = 0; good && i < 4; ++i)
+      good = v[i].is_number() && std::isfinite(v[i].get<double>());
+    if (!good) return fail<Rectangle>(key, "[x, y, width, height]");
+    return Rectangle{v[0].get<double>(), v[1].get<double>(), v[2].get<double>(),
+                     v[3].get<double>()};
+  }
+
+  std::optional<int> toInt(const Json& v, const std::string& what) {
+    double d = 0;
+    if (v.is_number_unsigned()) {
+      d = v.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+              ? std::numeric_limits<double>::infinity()
+              : static_cast<double>(v.get<std::uint64_t>());
+    } else if (v.is_number()) {
+      d = v.get<double>();
+    } else {
+      error(what + " must be a whole number");
+      return std::nullopt;
+    }
+    if (!std::isfinite(d) || d != std::floor(d) || d < std::numeric_limits<int>::min() ||
+        d > std::numeric_limits<int>::max()) {
+      error(what + " must be a whole number");
+      return std::nullopt;
+    }
+    return static_cast<int>(d);
+  }
+
+ private:
+  template <class T>
+  std::optional<T> fail(const char* key, const char* expected) {
+    error(inQuotes(key) + " must be " + expected);
+    return std::nullopt;
+  }
+
+  const Json& object_;
+  std::string prefix_;
+  std::vector<std::string>& errors_;
+  bool failed_ = false;
+};
+
+std::optional<ChildKind> kindFromName(const std::string& s) {
+  if (s == "clip") return ChildKind::Clip;
+  if (s == "sprite") return ChildKind::Sprite;
+  if (s == "text") return ChildKind::Text;
+  if (s == "button") return ChildKind::Button;
+  if (s == "shape") return ChildKind::Shape;
+  if (s == "bitmap") return ChildKind::Bitmap;
+  return std::nullopt;
+}
+
+// The frames a label covers: its frame up to the frame before the next label.
+int labelEnd(const SymbolDef& sym, int labelFrame) {
+  int end = sym.frames;
+  for (auto& l : sym.labels)
+    if (l.frame > labelFrame) return std::min(end, l.frame - 1);
+  return end;
+}
+
+void readTextOptions(FieldReader& r, ChildDef& child, const std::string& text) {
+  TextDef t;
+  t.text = text;
+  if (auto v = r.number("w")) t.width = *v;
+  if (auto v = r.number("h")) t.height = *v;
+  if (auto v = r.number("size")) t.size = *v;
+  if (auto v = r.color("color")) t.color = *v;
+  if (auto v = r.boolean("bold")) t.bold = *v;
+  if (auto v = r.string("align")) {
+    if (*v == "left" || *v == "center" || *v == "right")
+      t.align = *v;
+    else
+      r.error("\"align\" must be \"left\", \"center\" or \"right\", not " + inQuotes(*v));
+  }
+  if (auto v = r.boolean("autoSize")) t.autoSize = *v;
+  child.text = std::move(t);
+}
+
+// Reads one child; returns nothing when it has an error (the error is recorded).
+std::optional<ChildDef> readChild(const Json& j, std::size_t index, const SymbolDef& sym,
+                                  const std::string& symbolPrefix,
+                                  std::vector<std::string>& errors) {
+  std::string id = "child #" + std::to_string(index + 1);
+  if (j.is_object() && j.contains("name") && j["name"].is_string() &&
+      !j["name"].get<std::string>().empty())
+    id = "child " + inQuotes(j["name"].get<std::string>());
+  if (!j.is_object()) {
+    errors.push_back(symbolPrefix + id + ": must be an object");
+    return std::nullopt;
+  }
+  FieldReader r(j, symbolPrefix + id + ": ", errors);
+  ChildDef c;
+  c.depth = static_cast<int>(index);
+  if (auto v = r.string("name")) c.name = *v;
+  if (auto v = r.string("symbol")) c.symbol = *v;
+  std::optional<std::string> text = r.string("text");
+  c.box = r.box("box");
+  if (r.has("symbol") && r.has("text")) r.error("has both \"symbol\" and \"text\"");
+  if (r.has("symbol") && c.symbol.empty()) r.error("\"symbol\" is empty");
+
+  if (auto k = r.string("kind")) {
+    if (auto kind = kindFromName(*k))
+      c.kind = *kind;
+    else
+      r.error("unknown kind " + inQuotes(*k) + " (clip, sprite, text, button, shape or bitmap)");
+  } else if (text) {
+    c.kind = ChildKind::Text;
+  }
+  if (c.kind == ChildKind::Text || text) readTextOptions(r, c, text.value_or(""));
+  if (c.kind != ChildKind::Text) {
+    if (auto v = r.color("color")) c.color = *v;
+  } else if (c.text) {
+    c.color = c.text->color;
+  }
+  if (auto v = r.string("caption")) c.caption = *v;
+
+  if (auto v = r.number("x")) c.x = *v;
+  if (auto v = r.number("y")) c.y = *v;
+  if (auto v = r.number("scaleX")) c.scaleX = *v;
+  if (auto v = r.number("scaleY")) c.scaleY = *v;
+  if (auto v = r.number("rotation")) c.rotation = *v;
+  if (auto v = r.number("alpha")) c.alpha = *v;
+  if (auto v = r.boolean("visible")) c.visible = *v;
+  c.mouseEnabled = r.boolean("mouseEnabled");
+  c.mouseChildren = r.boolean("mouseChildren");
+
+  // The span: a label's frames, or [from, to], by default every frame.
+  c.from = 1;
+  c.to = sym.frames;
+  if (auto label = r.string("label")) {
+    if (r.has("from") || r.has("to")) r.error("has both \"label\" and \"from\"/\"to\"");
+    int frame = sym.labelFrame(*label);
+    if (frame == 0) {
+      r.error("unknown label " + inQuotes(*label));
+    } else {
+      c.label = *label;
+      c.from = frame;
+      c.to = labelEnd(sym, frame);
+    }
+  } else {
+    auto from = r.integer("from");
+    auto to = r.integer("to");
+    if (from) c.from = *from;
+    if (to) c.to = *to;
+    if (!r.failed()) {
+      if (c.from > c.to)
+        r.error("span " + span(c.from, c.to) + " runs backwards");
+      else if (c.from < 1 || c.to > sym.frames)
+        r.error("span " + span(c.from, c.to) + " outside frames " + span(1, sym.frames));
+    }
+  }
+  if (r.failed()) return std::nullopt;
+  return c;
+}
+
+void readLabels(FieldReader& r, SymbolDef& sym) {
+  if (!r.has("labels")) return;
+  const Json& labels = r.at("labels");
+  if (!labels.is_object()) {
+    r.error("\"labels\" must be an object of label names and frames");
+    return;
+  }
+  for (auto it = labels.begin(); it != labels.end(); ++it) {
+    std::string what = "label " + inQuotes(it.key());
+    auto frame = r.toInt(it.value(), what);
+    if (!frame) continue;
+    if (*frame > sym.frames) {
+      r.error(what + " at frame " + std::to_string(*frame) + " past last frame " +
+              std::to_string(sym.frames));
+    } else if (*frame < 1) {
+      r.error(what + " at frame " + std::to_string(*frame) + " before frame 1");
+    } else {
+      sym.labels.push_back({it.key(), *frame});
+    }
+  }
+  std::stable_sort(sym.labels.begin(), sym.labels.end(),
+                   [](const FrameLabel& a, const FrameLabel& b) { return a.frame < b.frame; });
+}
+
+void readStops(FieldReader& r, SymbolDef& sym) {
+  sym.stops.assign(static_cast<std::size_t>(sym.frames), false);
+  if (!r.has("stops")) return;
+  const Json& stops = r.at("stops");
+  if (stops.is_string() && stops.get<std::string>() == "all") {
+    sym.stops.assign(static_cast<std::size_t>(sym.frames), true);
+    return;
+  }
+  if (!stops.is_array()) {
+    r.error("\"stops\" must be a list of frames or \"all\"");
+    return;
+  }
+  for (const Json& s : stops) {
+    auto frame = r.toInt(s, "stop");
+    if (!frame) continue;
+    if (*frame < 1 || *frame > sym.frames)
+      r.error("stop at frame " + std::to_string(*frame) + " past last frame " +
+              std::to_string(sym.frames));
+    else
+      sym.stops[static_cast<std::size_t>(*frame - 1)] = true;
+  }
+}
+
+// Reads one symbol; returns null when the symbol cannot be used at all.
+std::shared_ptr<SymbolDef> readSymbol(const Json& j, std::size_t index, const std::string& file,
+                                      std::vector<std::string>& errors) {
+  std::string filePrefix = file + ": ";
+  if (!j.is_object()) {
+    errors.push_back(filePrefix + "symbol #" + std::to_string(index + 1) + ": must be an object");
+    return nullptr;
+  }
+  if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty()) {
+    errors.push_back(filePrefix + "symbol #" + std::to_string(index + 1) + ": missing name");
+    return nullptr;
+  }
+  auto sym = std::make_shared<SymbolDef>();
+  sym->name = j["name"].get<std::string>();
+  sym->file = file;
+  std::string prefix = filePrefix + "symbol " + inQuotes(sym->name) + ": ";
+  FieldReader r(j, prefix, errors);
+
+  if (auto frames = r.integer("frames")) {
+    if (*frames < 1) {
+      r.error("frames " + std::to_string(*frames) + " must be at least 1");
+      return nullptr;
+    }
+    if (*frames > kMaxFrames) {
+      r.error("frames " + std::to_string(*frames) + " is more than " + std::to_string(kMaxFrames));
+      return nullptr;
+    }
+    sym->frames = *frames;
+  } else if (r.failed()) {
+    return nullptr;
+  }
+  readLabels(r, *sym);
+  readStops(r, *sym);
+  sym->box = r.box("box");
+  if (auto v = r.color("color")) sym->color = *v;
+  if (auto v = r.string("caption")) sym->caption = *v;
+
+  if (r.has("children")) {
+    const Json& children = r.at("children");
+    if (!children.is_array()) {
+      r.error("\"children\" must be a list");
+    } else {
+      for (std::size_t i = 0; i < children.size(); ++i) {
+        auto child = readChild(children[i], i, *sym, prefix, errors);
+        if (!child) continue;
+        // One name may have several spans, as long as no two overlap.
+        bool overlaps = false;
+        if (!child->name.empty()) {
+          for (auto& other : sym->children) {
+            if (other.name != child->name || child->to < other.from || other.to < child->from)
+              continue;
+            errors.push_back(prefix + "child " + inQuotes(child->name) + ": span " +
+                             span(child->from, child->to) + " overlaps span " +
+                             span(other.from, other.to) + " of the same name");
+            overlaps = true;
+            break;
+          }
+        }
+        if (!overlaps) sym->children.push_back(std::move(*child));
+      }
+    }
+  }
+  return sym;
+}
+
+}  // namespace
+
+bool SymbolLibrary::add(std::shared_ptr<const SymbolDef> symbol) {
+  if (!symbol || index_.count(symbol->name)) return false;
+  index_.emplace(symbol->name, symbols_.size());
+  symbols_.push_back(std::move(symbol));
+  return true;
+}
+
+std::shared_ptr<const SymbolDef> SymbolLibrary::find(const std::string& name) const {
+  auto it = index_.find(name);
+  return it == index_.end() ? nullptr : symbols_[it->second];
+}
+
+LibraryLoad SymbolLibrary::fromJson(std::string_view text, const std::string& file) {
+  LibraryLoad out;
+  out.library = std::make_shared<SymbolLibrary>(file);
+  Json root;
+  try {
+    root = Json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
+  } catch (const std::exception& e) {
+    out.errors.push_back(file + ": malformed JSON: " + e.what());
+    return out;
+  }
+  if (!root.is_object() || !root.contains("symbols") || !root["symbols"].is_array()) {
+    out.errors.push_back(file + ": the top level must be an object with a \"symbols\" list");
+    return out;
+  }
+  const Json& symbols = root["symbols"];
+  for (std::size_t i = 0; i < symbols.size(); ++i) {
+    auto sym = readSymbol(symbols[i], i, file, out.errors);
+    if (sym && !out.library->add(sym))
+      out.errors.push_back(file + ": duplicate symbol " + inQuotes(sym->name));
+  }
+  return out;
+}
+
+LibraryLoad SymbolLibrary::fromFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  if (!in || in.bad()) {
+    LibraryLoad out;
+    out.library = std::make_shared<SymbolLibrary>(path);
+    out.errors.push_back(path + ": cannot read the file");
+    return out;
+  }
+  return fromJson(text.str(), path);
+}
+
+std::vector<std::string> SymbolLibrary::validate(
+    const std::function<bool(const std::string&)>& symbolExists) const {
+  std::vector<std::string> errors;
+  for (auto& sym : symbols_) {
+    for (auto& c : sym->children) {
+      if (c.symbol.empty() || contains(c.symbol) || (symbolExists && symbolExists(c.symbol)))
+        continue;
+      std::string id =
+          c.name.empty() ? "child #" + std::to_string(c.depth + 1) : "child " + inQuotes(c.name);
+      errors.push_back(file_ + ": symbol " + inQuotes(sym->name) + ": " + id + ": unknown symbol " +
+                       inQuotes(c.symbol));
+    }
+  }
+  return errors;
+}
+
+std::vector<std::string> SymbolLibrary::validate() const {
+  return validate(nullptr);
+}
+
+}  // namespace engine

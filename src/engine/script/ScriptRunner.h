@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/script/ScriptHost.h"
+
+namespace engine {
+
+class Runtime;
+
+struct ScriptResult {
+  int passed = 0;
+  int failed = 0;
+  // Every report line in order: failed checks, bad lines, then the summary.
+  std::vector<std::string> lines;
+
+  bool ok() const { return failed == 0; }
+  // "N passed, N failed".
+  std::string summary() const;
+};
+
+// Plays a script against a runtime, tick by tick: input through the real
+// pointer and keys, checks against the display list and the host. A line
+// that cannot be parsed or run fails with its line number and the run goes
+// on; every check counts as passed or failed.
+class ScriptRunner {
+ public:
+  explicit ScriptRunner(Runtime& runtime);
+  ScriptRunner(Runtime& runtime, ScriptHost& host);
+  ScriptRunner(const ScriptRunner&) = delete;
+  ScriptRunner& operator=(const ScriptRunner&) = delete;
+
+  // Receives each report line as it is made (they are kept in the result too).
+  void setOutput(std::function<void(const std::string&)> sink) { output_ = std::move(sink); }
+
+  // Runs script text; `baseDir` is where relative file names (shot) point.
+  ScriptResult run(std::string_view script, const std::filesystem::path& baseDir = {});
+  // Runs a script file; relative file names are taken from its folder.
+  ScriptResult runFile(const std::filesystem::path& file);
+
+ private:
+  class Run;
+  Runtime& runtime_;
+  ScriptHost defaultHost_;
+  ScriptHost& host_;
+  std::function<void(const std::string&)> output_;
+};
+
+}  // namespace engine

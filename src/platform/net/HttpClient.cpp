@@ -1,0 +1,280 @@
+#include "platform/net/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <array>
+#include <map>
+#include <mutex>
+#include <string_view>
+
+#include "platform/net/LocalFiles.h"
+
+namespace platform::net {
+
+namespace {
+
+// curl_global_init is process-wide and not safe to race; the first client
+// does it once and it stays for the life of the process.
+void initCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct EasyDeleter {
+  void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct MultiDeleter {
+  void operator()(CURLM* m) const { curl_multi_cleanup(m); }
+};
+struct SlistDeleter {
+  void operator()(curl_slist* s) const { curl_slist_free_all(s); }
+};
+
+std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* user) {
+  static_cast<std::string*>(user)->append(data, size * count);
+  return size * count;
+}
+
+bool contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+// A short reason for a failed transfer; curl's own message when nothing better fits.
+HttpEvent failure(CURLcode code, const char* errorBuffer, long timeoutMs) {
+  HttpEvent e;
+  e.kind = HttpEvent::Kind::Failed;
+  e.failure = NetFailure::Io;
+  std::string_view detail = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
+  switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      e.reason = "host not found";
+      break;
+    case CURLE_COULDNT_CONNECT:
+      e.reason = contains(detail, "refused") || contains(detail, "Couldn't connect")
+                     ? "connection refused"
+                     : "could not connect: " + std::string(detail);
+      break;
+    case CURLE_OPERATION_TIMEDOUT:
+      e.reason = "timed out after " + std::to_string(timeoutMs) + " ms";
+      break;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+      // The first URL was checked before starting, so this was a redirect.
+      e.failure = NetFailure::Security;
+      e.reason = "redirect to a scheme that is not allowed";
+      break;
+    case CURLE_TOO_MANY_REDIRECTS:
+      e.reason = "too many redirects";
+      break;
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
+      e.reason = "connection lost: " + std::string(detail);
+      break;
+    default:
+      e.reason = std::string(detail);
+      break;
+  }
+  return e;
+}
+
+}  // namespace
+
+struct HttpClient::Impl {
+  struct Transfer {
+    HttpRequestId id = 0;
+    std::unique_ptr<CURL, EasyDeleter> easy;
+    std::unique_ptr<curl_slist, SlistDeleter> headers;
+    std::string body;
+    std::array<char, CURL_ERROR_SIZE> error{};
+    long timeoutMs = 0;
+    std::size_t reported = 0;
+    bool opened = false;
+  };
+  struct Local {
+    HttpRequestId id;
+    std::string path;
+  };
+
+  explicit Impl(std::string dir) : appDir(std::move(dir)) {
+    initCurlOnce();
+    multi.reset(curl_multi_init());
+  }
+  ~Impl() {
+    // Easy handles leave the multi handle before either is cleaned up.
+    for (auto& [id, t] : transfers) curl_multi_remove_handle(multi.get(), t->easy.get());
+    transfers.clear();
+  }
+
+  void refuse(HttpRequestId id, NetFailure kind, std::string reason) {
+    HttpEvent e;
+    e.id = id;
+    e.kind = HttpEvent::Kind::Failed;
+    e.failure = kind;
+    e.reason = std::move(reason);
+    queued.push_back(std::move(e));
+  }
+
+  void startTransfer(HttpRequestId id, HttpRequest& request) {
+    auto t = std::make_unique<Transfer>();
+    t->id = id;
+    t->timeoutMs = request.timeoutMs;
+    t->easy.reset(curl_easy_init());
+    if (!multi || !t->easy) return refuse(id, NetFailure::Io, "HTTP client unavailable");
+    CURL* c = t->easy.get();
+    std::string url = request.url;
+    std::string form = formEncode(request.form);
+    bool post = request.method == HttpRequest::Method::Post;
+    if (!post && !form.empty()) url += (url.find('?') == std::string::npos ? "?" : "&") + form;
+
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    // Loopback never goes through a proxy set in the environment.
+    curl_easy_setopt(c, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, t->error.data());
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &appendBody);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &t->body);
+    curl_easy_setopt(c, CURLOPT_PRIVATE, t.get());
+    if (request.timeoutMs > 0) curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, request.timeoutMs);
+    if (post) {
+      curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(form.size()));
+      curl_easy_setopt(c, CURLOPT_COPYPOSTFIELDS, form.c_str());
+      t->headers.reset(
+          curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded"));
+      curl_easy_setopt(c, CURLOPT_HTTPHEADER, t->headers.get());
+    }
+    if (curl_multi_add_handle(multi.get(), c) != CURLM_OK)
+      return refuse(id, NetFailure::Io, "HTTP client unavailable");
+    transfers.emplace(id, std::move(t));
+  }
+
+  void readLocal(const Local& local, std::vector<HttpEvent>& out) {
+    LocalRead r = readUnderRoot(appDir, local.path);
+    if (r.failure != NetFailure::None) {
+      HttpEvent e;
+      e.id = local.id;
+      e.kind = HttpEvent::Kind::Failed;
+      e.failure = r.failure;
+      e.reason = std::move(r.reason);
+      out.push_back(std::move(e));
+      return;
+    }
+    auto size = static_cast<std::int64_t>(r.bytes.size());
+    out.push_back(HttpEvent{local.id, HttpEvent::Kind::Open, 0, size, 0, {}, {}, {}});
+    out.push_back(HttpEvent{local.id, HttpEvent::Kind::Progress,
+                            static_cast<std::uint64_t>(size), size, 0, {}, {}, {}});
+    out.push_back(
+        HttpEvent{local.id, HttpEvent::Kind::Complete, 0, size, 0, std::move(r.bytes), {}, {}});
+  }
+
+  static long statusOf(CURL* c) {
+    long code = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);
+    return code;
+  }
+
+  void reportProgress(Transfer& t, std::vector<HttpEvent>& out) {
+    if (!t.opened && statusOf(t.easy.get()) > 0) {
+      t.opened = true;
+      out.push_back(HttpEvent{t.id, HttpEvent::Kind::Open, 0, -1, 0, {}, {}, {}});
+    }
+    if (t.body.size() == t.reported) return;
+    t.reported = t.body.size();
+    curl_off_t total = -1;
+    curl_easy_getinfo(t.easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    out.push_back(HttpEvent{t.id, HttpEvent::Kind::Progress, t.reported,
+                            static_cast<std::int64_t>(total), 0, {}, {}, {}});
+  }
+
+  void finish(Transfer& t, CURLcode result, std::vector<HttpEvent>& out) {
+    int status = static_cast<int>(statusOf(t.easy.get()));
+    if (status > 0) {
+      if (!t.opened) out.push_back(HttpEvent{t.id, HttpEvent::Kind::Open, 0, -1, 0, {}, {}, {}});
+      out.push_back(HttpEvent{t.id, HttpEvent::Kind::Status, 0, -1, status, {}, {}, {}});
+    }
+    if (result != CURLE_OK) {
+      HttpEvent e = failure(result, t.error.data(), t.timeoutMs);
+      e.id = t.id;
+      e.status = status;
+      out.push_back(std::move(e));
+    } else if (status >= 400) {
+      out.push_back(HttpEvent{t.id, HttpEvent::Kind::Failed, 0, -1, status, {}, NetFailure::Io,
+                              "HTTP " + std::to_string(status)});
+    } else {
+      auto size = static_cast<std::int64_t>(t.body.size());
+      out.push_back(
+          HttpEvent{t.id, HttpEvent::Kind::Complete, 0, size, status, std::move(t.body), {}, {}});
+    }
+  }
+
+  std::vector<HttpEvent> poll() {
+    std::vector<HttpEvent> out = std::move(queued);
+    queued.clear();
+    auto reads = std::move(locals);
+    locals.clear();
+    for (const Local& l : reads) readLocal(l, out);
+    if (transfers.empty()) return out;
+
+    int running = 0;
+    curl_multi_perform(multi.get(), &running);
+    for (auto& [id, t] : transfers) reportProgress(*t, out);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi.get(), &left)) {
+      if (msg->msg != CURLMSG_DONE) continue;
+      Transfer* t = nullptr;
+      curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+      CURLcode result = msg->data.result;
+      curl_multi_remove_handle(multi.get(), msg->easy_handle);
+      if (!t) continue;
+      finish(*t, result, out);
+      transfers.erase(t->id);
+    }
+    return out;
+  }
+
+  std::string appDir;
+  std::unique_ptr<CURLM, MultiDeleter> multi;
+  std::map<HttpRequestId, std::unique_ptr<Transfer>> transfers;
+  std::vector<Local> locals;
+  std::vector<HttpEvent> queued;
+  HttpRequestId nextId = 0;
+};
+
+HttpClient::HttpClient(std::string appDir) : impl_(std::make_unique<Impl>(std::move(appDir))) {}
+
+HttpClient::~HttpClient() = default;
+
+HttpRequestId HttpClient::start(HttpRequest request) {
+  HttpRequestId id = ++impl_->nextId;
+  std::string scheme = urlScheme(request.url);
+  if (scheme.empty()) {
+    impl_->locals.push_back({id, request.url});
+  } else if (scheme == "http" || scheme == "https") {
+    impl_->startTransfer(id, request);
+  } else {
+    impl_->refuse(id, NetFailure::Security, "scheme not allowed: " + scheme);
+  }
+  return id;
+}
+
+void HttpClient::cancel(HttpRequestId id) {
+  std::erase_if(impl_->queued, [id](const HttpEvent& e) { return e.id == id; });
+  std::erase_if(impl_->locals, [id](const Impl::Local& l) { return l.id == id; });
+  auto it = impl_->transfers.find(id);
+  if (it == impl_->transfers.end()) return;
+  curl_multi_remove_handle(impl_->multi.get(), it->second->easy.get());
+  impl_->transfers.erase(it);
+}
+
+std::vector<HttpEvent> HttpClient::poll() { return impl_->poll(); }
+
+std::size_t HttpClient::pending() const {
+  return impl_->transfers.size() + impl_->locals.size() + impl_->queued.size();
+}
+
+}  // namespace platform::net

@@ -1,0 +1,374 @@
+#include "platform/render/Canvas.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+namespace platform {
+
+namespace {
+
+struct TextureFree {
+  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+using TexturePtr = std::unique_ptr<SDL_Texture, TextureFree>;
+struct SurfaceFree {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+struct RendererFree {
+  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+
+constexpr std::size_t kTextCacheLimit = 1024;
+constexpr double kEps = 1e-9;
+
+bool near(double a, double b) { return std::abs(a - b) < 1e-6; }
+
+}  // namespace
+
+struct Canvas::Impl {
+  SurfacePtr surface;
+  std::unique_ptr<SDL_Renderer, RendererFree> renderer;
+  std::shared_ptr<FontLibrary> fonts;
+  std::string error;
+  std::vector<PixelRect> clips;
+  std::vector<SDL_Vertex> vertexScratch;
+
+  struct TextEntry {
+    TexturePtr texture;
+    int w = 0, h = 0;
+    std::uint64_t lastUse = 0;
+  };
+  std::unordered_map<std::string, TextEntry> texts;
+  std::uint64_t useCounter = 0;
+  std::string keyScratch;
+
+  struct ImageEntry {
+    std::weak_ptr<const void> life;
+    std::uint64_t version = 0;
+    TexturePtr texture;
+    int w = 0, h = 0;
+  };
+  std::unordered_map<const void*, ImageEntry> images;
+
+  void setBlend(bool opaque) {
+    SDL_SetRenderDrawBlendMode(renderer.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  }
+  void applyClip() {
+    if (clips.empty()) {
+      SDL_RenderSetClipRect(renderer.get(), nullptr);
+      return;
+    }
+    const PixelRect& c = clips.back();
+    SDL_Rect r{c.x, c.y, std::max(0, c.w), std::max(0, c.h)};
+    SDL_RenderSetClipRect(renderer.get(), &r);
+  }
+  bool clipped() const { return !clips.empty() && clips.back().empty(); }
+
+  void evictTexts() {
+    if (texts.size() <= kTextCacheLimit) return;
+    // Drop the older half.
+    std::vector<std::uint64_t> uses;
+    uses.reserve(texts.size());
+    for (auto& [k, e] : texts) uses.push_back(e.lastUse);
+    std::nth_element(uses.begin(), uses.begin() + uses.size() / 2, uses.end());
+    std::uint64_t cut = uses[uses.size() / 2];
+    std::erase_if(texts, [&](auto& kv) { return kv.second.lastUse < cut; });
+  }
+  void purgeImages() {
+    std::erase_if(images, [](auto& kv) { return kv.second.life.expired(); });
+  }
+
+  // Draws a texture of tw x th pixels through m (texture pixels to canvas).
+  void drawTexture(SDL_Texture* tex, int tw, int th, const Affine& m, double alpha, Rgba mod,
+                   bool smooth);
+};
+
+Canvas::Canvas(int width, int height, std::shared_ptr<FontLibrary> fonts)
+    : width_(std::max(1, width)), height_(std::max(1, height)), impl_(std::make_unique<Impl>()) {
+  impl_->fonts = std::move(fonts);
+  impl_->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!impl_->surface) {
+    impl_->error = std::string("cannot create a ") + std::to_string(width_) + "x" +
+                   std::to_string(height_) + " canvas: " + SDL_GetError();
+    return;
+  }
+  impl_->renderer.reset(SDL_CreateSoftwareRenderer(impl_->surface.get()));
+  if (!impl_->renderer) {
+    impl_->error = std::string("cannot create a software renderer: ") + SDL_GetError();
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(impl_->renderer.get(), SDL_BLENDMODE_BLEND);
+}
+
+Canvas::~Canvas() {
+  // Textures belong to the renderer: destroy them first.
+  impl_->texts.clear();
+  impl_->images.clear();
+  impl_->renderer.reset();
+  impl_->surface.reset();
+}
+
+bool Canvas::valid() const { return impl_->renderer != nullptr; }
+const std::string& Canvas::error() const { return impl_->error; }
+
+FontLibrary& Canvas::fonts() { return *sharedFonts(); }
+
+const std::shared_ptr<FontLibrary>& Canvas::sharedFonts() {
+  if (!impl_->fonts) impl_->fonts = std::make_shared<FontLibrary>();
+  return impl_->fonts;
+}
+
+void Canvas::clear(Rgba c) {
+  if (!valid()) return;
+  SDL_Renderer* r = impl_->renderer.get();
+  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(r);
+}
+
+void Canvas::fillRect(double x, double y, double w, double h, Rgba c) {
+  if (!valid() || c.a == 0 || w <= 0 || h <= 0 || impl_->clipped()) return;
+  long x0 = std::lround(x), y0 = std::lround(y), x1 = std::lround(x + w), y1 = std::lround(y + h);
+  x0 = std::max(x0, -1L), y0 = std::max(y0, -1L);
+  x1 = std::min<long>(x1, width_ + 1), y1 = std::min<long>(y1, height_ + 1);
+  if (x1 <= x0 || y1 <= y0) return;
+  SDL_Renderer* r = impl_->renderer.get();
+  impl_->setBlend(c.a == 255);
+  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+  SDL_Rect rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                static_cast<int>(y1 - y0)};
+  SDL_RenderFillRect(r, &rect);
+}
+
+void Canvas::strokeRect(double x, double y, double w, double h, Rgba c) {
+  if (!valid() || c.a == 0 || w <= 0 || h <= 0 || impl_->clipped()) return;
+  int x0 = static_cast<int>(std::lround(x)), y0 = static_cast<int>(std::lround(y));
+  int x1 = static_cast<int>(std::lround(x + w)), y1 = static_cast<int>(std::lround(y + h));
+  int rw = x1 - x0, rh = y1 - y0;
+  if (rw <= 0 || rh <= 0) return;
+  SDL_Rect edges[4] = {{x0, y0, rw, 1}, {x0, y1 - 1, rw, 1}, {x0, y0 + 1, 1, rh - 2},
+                       {x1 - 1, y0 + 1, 1, rh - 2}};
+  int n = rh > 2 ? 4 : rh == 2 ? 2 : 1;
+  SDL_Renderer* r = impl_->renderer.get();
+  impl_->setBlend(c.a == 255);
+  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRects(r, edges, n);
+}
+
+void Canvas::fillTriangles(const CanvasVertex* v, int count, const int* indices, int indexCount) {
+  if (!valid() || count < 3 || impl_->clipped()) return;
+  auto& sv = impl_->vertexScratch;
+  sv.resize(static_cast<std::size_t>(count));
+  bool opaque = true, visible = false;
+  for (int i = 0; i < count; ++i) {
+    sv[i].position = {v[i].x, v[i].y};
+    sv[i].color = {v[i].color.r, v[i].color.g, v[i].color.b, v[i].color.a};
+    sv[i].tex_coord = {0, 0};
+    opaque = opaque && v[i].color.a == 255;
+    visible = visible || v[i].color.a != 0;
+  }
+  if (!visible) return;
+  impl_->setBlend(opaque);
+  SDL_RenderGeometry(impl_->renderer.get(), nullptr, sv.data(), count, indices,
+                     indices ? indexCount : 0);
+}
+
+void Canvas::Impl::drawTexture(SDL_Texture* tex, int tw, int th, const Affine& m, double alpha,
+                               Rgba mod, bool smooth) {
+  SDL_Renderer* r = renderer.get();
+  Uint8 a = static_cast<Uint8>(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5);
+  if (a == 0) return;
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(tex, a);
+  SDL_SetTextureColorMod(tex, mod.r, mod.g, mod.b);
+  SDL_SetTextureScaleMode(tex, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  if (std::abs(m.b) < kEps && std::abs(m.c) < kEps && m.a > 0 && m.d > 0) {
+    // Upright: a plain (possibly scaled) copy.
+    long x0 = std::lround(m.tx), y0 = std::lround(m.ty);
+    long x1 = std::lround(m.tx + tw * m.a), y1 = std::lround(m.ty + th * m.d);
+    if (near(m.a, 1) && near(m.d, 1)) x1 = x0 + tw, y1 = y0 + th;
+    if (x1 <= x0 || y1 <= y0) return;
+    SDL_Rect dst{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                 static_cast<int>(y1 - y0)};
+    SDL_RenderCopy(r, tex, nullptr, &dst);
+    return;
+  }
+  double sx = std::hypot(m.a, m.b);
+  if (sx > kEps && std::abs(m.a * m.c + m.b * m.d) < 1e-6 * sx * sx + kEps) {
+    // Rotation and scale without skew: a rotated copy, flipped when mirrored.
+    double theta = std::atan2(m.b, m.a);
+    double cs = std::cos(theta), sn = std::sin(theta);
+    double sy = -m.c * sn + m.d * cs;  // signed: negative means mirrored
+    double W = tw * sx, H = th * std::abs(sy);
+    if (W < 0.5 || H < 0.5) return;
+    SDL_FRect dst{static_cast<float>(m.tx), static_cast<float>(sy < 0 ? m.ty - H : m.ty),
+                  static_cast<float>(W), static_cast<float>(H)};
+    SDL_FPoint centre{0, static_cast<float>(sy < 0 ? H : 0)};
+    SDL_RenderCopyExF(r, tex, nullptr, &dst, theta * 180.0 / M_PI, &centre,
+                      sy < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    return;
+  }
+  // Skewed: two textured triangles.
+  auto at = [&](double u, double v) {
+    return SDL_FPoint{static_cast<float>(m.a * u + m.c * v + m.tx),
+                      static_cast<float>(m.b * u + m.d * v + m.ty)};
+  };
+  SDL_Color col{255, 255, 255, 255};
+  SDL_Vertex q[4] = {{at(0, 0), col, {0, 0}},
+                     {at(tw, 0), col, {1, 0}},
+                     {at(tw, th), col, {1, 1}},
+                     {at(0, th), col, {0, 1}}};
+  int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(r, tex, q, 4, idx, 6);
+}
+
+void Canvas::drawImage(const PixelSource& src, const Affine& m, double alpha, bool smooth) {
+  if (!valid() || !src.argb || src.width <= 0 || src.height <= 0 || alpha <= 0 ||
+      impl_->clipped())
+    return;
+  SDL_Renderer* r = impl_->renderer.get();
+  SDL_Texture* tex = nullptr;
+  TexturePtr once;
+  auto upload = [&]() -> TexturePtr {
+    TexturePtr t(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                   src.width, src.height));
+    if (t) SDL_UpdateTexture(t.get(), nullptr, src.argb, src.width * 4);
+    return t;
+  };
+  if (src.id && !src.life.expired()) {
+    auto& e = impl_->images[src.id];
+    bool sameOwner = !e.life.owner_before(src.life) && !src.life.owner_before(e.life);
+    if (!e.texture || !sameOwner || e.life.expired() || e.version != src.version ||
+        e.w != src.width || e.h != src.height) {
+      if (impl_->images.size() > 64) impl_->purgeImages();
+      auto& fresh = impl_->images[src.id];
+      fresh.texture = upload();
+      fresh.life = src.life;
+      fresh.version = src.version;
+      fresh.w = src.width;
+      fresh.h = src.height;
+      tex = fresh.texture.get();
+    } else {
+      tex = e.texture.get();
+    }
+  } else {
+    once = upload();
+    tex = once.get();
+  }
+  if (!tex) return;
+  impl_->drawTexture(tex, src.width, src.height, m, alpha, Rgba{255, 255, 255, 255}, smooth);
+}
+
+TextSize Canvas::drawText(std::string_view utf8, const TextStyle& style, const Affine& m,
+                          double alpha, double anchorX, double anchorY) {
+  if (!valid() || utf8.empty() || style.size <= 0) return {};
+  double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+  if (scale < kEps) return {};
+  int px = std::clamp(static_cast<int>(std::lround(style.size * scale)), 1, 512);
+  FontLibrary& lib = fonts();
+  FontLibrary::Face face = lib.faceFor(utf8, style.bold);
+
+  auto& key = impl_->keyScratch;
+  key.assign(utf8);
+  key.push_back('\0');
+  key.push_back(static_cast<char>('0' + static_cast<int>(face)));
+  key.append(std::to_string(px));
+  auto it = impl_->texts.find(key);
+  if (it == impl_->texts.end()) {
+    Impl::TextEntry entry;
+    if (auto* font = static_cast<TTF_Font*>(lib.font(face, px))) {
+      std::string text(utf8);
+      SurfacePtr s(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+      if (s) {
+        entry.texture.reset(SDL_CreateTextureFromSurface(impl_->renderer.get(), s.get()));
+        entry.w = s->w;
+        entry.h = s->h;
+      }
+    }
+    impl_->evictTexts();
+    it = impl_->texts.emplace(key, std::move(entry)).first;
+  }
+  Impl::TextEntry& e = it->second;
+  e.lastUse = ++impl_->useCounter;
+  // The texture is rendered at the drawn size: px texture pixels per em.
+  double unit = style.size / px;  // text units per texture pixel
+  TextSize size{e.w * unit, e.h * unit};
+  if (!e.texture || impl_->clipped() || alpha <= 0) return size;
+  // Texture pixels -> text units (shifted by the anchor) -> canvas.
+  double ox = -anchorX * size.width, oy = -anchorY * size.height;
+  Affine t{m.a * unit,
+           m.b * unit,
+           m.c * unit,
+           m.d * unit,
+           m.a * ox + m.c * oy + m.tx,
+           m.b * ox + m.d * oy + m.ty};
+  bool upright = std::abs(t.b) < kEps && std::abs(t.c) < kEps;
+  bool unscaled = upright && near(t.a, 1) && near(t.d, 1);
+  impl_->drawTexture(e.texture.get(), e.w, e.h, t, alpha, style.color, !unscaled);
+  return size;
+}
+
+void Canvas::pushClip(PixelRect r) {
+  PixelRect cur = clip();
+  int x0 = std::max(cur.x, r.x), y0 = std::max(cur.y, r.y);
+  int x1 = std::min(cur.x + cur.w, r.x + r.w), y1 = std::min(cur.y + cur.h, r.y + r.h);
+  PixelRect next{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  if (next.empty()) next = {0, 0, 0, 0};
+  bool same = next == cur;
+  impl_->clips.push_back(next);
+  if (!same && valid()) impl_->applyClip();
+}
+
+void Canvas::popClip() {
+  if (impl_->clips.empty()) return;
+  PixelRect before = impl_->clips.back();
+  impl_->clips.pop_back();
+  if (!(before == clip()) && valid()) impl_->applyClip();
+}
+
+PixelRect Canvas::clip() const {
+  return impl_->clips.empty() ? PixelRect{0, 0, width_, height_} : impl_->clips.back();
+}
+
+std::vector<std::uint32_t> Canvas::readPixels() {
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(width_) * height_);
+  if (!valid()) return out;
+  SDL_RenderFlush(impl_->renderer.get());
+  SDL_Surface* s = impl_->surface.get();
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(&out[static_cast<std::size_t>(y) * width_],
+                static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch,
+                static_cast<std::size_t>(width_) * 4);
+  return out;
+}
+
+void Canvas::writePixels(const std::vector<std::uint32_t>& argb) {
+  if (!valid() || argb.size() != static_cast<std::size_t>(width_) * height_) return;
+  SDL_RenderFlush(impl_->renderer.get());
+  SDL_Surface* s = impl_->surface.get();
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(static_cast<std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch,
+                &argb[static_cast<std::size_t>(y) * width_], static_cast<std::size_t>(width_) * 4);
+}
+
+std::uint32_t Canvas::pixel(int x, int y) {
+  if (!valid() || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  SDL_RenderFlush(impl_->renderer.get());
+  SDL_Surface* s = impl_->surface.get();
+  std::uint32_t v;
+  std::memcpy(&v, static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch + x * 4, 4);
+  return v;
+}
+
+Image Canvas::toImage() {
+  Image img(width_, height_);
+  img.pixels() = readPixels();
+  return img;
+}
+
+}  // namespace platform

@@ -1,0 +1,123 @@
+#include "platform/render/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+namespace platform {
+
+namespace {
+struct SurfaceFree {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// A write-only stream that appends to a byte vector.
+struct VectorSink {
+  static SDL_RWops* open(std::vector<std::uint8_t>& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* c) -> Sint64 { return static_cast<Sint64>(bytes(c).size()); };
+    rw->seek = [](SDL_RWops* c, Sint64, int) -> Sint64 { return static_cast<Sint64>(bytes(c).size()); };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t n) -> size_t {
+      auto* b = static_cast<const std::uint8_t*>(p);
+      bytes(c).insert(bytes(c).end(), b, b + size * n);
+      return n;
+    };
+    rw->close = [](SDL_RWops* c) -> int {
+      SDL_FreeRW(c);
+      return 0;
+    };
+    return rw;
+  }
+  static std::vector<std::uint8_t>& bytes(SDL_RWops* c) {
+    return *static_cast<std::vector<std::uint8_t>*>(c->hidden.unknown.data1);
+  }
+};
+
+void setError(std::string* error, std::string message) {
+  if (error) *error = std::move(message);
+}
+}  // namespace
+
+Image::Image(int width, int height, std::uint32_t argb)
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), argb) {}
+
+std::uint32_t Image::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+void Image::setPixel(int x, int y, std::uint32_t argb) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  pixels_[static_cast<std::size_t>(y) * width_ + x] = argb;
+}
+
+std::optional<Image> Image::decode(const std::uint8_t* data, std::size_t size, std::string* error) {
+  if (!data || size == 0) {
+    setError(error, "no image data");
+    return std::nullopt;
+  }
+  if (size > static_cast<std::size_t>(INT32_MAX)) {
+    setError(error, "image data too large");
+    return std::nullopt;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+  if (!rw) {
+    setError(error, std::string("cannot read image data: ") + SDL_GetError());
+    return std::nullopt;
+  }
+  SurfacePtr loaded(IMG_Load_RW(rw, 1));
+  if (!loaded) {
+    setError(error, std::string("cannot decode image: ") + IMG_GetError());
+    return std::nullopt;
+  }
+  // Palette images with a colour key come out with that colour transparent.
+  SurfacePtr argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!argb) {
+    setError(error, std::string("cannot convert image: ") + SDL_GetError());
+    return std::nullopt;
+  }
+  Image out(argb->w, argb->h);
+  if (SDL_MUSTLOCK(argb.get())) SDL_LockSurface(argb.get());
+  for (int y = 0; y < argb->h; ++y)
+    std::memcpy(&out.pixels_[static_cast<std::size_t>(y) * out.width_],
+                static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch,
+                static_cast<std::size_t>(argb->w) * 4);
+  if (SDL_MUSTLOCK(argb.get())) SDL_UnlockSurface(argb.get());
+  return out;
+}
+
+std::vector<std::uint8_t> Image::encodePng(std::string* error) const {
+  std::vector<std::uint8_t> out;
+  if (empty()) {
+    setError(error, "cannot encode an empty image");
+    return out;
+  }
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint32_t*>(pixels_.data()), width_, height_, 32, width_ * 4,
+      SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) {
+    setError(error, std::string("cannot encode image: ") + SDL_GetError());
+    return out;
+  }
+  SDL_RWops* rw = VectorSink::open(out);
+  if (!rw) {
+    setError(error, std::string("cannot encode image: ") + SDL_GetError());
+    return out;
+  }
+  if (IMG_SavePNG_RW(surface.get(), rw, 1) != 0) {
+    setError(error, std::string("cannot encode PNG: ") + IMG_GetError());
+    out.clear();
+  }
+  return out;
+}
+
+}  // namespace platform

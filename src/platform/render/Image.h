@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A pixel buffer of 32-bit words 0xAARRGGBB (straight alpha), row by row.
+class Image {
+ public:
+  Image() = default;
+  Image(int width, int height, std::uint32_t argb = 0);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool empty() const { return width_ <= 0 || height_ <= 0; }
+  std::vector<std::uint32_t>& pixels() { return pixels_; }
+  const std::vector<std::uint32_t>& pixels() const { return pixels_; }
+  // 0 outside the image.
+  std::uint32_t pixel(int x, int y) const;
+  void setPixel(int x, int y, std::uint32_t argb);
+
+  // Decodes PNG, JPEG or GIF bytes; on failure returns nothing and sets *error.
+  static std::optional<Image> decode(const std::uint8_t* data, std::size_t size,
+                                     std::string* error = nullptr);
+  // PNG bytes of the image; empty on failure with *error set.
+  std::vector<std::uint8_t> encodePng(std::string* error = nullptr) const;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint32_t> pixels_;
+};
+
+}  // namespace platform

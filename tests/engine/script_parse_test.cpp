@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "script_fixture.h"
+
+namespace {
+
+struct BadLine {
+  const char* line;
+  const char* why;  // the message after "line 1: <line>: "
+};
+
+class ScriptParse : public ScriptFixture, public ::testing::WithParamInterface<BadLine> {};
+
+TEST_P(ScriptParse, BadLineFailsWithItsNumberAndReason) {
+  const BadLine& c = GetParam();
+  auto r = run(std::string("# a comment\n\n") + c.line + "\nexpect 1 == 1\n");
+  EXPECT_EQ(r.failed, 1);
+  EXPECT_EQ(r.passed, 1) << "the run goes on after a bad line";
+  ASSERT_EQ(r.lines.size(), 2u);
+  EXPECT_EQ(r.lines[0], std::string("line 3: ") + c.line + ": " + c.why);
+  EXPECT_EQ(r.lines[1], "1 passed, 1 failed");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScriptParse,
+    ::testing::Values(
+        BadLine{"jump 3", "unknown command 'jump'"}, BadLine{"tick x", "bad number 'x'"},
+        BadLine{"tick -1", "bad number '-1'"}, BadLine{"tick 1.5", "bad number '1.5'"},
+        BadLine{"tick", "tick needs 1 argument"}, BadLine{"tick 1 2", "unexpected '2'"},
+        BadLine{"expect scene.hint.label == \"open", "unbalanced quote"},
+        BadLine{"expect \"a\\n\" == \"a\"", "unknown escape \\n in quoted text"},
+        BadLine{"expect scene.hint.label = \"open\"", "unknown operator '='"},
+        BadLine{"expect scene.hint.label", "expected VALUE OP VALUE, exists PATH or not EXPR"},
+        BadLine{"expect scene.hint.label ~ 1", "unknown operator '~'"},
+        BadLine{"expect scene.hint.label ==", "missing value after '=='"},
+        BadLine{"expect 1 == 1 2", "unexpected '2' after the expression"},
+        BadLine{"expect scene.hint.colour == 1",
+                "unknown property 'colour' (one of label, frame, text, visible, x, y, alpha, "
+                "class, children)"},
+        BadLine{"expect hint == 1",
+                "unknown value 'hint' (an object's value reads PATH.label, PATH.x, ...)"},
+        BadLine{"expect 1x == 1", "bad number '1x'"},
+        BadLine{"expect a..b.x == 1", "bad path 'a..b'"},
+        BadLine{"expect state.Game == 1",
+                "'state.Game' needs a game and a field: state.<Game>.<field>"},
+        BadLine{"expect sound.G.ID.loud == 1",
+                "'sound.G.ID.loud' must read sound.<Game>.<ID>.playing or .volume"},
+        BadLine{"expect exists", "exists takes one path"},
+        BadLine{"until scene.hint.frame == 3", "until needs EXPR within N"},
+        BadLine{"until scene.hint.frame == 3 within x", "bad number 'x'"},
+        BadLine{"tap", "tap needs 1 argument"}, BadLine{"tapAt 1", "tapAt needs 2 arguments"},
+        BadLine{"move 1 2 3", "move needs a path or X Y"},
+        BadLine{"touch press 1 2", "unknown touch phase 'press' (begin, move or end)"},
+        BadLine{"key hyper", "unknown key 'hyper'"}, BadLine{"answer one", "bad number 'one'"},
+        BadLine{"activate now", "unexpected 'now'"},
+        BadLine{"shot out.jpg", "shot needs a .png file name"},
+        // Commands that cannot act count as failed too.
+        BadLine{"tap nothing.here", "no object at nothing.here"},
+        BadLine{"tap scene.nothing", "no object at scene.nothing"}));
+
+TEST_F(ScriptFixture, CommentsAndQuotesKeepTheirMeaning) {
+  auto r =
+      run("expect \"a # b\" == \"a # b\"  # a comment after a quote with a hash\n"
+          "expect \"say \\\"hi\\\" \\\\\" contains \"\\\"hi\\\"\"\n"
+          "expect scene.hint.frame==1\n"
+          "   \t\n"
+          "#args: --not-a-command\n");
+  EXPECT_TRUE(r.ok()) << r.lines.front();
+  EXPECT_EQ(r.passed, 3);
+}
+
+TEST_F(ScriptFixture, FailedCheckShowsWhatWasFound) {
+  auto r = run("tick 0\nexpect scene.hint.label == \"canAct\"   # wrong on purpose\n");
+  ASSERT_EQ(r.lines.size(), 2u);
+  EXPECT_EQ(r.lines[0], "line 2: expect scene.hint.label == \"canAct\": got \"open\"");
+  EXPECT_EQ(r.lines.back(), "0 passed, 1 failed");
+  EXPECT_FALSE(r.ok());
+}
+
+TEST_F(ScriptFixture, EmptyScriptHoldsAndUnreadableFileFails) {
+  auto empty = run("");
+  EXPECT_TRUE(empty.ok());
+  EXPECT_EQ(empty.lines, std::vector<std::string>{"0 passed, 0 failed"});
+
+  auto missing = runner->runFile("/nonexistent/dir/script.tovi");
+  EXPECT_FALSE(missing.ok());
+  ASSERT_EQ(missing.lines.size(), 2u);
+  EXPECT_EQ(missing.lines[0], "cannot read script /nonexistent/dir/script.tovi");
+  EXPECT_EQ(missing.lines[1], "0 passed, 1 failed");
+}
+
+TEST_F(ScriptFixture, OutputSinkSeesEveryReportLineInOrder) {
+  std::vector<std::string> seen;
+  runner->setOutput([&](const std::string& l) { seen.push_back(l); });
+  auto r = run("expect 1 == 2\nbogus\nexpect 2 == 2\n");
+  EXPECT_EQ(seen, r.lines);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0], "line 1: expect 1 == 2: got 1 and 2");
+  EXPECT_EQ(seen[1], "line 2: bogus: unknown command 'bogus'");
+  EXPECT_EQ(seen[2], "1 passed, 2 failed");
+}
+
+}  // namespace
