@@ -52,7 +52,8 @@ void BM_RenderStage(benchmark::State& state) {
   for (const Box& b : boxes()) {
     auto s = make<Sprite>();
     s->setLook(PlaceholderLook{{0, 0, static_cast<double>(b.w), static_cast<double>(b.h)},
-                               b.color & 0xFFFFFF, caption(i++)});
+                               b.color & 0xFFFFFF,
+                               caption(i++)});
     s->setX(b.x), s->setY(b.y);
     rt.stage().addChild(s);
   }
@@ -68,7 +69,8 @@ BENCHMARK(BM_RenderStage)->Unit(benchmark::kMicrosecond);
 
 // The floor: the same boxes as bare software-renderer rectangle fills.
 void BM_BareSdlFill(benchmark::State& state) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
   auto list = boxes();
   for (auto _ : state) {

@@ -158,11 +158,13 @@ TEST(RenderSnapshot, WritesAReadablePng) {
   Runtime rt(quiet());
   auto b = box(100, 100, 50, 50, 0xFF0000);
   rt.stage().addChild(b);
-  auto path = std::filesystem::temp_directory_path() / ("tovi_render_shot_" + std::to_string(::getpid()) + ".png");
+  auto path = std::filesystem::temp_directory_path() /
+              ("tovi_render_shot_" + std::to_string(::getpid()) + ".png");
   std::string error;
   ASSERT_TRUE(writeStagePng(rt.stage(), path.string(), &error)) << error;
   std::ifstream in(path, std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
   std::filesystem::remove(path);
   auto shot = BitmapData::decode(bytes, &error);
   ASSERT_TRUE(shot) << error;

@@ -184,8 +184,8 @@ TEST(RenderScene, GlowPaintsAHaloOutsideTheBox) {
   renderOnWhite(rt.stage(), canvas);
   EXPECT_GT(countNotWhite(canvas, {30, 30, 10, 40}), 100);
   std::uint32_t halo = canvas.pixel(38, 50);
-  EXPECT_GT(green(halo), red(halo));  // tinted towards the glow's colour
-  EXPECT_TRUE(near(canvas.pixel(50, 50), kRed));  // the box itself is unchanged
+  EXPECT_GT(green(halo), red(halo));                // tinted towards the glow's colour
+  EXPECT_TRUE(near(canvas.pixel(50, 50), kRed));    // the box itself is unchanged
   EXPECT_TRUE(near(canvas.pixel(10, 10), kWhite));  // the halo fades out
 }
 

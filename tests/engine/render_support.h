@@ -18,9 +18,15 @@ inline engine::RuntimeOptions quiet() {
   return o;
 }
 
-inline int red(std::uint32_t p) { return (p >> 16) & 0xFF; }
-inline int green(std::uint32_t p) { return (p >> 8) & 0xFF; }
-inline int blue(std::uint32_t p) { return p & 0xFF; }
+inline int red(std::uint32_t p) {
+  return (p >> 16) & 0xFF;
+}
+inline int green(std::uint32_t p) {
+  return (p >> 8) & 0xFF;
+}
+inline int blue(std::uint32_t p) {
+  return p & 0xFF;
+}
 
 // True when the pixel is within `tolerance` per channel of 0xRRGGBB.
 inline bool near(std::uint32_t pixel, std::uint32_t rgb, int tolerance = 8) {

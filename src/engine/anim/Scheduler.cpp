@@ -60,7 +60,7 @@ void Scheduler::fireDueTimers(TimeUnits now) {
     for (const auto& e : timers_) {
       const TimeUnits due = e.item->nextDue();
       if (due > now) continue;
-      if (!best || due < bestDue || (due == bestDue && e.serial > best->serial)) {
+      if (!best || due < bestDue || (due == bestDue && e.serial < best->serial)) {
         best = &e;
         bestDue = due;
       }

@@ -221,7 +221,7 @@ void Tween::update(TimeUnits now) {
   const std::int64_t clock =
       useSeconds_ ? now : static_cast<std::int64_t>(Runtime::current().tickCount());
   elapsed_ = std::max<std::int64_t>(0, clock - startedAt_);
-  const bool done = elapsed_ > durationOnClock();
+  const bool done = elapsed_ >= durationOnClock();
   if (done) elapsed_ = durationOnClock();
   position_ = valueAt(elapsed_);
   if (done) {

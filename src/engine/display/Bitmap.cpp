@@ -11,7 +11,8 @@ Rectangle Bitmap::ownBounds() const {
 }
 
 bool Bitmap::hitsOwnDrawing(Point local) const {
-  return DisplayObject::hitsOwnDrawing(local) || (data_ && data_->rect().contains(local.x, local.y));
+  return DisplayObject::hitsOwnDrawing(local) ||
+         (data_ && data_->rect().contains(local.x, local.y));
 }
 
 }  // namespace engine

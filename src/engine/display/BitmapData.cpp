@@ -14,7 +14,9 @@ namespace {
 constexpr int kMaxSide = 8191;
 constexpr long long kMaxPixels = 16777215;
 
-int toPixel(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+int toPixel(double v) {
+  return static_cast<int>(std::floor(v + 0.5));
+}
 
 bool validSize(int w, int h) {
   return w >= 1 && h >= 1 && w <= kMaxSide && h <= kMaxSide &&

@@ -23,7 +23,9 @@ class BitmapData {
   int width() const { return width_; }
   int height() const { return height_; }
   bool transparent() const { return transparent_; }
-  Rectangle rect() const { return {0, 0, static_cast<double>(width_), static_cast<double>(height_)}; }
+  Rectangle rect() const {
+    return {0, 0, static_cast<double>(width_), static_cast<double>(height_)};
+  }
 
   // 0 outside the bitmap.
   std::uint32_t getPixel32(int x, int y) const;

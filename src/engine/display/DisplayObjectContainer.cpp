@@ -33,6 +33,11 @@ DisplayObjectContainer::DisplayObjectContainer() {
   timeline_ = std::make_unique<TimelineState>();
   timeline_->def = symbol();
   timeline_->instances.resize(symbol()->children.size());
+  timeline_->entersOrLeaves.assign(static_cast<std::size_t>(symbol()->frames) + 2, false);
+  for (const ChildDef& def : symbol()->children) {
+    if (def.from >= 1 && def.from <= symbol()->frames) timeline_->entersOrLeaves[def.from] = true;
+    if (def.to + 1 >= 1 && def.to + 1 <= symbol()->frames) timeline_->entersOrLeaves[def.to + 1] = true;
+  }
   // The symbol's frame-1 children are in place before a derived constructor runs.
   for (std::size_t i = 0; i < symbol()->children.size(); ++i) {
     const ChildDef& def = symbol()->children[i];

@@ -70,6 +70,9 @@ struct TimelineState {
   std::vector<std::weak_ptr<DisplayObject>> instances;
   // Instances created by the last reconcile, in depth order.
   std::vector<std::weak_ptr<DisplayObject>> created;
+  // entersOrLeaves[f]: some child's span starts at frame f or ends at f - 1, so
+  // stepping from f - 1 to f changes the children (index 0 unused).
+  std::vector<bool> entersOrLeaves;
 };
 
 }  // namespace engine

@@ -24,7 +24,6 @@ MovieClip::~MovieClip() {
   if (Runtime* rt = Runtime::currentOrNull()) rt->forgetClip(this);
 }
 
-int MovieClip::totalFrames() const { return timeline_ ? timeline_->def->frames : 1; }
 
 std::string MovieClip::currentLabel() const {
   if (!timeline_) return {};
@@ -109,9 +108,12 @@ void MovieClip::gotoFrame(int frame, bool play) {
 }
 
 void MovieClip::moveTo(int frame) {
+  int from = currentFrame_;
   currentFrame_ = frame;
   if (!timeline_) return;
   timeline_->created.clear();
+  // One frame on inside every span: the children stay as they are.
+  if (frame == from + 1 && !timeline_->entersOrLeaves[frame]) return;
   const auto& defs = timeline_->def->children;
   // Leave spans first, so a name moving from one span to the next is replaced.
   for (std::size_t i = 0; i < defs.size(); ++i) {

@@ -19,7 +19,7 @@ class MovieClip : public Sprite {
   ~MovieClip() override;
 
   int currentFrame() const { return currentFrame_; }
-  int totalFrames() const;
+  int totalFrames() const { return timeline_ ? timeline_->def->frames : 1; }
   // Label of the current frame or of the nearest labelled frame before it ("" if none).
   std::string currentLabel() const;
   // Label of exactly the current frame ("" if none).

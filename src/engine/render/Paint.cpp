@@ -27,8 +27,9 @@ void strokeSegment(platform::Canvas& canvas, const Matrix& m, Point a, Point b, 
   double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
   if (len < kEps) return;
   double nx = -dy / len * w / 2, ny = dx / len * w / 2;
-  platform::CanvasVertex v[4] = {vertex(m, {a.x + nx, a.y + ny}, c), vertex(m, {b.x + nx, b.y + ny}, c),
-                                 vertex(m, {b.x - nx, b.y - ny}, c), vertex(m, {a.x - nx, a.y - ny}, c)};
+  platform::CanvasVertex v[4] = {
+      vertex(m, {a.x + nx, a.y + ny}, c), vertex(m, {b.x + nx, b.y + ny}, c),
+      vertex(m, {b.x - nx, b.y - ny}, c), vertex(m, {a.x - nx, a.y - ny}, c)};
   int idx[6] = {0, 1, 2, 0, 2, 3};
   canvas.fillTriangles(v, 4, idx, 6);
 }
@@ -41,7 +42,8 @@ void strokeShape(platform::Canvas& canvas, const Matrix& m, const Rectangle& r, 
   double h = std::max(width, 1.0 / scale) / 2;
   int segs = (rx > 0 || ry > 0) ? segmentsFor(std::max(rx, ry) * scale + h * scale) : 1;
   Rectangle outerR{r.x - h, r.y - h, r.width + 2 * h, r.height + 2 * h};
-  Rectangle innerR{r.x + h, r.y + h, std::max(0.0, r.width - 2 * h), std::max(0.0, r.height - 2 * h)};
+  Rectangle innerR{r.x + h, r.y + h, std::max(0.0, r.width - 2 * h),
+                   std::max(0.0, r.height - 2 * h)};
   auto outer = roundRectPath(outerR, rx > 0 ? rx + h : 0, ry > 0 ? ry + h : 0, segs);
   auto inner = roundRectPath(innerR, std::max(0.0, rx - h), std::max(0.0, ry - h), segs);
   fillBand(canvas, m, outer, inner, c, c);
@@ -50,11 +52,14 @@ void strokeShape(platform::Canvas& canvas, const Matrix& m, const Rectangle& r, 
 
 platform::Rgba rgba(std::uint32_t rgb, double alpha) {
   double a = std::clamp(alpha, 0.0, 1.0);
-  return {static_cast<std::uint8_t>((rgb >> 16) & 0xFF), static_cast<std::uint8_t>((rgb >> 8) & 0xFF),
-          static_cast<std::uint8_t>(rgb & 0xFF), static_cast<std::uint8_t>(a * 255 + 0.5)};
+  return {static_cast<std::uint8_t>((rgb >> 16) & 0xFF),
+          static_cast<std::uint8_t>((rgb >> 8) & 0xFF), static_cast<std::uint8_t>(rgb & 0xFF),
+          static_cast<std::uint8_t>(a * 255 + 0.5)};
 }
 
-platform::Affine affine(const Matrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
+platform::Affine affine(const Matrix& m) {
+  return {m.a, m.b, m.c, m.d, m.tx, m.ty};
+}
 
 platform::PixelRect pixelRect(const Rectangle& r) {
   auto px = [](double v) { return static_cast<int>(std::clamp(std::floor(v + 0.5), -1e9, 1e9)); };
@@ -62,9 +67,13 @@ platform::PixelRect pixelRect(const Rectangle& r) {
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-bool axisAligned(const Matrix& m) { return std::abs(m.b) < kEps && std::abs(m.c) < kEps; }
+bool axisAligned(const Matrix& m) {
+  return std::abs(m.b) < kEps && std::abs(m.c) < kEps;
+}
 
-double scaleOf(const Matrix& m) { return std::sqrt(std::abs(m.determinant())); }
+double scaleOf(const Matrix& m) {
+  return std::sqrt(std::abs(m.determinant()));
+}
 
 void fillRect(platform::Canvas& canvas, const Matrix& m, const Rectangle& r, platform::Rgba c) {
   if (r.isEmpty() || c.a == 0) return;
@@ -74,7 +83,8 @@ void fillRect(platform::Canvas& canvas, const Matrix& m, const Rectangle& r, pla
     return;
   }
   platform::CanvasVertex v[4] = {vertex(m, {r.x, r.y}, c), vertex(m, {r.right(), r.y}, c),
-                                 vertex(m, {r.right(), r.bottom()}, c), vertex(m, {r.x, r.bottom()}, c)};
+                                 vertex(m, {r.right(), r.bottom()}, c),
+                                 vertex(m, {r.x, r.bottom()}, c)};
   int idx[6] = {0, 1, 2, 0, 2, 3};
   canvas.fillTriangles(v, 4, idx, 6);
 }
@@ -87,12 +97,15 @@ void fillConvex(platform::Canvas& canvas, const Matrix& m, const std::vector<Poi
   for (auto& p : points) v.push_back(vertex(m, p, c));
   std::vector<int> idx;
   idx.reserve((points.size() - 2) * 3);
-  for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
-  canvas.fillTriangles(v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+  for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
+    idx.insert(idx.end(), {0, i, i + 1});
+  canvas.fillTriangles(v.data(), static_cast<int>(v.size()), idx.data(),
+                       static_cast<int>(idx.size()));
 }
 
 void fillBand(platform::Canvas& canvas, const Matrix& m, const std::vector<Point>& outer,
-              const std::vector<Point>& inner, platform::Rgba outerColor, platform::Rgba innerColor) {
+              const std::vector<Point>& inner, platform::Rgba outerColor,
+              platform::Rgba innerColor) {
   std::size_t n = std::min(outer.size(), inner.size());
   if (n < 2) return;
   std::vector<platform::CanvasVertex> v;
@@ -107,7 +120,8 @@ void fillBand(platform::Canvas& canvas, const Matrix& m, const std::vector<Point
     int j = (i + 1) % static_cast<int>(n);
     idx.insert(idx.end(), {2 * i, 2 * j, 2 * j + 1, 2 * i, 2 * j + 1, 2 * i + 1});
   }
-  canvas.fillTriangles(v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+  canvas.fillTriangles(v.data(), static_cast<int>(v.size()), idx.data(),
+                       static_cast<int>(idx.size()));
 }
 
 std::vector<Point> roundRectPath(const Rectangle& r, double rx, double ry, int segs) {
@@ -151,7 +165,8 @@ void paintGraphics(platform::Canvas& canvas, const Graphics& g, const Matrix& m,
         double ry = c.kind == Graphics::Kind::Ellipse ? r.height / 2 : c.corner;
         if (r.width <= 0 || r.height <= 0) break;
         if (c.filled && fill.a > 0)
-          fillConvex(canvas, m, roundRectPath(r, rx, ry, segmentsFor(std::max(rx, ry) * scale)), fill);
+          fillConvex(canvas, m, roundRectPath(r, rx, ry, segmentsFor(std::max(rx, ry) * scale)),
+                     fill);
         if (stroke) strokeShape(canvas, m, r, rx, ry, c.lineWidth, line);
         break;
       }
@@ -162,16 +177,20 @@ void paintGraphics(platform::Canvas& canvas, const Graphics& g, const Matrix& m,
   }
 }
 
-void paintLook(platform::Canvas& canvas, const PlaceholderLook& look, const Matrix& m, double alpha) {
+void paintLook(platform::Canvas& canvas, const PlaceholderLook& look, const Matrix& m,
+               double alpha) {
   const Rectangle& box = look.box;
   if (box.isEmpty()) return;
   std::uint32_t col = look.color & 0xFFFFFF;
-  auto dark = [&](int shift) { return static_cast<std::uint32_t>(((col >> shift) & 0xFF) * 6 / 10) << shift; };
+  auto dark = [&](int shift) {
+    return static_cast<std::uint32_t>(((col >> shift) & 0xFF) * 6 / 10) << shift;
+  };
   std::uint32_t outline = dark(16) | dark(8) | dark(0);
   fillRect(canvas, m, box, rgba(col, alpha));
   Rectangle onCanvas = m.applyBounds(box);
   if (axisAligned(m)) {
-    canvas.strokeRect(onCanvas.x, onCanvas.y, onCanvas.width, onCanvas.height, rgba(outline, alpha));
+    canvas.strokeRect(onCanvas.x, onCanvas.y, onCanvas.width, onCanvas.height,
+                      rgba(outline, alpha));
   } else {
     double scale = scaleOf(m);
     if (scale > kEps) {
@@ -194,18 +213,21 @@ void paintGlow(platform::Canvas& canvas, const GlowFilter& glow, const Rectangle
                double alpha) {
   if (b.isEmpty()) return;
   double bx = std::max(1.0, glow.blurX * scale), by = std::max(1.0, glow.blurY * scale);
-  double peak = std::clamp(glow.alpha * std::clamp(glow.strength, 0.0, 255.0) / 2, 0.0, 1.0) * alpha;
+  double peak =
+      std::clamp(glow.alpha * std::clamp(glow.strength, 0.0, 255.0) / 2, 0.0, 1.0) * alpha;
   platform::Rgba strong = rgba(glow.color, peak), none = rgba(glow.color, 0);
   if (strong.a == 0) return;
   Matrix id;
   int segs = segmentsFor(std::max(bx, by));
   if (glow.inner) {
-    Rectangle in{b.x + bx, b.y + by, std::max(0.0, b.width - 2 * bx), std::max(0.0, b.height - 2 * by)};
+    Rectangle in{b.x + bx, b.y + by, std::max(0.0, b.width - 2 * bx),
+                 std::max(0.0, b.height - 2 * by)};
     fillBand(canvas, id, roundRectPath(b, 0, 0, segs), roundRectPath(in, 0, 0, segs), strong, none);
     return;
   }
   Rectangle out{b.x - bx, b.y - by, b.width + 2 * bx, b.height + 2 * by};
-  fillBand(canvas, id, roundRectPath(out, bx, by, segs), roundRectPath(b, 0, 0, segs), none, strong);
+  fillBand(canvas, id, roundRectPath(out, bx, by, segs), roundRectPath(b, 0, 0, segs), none,
+           strong);
 }
 
 }  // namespace engine::paint

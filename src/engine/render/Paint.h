@@ -28,13 +28,15 @@ void fillConvex(platform::Canvas& canvas, const Matrix& m, const std::vector<Poi
                 platform::Rgba c);
 // The band between two outlines with the same number of points.
 void fillBand(platform::Canvas& canvas, const Matrix& m, const std::vector<Point>& outer,
-              const std::vector<Point>& inner, platform::Rgba outerColor, platform::Rgba innerColor);
+              const std::vector<Point>& inner, platform::Rgba outerColor,
+              platform::Rgba innerColor);
 // Outline of a rectangle with elliptic corners of radii (rx, ry), clockwise.
 std::vector<Point> roundRectPath(const Rectangle& r, double rx, double ry, int segmentsPerCorner);
 
 void paintGraphics(platform::Canvas& canvas, const Graphics& g, const Matrix& m, double alpha);
 // The placeholder box: fill, a darker one-pixel outline and the caption.
-void paintLook(platform::Canvas& canvas, const PlaceholderLook& look, const Matrix& m, double alpha);
+void paintLook(platform::Canvas& canvas, const PlaceholderLook& look, const Matrix& m,
+               double alpha);
 // A halo of the filter's colour around (or, inner, within) `bounds` (canvas pixels).
 void paintGlow(platform::Canvas& canvas, const GlowFilter& glow, const Rectangle& bounds,
                double scale, double alpha);

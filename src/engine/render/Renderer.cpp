@@ -139,8 +139,8 @@ void Renderer::drawOwn(const DisplayObject& o, const Matrix& m, double alpha) {
     paintTextField(canvas_, *t, m, alpha);
   } else if (auto* b = dynamic_cast<const Bitmap*>(&o)) {
     if (const auto& data = b->bitmapData()) {
-      platform::PixelSource src{data->pixels().data(), data->width(), data->height(),
-                                data.get(),           data->lifeToken(), data->version()};
+      platform::PixelSource src{data->pixels().data(), data->width(),  data->height(), data.get(),
+                                data->lifeToken(),     data->version()};
       canvas_.drawImage(src, paint::affine(m), alpha, smoothing_ || b->smoothing());
     }
   } else if (auto* btn = dynamic_cast<const SimpleButton*>(&o)) {

@@ -29,8 +29,8 @@ std::vector<std::string_view> splitLines(std::string_view text) {
 }
 
 // Breaks a line at spaces so that each piece fits `width` (a word wider than that stands alone).
-void wrapLine(std::string_view line, double width, const TextFormat& f, platform::FontLibrary& fonts,
-              std::vector<std::string>& out) {
+void wrapLine(std::string_view line, double width, const TextFormat& f,
+              platform::FontLibrary& fonts, std::vector<std::string>& out) {
   std::string current;
   std::size_t i = 0;
   while (i <= line.size()) {
@@ -50,7 +50,8 @@ void wrapLine(std::string_view line, double width, const TextFormat& f, platform
 }
 }  // namespace
 
-void paintTextField(platform::Canvas& canvas, const TextField& field, const Matrix& m, double alpha) {
+void paintTextField(platform::Canvas& canvas, const TextField& field, const Matrix& m,
+                    double alpha) {
   const std::string& text = field.text();
   if (text.empty()) return;
   const TextFormat& f = field.defaultTextFormat();

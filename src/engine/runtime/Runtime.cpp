@@ -124,7 +124,7 @@ void advanceTree(DisplayObject& o) {
 void collectPending(DisplayObject& o, std::vector<std::shared_ptr<MovieClip>>& out) {
   if (auto* clip = o.asMovieClip()) {
     if (clip->hasPendingAction() || clip->isFresh()) {
-      if (auto s = clip->strongAs<MovieClip>()) out.push_back(std::move(s));
+      if (auto s = clip->strongRef()) out.push_back(std::static_pointer_cast<MovieClip>(std::move(s)));
     }
   }
   if (auto* c = o.asContainer())

@@ -102,7 +102,7 @@ void SoundMixer::advanceTo(TimeUnits now) {
   for (auto& ch : playing_) {
     const TimeUnits elapsed = std::max<TimeUnits>(0, now - ch->startedAt_);
     const TimeUnits repetition = ch->lengthUnits_ - ch->startUnits_;
-    if (repetition <= 0 || elapsed / repetition >= ch->loops_) {
+    if (repetition <= 0 || elapsed / repetition > ch->loops_) {
       ch->positionMs_ = ch->lengthMs_;
       ended.push_back(ch);
     } else {

@@ -27,7 +27,9 @@ struct RendererFree {
 constexpr std::size_t kTextCacheLimit = 1024;
 constexpr double kEps = 1e-9;
 
-bool near(double a, double b) { return std::abs(a - b) < 1e-6; }
+bool near(double a, double b) {
+  return std::abs(a - b) < 1e-6;
+}
 
 }  // namespace
 
@@ -92,7 +94,8 @@ struct Canvas::Impl {
 Canvas::Canvas(int width, int height, std::shared_ptr<FontLibrary> fonts)
     : width_(std::max(1, width)), height_(std::max(1, height)), impl_(std::make_unique<Impl>()) {
   impl_->fonts = std::move(fonts);
-  impl_->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888));
+  impl_->surface.reset(
+      SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!impl_->surface) {
     impl_->error = std::string("cannot create a ") + std::to_string(width_) + "x" +
                    std::to_string(height_) + " canvas: " + SDL_GetError();
@@ -114,10 +117,16 @@ Canvas::~Canvas() {
   impl_->surface.reset();
 }
 
-bool Canvas::valid() const { return impl_->renderer != nullptr; }
-const std::string& Canvas::error() const { return impl_->error; }
+bool Canvas::valid() const {
+  return impl_->renderer != nullptr;
+}
+const std::string& Canvas::error() const {
+  return impl_->error;
+}
 
-FontLibrary& Canvas::fonts() { return *sharedFonts(); }
+FontLibrary& Canvas::fonts() {
+  return *sharedFonts();
+}
 
 const std::shared_ptr<FontLibrary>& Canvas::sharedFonts() {
   if (!impl_->fonts) impl_->fonts = std::make_shared<FontLibrary>();
@@ -151,8 +160,8 @@ void Canvas::strokeRect(double x, double y, double w, double h, Rgba c) {
   int x1 = static_cast<int>(std::lround(x + w)), y1 = static_cast<int>(std::lround(y + h));
   int rw = x1 - x0, rh = y1 - y0;
   if (rw <= 0 || rh <= 0) return;
-  SDL_Rect edges[4] = {{x0, y0, rw, 1}, {x0, y1 - 1, rw, 1}, {x0, y0 + 1, 1, rh - 2},
-                       {x1 - 1, y0 + 1, 1, rh - 2}};
+  SDL_Rect edges[4] = {
+      {x0, y0, rw, 1}, {x0, y1 - 1, rw, 1}, {x0, y0 + 1, 1, rh - 2}, {x1 - 1, y0 + 1, 1, rh - 2}};
   int n = rh > 2 ? 4 : rh == 2 ? 2 : 1;
   SDL_Renderer* r = impl_->renderer.get();
   impl_->setBlend(c.a == 255);
@@ -228,15 +237,14 @@ void Canvas::Impl::drawTexture(SDL_Texture* tex, int tw, int th, const Affine& m
 }
 
 void Canvas::drawImage(const PixelSource& src, const Affine& m, double alpha, bool smooth) {
-  if (!valid() || !src.argb || src.width <= 0 || src.height <= 0 || alpha <= 0 ||
-      impl_->clipped())
+  if (!valid() || !src.argb || src.width <= 0 || src.height <= 0 || alpha <= 0 || impl_->clipped())
     return;
   SDL_Renderer* r = impl_->renderer.get();
   SDL_Texture* tex = nullptr;
   TexturePtr once;
   auto upload = [&]() -> TexturePtr {
-    TexturePtr t(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                   src.width, src.height));
+    TexturePtr t(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, src.width,
+                                   src.height));
     if (t) SDL_UpdateTexture(t.get(), nullptr, src.argb, src.width * 4);
     return t;
   };
@@ -335,15 +343,23 @@ PixelRect Canvas::clip() const {
   return impl_->clips.empty() ? PixelRect{0, 0, width_, height_} : impl_->clips.back();
 }
 
+Canvas::PixelView Canvas::view() {
+  if (!valid()) return {};
+  SDL_RenderFlush(impl_->renderer.get());
+  SDL_Surface* s = impl_->surface.get();
+  return {static_cast<const std::uint32_t*>(s->pixels), width_, height_, s->pitch / 4};
+}
+
 std::vector<std::uint32_t> Canvas::readPixels() {
   std::vector<std::uint32_t> out(static_cast<std::size_t>(width_) * height_);
   if (!valid()) return out;
   SDL_RenderFlush(impl_->renderer.get());
   SDL_Surface* s = impl_->surface.get();
   for (int y = 0; y < height_; ++y)
-    std::memcpy(&out[static_cast<std::size_t>(y) * width_],
-                static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch,
-                static_cast<std::size_t>(width_) * 4);
+    std::memcpy(
+        &out[static_cast<std::size_t>(y) * width_],
+        static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch,
+        static_cast<std::size_t>(width_) * 4);
   return out;
 }
 
@@ -361,7 +377,10 @@ std::uint32_t Canvas::pixel(int x, int y) {
   SDL_RenderFlush(impl_->renderer.get());
   SDL_Surface* s = impl_->surface.get();
   std::uint32_t v;
-  std::memcpy(&v, static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch + x * 4, 4);
+  std::memcpy(
+      &v,
+      static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch + x * 4,
+      4);
   return v;
 }
 

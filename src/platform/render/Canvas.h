@@ -74,6 +74,15 @@ class Canvas {
   PixelRect clip() const;
   bool clipEmpty() const { return clip().empty(); }
 
+  // The target's own pixels, 0xAARRGGBB, `stride` words per row; valid until
+  // the next drawing call. For handing a frame to a window without a copy.
+  struct PixelView {
+    const std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+  };
+  PixelView view();
   // The whole target, 0xAARRGGBB row by row (width * height words).
   std::vector<std::uint32_t> readPixels();
   void writePixels(const std::vector<std::uint32_t>& argb);

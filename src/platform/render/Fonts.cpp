@@ -35,15 +35,20 @@ FontLibrary::~FontLibrary() {
 
 const char* FontLibrary::pathOf(Face face) {
   switch (face) {
-    case Face::Sans: return kSans;
-    case Face::SansBold: return kSansBold;
+    case Face::Sans:
+      return kSans;
+    case Face::SansBold:
+      return kSansBold;
     case Face::Cjk:
-    case Face::CjkBold: return kCjk;
+    case Face::CjkBold:
+      return kCjk;
   }
   return kSans;
 }
 
-bool FontLibrary::available() { return started_ && (font(Face::Sans, 12) || font(Face::Cjk, 12)); }
+bool FontLibrary::available() {
+  return started_ && (font(Face::Sans, 12) || font(Face::Cjk, 12));
+}
 
 void* FontLibrary::font(Face face, int pixelSize) {
   if (!started_) return nullptr;
@@ -94,7 +99,8 @@ TextSize FontLibrary::measure(std::string_view utf8, double size, bool bold) {
   if (!f) {
     // The same estimate the text fields use for layout.
     double w = 0;
-    for (std::size_t i = 0; i < utf8.size();) w += (decodeUtf8(utf8, i) >= 0x800 ? 1.0 : 0.6) * size;
+    for (std::size_t i = 0; i < utf8.size();)
+      w += (decodeUtf8(utf8, i) >= 0x800 ? 1.0 : 0.6) * size;
     return {w, size * 1.2};
   }
   std::string text(utf8);

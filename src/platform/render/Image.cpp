@@ -22,7 +22,9 @@ struct VectorSink {
     rw->type = SDL_RWOPS_UNKNOWN;
     rw->hidden.unknown.data1 = &out;
     rw->size = [](SDL_RWops* c) -> Sint64 { return static_cast<Sint64>(bytes(c).size()); };
-    rw->seek = [](SDL_RWops* c, Sint64, int) -> Sint64 { return static_cast<Sint64>(bytes(c).size()); };
+    rw->seek = [](SDL_RWops* c, Sint64, int) -> Sint64 {
+      return static_cast<Sint64>(bytes(c).size());
+    };
     rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
     rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t n) -> size_t {
       auto* b = static_cast<const std::uint8_t*>(p);
@@ -88,9 +90,10 @@ std::optional<Image> Image::decode(const std::uint8_t* data, std::size_t size, s
   Image out(argb->w, argb->h);
   if (SDL_MUSTLOCK(argb.get())) SDL_LockSurface(argb.get());
   for (int y = 0; y < argb->h; ++y)
-    std::memcpy(&out.pixels_[static_cast<std::size_t>(y) * out.width_],
-                static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch,
-                static_cast<std::size_t>(argb->w) * 4);
+    std::memcpy(
+        &out.pixels_[static_cast<std::size_t>(y) * out.width_],
+        static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch,
+        static_cast<std::size_t>(argb->w) * 4);
   if (SDL_MUSTLOCK(argb.get())) SDL_UnlockSurface(argb.get());
   return out;
 }
@@ -101,9 +104,9 @@ std::vector<std::uint8_t> Image::encodePng(std::string* error) const {
     setError(error, "cannot encode an empty image");
     return out;
   }
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<std::uint32_t*>(pixels_.data()), width_, height_, 32, width_ * 4,
-      SDL_PIXELFORMAT_ARGB8888));
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels_.data()),
+                                                        width_, height_, 32, width_ * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888));
   if (!surface) {
     setError(error, std::string("cannot encode image: ") + SDL_GetError());
     return out;
