@@ -188,7 +188,7 @@ TEST(Tween, TargetIsHeldWeaklyAndCanChange) {
   first.reset();  // the target goes mid-run
   rt.ticks(10);
   EXPECT_FALSE(tween->isPlaying());
-  EXPECT_EQ(log.finishes.size(), 1u);  // time and events go on
+  EXPECT_TRUE(log.finishes.empty());  // a tween whose target is gone does nothing
   EXPECT_EQ(tween->target(), nullptr);
 
   tween->setTarget(second);

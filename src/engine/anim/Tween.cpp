@@ -218,6 +218,12 @@ void Tween::continueTo(double finish, double duration) {
 void Tween::update(TimeUnits now) {
   if (!playing_) return;
   auto self = strongRef();
+  if (hasTarget_ && target_.expired()) {
+    // The target is gone: the tween does nothing more, not even its events.
+    playing_ = false;
+    leaveScheduler();
+    return;
+  }
   const std::int64_t clock =
       useSeconds_ ? now : static_cast<std::int64_t>(Runtime::current().tickCount());
   elapsed_ = std::max<std::int64_t>(0, clock - startedAt_);

@@ -29,7 +29,8 @@ AppDescriptor parseDescriptor(const std::string& text, const DiagnosticSink& dia
     if (it->is_string() && plainId(it->get<std::string>())) {
       out.id = it->get<std::string>();
     } else {
-      tell(diagnostics, "application descriptor: id must be a plain name; using \"" + out.id + "\"");
+      tell(diagnostics,
+           "application descriptor: id must be a plain name; using \"" + out.id + "\"");
     }
   }
   if (auto it = doc.find("versionNumber"); it != doc.end()) {

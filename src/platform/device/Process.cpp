@@ -90,7 +90,8 @@ Result<CapturedRun> runCapturingOutput(const std::string& program,
                                        const std::vector<std::string>& args) {
   using R = Result<CapturedRun>;
   int fds[2];
-  if (::pipe2(fds, O_CLOEXEC) != 0) return R::failure(detail::sysError("cannot start", program, errno));
+  if (::pipe2(fds, O_CLOEXEC) != 0)
+    return R::failure(detail::sysError("cannot start", program, errno));
   auto child = spawn(program, args, fds[1]);
   ::close(fds[1]);
   if (!child) {

@@ -18,7 +18,9 @@ bool refuse(const DiagnosticSink& sink, const std::string& url) {
 SpawnUrlOpener::SpawnUrlOpener(DiagnosticSink diagnostics, std::string program)
     : diagnostics_(std::move(diagnostics)), program_(std::move(program)) {}
 
-SpawnUrlOpener::~SpawnUrlOpener() { poll(); }
+SpawnUrlOpener::~SpawnUrlOpener() {
+  poll();
+}
 
 bool SpawnUrlOpener::open(const std::string& url) {
   poll();

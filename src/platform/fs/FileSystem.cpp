@@ -94,19 +94,19 @@ Status writeAtomically(const std::string& path, const Bytes& data) {
 }  // namespace
 
 bool exists(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return !path.empty() && ::stat(path.c_str(), &st) == 0;
 }
 
 bool isDirectory(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 Result<Bytes> readFile(const std::string& path) {
   Fd fd(openRetrying(path, O_RDONLY));
   if (!fd.valid()) return Result<Bytes>::failure(sysError("cannot open", path, errno));
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd.get(), &st) == 0 && S_ISDIR(st.st_mode))
     return Result<Bytes>::failure("cannot read " + path + ": it is a folder");
   Bytes out;

@@ -37,7 +37,11 @@ Result<std::vector<DirectoryEntry>> listDirectory(const std::string& path);
 Status removeFile(const std::string& path);
 
 // Text helpers: the bytes of a string and back, unchanged.
-inline Bytes toBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
-inline std::string toText(const Bytes& data) { return std::string(data.begin(), data.end()); }
+inline Bytes toBytes(const std::string& text) {
+  return Bytes(text.begin(), text.end());
+}
+inline std::string toText(const Bytes& data) {
+  return std::string(data.begin(), data.end());
+}
 
 }  // namespace platform

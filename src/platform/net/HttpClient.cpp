@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <string_view>
+#include <system_error>
 
 #include "platform/net/LocalFiles.h"
 
@@ -35,12 +36,8 @@ std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* us
   return size * count;
 }
 
-bool contains(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
-}
-
 // A short reason for a failed transfer; curl's own message when nothing better fits.
-HttpEvent failure(CURLcode code, const char* errorBuffer, long timeoutMs) {
+HttpEvent failure(CURLcode code, const char* errorBuffer, long osErrno, long timeoutMs) {
   HttpEvent e;
   e.kind = HttpEvent::Kind::Failed;
   e.failure = NetFailure::Io;
@@ -51,12 +48,13 @@ HttpEvent failure(CURLcode code, const char* errorBuffer, long timeoutMs) {
       e.reason = "host not found";
       break;
     case CURLE_COULDNT_CONNECT:
-      e.reason = contains(detail, "refused") || contains(detail, "Couldn't connect")
+      e.reason = osErrno == static_cast<long>(std::errc::connection_refused)
                      ? "connection refused"
                      : "could not connect: " + std::string(detail);
       break;
     case CURLE_OPERATION_TIMEDOUT:
-      e.reason = "timed out after " + std::to_string(timeoutMs) + " ms";
+      e.reason =
+          timeoutMs > 0 ? "timed out after " + std::to_string(timeoutMs) + " ms" : "timed out";
       break;
     case CURLE_UNSUPPORTED_PROTOCOL:
       // The first URL was checked before starting, so this was a redirect.
@@ -166,8 +164,14 @@ struct HttpClient::Impl {
     }
     auto size = static_cast<std::int64_t>(r.bytes.size());
     out.push_back(HttpEvent{local.id, HttpEvent::Kind::Open, 0, size, 0, {}, {}, {}});
-    out.push_back(HttpEvent{local.id, HttpEvent::Kind::Progress,
-                            static_cast<std::uint64_t>(size), size, 0, {}, {}, {}});
+    out.push_back(HttpEvent{local.id,
+                            HttpEvent::Kind::Progress,
+                            static_cast<std::uint64_t>(size),
+                            size,
+                            0,
+                            {},
+                            {},
+                            {}});
     out.push_back(
         HttpEvent{local.id, HttpEvent::Kind::Complete, 0, size, 0, std::move(r.bytes), {}, {}});
   }
@@ -187,8 +191,14 @@ struct HttpClient::Impl {
     t.reported = t.body.size();
     curl_off_t total = -1;
     curl_easy_getinfo(t.easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-    out.push_back(HttpEvent{t.id, HttpEvent::Kind::Progress, t.reported,
-                            static_cast<std::int64_t>(total), 0, {}, {}, {}});
+    out.push_back(HttpEvent{t.id,
+                            HttpEvent::Kind::Progress,
+                            t.reported,
+                            static_cast<std::int64_t>(total),
+                            0,
+                            {},
+                            {},
+                            {}});
   }
 
   void finish(Transfer& t, CURLcode result, std::vector<HttpEvent>& out) {
@@ -198,12 +208,20 @@ struct HttpClient::Impl {
       out.push_back(HttpEvent{t.id, HttpEvent::Kind::Status, 0, -1, status, {}, {}, {}});
     }
     if (result != CURLE_OK) {
-      HttpEvent e = failure(result, t.error.data(), t.timeoutMs);
+      long osErrno = 0;
+      curl_easy_getinfo(t.easy.get(), CURLINFO_OS_ERRNO, &osErrno);
+      HttpEvent e = failure(result, t.error.data(), osErrno, t.timeoutMs);
       e.id = t.id;
       e.status = status;
       out.push_back(std::move(e));
     } else if (status >= 400) {
-      out.push_back(HttpEvent{t.id, HttpEvent::Kind::Failed, 0, -1, status, {}, NetFailure::Io,
+      out.push_back(HttpEvent{t.id,
+                              HttpEvent::Kind::Failed,
+                              0,
+                              -1,
+                              status,
+                              {},
+                              NetFailure::Io,
                               "HTTP " + std::to_string(status)});
     } else {
       auto size = static_cast<std::int64_t>(t.body.size());
@@ -271,10 +289,8 @@ void HttpClient::cancel(HttpRequestId id) {
   impl_->transfers.erase(it);
 }
 
-std::vector<HttpEvent> HttpClient::poll() { return impl_->poll(); }
-
-std::size_t HttpClient::pending() const {
-  return impl_->transfers.size() + impl_->locals.size() + impl_->queued.size();
+std::vector<HttpEvent> HttpClient::poll() {
+  return impl_->poll();
 }
 
 }  // namespace platform::net

@@ -64,8 +64,6 @@ class HttpClient {
   // Moves every transfer on as far as it can without waiting and returns what
   // happened since the last call, in order.
   std::vector<HttpEvent> poll();
-  // Requests started and not yet finished or cancelled.
-  std::size_t pending() const;
 
  private:
   struct Impl;

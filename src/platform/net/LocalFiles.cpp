@@ -43,7 +43,8 @@ LocalRead readUnderRoot(const std::string& root, std::string_view relative) {
   if (ec) return {NetFailure::Io, "application directory not found", {}};
   fs::path target = fs::weakly_canonical(base / fs::path(std::string(path)), ec);
   if (ec) return {NetFailure::Io, "file not found", {}};
-  if (!within(base, target)) return {NetFailure::Security, "path outside the application directory", {}};
+  if (!within(base, target))
+    return {NetFailure::Security, "path outside the application directory", {}};
   if (!fs::is_regular_file(target, ec)) return {NetFailure::Io, "file not found", {}};
 
   std::ifstream in(target, std::ios::binary);

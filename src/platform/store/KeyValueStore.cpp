@@ -39,7 +39,8 @@ std::optional<double> decodeNumber(const json& v) {
 }
 
 std::optional<StoreValue> decodeValue(const json& entry) {
-  if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) return std::nullopt;
+  if (!entry.is_object() || !entry.contains("type") || !entry.contains("value"))
+    return std::nullopt;
   const json& type = entry["type"];
   const json& v = entry["value"];
   if (type == "bool" && v.is_boolean()) return StoreValue(v.get<bool>());

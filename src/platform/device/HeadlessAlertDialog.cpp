@@ -1,0 +1,23 @@
+#include <algorithm>
+
+#include "platform/device/AlertDialog.h"
+
+namespace platform {
+
+int HeadlessAlertDialog::show(const AlertRequest& request) {
+  last_ = request;
+  ++shown_;
+  int answer = next_;
+  next_ = 0;
+  int last = std::max(0, static_cast<int>(request.buttons.size()) - 1);
+  return std::clamp(answer, 0, last);
+}
+
+std::string HeadlessAlertDialog::lastTexts() const {
+  if (shown_ == 0) return {};
+  std::string out = last_.title + "\n" + last_.message;
+  for (const auto& b : last_.buttons) out += "\n" + b;
+  return out;
+}
+
+}  // namespace platform
