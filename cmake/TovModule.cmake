@@ -2,14 +2,14 @@ include_guard(GLOBAL)
 
 # tovi_add_module(NAME name SOURCES files... [LIBRARIES json files...] [LINK targets...]
 #                 [TARGET target])
-# Builds a module file ${TOVI_APP_DIR}/module/<name>.so (target <name>_module unless
-# TARGET is given) linking tovi_engine and LINK. The LIBRARIES are compiled into it
+# Builds a module file <name>.so in OUTPUT_DIR (default ${TOVI_APP_DIR}/module; target
+# <name>_module unless TARGET is given) linking tovi_engine and LINK. The LIBRARIES are compiled into it
 # and added to its registration by TOVI_MODULE (engine/code/ModuleApi.h).
 # The module keeps its own symbols to itself: code it links statically (a game's
 # library that tests also link into the executable) binds to the module's own copy,
 # so every loaded copy has its own static state.
 function(tovi_add_module)
-  cmake_parse_arguments(MOD "" "NAME;TARGET" "SOURCES;LIBRARIES;LINK" ${ARGN})
+  cmake_parse_arguments(MOD "" "NAME;TARGET;OUTPUT_DIR" "SOURCES;LIBRARIES;LINK" ${ARGN})
   if(NOT MOD_NAME)
     message(FATAL_ERROR "tovi_add_module: NAME is required")
   endif()
@@ -19,6 +19,9 @@ function(tovi_add_module)
   if(NOT MOD_TARGET)
     set(MOD_TARGET ${MOD_NAME}_module)
   endif()
+  if(NOT MOD_OUTPUT_DIR)
+    set(MOD_OUTPUT_DIR ${TOVI_APP_DIR}/module)
+  endif()
 
   add_library(${MOD_TARGET} MODULE ${MOD_SOURCES})
   target_link_libraries(${MOD_TARGET} PRIVATE tovi_engine ${MOD_LINK})
@@ -26,7 +29,7 @@ function(tovi_add_module)
     PREFIX ""
     SUFFIX ".so"
     OUTPUT_NAME ${MOD_NAME}
-    LIBRARY_OUTPUT_DIRECTORY ${TOVI_APP_DIR}/module
+    LIBRARY_OUTPUT_DIRECTORY ${MOD_OUTPUT_DIR}
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON
     BUILD_RPATH "$ORIGIN/..")
@@ -38,4 +41,21 @@ function(tovi_add_module)
     list(APPEND libs ${abs})
   endforeach()
   tovi_embed_files(${MOD_TARGET} tovi_module_data libraries ${libs})
+endfunction()
+
+# tovi_embed_binary(TARGET SYMBOL FILE DEPENDS_TARGET) links the bytes of FILE
+# (built by DEPENDS_TARGET) into TARGET between the symbols SYMBOL_start and
+# SYMBOL_end, so a module can carry another module file inside it.
+function(tovi_embed_binary target symbol file depends_target)
+  set(asm ${CMAKE_CURRENT_BINARY_DIR}/${target}_${symbol}.S)
+  file(WRITE ${asm}
+    ".section .rodata\n"
+    ".balign 16\n"
+    ".global ${symbol}_start\n.hidden ${symbol}_start\n${symbol}_start:\n"
+    ".incbin \"${file}\"\n"
+    ".global ${symbol}_end\n.hidden ${symbol}_end\n${symbol}_end:\n"
+    ".section .note.GNU-stack,\"\",@progbits\n")
+  set_source_files_properties(${asm} PROPERTIES OBJECT_DEPENDS ${file})
+  target_sources(${target} PRIVATE ${asm})
+  add_dependencies(${target} ${depends_target})
 endfunction()

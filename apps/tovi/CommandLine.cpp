@@ -47,6 +47,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       why = toggle(o.headless);
     } else if (flag == "--skip-intro") {
       why = toggle(o.skipIntro);
+    } else if (flag == "--debug") {
+      why = toggle(o.debug);
     } else if (flag == "--help" || flag == "-h") {
       why = toggle(o.help);
     } else if (flag == "--script") {
@@ -90,10 +92,12 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 std::string usageText() {
   return "usage: tovi [--headless --script FILE] [--seed N] [--app-dir D] [--storage-dir D]\n"
          "            [--lang L] [--os NAME] [--platform AND|IOS|WIN|MAC|LNX] [--skip-intro]\n"
-         "            [--library FILE.json --scene SYMBOL]\n"
+         "            [--debug] [--library FILE.json --scene SYMBOL]\n"
          "  --headless --script FILE  play the script with a virtual clock and no window;\n"
          "                            exits 0 only if every check held\n"
-         "  --library F --scene S     show symbol S of library file F\n";
+         "  --library F --scene S     show symbol S of library file F instead of the games\n"
+         "  --skip-intro              jump the intro to its last frame\n"
+         "  --debug                   debug mode, as if ip.txt were in the application folder\n";
 }
 
 }  // namespace tovi

@@ -19,6 +19,7 @@ struct AppOptions {
   std::string os;
   std::string platform;  // AND, IOS, WIN, MAC, LNX or empty
   bool skipIntro = false;
+  bool debug = false;  // as if "ip.txt" existed
   std::string library;
   std::string scene;
   bool help = false;

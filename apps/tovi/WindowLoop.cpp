@@ -3,80 +3,137 @@
 #include <chrono>
 #include <cstdint>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <thread>
-#include <vector>
 
 #include "engine/display/Stage.h"
 #include "engine/input/Pointer.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/system/SystemServices.h"
+#include "platform/render/Canvas.h"
+#include "platform/window/FramePacer.h"
 #include "platform/window/Window.h"
 
 namespace tovi {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr auto kTick = std::chrono::microseconds(16667);
-// After a stall the loop plays at most this many ticks at once, then drops
-// the rest so the game slows down instead of racing.
+using SteadyClock = std::chrono::steady_clock;
+constexpr int kTicksPerSecond = 60;
 constexpr int kMaxCatchUpTicks = 4;
+constexpr int kDefaultWidth = 800;
+constexpr int kDefaultHeight = 480;
 
-struct Frame {
-  std::vector<std::uint32_t> pixels;
-  int width = 0;
-  int height = 0;
+// Engine time on the desktop: whole ticks, one per tick played, plus the
+// ticks the pacer dropped after a stall. Time so stays within a tick of the
+// real clock (sound channels keep pace with what the device plays) and
+// never goes back or stands still.
+class PacedClock : public engine::ClockSource {
+ public:
+  explicit PacedClock(std::shared_ptr<const platform::FramePacer> pacer)
+      : pacer_(std::move(pacer)) {}
+  engine::TimeUnits timeAtTick(std::uint64_t tick) override {
+    return static_cast<engine::TimeUnits>(tick + pacer_->skipped()) * engine::kUnitsPerTick;
+  }
+
+ private:
+  std::shared_ptr<const platform::FramePacer> pacer_;
 };
 
-// RENDERER CALL SITE: draws the stage into `frame` at the window's size. Until
-// the stage renderer is part of the build the frame is a plain background.
-void renderStage(engine::Stage& stage, Frame& frame) {
-  frame.width = stage.windowWidth();
-  frame.height = stage.windowHeight();
-  frame.pixels.assign(static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height),
-                      0xff202428);
+// The software canvas the stage is drawn into, at the window's size.
+class StageView {
+ public:
+  const platform::Canvas::PixelView& draw(const engine::Stage& stage) {
+    const int w = stage.windowWidth(), h = stage.windowHeight();
+    if (!canvas_ || canvas_->width() != w || canvas_->height() != h) {
+      renderer_.reset();
+      canvas_ = std::make_unique<platform::Canvas>(w, h, fonts_);
+      fonts_ = canvas_->sharedFonts();
+      renderer_ = std::make_unique<engine::Renderer>(*canvas_);
+    }
+    renderer_->renderStage(stage);
+    view_ = canvas_->view();
+    return view_;
+  }
+
+ private:
+  std::shared_ptr<platform::FontLibrary> fonts_;
+  std::unique_ptr<platform::Canvas> canvas_;
+  std::unique_ptr<engine::Renderer> renderer_;
+  platform::Canvas::PixelView view_;
+};
+
+struct LoopState {
+  bool running = true;
+  std::optional<bool> focused;  // unknown until the window first says
+  // Whether the last back key press kept its default action (no listener
+  // prevented it). On the desktop that action is to do nothing.
+  bool backDefaultAllowed = true;
+};
+
+void updateFullScreenSize(engine::Stage& stage, const platform::Window& window) {
+  if (auto size = window.displaySize()) stage.setFullScreenSize(size->width, size->height);
 }
 
-void handle(engine::Runtime& runtime, const platform::WindowEvent& e, bool& running) {
+void handle(engine::Runtime& runtime, platform::Window& window, const platform::WindowEvent& e,
+            LoopState& state) {
   using Type = platform::WindowEvent::Type;
   engine::Stage& stage = runtime.stage();
-  auto toStage = [&] {
-    return stage.windowToStage({static_cast<double>(e.x), static_cast<double>(e.y)});
-  };
+  const engine::Point p = stage.windowToStage({e.x, e.y});
   switch (e.type) {
     case Type::Close:
-      running = false;
+      state.running = false;
       break;
-    case Type::MouseMove: {
-      auto p = toStage();
+    case Type::MouseMove:
       runtime.pointer().move(p.x, p.y);
       break;
-    }
-    case Type::MouseDown: {
-      auto p = toStage();
+    case Type::MouseDown:
       runtime.pointer().down(p.x, p.y);
       break;
-    }
-    case Type::MouseUp: {
-      auto p = toStage();
+    case Type::MouseUp:
       runtime.pointer().up(p.x, p.y);
       break;
-    }
-    case Type::KeyDown:
-      runtime.keyDown(e.keyCode, e.charCode);
+    case Type::TouchBegin:
+      runtime.pointer().touch(engine::TouchPhase::Begin, p.x, p.y, e.touchId);
       break;
+    case Type::TouchMove:
+      runtime.pointer().touch(engine::TouchPhase::Move, p.x, p.y, e.touchId);
+      break;
+    case Type::TouchEnd:
+      runtime.pointer().touch(engine::TouchPhase::End, p.x, p.y, e.touchId);
+      break;
+    case Type::KeyDown: {
+      const bool allowed = runtime.keyDown(e.keyCode, e.charCode);
+      if (e.keyCode == platform::keys::kBack) state.backDefaultAllowed = allowed;
+      break;
+    }
     case Type::KeyUp:
       runtime.keyUp(e.keyCode, e.charCode);
       break;
     case Type::FocusLost:
-      runtime.deactivate();
+    case Type::FocusGained: {
+      const bool focused = e.type == Type::FocusGained;
+      if (state.focused == focused) break;
+      state.focused = focused;
+      focused ? runtime.activate() : runtime.deactivate();
       break;
-    case Type::FocusGained:
-      runtime.activate();
-      break;
+    }
     case Type::Resized:
-      stage.setWindowSize(e.x, e.y);
+      stage.setWindowSize(static_cast<int>(e.x), static_cast<int>(e.y));
+      break;
+    case Type::DisplayChanged:
+      updateFullScreenSize(stage, window);
       break;
   }
+}
+
+// The exit code the application asked for, if it asked.
+std::optional<int> exitRequested() {
+  auto* services = engine::SystemServices::current();
+  if (!services || !services->appControl().exitRequested()) return std::nullopt;
+  return services->appControl().exitCode();
 }
 
 }  // namespace
@@ -88,34 +145,41 @@ int runWindow(engine::Runtime& runtime) {
     return 1;
   }
   std::string error;
-  auto window = platform::Window::open("tovi", 800, 480, error);
+  auto window = platform::Window::open("tovi", kDefaultWidth, kDefaultHeight, error);
   if (!window) {
     std::cerr << "tovi: " << error << "\n";
     return 1;
   }
-  runtime.stage().setWindowSize(window->width(), window->height());
+  engine::Stage& stage = runtime.stage();
+  stage.setWindowSize(window->width(), window->height());
+  updateFullScreenSize(stage, *window);
 
-  Frame frame;
-  bool running = true;
-  auto next = Clock::now();
-  while (running) {
+  auto pacer = std::make_shared<platform::FramePacer>(kTicksPerSecond, kMaxCatchUpTicks);
+  runtime.setClockSource(std::make_unique<PacedClock>(pacer));
+  StageView view;
+  LoopState state;
+  const auto start = SteadyClock::now();
+  auto elapsedMicros = [&] {
+    return std::chrono::duration_cast<std::chrono::microseconds>(SteadyClock::now() - start)
+        .count();
+  };
+
+  while (state.running) {
     platform::WindowEvent e;
-    while (running && window->poll(e)) handle(runtime, e, running);
-    if (!running) break;
+    while (state.running && window->poll(e)) handle(runtime, *window, e, state);
+    if (!state.running) break;
 
-    int played = 0;
-    while (Clock::now() >= next && played < kMaxCatchUpTicks) {
+    const int due = pacer->due(elapsedMicros());
+    for (int i = 0; i < due; ++i) {
       runtime.tick();
-      next += kTick;
-      ++played;
+      if (auto code = exitRequested()) return *code;
     }
-    if (Clock::now() >= next) next = Clock::now() + kTick;
-
-    if (played > 0) {
-      renderStage(runtime.stage(), frame);
-      window->present(frame.pixels.data(), frame.width, frame.height, frame.width);
+    if (due > 0) {
+      const platform::Canvas::PixelView& frame = view.draw(stage);
+      window->present(frame.pixels, frame.width, frame.height, frame.stride);
     }
-    std::this_thread::sleep_until(next);
+    window->setCursor(runtime.pointer().cursorVisible(), runtime.pointer().overButton());
+    std::this_thread::sleep_until(start + std::chrono::microseconds(pacer->nextDueMicros()));
   }
   return 0;
 }

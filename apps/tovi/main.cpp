@@ -5,12 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "AppScriptHost.h"
 #include "CommandLine.h"
-#include "DemoLibrary.h"
+#include "DeviceMixer.h"
 #include "SceneViewer.h"
+#include "ShellApp.h"
 #include "WindowLoop.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/script/ScriptRunner.h"
+#include "engine/sound/SoundMixer.h"
+#include "engine/system/SystemServices.h"
+#include "platform/fs/Directories.h"
 
 namespace {
 
@@ -21,6 +26,33 @@ bool readFile(const std::string& path, std::string& text) {
   s << in.rdbuf();
   text = s.str();
   return !in.bad();
+}
+
+// Named sounds are files in assets/sounds of the application folder (the
+// executable's folder unless --app-dir says otherwise).
+std::string soundDirectory(const tovi::AppOptions& options) {
+  std::string appDir = options.appDir;
+  if (appDir.empty()) {
+    auto exeDir = platform::executableDirectory();
+    if (!exeDir) return {};
+    appDir = exeDir.value();
+  }
+  return platform::joinPath(platform::joinPath(appDir, "assets"), "sounds");
+}
+
+// Shows one symbol of a library file in place of the games.
+bool showLibraryScene(engine::Runtime& runtime, const tovi::AppOptions& options) {
+  std::string libraryText;
+  if (!readFile(options.library, libraryText)) {
+    std::cerr << "tovi: cannot read library " << options.library << "\n";
+    return false;
+  }
+  std::vector<std::string> errors;
+  if (!tovi::showScene(runtime, libraryText, options.library, options.scene, errors)) {
+    for (auto& e : errors) std::cerr << e << "\n";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -41,30 +73,25 @@ int main(int argc, char** argv) {
   engine::RuntimeOptions ro;
   ro.seed = options.seed;
   engine::Runtime runtime(ro);
-
-  // Until the shell exists, tovi shows one scene: the given one or the demo.
-  std::string libraryText{tovi::demoLibraryJson()};
-  std::string libraryFile = tovi::kDemoLibraryFile;
-  std::string scene = tovi::kDemoScene;
-  if (!options.library.empty()) {
-    libraryFile = options.library;
-    scene = options.scene;
-    if (!readFile(libraryFile, libraryText)) {
-      std::cerr << "tovi: cannot read library " << libraryFile << "\n";
-      return 1;
-    }
+  if (!options.headless) {
+    runtime.setSoundMixer(tovi::makeDesktopMixer());
+    runtime.sound().setSoundDirectory(soundDirectory(options));
   }
-  std::vector<std::string> errors;
-  auto shown = tovi::showScene(runtime, libraryText, libraryFile, scene, errors);
-  if (!shown) {
-    for (auto& e : errors) std::cerr << e << "\n";
-    return 1;
+  tovi::ShellEnvironment environment(runtime, options);
+
+  if (!options.library.empty()) {
+    if (!showLibraryScene(runtime, options)) return 1;
+  } else {
+    environment.startShell();
   }
 
   if (options.headless) {
-    engine::ScriptRunner runner(runtime);
+    tovi::AppScriptHost host(environment.services());
+    engine::ScriptRunner runner(runtime, host);
     runner.setOutput([](const std::string& line) { std::cout << line << std::endl; });
     return runner.runFile(options.script).ok() ? 0 : 1;
   }
-  return tovi::runWindow(runtime);
+  int code = tovi::runWindow(runtime);
+  int asked = environment.services().appControl().exitCode();
+  return asked >= 0 ? asked : code;
 }

@@ -106,6 +106,15 @@ TEST(Pointer, MirroredAndScaledObjectsHitAndConvert) {
   rt.pointer().move(150, 20);
   EXPECT_DOUBLE_EQ(part->mouseX(), 25);
   EXPECT_DOUBLE_EQ(part->mouseY(), 20);
+
+  // Width and height are measured in the parent's space, with or without a parent.
+  EXPECT_DOUBLE_EQ(holder->width(), 100);
+  auto loose = box("loose", 0, 0, 100, 40);
+  loose->setScaleX(-2);
+  EXPECT_DOUBLE_EQ(loose->width(), 200);
+  loose->setWidth(50);
+  EXPECT_DOUBLE_EQ(loose->scaleX(), -0.5);
+  EXPECT_DOUBLE_EQ(loose->width(), 50);
 }
 
 TEST(Pointer, DownUpClickAndClickAfterAStoppedDown) {

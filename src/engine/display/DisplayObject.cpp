@@ -109,26 +109,26 @@ Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
   return r;
 }
 
-double DisplayObject::width() const { return getBounds(parent_).width; }
-double DisplayObject::height() const { return getBounds(parent_).height; }
+// Bounds in the parent's space; without a parent, under the object's own transform.
+Rectangle DisplayObject::boundsInParent() const {
+  if (parent_) return getBounds(parent_);
+  return boundsIn(*this, matrix());
+}
+
+double DisplayObject::width() const { return boundsInParent().width; }
+double DisplayObject::height() const { return boundsInParent().height; }
 
 void DisplayObject::setWidth(double w) {
-  Rectangle own = getBounds(this);
-  if (own.width <= 0) return;
-  double sign = scaleX_ < 0 ? -1 : 1;
-  // Width in the parent's space scales with |scaleX| for unrotated objects.
+  // Width in the parent's space scales with scaleX for unrotated objects.
   double current = width();
   if (current <= 0) return;
-  scaleX_ = sign * std::abs(scaleX_) * (w / current);
+  scaleX_ *= w / current;
 }
 
 void DisplayObject::setHeight(double h) {
-  Rectangle own = getBounds(this);
-  if (own.height <= 0) return;
-  double sign = scaleY_ < 0 ? -1 : 1;
   double current = height();
   if (current <= 0) return;
-  scaleY_ = sign * std::abs(scaleY_) * (h / current);
+  scaleY_ *= h / current;
 }
 
 bool DisplayObject::hitTestPoint(double stageX, double stageY, bool /*shapeFlag*/) const {

@@ -53,6 +53,7 @@ class DisplayObject : public EventDispatcher {
   // Size of the bounds in the parent's space; setting one changes the scale.
   double width() const;
   double height() const;
+  Rectangle boundsInParent() const;
   void setWidth(double w);
   void setHeight(double h);
 

@@ -2,49 +2,110 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 
 namespace platform {
 
 namespace {
 
-// Maps a desktop key to the runtime's key code and the character it types.
-bool mapKey(SDL_Keycode sym, unsigned& keyCode, unsigned& charCode) {
-  charCode = 0;
-  if (sym >= SDLK_a && sym <= SDLK_z) {
-    keyCode = static_cast<unsigned>('A' + (sym - SDLK_a));
-    charCode = static_cast<unsigned>(sym);
+struct SdlVideo {
+  SdlVideo() {
+    // The screen may idle as usual unless keep-awake is asked for.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  }
+  ~SdlVideo() {
+    if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+  bool ok = false;
+};
+
+struct WindowDeleter {
+  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct RendererDeleter {
+  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+struct TextureDeleter {
+  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+struct CursorDeleter {
+  void operator()(SDL_Cursor* c) const { SDL_FreeCursor(c); }
+};
+
+}  // namespace
+
+// Members are destroyed in reverse order: cursors, texture, renderer, window,
+// then video.
+struct Window::Impl {
+  SdlVideo video;
+  std::unique_ptr<SDL_Window, WindowDeleter> window;
+  std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
+  std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+  int textureWidth = 0;
+  int textureHeight = 0;
+  std::unique_ptr<SDL_Cursor, CursorDeleter> arrow;
+  std::unique_ptr<SDL_Cursor, CursorDeleter> hand;
+  std::optional<bool> cursorVisible;
+  std::optional<bool> cursorHand;
+  std::map<SDL_FingerID, int> fingers;  // fingers down and their touch ids
+
+  bool translate(const SDL_Event& e, WindowEvent& out);
+  bool translateTouch(const SDL_TouchFingerEvent& f, WindowEvent& out);
+  bool translateWindow(const SDL_WindowEvent& w, WindowEvent& out);
+};
+
+bool Window::Impl::translateTouch(const SDL_TouchFingerEvent& f, WindowEvent& out) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window.get(), &w, &h);
+  out.x = static_cast<double>(f.x) * w;
+  out.y = static_cast<double>(f.y) * h;
+  auto it = fingers.find(f.fingerId);
+  if (f.type == SDL_FINGERDOWN) {
+    if (it == fingers.end()) {
+      int id = 0;
+      while (std::any_of(fingers.begin(), fingers.end(),
+                         [&](const auto& held) { return held.second == id; }))
+        ++id;
+      it = fingers.emplace(f.fingerId, id).first;
+    }
+    out.type = WindowEvent::Type::TouchBegin;
+    out.touchId = it->second;
     return true;
   }
-  if (sym >= SDLK_0 && sym <= SDLK_9) {
-    keyCode = charCode = static_cast<unsigned>(sym);
-    return true;
+  // A finger that went down before the window saw it is not reported.
+  if (it == fingers.end()) return false;
+  out.touchId = it->second;
+  if (f.type == SDL_FINGERMOTION) {
+    out.type = WindowEvent::Type::TouchMove;
+  } else {
+    out.type = WindowEvent::Type::TouchEnd;
+    fingers.erase(it);
   }
-  switch (sym) {
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-      keyCode = keys::kBack;
+  return true;
+}
+
+bool Window::Impl::translateWindow(const SDL_WindowEvent& w, WindowEvent& out) {
+  switch (w.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      out.type = WindowEvent::Type::FocusLost;
       return true;
-    case SDLK_F2:
-      keyCode = keys::kF2;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      out.type = WindowEvent::Type::FocusGained;
       return true;
-    case SDLK_RETURN:
-      keyCode = charCode = 13;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      out.type = WindowEvent::Type::Resized;
+      out.x = w.data1, out.y = w.data2;
       return true;
-    case SDLK_SPACE:
-      keyCode = charCode = 32;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      out.type = WindowEvent::Type::DisplayChanged;
       return true;
-    case SDLK_LEFT:
-      keyCode = 37;
-      return true;
-    case SDLK_UP:
-      keyCode = 38;
-      return true;
-    case SDLK_RIGHT:
-      keyCode = 39;
-      return true;
-    case SDLK_DOWN:
-      keyCode = 40;
+    case SDL_WINDOWEVENT_CLOSE:
+      out.type = WindowEvent::Type::Close;
       return true;
     default:
       return false;
@@ -52,7 +113,7 @@ bool mapKey(SDL_Keycode sym, unsigned& keyCode, unsigned& charCode) {
 }
 
 // Turns an SDL event into a window event; false for events the runtime ignores.
-bool translate(const SDL_Event& e, WindowEvent& out) {
+bool Window::Impl::translate(const SDL_Event& e, WindowEvent& out) {
   out = WindowEvent{};
   switch (e.type) {
     case SDL_QUIT:
@@ -69,66 +130,29 @@ bool translate(const SDL_Event& e, WindowEvent& out) {
           e.type == SDL_MOUSEBUTTONDOWN ? WindowEvent::Type::MouseDown : WindowEvent::Type::MouseUp;
       out.x = e.button.x, out.y = e.button.y;
       return true;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      return translateTouch(e.tfinger, out);
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
+    case SDL_KEYUP: {
       if (e.key.repeat) return false;
-      if (!mapKey(e.key.keysym.sym, out.keyCode, out.charCode)) return false;
+      auto codes = mapWindowKey(e.key.keysym.sym, (e.key.keysym.mod & KMOD_SHIFT) != 0);
+      if (!codes) return false;
       out.type = e.type == SDL_KEYDOWN ? WindowEvent::Type::KeyDown : WindowEvent::Type::KeyUp;
+      out.keyCode = codes->keyCode;
+      out.charCode = codes->charCode;
+      return true;
+    }
+    case SDL_DISPLAYEVENT:
+      out.type = WindowEvent::Type::DisplayChanged;
       return true;
     case SDL_WINDOWEVENT:
-      switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-          out.type = WindowEvent::Type::FocusLost;
-          return true;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-          out.type = WindowEvent::Type::FocusGained;
-          return true;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-          out.type = WindowEvent::Type::Resized;
-          out.x = e.window.data1, out.y = e.window.data2;
-          return true;
-        case SDL_WINDOWEVENT_CLOSE:
-          out.type = WindowEvent::Type::Close;
-          return true;
-        default:
-          return false;
-      }
+      return translateWindow(e.window, out);
     default:
       return false;
   }
 }
-
-struct SdlVideo {
-  SdlVideo() : ok(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
-  ~SdlVideo() {
-    if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
-  SdlVideo(const SdlVideo&) = delete;
-  SdlVideo& operator=(const SdlVideo&) = delete;
-  bool ok;
-};
-
-struct WindowDeleter {
-  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-};
-struct RendererDeleter {
-  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
-struct TextureDeleter {
-  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-};
-
-}  // namespace
-
-// Members are destroyed in reverse order: texture, renderer, window, then video.
-struct Window::Impl {
-  SdlVideo video;
-  std::unique_ptr<SDL_Window, WindowDeleter> window;
-  std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
-  std::unique_ptr<SDL_Texture, TextureDeleter> texture;
-  int textureWidth = 0;
-  int textureHeight = 0;
-};
 
 bool displayAvailable() {
   const char* x11 = std::getenv("DISPLAY");
@@ -157,23 +181,18 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
     error = std::string("cannot draw in the window: ") + SDL_GetError();
     return nullptr;
   }
+  // Missing system cursors leave the default pointer in place.
+  impl->arrow.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
+  impl->hand.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
   return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
 bool Window::poll(WindowEvent& event) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    if (translate(e, event)) return true;
+    if (impl_->translate(e, event)) return true;
   }
   return false;
-}
-
-bool Window::wait(WindowEvent& event, int ms) {
-  SDL_Event e;
-  if (ms <= 0) return poll(event);
-  if (!SDL_WaitEventTimeout(&e, ms)) return false;
-  if (translate(e, event)) return true;
-  return poll(event);
 }
 
 int Window::width() const {
@@ -186,6 +205,14 @@ int Window::height() const {
   int w = 0, h = 0;
   SDL_GetWindowSize(impl_->window.get(), &w, &h);
   return h;
+}
+
+std::optional<DisplaySize> Window::displaySize() const {
+  const int index = SDL_GetWindowDisplayIndex(impl_->window.get());
+  SDL_DisplayMode mode{};
+  if (index < 0 || SDL_GetDesktopDisplayMode(index, &mode) != 0 || mode.w <= 0 || mode.h <= 0)
+    return std::nullopt;
+  return DisplaySize{mode.w, mode.h};
 }
 
 void Window::present(const std::uint32_t* pixels, int width, int height, int stride) {
@@ -205,6 +232,18 @@ void Window::present(const std::uint32_t* pixels, int width, int height, int str
   SDL_RenderClear(r);
   if (impl_->texture) SDL_RenderCopy(r, impl_->texture.get(), nullptr, nullptr);
   SDL_RenderPresent(r);
+}
+
+void Window::setCursor(bool visible, bool hand) {
+  if (impl_->cursorVisible != visible) {
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+    impl_->cursorVisible = visible;
+  }
+  if (impl_->cursorHand != hand) {
+    SDL_Cursor* c = hand ? impl_->hand.get() : impl_->arrow.get();
+    if (c) SDL_SetCursor(c);
+    impl_->cursorHand = hand;
+  }
 }
 
 }  // namespace platform

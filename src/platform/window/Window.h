@@ -2,16 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
-namespace platform {
+#include "platform/window/KeyMap.h"
 
-// Key codes of the desktop keyboard in the runtime's numbering: letters are
-// their capitals, digits their characters; Escape is the device back key.
-namespace keys {
-inline constexpr unsigned kBack = 16777238;
-inline constexpr unsigned kF2 = 113;
-}  // namespace keys
+namespace platform {
 
 struct WindowEvent {
   enum class Type {
@@ -19,16 +15,22 @@ struct WindowEvent {
     MouseMove,
     MouseDown,
     MouseUp,
+    TouchBegin,
+    TouchMove,
+    TouchEnd,
     KeyDown,
     KeyUp,
     FocusLost,
     FocusGained,
-    Resized
+    Resized,
+    DisplayChanged
   };
   Type type = Type::Close;
-  // Mouse position in window coordinates, or the new size for Resized.
-  int x = 0;
-  int y = 0;
+  // Pointer position in window pixels, or the new size for Resized.
+  double x = 0;
+  double y = 0;
+  // Touch point: 0 for the first finger down, then the lowest id free.
+  int touchId = 0;
   unsigned keyCode = 0;
   unsigned charCode = 0;
 };
@@ -36,8 +38,13 @@ struct WindowEvent {
 // True when a graphical display is available to open a window on.
 bool displayAvailable();
 
+struct DisplaySize {
+  int width = 0;
+  int height = 0;
+};
+
 // A resizable desktop window that shows frames of 32-bit pixels
-// (0xAARRGGBB, rows top to bottom) scaled to fill it.
+// (0xAARRGGBB, rows top to bottom) stretched over it.
 class Window {
  public:
   // Null with `error` set when no window can be opened.
@@ -49,12 +56,14 @@ class Window {
 
   // The next pending event; false when there is none.
   bool poll(WindowEvent& event);
-  // Waits up to `ms` milliseconds for an event; false when none came.
-  bool wait(WindowEvent& event, int ms);
   int width() const;
   int height() const;
+  // The size of the display the window is on, when it can be read.
+  std::optional<DisplaySize> displaySize() const;
   // Shows a frame of `width` x `height` pixels, `stride` pixels per row.
   void present(const std::uint32_t* pixels, int width, int height, int stride);
+  // The system pointer over the window: shown or hidden, arrow or hand.
+  void setCursor(bool visible, bool hand);
 
  private:
   struct Impl;

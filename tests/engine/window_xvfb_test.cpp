@@ -1,0 +1,323 @@
+// The real tovi window on a virtual X display: what it shows (read back with
+// xwd), clicks through the scale mode (sent with xdotool) and the fallback
+// without an audio device. Skipped when Xvfb or xwd is not installed.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::optional<std::string> findProgram(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "/usr/bin:/bin");
+  for (std::string dir; std::getline(dirs, dir, ':');) {
+    const fs::path p = fs::path(dir) / name;
+    if (::access(p.c_str(), X_OK) == 0) return p.string();
+  }
+  return std::nullopt;
+}
+
+using Env = std::vector<std::pair<std::string, std::string>>;
+
+// A child process with its output in a file; ended (and reaped) when it goes.
+class Child {
+ public:
+  Child(const std::vector<std::string>& argv, const Env& env, const std::string& output,
+        int keepFd = -1) {
+    pid_ = ::fork();
+    if (pid_ != 0) return;
+    for (const auto& [k, v] : env) ::setenv(k.c_str(), v.c_str(), 1);
+    const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out >= 0) {
+      ::dup2(out, 1);
+      ::dup2(out, 2);
+    }
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    (void)keepFd;  // stays open across exec: it has no close-on-exec flag
+    ::execv(args[0], args.data());
+    ::_exit(127);
+  }
+  ~Child() {
+    if (pid_ <= 0 || exited_) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+
+  bool started() const { return pid_ > 0; }
+  // Asks the child to end and waits up to `limit`; its exit code, or nothing
+  // when it did not end by itself.
+  std::optional<int> terminate(std::chrono::milliseconds limit = 5000ms) {
+    ::kill(pid_, SIGTERM);
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+      int status = 0;
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        exited_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      std::this_thread::sleep_for(20ms);
+    }
+    return std::nullopt;
+  }
+  bool running() {
+    int status = 0;
+    if (exited_ || ::waitpid(pid_, &status, WNOHANG) == pid_) exited_ = true;
+    return !exited_;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  bool exited_ = false;
+};
+
+// Runs a program to its end; its exit code.
+int run(const std::vector<std::string>& argv, const Env& env, const std::string& output) {
+  Child c(argv, env, output);
+  if (!c.started()) return -1;
+  for (int i = 0; i < 500 && c.running(); ++i) std::this_thread::sleep_for(10ms);
+  auto code = c.terminate();
+  return code.value_or(-1);
+}
+
+std::string readText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+int countLines(const std::string& text, const std::string& part) {
+  std::stringstream lines(text);
+  int n = 0;
+  for (std::string line; std::getline(lines, line);) n += line.find(part) != std::string::npos;
+  return n;
+}
+
+// An X window dump (XWD, version 7) of a 24-bit true-colour window.
+struct Shot {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> rgb;  // 0xRRGGBB, row by row
+  std::uint32_t at(int x, int y) const {
+    return rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+               static_cast<std::size_t>(x)];
+  }
+};
+
+std::optional<Shot> readXwd(const std::string& path, std::string& why) {
+  const std::string d = readText(path);
+  auto field = [&](std::size_t i) {
+    std::uint32_t v = 0;
+    for (std::size_t b = 0; b < 4; ++b) v = v << 8 | static_cast<unsigned char>(d[i * 4 + b]);
+    return v;
+  };
+  if (d.size() < 100 || field(1) != 7) {
+    why = "not an XWD dump";
+    return std::nullopt;
+  }
+  const std::uint32_t headerSize = field(0), width = field(4), height = field(5),
+                      byteOrder = field(7), bitsPerPixel = field(11), bytesPerLine = field(12),
+                      ncolors = field(19);
+  if (bitsPerPixel != 32) {
+    why = "expected 32 bits per pixel, got " + std::to_string(bitsPerPixel);
+    return std::nullopt;
+  }
+  const std::size_t start = headerSize + ncolors * 12u;
+  if (d.size() < start + static_cast<std::size_t>(bytesPerLine) * height) {
+    why = "the dump is cut short";
+    return std::nullopt;
+  }
+  Shot s;
+  s.width = static_cast<int>(width);
+  s.height = static_cast<int>(height);
+  for (std::uint32_t y = 0; y < height; ++y) {
+    for (std::uint32_t x = 0; x < width; ++x) {
+      const auto* p =
+          reinterpret_cast<const unsigned char*>(d.data() + start + y * bytesPerLine + x * 4);
+      const std::uint32_t v =
+          byteOrder == 0 ? (p[0] | p[1] << 8 | p[2] << 16) : (p[3] | p[2] << 8 | p[1] << 16);
+      s.rgb.push_back(v & 0xffffff);
+    }
+  }
+  return s;
+}
+
+std::string hex(std::uint32_t c) {
+  std::ostringstream s;
+  s << std::hex << c;
+  return s.str();
+}
+
+class DesktopWindow : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    xvfb_ = findProgram("Xvfb");
+    xwd_ = findProgram("xwd");
+    xdotool_ = findProgram("xdotool");
+    if (!xvfb_ || !xwd_) return;
+    dir_ = fs::temp_directory_path() / ("tovi-xvfb-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    // Xvfb picks a free display itself and writes its number to the pipe.
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    server_ = std::make_unique<Child>(
+        std::vector<std::string>{*xvfb_, "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                 "1024x768x24", "-nolisten", "tcp"},
+        Env{}, (dir_ / "xvfb.log").string(), fds[1]);
+    ::close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    while (::poll(&p, 1, 10000) > 0) {
+      char c = 0;
+      if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
+      number += c;
+    }
+    ::close(fds[0]);
+    if (!number.empty()) display_ = ":" + number;
+  }
+  static void TearDownTestSuite() {
+    server_.reset();
+    if (!dir_.empty()) fs::remove_all(dir_);
+  }
+
+  void SetUp() override {
+    if (!xvfb_ || !xwd_) GTEST_SKIP() << "needs Xvfb and xwd (packages xvfb, x11-apps)";
+    ASSERT_FALSE(display_.empty()) << "Xvfb did not start: " << readText(dir_ / "xvfb.log");
+    tovi_ = fs::path(TOVI_APP_DIR) / "tovi";
+    if (!fs::exists(tovi_)) GTEST_SKIP() << "the tovi app is not built";
+  }
+
+  std::unique_ptr<Child> startTovi(const std::string& audioDriver, const std::string& output) {
+    const std::string scene = fs::path(TOVI_SOURCE_DIR) / "tests" / "window" / "scene.json";
+    auto c = std::make_unique<Child>(
+        std::vector<std::string>{tovi_.string(), "--library", scene, "--scene", "Boxes"},
+        Env{{"DISPLAY", display_}, {"SDL_AUDIODRIVER", audioDriver}}, output);
+    return c;
+  }
+
+  // Dumps the tovi window once it shows a frame of `width` x `height` whose
+  // pixel (x, y) has `colour`; waits up to five seconds for one.
+  std::optional<Shot> shotWhen(int width, int height, int x, int y, std::uint32_t colour,
+                               std::string& why) {
+    const std::string file = (dir_ / "shot.xwd").string();
+    for (int i = 0; i < 50; ++i) {
+      if (run({*xwd_, "-silent", "-name", "tovi", "-out", file}, {{"DISPLAY", display_}},
+              (dir_ / "xwd.log").string()) == 0) {
+        auto s = readXwd(file, why);
+        if (s && s->width == width && s->height == height && s->at(x, y) == colour) return s;
+        if (s) why = "last dump " + std::to_string(s->width) + "x" + std::to_string(s->height);
+      } else {
+        why = readText(dir_ / "xwd.log");
+      }
+      std::this_thread::sleep_for(100ms);
+    }
+    return std::nullopt;
+  }
+
+  void xdotool(const std::vector<std::string>& args) {
+    std::vector<std::string> argv{*xdotool_};
+    argv.insert(argv.end(), args.begin(), args.end());
+    ASSERT_EQ(run(argv, {{"DISPLAY", display_}}, (dir_ / "xdotool.log").string()), 0)
+        << readText(dir_ / "xdotool.log");
+  }
+
+  static inline std::optional<std::string> xvfb_, xwd_, xdotool_;
+  static inline fs::path dir_;
+  static inline std::unique_ptr<Child> server_;
+  static inline std::string display_;
+  fs::path tovi_;
+};
+
+constexpr std::uint32_t kRed = 0xe05050, kBlue = 0x5070e0, kWhite = 0xffffff, kBlack = 0;
+
+TEST_F(DesktopWindow, ShowsTheStageAtItsSizeOnAPlainWindow) {
+  const std::string out = (dir_ / "show.out").string();
+  auto tovi = startTovi("dummy", out);
+  std::string why;
+  auto shot = shotWhen(800, 480, 60, 100, kRed, why);
+  ASSERT_TRUE(shot) << why << "\n" << readText(out);
+  std::this_thread::sleep_for(1s);  // it keeps running and drawing
+  ASSERT_TRUE(tovi->running()) << readText(out);
+  shot = shotWhen(800, 480, 60, 100, kRed, why);
+  ASSERT_TRUE(shot) << why;
+
+  EXPECT_EQ(hex(shot->at(460, 100)), hex(kBlue));
+  EXPECT_EQ(hex(shot->at(700, 400)), hex(kWhite));  // the stage's background
+  std::set<std::uint32_t> colours(shot->rgb.begin(), shot->rgb.end());
+  EXPECT_GT(colours.size(), 4u);  // box edges and captions, not flat fills
+
+  EXPECT_EQ(tovi->terminate(), 0);
+  EXPECT_EQ(countLines(readText(out), "no audio device"), 0) << readText(out);
+}
+
+TEST_F(DesktopWindow, ClicksReachTheSceneThroughTheScaleModeAfterAResize) {
+  if (!xdotool_) GTEST_SKIP() << "needs xdotool";
+  const std::string out = (dir_ / "click.out").string();
+  auto tovi = startTovi("dummy", out);
+  std::string why;
+  ASSERT_TRUE(shotWhen(800, 480, 60, 100, kRed, why)) << why << "\n" << readText(out);
+  const std::string id = [&] {
+    const std::string ids = (dir_ / "ids.txt").string();
+    run({*xdotool_, "search", "--name", "^tovi$"}, {{"DISPLAY", display_}}, ids);
+    std::stringstream s(readText(ids));
+    std::string first;
+    s >> first;
+    return first;
+  }();
+  ASSERT_FALSE(id.empty());
+
+  xdotool({"mousemove", "--window", id, "60", "100", "click", "1"});
+  // Square window, "showAll": the stage is drawn at half size with black
+  // bands above and below, so stage (60, 100) is now at window (30, 130).
+  xdotool({"windowsize", id, "400", "400"});
+  auto shot = shotWhen(400, 400, 30, 130, kRed, why);
+  ASSERT_TRUE(shot) << why;
+  EXPECT_EQ(hex(shot->at(200, 20)), hex(kBlack));
+  EXPECT_EQ(hex(shot->at(200, 380)), hex(kBlack));
+  EXPECT_EQ(hex(shot->at(230, 130)), hex(kBlue));
+  xdotool({"mousemove", "--window", id, "30", "130", "click", "1"});
+  xdotool({"mousemove", "--window", id, "230", "130", "click", "1"});
+  // The band maps outside the stage: no box hears that click.
+  xdotool({"mousemove", "--window", id, "30", "20", "click", "1"});
+  std::this_thread::sleep_for(300ms);
+
+  EXPECT_EQ(tovi->terminate(), 0);
+  const std::string text = readText(out);
+  EXPECT_EQ(countLines(text, "click boxRed"), 2) << text;
+  EXPECT_EQ(countLines(text, "click boxBlue"), 1) << text;
+}
+
+TEST_F(DesktopWindow, WithoutAnAudioDeviceItSaysSoOnceAndPlaysOn) {
+  const std::string out = (dir_ / "silent.out").string();
+  auto tovi = startTovi("no-such-driver", out);
+  std::string why;
+  ASSERT_TRUE(shotWhen(800, 480, 60, 100, kRed, why)) << why << "\n" << readText(out);
+  EXPECT_EQ(tovi->terminate(), 0);
+  EXPECT_EQ(countLines(readText(out), "no audio device"), 1) << readText(out);
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "tools/screenshot/ScreenshotTool.h"
+
+namespace {
+
+std::string frame(std::uint16_t type, const std::string& body) {
+  std::string out{static_cast<char>(type >> 8), static_cast<char>(type & 0xFF)};
+  auto n = static_cast<std::uint32_t>(body.size());
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(n >> shift));
+  return out + body;
+}
+
+std::string utf(const std::string& text) {
+  return std::string{static_cast<char>(text.size() >> 8), static_cast<char>(text.size() & 0xFF)} +
+         text;
+}
+
+const std::string kPng = std::string("\x89PNG\r\n\x1a\n", 8) + "pixels";
+
+std::string slurp(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct TempDir {
+  std::filesystem::path path;
+  TempDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "tovi-shot-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+    path = tmpl;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+
+// Connects to the tool on loopback like the app does.
+int connectTo(int port) {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = htons(static_cast<std::uint16_t>(port));
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+std::string readSome(int fd, std::size_t n) {
+  std::string out;
+  char buf[256];
+  while (out.size() < n) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 3000) != 1) break;
+    ssize_t got = ::recv(fd, buf, std::min(sizeof buf, n - out.size()), 0);
+    if (got <= 0) break;
+    out.append(buf, static_cast<std::size_t>(got));
+  }
+  return out;
+}
+
+void sendAll(int fd, const std::string& bytes) {
+  for (std::size_t sent = 0; sent < bytes.size();) {
+    ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+    if (n <= 0) return;
+    sent += static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace
+
+TEST(ScreenshotTool, AsksForAPhotoAndSavesEachPngUnderASafeName) {
+  TempDir out;
+  std::ofstream(out.path / "app-1.png") << "older";
+  std::ostringstream log;
+  screenshot::ScreenshotTool tool({0, out.path.string(), 3, 10}, log);
+  std::string error;
+  ASSERT_TRUE(tool.listen(&error)) << error;
+  int saved = 0;
+  std::thread server([&] { saved = tool.run(); });
+
+  int fd = connectTo(tool.port());
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(readSome(fd, 13), frame(1, utf("photo")));
+  const std::string burst = frame(3, std::string(100000, 'x')) + frame(2, utf("../up/id") + kPng) +
+                            frame(2, utf("app") + "not a png") + frame(2, "") +
+                            frame(2, utf("app") + kPng + "A");
+  for (std::size_t i = 0; i < burst.size(); i += 4000) {
+    sendAll(fd, burst.substr(i, 4000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  // A second app run connects after the first one went away.
+  ::close(fd);
+  fd = connectTo(tool.port());
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(readSome(fd, 13), frame(1, utf("photo")));
+  sendAll(fd, frame(2, utf("") + kPng));
+  server.join();
+  ::close(fd);
+
+  EXPECT_EQ(saved, 3);
+  EXPECT_EQ(slurp(out.path / "_.._up_id-1.png"), kPng);
+  EXPECT_EQ(slurp(out.path / "app-1.png"), "older");
+  EXPECT_EQ(slurp(out.path / "app-2.png"), kPng + "A");
+  EXPECT_EQ(slurp(out.path / "_-3.png"), kPng);
+  EXPECT_NE(log.str().find("saved "), std::string::npos);
+  EXPECT_NE(log.str().find("not a PNG"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(out.path.parent_path() / "up"));
+}
+
+TEST(ScreenshotTool, GivesUpAtTheTimeout) {
+  TempDir out;
+  std::ostringstream log;
+  screenshot::ScreenshotTool tool({0, out.path.string(), 1, 1}, log);
+  std::string error;
+  ASSERT_TRUE(tool.listen(&error)) << error;
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(tool.run(), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+}
+
+TEST(ScreenshotTool, FileStemsKeepOnlySafeCharacters) {
+  EXPECT_EQ(screenshot::safeFileStem("com.example.tovi"), "com.example.tovi");
+  EXPECT_EQ(screenshot::safeFileStem("a/b\\c d"), "a_b_c_d");
+  EXPECT_EQ(screenshot::safeFileStem(".."), "_..");
+  EXPECT_EQ(screenshot::safeFileStem(""), "_");
+  EXPECT_EQ(screenshot::safeFileStem(std::string(300, 'z')).size(), 100u);
+}
