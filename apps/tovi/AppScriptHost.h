@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/Runtime.h"
 #include "engine/script/ScriptHost.h"
 
 namespace engine {
@@ -12,8 +13,11 @@ namespace tovi {
 // native alert and the exit code, from the headless system services.
 class AppScriptHost : public engine::ScriptHost {
  public:
-  explicit AppScriptHost(engine::SystemServices& services) : services_(services) {}
+  AppScriptHost(engine::Runtime& runtime, engine::SystemServices& services)
+      : runtime_(runtime), services_(services) {}
 
+  const engine::StateRegistry* state() const override { return &runtime_.state(); }
+  const engine::StateRegistry* sounds() const override { return &runtime_.sounds(); }
   std::string log() const override;
   std::string opened() const override;
   std::string alert() const override;
@@ -21,6 +25,7 @@ class AppScriptHost : public engine::ScriptHost {
   void answerNextAlert(int button) override;
 
  private:
+  engine::Runtime& runtime_;
   engine::SystemServices& services_;
 };
 

@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
   }
 
   if (options.headless) {
-    tovi::AppScriptHost host(environment.services());
+    tovi::AppScriptHost host(runtime, environment.services());
     engine::ScriptRunner runner(runtime, host);
     runner.setOutput([](const std::string& line) { std::cout << line << std::endl; });
     return runner.runFile(options.script).ok() ? 0 : 1;

@@ -60,7 +60,7 @@ class Child {
     ::_exit(127);
   }
   ~Child() {
-    if (pid_ <= 0 || exited_) return;
+    if (pid_ <= 0 || code_) return;
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, nullptr, 0);
   }
@@ -68,39 +68,39 @@ class Child {
   Child& operator=(const Child&) = delete;
 
   bool started() const { return pid_ > 0; }
-  // Asks the child to end and waits up to `limit`; its exit code, or nothing
-  // when it did not end by itself.
-  std::optional<int> terminate(std::chrono::milliseconds limit = 5000ms) {
-    ::kill(pid_, SIGTERM);
+  bool running() { return started() && !reap(WNOHANG); }
+  // Waits up to `limit` for the child to end by itself; its exit code.
+  std::optional<int> wait(std::chrono::milliseconds limit) {
     const auto until = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < until) {
-      int status = 0;
-      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-        exited_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      }
-      std::this_thread::sleep_for(20ms);
-    }
-    return std::nullopt;
+    while (running() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(10ms);
+    return code_;
   }
-  bool running() {
-    int status = 0;
-    if (exited_ || ::waitpid(pid_, &status, WNOHANG) == pid_) exited_ = true;
-    return !exited_;
+  // Asks the child to end, as a window manager or a user at a terminal would.
+  std::optional<int> terminate(std::chrono::milliseconds limit = 5000ms) {
+    if (running()) ::kill(pid_, SIGTERM);
+    return wait(limit);
   }
 
  private:
+  // The exit code once the child has ended (128 + signal for a signal).
+  std::optional<int> reap(int flags) {
+    if (code_) return code_;
+    int status = 0;
+    if (::waitpid(pid_, &status, flags) == pid_)
+      code_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return code_;
+  }
+
   pid_t pid_ = -1;
-  bool exited_ = false;
+  std::optional<int> code_;
 };
 
-// Runs a program to its end; its exit code.
+// Runs a program to its end (five seconds at most); its exit code.
 int run(const std::vector<std::string>& argv, const Env& env, const std::string& output) {
   Child c(argv, env, output);
   if (!c.started()) return -1;
-  for (int i = 0; i < 500 && c.running(); ++i) std::this_thread::sleep_for(10ms);
-  auto code = c.terminate();
-  return code.value_or(-1);
+  if (auto code = c.wait(5000ms)) return *code;
+  return c.terminate().value_or(-1);
 }
 
 std::string readText(const std::string& path) {

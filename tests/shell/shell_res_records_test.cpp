@@ -164,6 +164,22 @@ TEST_F(ResModules, ModuleRecordRefusesCodeFromOutsideTheApplicationDirectory) {
   fs::remove(outside);
 }
 
+TEST_F(ResModules, BytesThatDoNotLoadAsAModuleNeverComplete) {
+  write("module/Broken.so", "plain text, no module");
+  auto queue = ResLoader::getInstance("double");
+  int batches = 0;
+  int failures = 0;
+  queue->addEventListener(engine::Event::COMPLETE, [&](engine::Event&) { ++batches; });
+  queue->addEventListener(engine::ErrorEvent::IO_ERROR, [&](engine::Event&) { ++failures; });
+  bool called = false;
+  auto res = ResManager::getResAsync("module/Broken.so", [&](const auto&) { called = true; });
+  ASSERT_TRUE(runUntil([&] { return batches == 1; }));
+  EXPECT_FALSE(called);
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(res->state(), ResState::Error);
+  EXPECT_EQ(count("LibRes: module/Broken.so did not load as a module"), 1) << console();
+}
+
 TEST_F(ResModules, CodePathRule) {
   struct Case {
     const char* url;

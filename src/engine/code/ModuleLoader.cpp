@@ -18,11 +18,7 @@ struct ModuleLoader::Request {
 
 namespace {
 
-struct Outcome {
-  std::shared_ptr<Domain> domain;
-  std::shared_ptr<Object> content;
-  std::string error;
-};
+using Outcome = ModuleInstall;
 
 std::string joinLines(const std::vector<std::string>& lines) {
   std::string out;
@@ -53,7 +49,15 @@ Outcome runModule(const std::string& path, const std::string& bytes, const std::
     out.error = "registration failed";
     return out;
   }
+  (void)rt;
+  return installModule(registrar, context);
+}
 
+}  // namespace
+
+ModuleInstall installModule(const ModuleRegistrar& registrar, const LoaderContext& context) {
+  Runtime& rt = Runtime::current();
+  Outcome out;
   std::vector<std::string> problems;
   std::vector<std::shared_ptr<const SymbolLibrary>> libraries;
   for (auto& text : registrar.libraries()) {
@@ -95,8 +99,6 @@ Outcome runModule(const std::string& path, const std::string& bytes, const std::
   out.domain = target;
   return out;
 }
-
-}  // namespace
 
 ModuleLoader::ModuleLoader() = default;
 ModuleLoader::~ModuleLoader() = default;

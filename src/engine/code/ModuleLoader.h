@@ -41,6 +41,21 @@ class ModuleEvent : public Event {
 // libraries, creates its root object, and then reports, between ticks,
 // "complete" (a ModuleEvent) or "ioError" (an ErrorEvent with the reason).
 // A loader can run several loads; each reports once, in the order started.
+class ModuleRegistrar;
+
+// What installing a module's registration gives: the domain that now holds its
+// definitions and its root object, or the reason it failed.
+struct ModuleInstall {
+  std::shared_ptr<Domain> domain;
+  std::shared_ptr<Object> content;
+  std::string error;
+};
+
+// Installs what a registration function registered, as a load does once the
+// module file is mapped: libraries checked first, then the definitions, then
+// the root object. Tests use it for code linked statically.
+ModuleInstall installModule(const ModuleRegistrar& registrar, const LoaderContext& context = {});
+
 class ModuleLoader : public EventDispatcher {
  public:
   ModuleLoader();

@@ -67,8 +67,9 @@ class KeyboardEvent : public Event {
   static constexpr unsigned BACK = 16777238;
   static constexpr unsigned F2 = 113;
 
-  KeyboardEvent(std::string type, unsigned keyCode, unsigned charCode = 0)
-      : Event(std::move(type), true, true), keyCode(keyCode), charCode(charCode) {}
+  KeyboardEvent(std::string type, unsigned keyCode, unsigned charCode = 0, bool bubbles = true,
+                bool cancelable = true)
+      : Event(std::move(type), bubbles, cancelable), keyCode(keyCode), charCode(charCode) {}
   std::unique_ptr<Event> clone() const override { return std::make_unique<KeyboardEvent>(*this); }
 
   unsigned keyCode;

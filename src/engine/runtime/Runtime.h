@@ -14,6 +14,7 @@
 #include "engine/runtime/Console.h"
 #include "engine/runtime/Construction.h"
 #include "engine/runtime/Random.h"
+#include "engine/script/StateRegistry.h"
 
 namespace engine {
 
@@ -104,6 +105,11 @@ class Runtime {
   }
 
   Console& console() { return console_; }
+  // Named values that scripts read: games register their shared state here
+  // ("Pannik.currentLevel") and their sound controllers' channels in sounds()
+  // ("Pannik.MUSIC_BG.playing").
+  StateRegistry& state() { return state_; }
+  StateRegistry& sounds() { return sounds_; }
   Random& random() { return random_; }
   Scheduler& scheduler() { return *scheduler_; }
   SoundMixer& sound() { return *sound_; }
@@ -142,6 +148,8 @@ class Runtime {
   std::function<void()> renderHook_;
   Pointer pointer_;
   Console console_;
+  StateRegistry state_;
+  StateRegistry sounds_;
   Random random_;
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<SoundMixer> sound_;
