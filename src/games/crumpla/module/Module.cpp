@@ -1,0 +1,6 @@
+// The Crumpla module's entry point: registers the game in the code space it is loaded into.
+
+#include "engine/code/ModuleApi.h"
+#include "games/crumpla/Registration.h"
+
+TOVI_MODULE(crumpla::registerModule);

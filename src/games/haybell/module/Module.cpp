@@ -1,0 +1,6 @@
+// The Haybell module's entry point: registers the game in the code space it is loaded into.
+
+#include "engine/code/ModuleApi.h"
+#include "games/haybell/Registration.h"
+
+TOVI_MODULE(haybell::registerModule);

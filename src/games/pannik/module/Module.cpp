@@ -1,0 +1,6 @@
+// The Pannik module's entry point: registers the game in the code space it is loaded into.
+
+#include "engine/code/ModuleApi.h"
+#include "games/pannik/Registration.h"
+
+TOVI_MODULE(pannik::registerModule);
