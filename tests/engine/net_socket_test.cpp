@@ -16,6 +16,7 @@
 
 #include "engine/net/Socket.h"
 #include "net_loop.h"
+#include "support/LoopbackListener.h"
 
 using namespace engine;
 using nettest::runUntil;
@@ -38,64 +39,7 @@ std::string encode(const Frame& f) {
   return out + f.body;
 }
 
-// A one-connection loopback listener whose peer side runs `serve` on a thread.
-class Peer {
- public:
-  explicit Peer(std::function<void(int fd)> serve) {
-    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-        ::listen(listener_, 1) != 0 ||
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
-      throw std::runtime_error("loopback listener failed");
-    port_ = ntohs(addr.sin_port);
-    thread_ = std::thread([this, serve = std::move(serve)] {
-      pollfd p{listener_, POLLIN, 0};
-      if (::poll(&p, 1, 3000) != 1) return;
-      int fd = ::accept(listener_, nullptr, nullptr);
-      if (fd < 0) return;
-      serve(fd);
-      ::close(fd);
-    });
-  }
-  ~Peer() {
-    if (thread_.joinable()) thread_.join();
-    ::close(listener_);
-  }
-  int port() const { return port_; }
-
-  // Reads exactly n bytes within a bounded time; fewer when the peer stops.
-  static std::string readExactly(int fd, std::size_t n) {
-    std::string out;
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    char buf[4096];
-    while (out.size() < n && std::chrono::steady_clock::now() < until) {
-      pollfd p{fd, POLLIN, 0};
-      if (::poll(&p, 1, 50) != 1) continue;
-      ssize_t got = ::recv(fd, buf, std::min(sizeof buf, n - out.size()), 0);
-      if (got <= 0) break;
-      out.append(buf, static_cast<std::size_t>(got));
-    }
-    return out;
-  }
-  static void sendAll(int fd, const std::string& bytes) {
-    std::size_t sent = 0;
-    while (sent < bytes.size()) {
-      ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-      if (n <= 0) return;
-      sent += static_cast<std::size_t>(n);
-    }
-  }
-  static void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
- private:
-  int listener_ = -1;
-  int port_ = 0;
-  std::thread thread_;
-};
+using Peer = testsupport::LoopbackListener;
 
 // Reads whole frames from a socket as they become complete.
 struct FrameReader {

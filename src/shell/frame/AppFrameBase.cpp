@@ -16,6 +16,7 @@
 #include "services/promotion/CrossPromotionWindow.h"
 #include "services/promotion/Managed.h"
 #include "shell/config/GameInfo.h"
+#include "shell/debug/Screenshot.h"
 #include "shell/debug/ServerEvent.h"
 #include "shell/debug/ServerMgr.h"
 #include "shell/joypad/VirtualCrossController.h"
@@ -105,19 +106,13 @@ std::shared_ptr<engine::BitmapData> AppFrameBase::screenshot() {
 }
 
 void AppFrameBase::getPhotoHandler(engine::Event&) {
-  std::string error;
-  auto png = getScreenBmpdata()->encodePng(&error);
-  if (png.empty()) {
-    engine::Runtime::current().console().print("screenshot failed: " + error);
-    return;
-  }
-  const std::string& id = GameInfo::app_id;
-  std::vector<std::uint8_t> body;
-  body.push_back(static_cast<std::uint8_t>((id.size() >> 8) & 0xFF));
-  body.push_back(static_cast<std::uint8_t>(id.size() & 0xFF));
-  body.insert(body.end(), id.begin(), id.end());
-  body.insert(body.end(), png.begin(), png.end());
-  ServerMgr::getInstance()->save(body);
+  // The body is the application id, length-prefixed, then the PNG of the stage.
+  sendScreenshot(*ServerMgr::getInstance(), GameInfo::app_id, [this] {
+    std::string error;
+    auto png = getScreenBmpdata()->encodePng(&error);
+    if (png.empty()) engine::Runtime::current().console().print("screenshot failed: " + error);
+    return png;
+  });
 }
 
 void AppFrameBase::handleKeys(engine::Event& e) {
