@@ -17,7 +17,7 @@ using namespace engine;
 namespace {
 
 std::string modulePath(const std::string& name) {
-  return std::string(TOVI_APP_DIR) + "/module/" + name + ".so";
+  return std::string(TOVI_FIXTURE_MODULE_DIR) + "/" + name + ".so";
 }
 
 std::string readAll(const std::string& path) {

@@ -219,6 +219,14 @@ class DesktopWindow : public ::testing::Test {
     return c;
   }
 
+  // The whole app: intro skipped, storage in the test's own folder.
+  std::unique_ptr<Child> startShell(const std::string& output) {
+    return std::make_unique<Child>(
+        std::vector<std::string>{tovi_.string(), "--skip-intro", "--app-dir", TOVI_APP_DIR,
+                                 "--storage-dir", (dir_ / "storage").string()},
+        Env{{"DISPLAY", display_}, {"SDL_AUDIODRIVER", "dummy"}}, output);
+  }
+
   // Dumps the tovi window once it shows a frame of `width` x `height` whose
   // pixel (x, y) has `colour`; waits up to five seconds for one.
   std::optional<Shot> shotWhen(int width, int height, int x, int y, std::uint32_t colour,
@@ -272,6 +280,25 @@ TEST_F(DesktopWindow, ShowsTheStageAtItsSizeOnAPlainWindow) {
 
   EXPECT_EQ(tovi->terminate(), 0);
   EXPECT_EQ(countLines(readText(out), "no audio device"), 0) << readText(out);
+}
+
+TEST_F(DesktopWindow, ShowsThePickerWithItsSixButtonsAfterTheIntro) {
+  const std::string out = (dir_ / "shell.out").string();
+  auto tovi = startShell(out);
+  std::string why;
+  // The first button's face, where the picker draws it.
+  auto shot = shotWhen(800, 480, 150, 140, 0xf5b041, why);
+  ASSERT_TRUE(shot) << why << "\n" << readText(out);
+  const std::pair<int, int> faces[] = {{400, 140}, {650, 140}, {150, 320}, {400, 320}, {650, 320}};
+  const std::uint32_t colours[] = {0x58d68d, 0x5dade2, 0xaf7ac5, 0xec7063, 0xf4d03f};
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(hex(shot->at(faces[i].first, faces[i].second)), hex(colours[i])) << "button " << i + 2;
+  EXPECT_EQ(hex(shot->at(20, 460)), hex(0xe8f4fc));  // the picker's background
+  // Each button carries its game's name: more than a flat fill inside it.
+  std::set<std::uint32_t> inButton;
+  for (int x = 100; x < 200; ++x) inButton.insert(shot->at(x, 180));
+  EXPECT_GT(inButton.size(), 2u);
+  EXPECT_EQ(tovi->terminate(), 0);
 }
 
 TEST_F(DesktopWindow, ClicksReachTheSceneThroughTheScaleModeAfterAResize) {

@@ -106,7 +106,7 @@ class ResModules : public restest::ResFixture {
  protected:
   void SetUp() override {
     ResFixture::SetUp();
-    fs::path built = fs::path(TOVI_APP_DIR) / "module" / "FixtureA.so";
+    fs::path built = fs::path(TOVI_FIXTURE_MODULE_DIR) / "FixtureA.so";
     if (!fs::exists(built)) GTEST_SKIP() << "fixture module not built: " << built;
     fs::create_directories(app / "module");
     fs::copy_file(built, app / "module" / "FixtureA.so");
