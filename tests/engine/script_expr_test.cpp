@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
               "sound.Pannik.SND_X.playing is not registered"},
         Check{"log contains \"level 3\"", true}, Check{"console contains \"ready\"", true},
         Check{"opened == \"https://example.com/more\"", true},
-        Check{"alert contains \"Quit?\"", true}, Check{"exited == -1", true}));
+        Check{"alert contains \"Quit?\"", true}, Check{"exited == -1", true}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(ScriptFixture, HostWithoutRegistriesReportsNothingRegistered) {
   engine::ScriptRunner bare(*runtime);

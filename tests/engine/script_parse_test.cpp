@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"shot out.jpg", "shot needs a .png file name"},
         // Commands that cannot act count as failed too.
         BadLine{"tap nothing.here", "no object at nothing.here"},
-        BadLine{"tap scene.nothing", "no object at scene.nothing"}));
+        BadLine{"tap scene.nothing", "no object at scene.nothing"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(ScriptFixture, CommentsAndQuotesKeepTheirMeaning) {
   auto r =
