@@ -24,7 +24,9 @@ std::string AppScriptHost::alert() const {
   return dialog ? dialog->lastTexts() : std::string{};
 }
 
-int AppScriptHost::exited() const { return services_.appControl().exitCode(); }
+int AppScriptHost::exited() const {
+  return services_.appControl().exitCode();
+}
 
 void AppScriptHost::answerNextAlert(int button) {
   if (auto* dialog = services_.headlessAlertDialog()) dialog->answerNext(button);

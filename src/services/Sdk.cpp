@@ -8,13 +8,21 @@
 
 namespace services {
 
-void showAD(const std::string& managedId) { AdManager::show(managedId); }
+void showAD(const std::string& managedId) {
+  AdManager::show(managedId);
+}
 
-void showPopup() { SDKAPI::call("showAD", {}); }
+void showPopup() {
+  SDKAPI::call("showAD", {});
+}
 
-void promote(const std::string& /*managedId*/) { AdManager::moregames(); }
+void promote(const std::string& /*managedId*/) {
+  AdManager::moregames();
+}
 
-void sdk_manage(const std::shared_ptr<engine::DisplayObject>& object) { Managed::manage(object); }
+void sdk_manage(const std::shared_ptr<engine::DisplayObject>& object) {
+  Managed::manage(object);
+}
 
 void trackView(const std::string& pageName) {
   Tracker::trackView(pageName);

@@ -99,7 +99,8 @@ TEST(Events, CaptureTargetBubbleAndReentrantDispatch) {
   auto inner = make<Sprite>();
   outer->addChild(inner);
   std::vector<std::string> log;
-  outer->addEventListener("t", [&](Event&) { log.push_back("outer-capture"); }, {.useCapture = true});
+  outer->addEventListener("t", [&](Event&) { log.push_back("outer-capture"); },
+                          {.useCapture = true});
   outer->addEventListener("t", [&](Event& e) {
     log.push_back("outer-bubble");
     EXPECT_EQ(e.eventPhase(), EventPhase::Bubbling);
@@ -143,7 +144,8 @@ TEST(Events, StageEventsReachEverySubtreeObject) {
       EXPECT_EQ(e.target(), o);  // no bubbling: each object gets its own
       log.push_back("add:" + o->name());
     });
-    o->addEventListener(Event::REMOVED_FROM_STAGE, [&, o](Event&) { log.push_back("rem:" + o->name()); });
+    o->addEventListener(Event::REMOVED_FROM_STAGE,
+                        [&, o](Event&) { log.push_back("rem:" + o->name()); });
   }
   holder->setName("h"), child->setName("c"), grandchild->setName("g");
   rt.stage().addChild(holder);

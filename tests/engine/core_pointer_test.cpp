@@ -125,7 +125,8 @@ TEST(Pointer, DownUpClickAndClickAfterAStoppedDown) {
   rt.stage().addChild(b);
   Recorder r;
   for (auto* o : {a.get(), b.get()})
-    for (auto* t : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK}) r.watch(*o, t);
+    for (auto* t : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK})
+      r.watch(*o, t);
   // A stage-wide capture listener stops the down before it reaches the target.
   rt.stage().addEventListener(MouseEvent::MOUSE_DOWN, [](Event& e) { e.stopPropagation(); },
                               {.useCapture = true});
@@ -161,9 +162,9 @@ TEST(Pointer, OverOutAndRollEvents) {
                                            "rollOver:holder", "rollOver:a"}));
   log.clear();
   rt.pointer().move(70, 10);
-  EXPECT_EQ(log, (std::vector<std::string>{"mouseOut:a", "mouseOut:holder(bubbled)", "rollOut:a",
-                                           "mouseOver:b", "mouseOver:holder(bubbled)",
-                                           "rollOver:b"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"mouseOut:a", "mouseOut:holder(bubbled)", "rollOut:a",
+                                      "mouseOver:b", "mouseOver:holder(bubbled)", "rollOver:b"}));
 }
 
 TEST(Pointer, DragLocksTheRegistrationPointToThePointer) {

@@ -301,7 +301,8 @@ TEST_F(DesktopWindow, ShowsThePickerWithItsSixButtonsAfterTheIntro) {
   const std::pair<int, int> faces[] = {{400, 140}, {650, 140}, {150, 320}, {400, 320}, {650, 320}};
   const std::uint32_t colours[] = {0x58d68d, 0x5dade2, 0xaf7ac5, 0xec7063, 0xf4d03f};
   for (int i = 0; i < 5; ++i)
-    EXPECT_EQ(hex(shot->at(faces[i].first, faces[i].second)), hex(colours[i])) << "button " << i + 2;
+    EXPECT_EQ(hex(shot->at(faces[i].first, faces[i].second)), hex(colours[i]))
+        << "button " << i + 2;
   EXPECT_EQ(hex(shot->at(20, 460)), hex(0xe8f4fc));  // the picker's background
   // Each button carries its game's name: more than a flat fill inside it.
   std::set<std::uint32_t> inButton;

@@ -18,7 +18,8 @@ DisplayObject::DisplayObject() {
     domain_ = ctx->domain;
     futureParent_ = ctx->futureParent;
     if (!ctx->className.empty()) setClassName(ctx->className);
-    if (symbol_ && symbol_->box) setLook(PlaceholderLook{*symbol_->box, symbol_->color, symbol_->caption});
+    if (symbol_ && symbol_->box)
+      setLook(PlaceholderLook{*symbol_->box, symbol_->color, symbol_->caption});
   }
 }
 
@@ -68,7 +69,9 @@ Matrix DisplayObject::concatenatedMatrix() const {
   return m;
 }
 
-Point DisplayObject::localToGlobal(Point p) const { return concatenatedMatrix().apply(p); }
+Point DisplayObject::localToGlobal(Point p) const {
+  return concatenatedMatrix().apply(p);
+}
 Point DisplayObject::globalToLocal(Point p) const {
   return concatenatedMatrix().inverted().apply(p);
 }
@@ -87,7 +90,8 @@ Rectangle boundsIn(const DisplayObject& o, const Matrix& toSpace) {
   Rectangle r = toSpace.applyBounds(o.ownBounds());
   if (auto* c = o.asContainer()) {
     Matrix inner = toSpace;
-    if (o.scrollRect()) inner = toSpace * Matrix::translation(-o.scrollRect()->x, -o.scrollRect()->y);
+    if (o.scrollRect())
+      inner = toSpace * Matrix::translation(-o.scrollRect()->x, -o.scrollRect()->y);
     Rectangle kids;
     for (auto& child : c->children()) kids = kids.united(boundsIn(*child, inner * child->matrix()));
     if (o.scrollRect()) kids = kids.intersection(toSpace.applyBounds(*o.scrollRect()));
@@ -115,8 +119,12 @@ Rectangle DisplayObject::boundsInParent() const {
   return boundsIn(*this, matrix());
 }
 
-double DisplayObject::width() const { return boundsInParent().width; }
-double DisplayObject::height() const { return boundsInParent().height; }
+double DisplayObject::width() const {
+  return boundsInParent().width;
+}
+double DisplayObject::height() const {
+  return boundsInParent().height;
+}
 
 void DisplayObject::setWidth(double w) {
   // Width in the parent's space scales with scaleX for unrotated objects.
@@ -155,9 +163,13 @@ double DisplayObject::mouseY() const {
   return globalToLocal({rt->pointer().stageX(), rt->pointer().stageY()}).y;
 }
 
-EventDispatcher* DisplayObject::eventParent() const { return parent_; }
+EventDispatcher* DisplayObject::eventParent() const {
+  return parent_;
+}
 
-std::string DisplayObject::describe() const { return className() + " \"" + name_ + "\""; }
+std::string DisplayObject::describe() const {
+  return className() + " \"" + name_ + "\"";
+}
 
 void DisplayObject::removeFromParent() {
   if (parent_) parent_->removeChild(this);

@@ -36,7 +36,8 @@ DisplayObjectContainer::DisplayObjectContainer() {
   timeline_->entersOrLeaves.assign(static_cast<std::size_t>(symbol()->frames) + 2, false);
   for (const ChildDef& def : symbol()->children) {
     if (def.from >= 1 && def.from <= symbol()->frames) timeline_->entersOrLeaves[def.from] = true;
-    if (def.to + 1 >= 1 && def.to + 1 <= symbol()->frames) timeline_->entersOrLeaves[def.to + 1] = true;
+    if (def.to + 1 >= 1 && def.to + 1 <= symbol()->frames)
+      timeline_->entersOrLeaves[def.to + 1] = true;
   }
   // The symbol's frame-1 children are in place before a derived constructor runs.
   for (std::size_t i = 0; i < symbol()->children.size(); ++i) {
@@ -69,12 +70,14 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(
 std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(
     std::shared_ptr<DisplayObject> child, int index) {
   if (!child) throw std::invalid_argument("TypeError: addChildAt of a null object");
-  if (child.get() == this) throw std::invalid_argument("ArgumentError: an object cannot be its own child");
+  if (child.get() == this)
+    throw std::invalid_argument("ArgumentError: an object cannot be its own child");
   if (auto* c = child->asContainer(); c && c->contains(this))
     throw std::invalid_argument("ArgumentError: an object cannot be added to its own descendant");
   if (child->parent_ == this) {
     if (index < 0 || index >= numChildren())
-      throw std::out_of_range("RangeError: child index " + std::to_string(index) + " out of bounds");
+      throw std::out_of_range("RangeError: child index " + std::to_string(index) +
+                              " out of bounds");
     setChildIndex(child.get(), index);
     return child;
   }
@@ -91,8 +94,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(
 std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(DisplayObject* child) {
   int index = getChildIndex(child);
   if (index < 0)
-    throw std::invalid_argument(
-        "ArgumentError: the supplied object must be a child of the caller");
+    throw std::invalid_argument("ArgumentError: the supplied object must be a child of the caller");
   return removeChildAt(index);
 }
 
@@ -138,8 +140,7 @@ int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
 void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
   int from = getChildIndex(child);
   if (from < 0)
-    throw std::invalid_argument(
-        "ArgumentError: the supplied object must be a child of the caller");
+    throw std::invalid_argument("ArgumentError: the supplied object must be a child of the caller");
   if (index < 0 || index >= numChildren())
     throw std::out_of_range("RangeError: child index " + std::to_string(index) + " out of bounds");
   auto keep = children_[from];
@@ -150,8 +151,7 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
 void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
   int ia = getChildIndex(a), ib = getChildIndex(b);
   if (ia < 0 || ib < 0)
-    throw std::invalid_argument(
-        "ArgumentError: the supplied object must be a child of the caller");
+    throw std::invalid_argument("ArgumentError: the supplied object must be a child of the caller");
   std::swap(children_[ia], children_[ib]);
 }
 
@@ -167,8 +167,7 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
   return false;
 }
 
-void DisplayObjectContainer::insertAtDepth(const std::shared_ptr<DisplayObject>& child,
-                                           int depth) {
+void DisplayObjectContainer::insertAtDepth(const std::shared_ptr<DisplayObject>& child, int depth) {
   // Before the first library child authored deeper than this one; else after
   // the last library child; code-added children stay on top.
   int lastTimeline = -1;

@@ -17,7 +17,9 @@ void Graphics::beginFill(std::uint32_t color, double alpha) {
   fillAlpha_ = alpha;
 }
 
-void Graphics::endFill() { filling_ = false; }
+void Graphics::endFill() {
+  filling_ = false;
+}
 
 void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha) {
   lineWidth_ = thickness;
@@ -61,7 +63,9 @@ void Graphics::drawEllipse(double x, double y, double w, double h) {
   commands_.push_back(c);
 }
 
-void Graphics::moveTo(double x, double y) { pen_ = {x, y}; }
+void Graphics::moveTo(double x, double y) {
+  pen_ = {x, y};
+}
 
 void Graphics::lineTo(double x, double y) {
   Command c = base(Kind::Line);
@@ -79,7 +83,8 @@ Rectangle Graphics::bounds() const {
   for (auto& c : commands_) {
     Rectangle b = c.rect;
     double half = c.lineWidth > 0 ? c.lineWidth / 2 : 0;
-    b = {b.x - half, b.y - half, std::max(b.width + 2 * half, 1e-9), std::max(b.height + 2 * half, 1e-9)};
+    b = {b.x - half, b.y - half, std::max(b.width + 2 * half, 1e-9),
+         std::max(b.height + 2 * half, 1e-9)};
     r = r.united(b);
   }
   return r;

@@ -14,13 +14,13 @@ class Graphics {
   enum class Kind : std::uint8_t { Rect, RoundRect, Ellipse, Line };
   struct Command {
     Kind kind;
-    Rectangle rect;           // shapes; for lines the segment's bounding box
-    Point from, to;           // lines
-    double corner = 0;        // round rectangles
+    Rectangle rect;     // shapes; for lines the segment's bounding box
+    Point from, to;     // lines
+    double corner = 0;  // round rectangles
     bool filled = false;
     std::uint32_t fillColor = 0;
     double fillAlpha = 1;
-    double lineWidth = -1;    // < 0: no stroke
+    double lineWidth = -1;  // < 0: no stroke
     std::uint32_t lineColor = 0;
     double lineAlpha = 1;
   };

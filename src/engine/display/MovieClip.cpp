@@ -24,7 +24,6 @@ MovieClip::~MovieClip() {
   if (Runtime* rt = Runtime::currentOrNull()) rt->forgetClip(this);
 }
 
-
 std::string MovieClip::currentLabel() const {
   if (!timeline_) return {};
   std::string label;
@@ -50,8 +49,12 @@ int MovieClip::resolveLabel(const std::string& label) const {
   return timeline_ ? timeline_->def->labelFrame(label) : 0;
 }
 
-void MovieClip::gotoAndPlay(int frame) { gotoFrame(frame, true); }
-void MovieClip::gotoAndStop(int frame) { gotoFrame(frame, false); }
+void MovieClip::gotoAndPlay(int frame) {
+  gotoFrame(frame, true);
+}
+void MovieClip::gotoAndStop(int frame) {
+  gotoFrame(frame, false);
+}
 
 void MovieClip::gotoAndPlay(const std::string& label) {
   int f = resolveLabel(label);
@@ -142,14 +145,15 @@ void MovieClip::runFrameAction(int frame) {
   auto it = scripts_.find(frame);
   if (!stops && it == scripts_.end()) return;
   Runtime::current().guardLazy(
-      [&] { return "frame " + std::to_string(frame) + " action of " + describe(); }, this, [&] {
-                             if (stops) stop();
-                             auto script = scripts_.find(frame);
-                             if (script != scripts_.end()) {
-                               auto fn = script->second;  // the action may replace itself
-                               fn();
-                             }
-                           });
+      [&] { return "frame " + std::to_string(frame) + " action of " + describe(); }, this,
+      [&] {
+        if (stops) stop();
+        auto script = scripts_.find(frame);
+        if (script != scripts_.end()) {
+          auto fn = script->second;  // the action may replace itself
+          fn();
+        }
+      });
 }
 
 namespace {

@@ -60,7 +60,7 @@ class MovieClip : public Sprite {
  private:
   void gotoFrame(int frame, bool play);
   int resolveLabel(const std::string& label) const;  // 0 when missing
-  void moveTo(int frame);                             // updates children
+  void moveTo(int frame);                            // updates children
   void runFrameAction(int frame);
   void runCreatedChildrenActions();
 

@@ -10,7 +10,8 @@ namespace engine {
 // target of taps on it: its state objects never take events themselves.
 class SimpleButton : public InteractiveObject {
  public:
-  SimpleButton(std::shared_ptr<DisplayObject> up = nullptr, std::shared_ptr<DisplayObject> over = nullptr,
+  SimpleButton(std::shared_ptr<DisplayObject> up = nullptr,
+               std::shared_ptr<DisplayObject> over = nullptr,
                std::shared_ptr<DisplayObject> down = nullptr,
                std::shared_ptr<DisplayObject> hitTest = nullptr);
 

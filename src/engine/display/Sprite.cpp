@@ -17,7 +17,9 @@ void Sprite::startDrag(bool /*lockCenter*/, std::optional<Rectangle> bounds) {
   Runtime::current().pointer().startDrag(*this, bounds);
 }
 
-void Sprite::stopDrag() { Runtime::current().pointer().stopDrag(); }
+void Sprite::stopDrag() {
+  Runtime::current().pointer().stopDrag();
+}
 
 Rectangle Shape::ownBounds() const {
   return DisplayObject::ownBounds().united(graphics_.bounds());

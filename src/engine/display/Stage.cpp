@@ -42,7 +42,9 @@ void Stage::setWindowSize(int w, int h) {
   }
 }
 
-void Stage::setFrameRate(double fps) { frameRate_ = std::clamp(fps, 0.01, 1000.0); }
+void Stage::setFrameRate(double fps) {
+  frameRate_ = std::clamp(fps, 0.01, 1000.0);
+}
 
 InteractiveObject* Stage::focus() const {
   auto f = focus_.lock();

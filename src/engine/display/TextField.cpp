@@ -66,7 +66,9 @@ void TextField::fit() {
   boxHeight_ = h;
 }
 
-Rectangle TextField::ownBounds() const { return {boxX_, 0, boxWidth_, boxHeight_}; }
+Rectangle TextField::ownBounds() const {
+  return {boxX_, 0, boxWidth_, boxHeight_};
+}
 
 bool TextField::hitsOwnDrawing(Point local) const {
   return ownBounds().contains(local.x, local.y);

@@ -113,8 +113,7 @@ class ProgressEvent : public Event {
 class UncaughtErrorEvent : public Event {
  public:
   static constexpr const char* UNCAUGHT_ERROR = "uncaughtError";
-  UncaughtErrorEvent(std::string errorType, std::string message, std::string trace,
-                     int errorID = 0)
+  UncaughtErrorEvent(std::string errorType, std::string message, std::string trace, int errorID = 0)
       : Event(UNCAUGHT_ERROR, false, true),
         errorType(std::move(errorType)),
         message(std::move(message)),

@@ -82,9 +82,8 @@ bool EventDispatcher::removeRecord(const std::string& type, const ListenerKey& k
                                    bool useCapture) {
   TypeEntry* te = entry(type);
   if (!te) return false;
-  auto it = std::find_if(te->records.begin(), te->records.end(), [&](auto& r) {
-    return r->capture == useCapture && r->key == key;
-  });
+  auto it = std::find_if(te->records.begin(), te->records.end(),
+                         [&](auto& r) { return r->capture == useCapture && r->key == key; });
   if (it == te->records.end()) return false;
   te->records.erase(it);
   if (te->records.empty()) {
@@ -107,8 +106,7 @@ ListenerId EventDispatcher::addEventListener(const std::string& type,
   return key.id;
 }
 
-void EventDispatcher::removeEventListener(const std::string& type, ListenerId id,
-                                          bool useCapture) {
+void EventDispatcher::removeEventListener(const std::string& type, ListenerId id, bool useCapture) {
   ListenerKey key;
   key.id = id;
   removeRecord(type, key, useCapture);
@@ -160,8 +158,8 @@ bool EventDispatcher::invoke(Event& event, bool capturePhase) {
     ran = true;
     if (rt) {
       const Object* src = rec->hasOwner ? rec->owner : this;
-      rt->guardLazy([&] { return "listener for \"" + event.type() + "\" on " + describe(); },
-                    src, [&] { rec->call(event); });
+      rt->guardLazy([&] { return "listener for \"" + event.type() + "\" on " + describe(); }, src,
+                    [&] { rec->call(event); });
     } else {
       rec->call(event);
     }

@@ -11,9 +11,17 @@ Point toLocal(const EventDispatcher* target, double x, double y) {
 }
 }  // namespace
 
-double MouseEvent::localX() const { return toLocal(currentTarget() ? currentTarget() : target(), stageX, stageY).x; }
-double MouseEvent::localY() const { return toLocal(currentTarget() ? currentTarget() : target(), stageX, stageY).y; }
-double TouchEvent::localX() const { return toLocal(currentTarget() ? currentTarget() : target(), stageX, stageY).x; }
-double TouchEvent::localY() const { return toLocal(currentTarget() ? currentTarget() : target(), stageX, stageY).y; }
+double MouseEvent::localX() const {
+  return toLocal(currentTarget() ? currentTarget() : target(), stageX, stageY).x;
+}
+double MouseEvent::localY() const {
+  return toLocal(currentTarget() ? currentTarget() : target(), stageX, stageY).y;
+}
+double TouchEvent::localX() const {
+  return toLocal(currentTarget() ? currentTarget() : target(), stageX, stageY).x;
+}
+double TouchEvent::localY() const {
+  return toLocal(currentTarget() ? currentTarget() : target(), stageX, stageY).y;
+}
 
 }  // namespace engine

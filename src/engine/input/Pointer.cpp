@@ -27,7 +27,8 @@ Hit pick(DisplayObject& o, Point stagePt, const Matrix& parentToStage) {
   if (io && !enabled && (!c || !c->mouseChildren())) return {};  // transparent with its subtree
 
   Matrix toStage = parentToStage * o.matrix();
-  if (o.scrollRect()) toStage = toStage * Matrix::translation(-o.scrollRect()->x, -o.scrollRect()->y);
+  if (o.scrollRect())
+    toStage = toStage * Matrix::translation(-o.scrollRect()->x, -o.scrollRect()->y);
   Point local = toStage.inverted().apply(stagePt);
   if (o.scrollRect() && !o.scrollRect()->contains(local.x, local.y)) return {};
   if (auto m = o.mask(); m && !m->hitTestPoint(stagePt.x, stagePt.y)) return {};
@@ -175,7 +176,9 @@ void Pointer::stopDrag() {
   dragBounds_.reset();
 }
 
-Sprite* Pointer::dragTarget() const { return drag_.lock().get(); }
+Sprite* Pointer::dragTarget() const {
+  return drag_.lock().get();
+}
 
 bool Pointer::overButton() const {
   for (DisplayObject* d = overTarget_.lock().get(); d; d = d->parent()) {

@@ -41,8 +41,8 @@ struct ChildDef {
   bool visible = true;
   std::optional<bool> mouseEnabled;
   std::optional<bool> mouseChildren;
-  int from = 1;  // first frame of the holder's span (inclusive)
-  int to = 1;    // last frame (inclusive); resolved at load time
+  int from = 1;       // first frame of the holder's span (inclusive)
+  int to = 1;         // last frame (inclusive); resolved at load time
   std::string label;  // the label the span was given by, if any
   // Index of this child among its holder's children: its authored depth.
   int depth = 0;

@@ -14,7 +14,9 @@ inline TimeUnits unitsFromMs(double ms) {
   double u = ms * static_cast<double>(kUnitsPerMs);
   return static_cast<TimeUnits>(u < 0 ? u - 0.5 : u + 0.5);
 }
-inline TimeUnits unitsFromSeconds(double s) { return unitsFromMs(s * 1000.0); }
+inline TimeUnits unitsFromSeconds(double s) {
+  return unitsFromMs(s * 1000.0);
+}
 inline double msFromUnits(TimeUnits u) {
   return static_cast<double>(u) / static_cast<double>(kUnitsPerMs);
 }

@@ -62,7 +62,9 @@ Runtime& Runtime::current() {
   return *tCurrent;
 }
 
-Runtime* Runtime::currentOrNull() { return tCurrent; }
+Runtime* Runtime::currentOrNull() {
+  return tCurrent;
+}
 
 void Runtime::setClockSource(std::unique_ptr<ClockSource> source) {
   clockSource_ = source ? std::move(source) : std::make_unique<TickClock>();
@@ -72,9 +74,13 @@ void Runtime::setSoundMixer(std::unique_ptr<SoundMixer> mixer) {
   sound_ = mixer ? std::move(mixer) : makeHeadlessMixer();
 }
 
-std::string Runtime::nextInstanceName() { return "instance" + std::to_string(++instanceCounter_); }
+std::string Runtime::nextInstanceName() {
+  return "instance" + std::to_string(++instanceCounter_);
+}
 
-void Runtime::post(std::function<void()> task) { posted_.push_back(std::move(task)); }
+void Runtime::post(std::function<void()> task) {
+  posted_.push_back(std::move(task));
+}
 
 void Runtime::runPosted() {
   // Tasks posted while these run wait for the next turn.
@@ -124,7 +130,8 @@ void advanceTree(DisplayObject& o) {
 void collectPending(DisplayObject& o, std::vector<std::shared_ptr<MovieClip>>& out) {
   if (auto* clip = o.asMovieClip()) {
     if (clip->hasPendingAction() || clip->isFresh()) {
-      if (auto s = clip->strongRef()) out.push_back(std::static_pointer_cast<MovieClip>(std::move(s)));
+      if (auto s = clip->strongRef())
+        out.push_back(std::static_pointer_cast<MovieClip>(std::move(s)));
     }
   }
   if (auto* c = o.asContainer())
@@ -132,7 +139,9 @@ void collectPending(DisplayObject& o, std::vector<std::shared_ptr<MovieClip>>& o
 }
 }  // namespace
 
-void Runtime::advanceClips() { advanceTree(*stage_); }
+void Runtime::advanceClips() {
+  advanceTree(*stage_);
+}
 
 void Runtime::runFrameActions() {
   std::vector<std::shared_ptr<MovieClip>> order;
@@ -195,9 +204,13 @@ void Runtime::forgetDispatcher(EventDispatcher* d) {
   exitFrame_.live.erase(d);
 }
 
-void Runtime::noteFreshClip(MovieClip* clip) { freshClips_.push_back(clip); }
+void Runtime::noteFreshClip(MovieClip* clip) {
+  freshClips_.push_back(clip);
+}
 
-void Runtime::forgetClip(MovieClip* clip) { std::erase(freshClips_, clip); }
+void Runtime::forgetClip(MovieClip* clip) {
+  std::erase(freshClips_, clip);
+}
 
 bool Runtime::keyDown(unsigned keyCode, unsigned charCode) {
   KeyboardEvent e(KeyboardEvent::KEY_DOWN, keyCode, charCode);

@@ -22,10 +22,10 @@ AdManager::AdManager(std::string managedId) : managedId_(std::move(managedId)) {
 
 std::shared_ptr<AdManager> AdManager::create(const std::string& managedId,
                                              const std::string& provider) {
-  std::shared_ptr<AdManager> m = provider == "baitong"
-                                     ? std::static_pointer_cast<AdManager>(
-                                           std::make_shared<BaitongAd>(managedId))
-                                     : std::make_shared<AdManager>(managedId);
+  std::shared_ptr<AdManager> m =
+      provider == "baitong"
+          ? std::static_pointer_cast<AdManager>(std::make_shared<BaitongAd>(managedId))
+          : std::make_shared<AdManager>(managedId);
   registry()[managedId] = m;
   currentManager() = m;
   return m;
@@ -55,7 +55,9 @@ void AdManager::openMoreGames() {
   }
 }
 
-std::shared_ptr<AdManager> AdManager::current() { return currentManager().lock(); }
+std::shared_ptr<AdManager> AdManager::current() {
+  return currentManager().lock();
+}
 
 void AdManager::reset() {
   registry().clear();

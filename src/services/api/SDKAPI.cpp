@@ -44,8 +44,12 @@ bool SDKAPI::call(const std::string& name, const std::vector<std::any>& args) {
   return true;
 }
 
-bool SDKAPI::has(const std::string& name) { return qvapi().count(name) != 0; }
+bool SDKAPI::has(const std::string& name) {
+  return qvapi().count(name) != 0;
+}
 
-void SDKAPI::reset() { qvapi().clear(); }
+void SDKAPI::reset() {
+  qvapi().clear();
+}
 
 }  // namespace services

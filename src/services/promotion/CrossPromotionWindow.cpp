@@ -2,13 +2,17 @@
 
 namespace services {
 
-CrossPromotionWindow::CrossPromotionWindow() { setAlpha(0); }
+CrossPromotionWindow::CrossPromotionWindow() {
+  setAlpha(0);
+}
 
 void CrossPromotionWindow::setDataProvider(
     std::vector<std::shared_ptr<engine::DisplayObject>> entries) {
   entries_ = std::move(entries);
 }
 
-void CrossPromotionWindow::show() { setAlpha(1); }
+void CrossPromotionWindow::show() {
+  setAlpha(1);
+}
 
 }  // namespace services
