@@ -15,11 +15,14 @@ endfunction()
 # in NAMESPACE returning (file name, contents) pairs, so modules carry their data.
 function(tovi_embed_files target ns func)
   set(gen ${CMAKE_CURRENT_BINARY_DIR}/${target}_${func}_embedded.cpp)
+  # The list travels as one argument: its separators must survive the shell.
+  string(REPLACE ";" "$<SEMICOLON>" files "${ARGN}")
   add_custom_command(
     OUTPUT ${gen}
-    COMMAND ${CMAKE_COMMAND} -DOUT=${gen} -DNS=${ns} -DFUNC=${func} "-DFILES=${ARGN}"
+    COMMAND ${CMAKE_COMMAND} -DOUT=${gen} -DNS=${ns} -DFUNC=${func} "-DFILES=${files}"
             -P ${PROJECT_SOURCE_DIR}/cmake/EmbedFiles.cmake
     DEPENDS ${ARGN} ${PROJECT_SOURCE_DIR}/cmake/EmbedFiles.cmake
-    COMMENT "Embedding data into ${target}")
+    COMMENT "Embedding data into ${target}"
+    VERBATIM)
   target_sources(${target} PRIVATE ${gen})
 endfunction()
