@@ -1,6 +1,12 @@
 #include "games/crumpla/Registration.h"
 
+#include "games/crumpla/Container_Crumpla.h"
 #include "games/crumpla/Crumpla.h"
+#include "games/crumpla/Step_Crumpla.h"
+#include "games/crumpla/levels/Levels_Crumpla.h"
+#include "games/crumpla/screens/ScreenRegistration.h"
+#include "games/crumpla/screens/URLHandler.h"
+#include "games/crumpla/sound/SoundRegistration.h"
 
 namespace crumpla_data {
 std::vector<std::pair<std::string, std::string>> libraries();
@@ -8,8 +14,20 @@ std::vector<std::pair<std::string, std::string>> libraries();
 
 namespace crumpla {
 
-void registerModule(engine::ModuleRegistrar& r) {
+void registerSharedClasses(engine::ModuleRegistrar& r) {
   r.addLibraries(crumpla_data::libraries());
+  r.registerClass<Container_Crumpla>("Container_Crumpla");
+  r.registerClass<Step_Crumpla>("Step_Crumpla");
+  r.registerClass<Step1_Crumpla>("Step1_Crumpla");
+  r.registerClass<Step2_Crumpla>("Step2_Crumpla");
+  r.registerClass<Step3_Crumpla>("Step3_Crumpla");
+  r.registerClass<Step4_Crumpla>("Step4_Crumpla");
+  registerSoundClasses(r);
+}
+
+void registerModule(engine::ModuleRegistrar& r) {
+  registerSharedClasses(r);
+  registerScreens<URLHandler>(r);
   r.registerClass<Crumpla>("Crumpla");
   r.setRootClass("Crumpla");
 }

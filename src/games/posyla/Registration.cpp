@@ -1,6 +1,13 @@
 #include "games/posyla/Registration.h"
 
+#include "games/posyla/Container_Posyla.h"
 #include "games/posyla/Posyla.h"
+#include "games/posyla/levels/Step1_Posyla.h"
+#include "games/posyla/levels/Step2_Posyla.h"
+#include "games/posyla/levels/Step3_Posyla.h"
+#include "games/posyla/levels/Step4_Posyla.h"
+#include "games/posyla/screens/ScreenRegistration.h"
+#include "games/posyla/sound/SoundRegistration.h"
 
 namespace posyla_data {
 std::vector<std::pair<std::string, std::string>> libraries();
@@ -11,6 +18,14 @@ namespace posyla {
 void registerModule(engine::ModuleRegistrar& r) {
   r.addLibraries(posyla_data::libraries());
   r.registerClass<Posyla>("Posyla");
+  r.registerClass<Container_Posyla>("Container_Posyla");
+  r.registerClass<Step_Posyla>("Step_Posyla");
+  r.registerClass<Step1_Posyla>("Step1_Posyla");
+  r.registerClass<Step2_Posyla>("Step2_Posyla");
+  r.registerClass<Step3_Posyla>("Step3_Posyla");
+  r.registerClass<Step4_Posyla>("Step4_Posyla");
+  registerScreenClasses(r);
+  registerSoundClasses(r);
   r.setRootClass("Posyla");
 }
 

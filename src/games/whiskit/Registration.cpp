@@ -1,6 +1,22 @@
 #include "games/whiskit/Registration.h"
 
+#include "games/whiskit/Container_Whiskit.h"
 #include "games/whiskit/Whiskit.h"
+#include "games/whiskit/levels/Step1_Whiskit.h"
+#include "games/whiskit/levels/Step2_Whiskit.h"
+#include "games/whiskit/levels/Step3_Whiskit.h"
+#include "games/whiskit/levels/Step4_Whiskit.h"
+#include "games/whiskit/levels/Step5_Whiskit.h"
+#include "games/whiskit/screens/CreditScreen_Whiskit.h"
+#include "games/whiskit/screens/Instruction_Whiskit.h"
+#include "games/whiskit/screens/PauseScreen_Whiskit.h"
+#include "games/whiskit/screens/ScreenClips_Whiskit.h"
+#include "games/whiskit/screens/SettingScreen_Whiskit.h"
+#include "games/whiskit/screens/Tutorial_Whiskit.h"
+#include "games/whiskit/screens/Welcome_Whiskit.h"
+#include "games/whiskit/screens/YouLose_Whiskit.h"
+#include "games/whiskit/screens/YouWin_Whiskit.h"
+#include "games/whiskit/sound/SoundRegistration.h"
 
 namespace whiskit_data {
 std::vector<std::pair<std::string, std::string>> libraries();
@@ -11,6 +27,22 @@ namespace whiskit {
 void registerModule(engine::ModuleRegistrar& r) {
   r.addLibraries(whiskit_data::libraries());
   r.registerClass<Whiskit>("Whiskit");
+  r.registerClass<Container_Whiskit>("Container_Whiskit");
+  r.registerClass<Welcome_Whiskit>("Welcome_Whiskit");
+  r.registerClass<Instruction_Whiskit>("Instruction_Whiskit");
+  r.registerClass<CreditScreen_Whiskit>("CreditScreen_Whiskit");
+  r.registerClass<SettingScreen_Whiskit>("SettingScreen_Whiskit");
+  r.registerClass<Tutorial_Whiskit>("Tutorial_Whiskit");
+  r.registerClass<YouWin_Whiskit>("YouWin_Whiskit");
+  r.registerClass<YouLose_Whiskit>("YouLose_Whiskit");
+  r.registerClass<PauseScreen_Whiskit>("PauseScreen_Whiskit");
+  registerScreenClips(r);
+  r.registerClass<Step5_Whiskit>("Step5_Whiskit");
+  r.registerClass<Step1_Whiskit>("Step1_Whiskit");
+  r.registerClass<Step2_Whiskit>("Step2_Whiskit");
+  r.registerClass<Step3_Whiskit>("Step3_Whiskit");
+  r.registerClass<Step4_Whiskit>("Step4_Whiskit");
+  registerSoundClasses(r);
   r.setRootClass("Whiskit");
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/code/ModuleApi.h"
+
+namespace crumpla {
+
+// Registers the music and effects toggles under their class names.
+void registerSoundClasses(engine::ModuleRegistrar& r);
+
+}  // namespace crumpla

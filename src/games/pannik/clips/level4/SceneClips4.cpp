@@ -1,0 +1,95 @@
+#include "games/pannik/clips/level4/SceneClips4.h"
+
+#include "games/pannik/clips/common/ClipHelpers.h"
+#include "games/pannik/levels/Step4_Pannik.h"
+
+namespace pannik {
+
+namespace {
+
+constexpr double kOffScreenX = -700;
+
+Step4_Pannik* owner(const engine::MovieClip& clip) {
+  return clips::levelAt<Step4_Pannik>(clip, 1);
+}
+
+// Sends the clip's holder (the rabbit) back to "normal".
+void holderToNormal(const engine::MovieClip& clip) {
+  auto* holder = clip.parent();
+  if (engine::MovieClip* rabbit = holder ? holder->asMovieClip() : nullptr)
+    rabbit->gotoAndStop("normal");
+}
+
+void stopWithoutChildEvents(engine::MovieClip& clip, int frame) {
+  clip.addFrameScript(frame, [&clip] {
+    clip.stop();
+    clip.setMouseChildren(false);
+  });
+}
+
+}  // namespace
+
+hintanimation4_553::hintanimation4_553() {
+  clips::stopAt(*this, 1);
+  addFrameScript(4, [this] {
+    stop();
+    if (auto* level = owner(*this)) level->actProp();
+  });
+}
+
+Mc_pureebowlcopy_574::Mc_pureebowlcopy_574() {
+  stopWithoutChildEvents(*this, 1);
+  addFrameScript(12, [this] {
+    stop();
+    setMouseEnabled(false);
+  });
+  addFrameScript(22, [this] {
+    stop();
+    setX(kOffScreenX);
+  });
+}
+
+Mc_vegpureebowlcopy_564::Mc_vegpureebowlcopy_564() {
+  stopWithoutChildEvents(*this, 1);
+  addFrameScript(13, [this] {
+    stop();
+    setMouseEnabled(false);
+  });
+  addFrameScript(21, [this] {
+    stop();
+    if (auto* level = owner(*this)) level->checkToCall();
+    setX(kOffScreenX);
+  });
+}
+
+Mc_rabbit_looking_541::Mc_rabbit_looking_541() {
+  addFrameScript(18, [this] {
+    stop();
+    holderToNormal(*this);
+  });
+}
+
+Mc_rabbit_smell_544::Mc_rabbit_smell_544() {
+  addFrameScript(21, [this] { holderToNormal(*this); });
+}
+
+mc_carrot_573::mc_carrot_573() {
+  stopWithoutChildEvents(*this, 1);
+  stopWithoutChildEvents(*this, 2);
+  clips::stopAt(*this, 3);
+}
+
+guavabowl_566::guavabowl_566() {
+  stopWithoutChildEvents(*this, 1);
+  stopWithoutChildEvents(*this, 2);
+  clips::stopAt(*this, 3);
+}
+
+table3_536::table3_536() {
+  addFrameScript(1, [this] {
+    setMouseEnabled(true);
+    setMouseChildren(false);
+  });
+}
+
+}  // namespace pannik

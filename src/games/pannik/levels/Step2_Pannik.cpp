@@ -1,0 +1,314 @@
+#include "games/pannik/levels/Step2_Pannik.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "engine/anim/Easing.h"
+#include "engine/anim/Tween.h"
+#include "engine/anim/TweenEvent.h"
+#include "engine/display/TextField.h"
+#include "engine/runtime/Runtime.h"
+#include "games/pannik/Pannik.h"
+#include "games/pannik/levels/Step2_Pannik.tables.h"
+
+namespace pannik {
+
+namespace {
+
+using SC = SoundController_Pannik;
+
+void playSound(int id) {
+  if (auto& s = Pannik::soundController) s->playSound(id);
+}
+void stopSound(int id) {
+  if (auto& s = Pannik::soundController) s->stopSound(id);
+}
+
+constexpr double kLeftBubbleX = 210.55, kLeftBubbleY = 168.45;
+constexpr double kRightBubbleX = 590.05, kRightBubbleY = 166.95;
+// Where the hint stands in the bubble, unmirrored and mirrored.
+constexpr double kHintX = 5, kHintMirroredX = 125;
+
+}  // namespace
+
+Step2_Pannik::Step2_Pannik()
+    : m_(*this, machinery::kLevel2Params,
+         machinery::LevelMachinery::Hooks{.face = [this] { return m_.clip("baby"); },
+                                          .ladderAllowed = {},
+                                          .ownCue =
+                                              [this](const std::string& cue) {
+                                                playEffects(cue);
+                                                return true;
+                                              },
+                                          .keepsCry = {},
+                                          .keepsSob = {},
+                                          .afterFlyBack = {},
+                                          .onTimeOut = {},
+                                          .afterPark = {}}) {
+  // The cursor follows the pointer while showHand is clear in this level.
+  m_.showHand = false;
+  setScreen();
+}
+
+Step2_Pannik::~Step2_Pannik() {
+  if (m_.t1) m_.t1->stop();
+  if (m_.t2) m_.t2->stop();
+}
+
+void Step2_Pannik::setScreen() {
+  m_.construct();
+  if (auto* steps = m_.clip("steps")) steps->gotoAndStop(2);
+  if (auto* score = m_.text("scoreText")) score->setText("0");
+  for (const char* counterpart :
+       {"cookMc.Rblender", "cookMc.Rapple", "cookMc.Rjuice", "cookMc.Rbowl1"})
+    if (auto* object = m_.find(counterpart)) object->setVisible(false);
+  itemArray = {"blender", "bowl1", "apple", "juice"};
+  if (auto* bowl2 = m_.find("bowl2")) bowl2->setVisible(false);
+}
+
+void Step2_Pannik::init() {
+  Step_Pannik::init();
+  tweenPlaceholder_ = engine::make<engine::Sprite>();
+  const std::weak_ptr<engine::Object> target = tweenPlaceholder_;
+  m_.t1 = engine::make<engine::Tween>(target, "x", engine::easing::Regular::easeOut, 0, 0, 0.4);
+  m_.t2 = engine::make<engine::Tween>(target, "y", engine::easing::Regular::easeOut, 0, 0, 0.4);
+  m_.t1->addEventListener(engine::TweenEvent::MOTION_FINISH, this, &Step2_Pannik::onMotionFinish);
+  m_.canShow = true;
+}
+
+// --- per tick ---
+
+void Step2_Pannik::onEnter(engine::Event&) {
+  m_.writeScore();
+  if (m_.levelTime == 0 || m_.endGame || m_.levelPop) return;
+  attachHand();
+  m_.firstRequestStep([this] { decideFirstAction(); });
+  m_.carriedCopyStep();
+  engine::MovieClip* face = baby();
+  const std::string faceLabel = face ? face->currentLabel() : std::string();
+  if (faceLabel != "crying") playEffects("stopCry");
+  if (faceLabel != "sobbing") playEffects("stopSob");
+  // Everything above also runs while the game is paused.
+  if (m_.pausedStep()) return;
+  m_.clockStep();
+  // A time-out has ended the level and taken its scene away.
+  if (m_.levelTime == 0) return;
+  reactionHolds();
+  popUpStep();
+  cookingMinutesStep();
+  m_.barWindowStep();
+  m_.bubbleStep(true);
+  if (!m_.isWaiting) BabyReaction();
+}
+
+void Step2_Pannik::reactionHolds() {
+  engine::MovieClip* face = baby();
+  if (!face || !m_.isHappy) return;
+  const std::string label = face->currentLabel();
+  if (label == "clap") {
+    if (++m_.happyCnt != kClapHold) return;
+    stopSound(SC::SOUND_CLAP);
+    m_.faceTo("normal");
+    m_.isWaiting = false;
+    m_.waitingTime = 0;
+    m_.happyCnt = 0;
+    m_.isHappy = false;
+    canDrag = true;
+    engine::MovieClip* cook = cookMc();
+    if (m_.nextAction == "fr_puree1" || cookLabel() == "vegDrop") {
+      if (cook) cook->play();
+    } else {
+      // The pick stage is over: the recipe starts with the apple.
+      m_.nextAction = "fr_apple";
+      if (auto* steps = m_.clip("steps")) steps->gotoAndStop(3);
+      placeBubble(false);
+      m_.showBubble = true;
+    }
+  } else if (label == "finalClap") {
+    if (++m_.happyCnt != kFinalHold) return;
+    m_.fillBar();
+    m_.levelPop = true;
+    showLevelUp();
+    m_.endGame = true;
+    m_.waitingTime = 0;
+    m_.isHappy = false;
+    m_.happyCnt = 0;
+  }
+}
+
+void Step2_Pannik::popUpStep() {
+  if (cookLabel() != "fr_popUp") return;
+  if (++popCount != kPopUpTicks) return;
+  popCount = 0;
+  if (auto* cook = cookMc()) cook->nextFrame();
+}
+
+void Step2_Pannik::cookingMinutesStep() {
+  if (cookLabel() != "fr_wait") return;
+  if (++counter1 != kTicksPerCookingMinute) return;
+  counter1 = 0;
+  ++waitCnt;
+  if (auto* text = m_.text("cookMc.timerText"))
+    text->setText(std::string(waitCnt < 10 ? "Cook for 0" : "Cook for ") + std::to_string(waitCnt) +
+                  " minutes");
+  if (waitCnt != kCookingMinutes) return;
+  m_.faceTo("normal");
+  m_.waitingTime = 0;
+  m_.nextAction = "fr_off";
+  m_.isWaiting = false;
+  m_.showBubble = true;
+  if (auto* cook = cookMc()) cook->nextFrame();
+}
+
+// --- requests ---
+
+void Step2_Pannik::decideFirstAction() {
+  decideOrder();
+}
+
+void Step2_Pannik::decideOrder() {
+  if (itemArray.empty()) return;
+  const double r = engine::Runtime::current().random().next();
+  auto index = static_cast<std::size_t>(std::floor(r * static_cast<double>(itemArray.size())));
+  if (index >= itemArray.size()) index = itemArray.size() - 1;
+  const std::string thing = itemArray[index];
+  itemArray.erase(itemArray.begin() + static_cast<std::ptrdiff_t>(index));
+  m_.nextAction = "fr_" + thing;
+  m_.showBubble = true;
+  placeBubble(thing != "bowl1");
+}
+
+void Step2_Pannik::placeBubble(bool mirrored) {
+  auto* bubble = m_.find("bubble");
+  if (!bubble) return;
+  bubble->setScaleX(mirrored ? -1 : 1);
+  bubble->setX(mirrored ? kRightBubbleX : kLeftBubbleX);
+  bubble->setY(mirrored ? kRightBubbleY : kLeftBubbleY);
+  // The words inside a mirrored bubble are mirrored back, so they read.
+  if (auto* hint = m_.find("bubble.hint")) {
+    hint->setScaleX(mirrored ? -1 : 1);
+    hint->setX(mirrored ? kHintMirroredX : kHintX);
+  }
+}
+
+void Step2_Pannik::callNext() {
+  m_.nextAction = cookLabel();
+  m_.isWaiting = false;
+  if (auto* bubble = m_.clip("bubble"); bubble && bubble->currentFrame() == 1) m_.showBubble = true;
+}
+
+void Step2_Pannik::vegComplete() {
+  m_.faceTo("clap");
+  playEffects("clap");
+  m_.isHappy = true;
+}
+
+void Step2_Pannik::levelDone() {
+  m_.isWaiting = true;
+  m_.fillBar();
+  m_.isHappy = true;
+  m_.faceTo("finalClap");
+  m_.rejectTool = true;
+  canDrag = false;
+  if (auto* pause = dynamic_cast<engine::InteractiveObject*>(m_.find("btnPause")))
+    pause->setMouseEnabled(false);
+  playEffects("laugh");
+}
+
+void Step2_Pannik::actProp() {
+  const std::string label = cookLabel();
+  if (label.size() <= 3 || label != m_.nextAction || !m_.dragObject) return;
+  const std::string thing = label.substr(3);
+  if (!step2::isPropKind(thing)) return;
+  if (m_.dragObject->name() != "D" + thing) return;
+  flag = true;
+  if (auto* cook = cookMc()) cook->nextFrame();
+}
+
+bool Step2_Pannik::callLevel(const std::string& method) {
+  if (method == "callNext") {
+    callNext();
+  } else if (method == "vegComplete") {
+    vegComplete();
+  } else if (method == "levelDone") {
+    levelDone();
+  } else if (method == "actProp") {
+    actProp();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// --- shared operations with this level's values ---
+
+void Step2_Pannik::updateScoreBar() {
+  m_.updateScoreBar();
+}
+
+void Step2_Pannik::showLevelUp() {
+  m_.showLevelUp();
+}
+
+int Step2_Pannik::calculateStar() const {
+  return m_.calculateStar();
+}
+
+void Step2_Pannik::BabyReaction() {
+  m_.BabyReaction();
+}
+
+void Step2_Pannik::attachHand() {
+  if (!m_.showHand) {
+    if (auto* hand = dynamic_cast<engine::Sprite*>(m_.find("bigHand"))) {
+      const engine::Point at = m_.pointerInLevel();
+      hand->setX(at.x);
+      hand->setY(at.y);
+      hand->setMouseEnabled(false);
+      hand->setVisible(true);
+    }
+  }
+  hideMouse();
+}
+
+void Step2_Pannik::showMouse() {
+  m_.showMouse();
+}
+
+void Step2_Pannik::gameOver(int n) {
+  m_.gameOver(n);
+}
+
+void Step2_Pannik::playEffects(const std::string& mySound) {
+  if (m_.levelTime <= 0 || m_.levelPop) return;
+  const step2::Cue* cue = step2::findCue(mySound);
+  if (!cue) return;
+  if (cue->play)
+    playSound(cue->sound);
+  else
+    stopSound(cue->sound);
+}
+
+// --- lookups ---
+
+std::string Step2_Pannik::cookLabel() const {
+  engine::MovieClip* cook = cookMc();
+  return cook ? cook->currentLabel() : std::string();
+}
+
+std::shared_ptr<engine::Sprite> Step2_Pannik::sprite(const std::string& path) const {
+  const std::size_t dot = path.rfind('.');
+  engine::DisplayObject* holder =
+      dot == std::string::npos ? const_cast<Step2_Pannik*>(this) : m_.find(path.substr(0, dot));
+  auto* container = holder ? holder->asContainer() : nullptr;
+  if (!container) return nullptr;
+  return std::dynamic_pointer_cast<engine::Sprite>(
+      container->getChildByName(dot == std::string::npos ? path : path.substr(dot + 1)));
+}
+
+std::shared_ptr<engine::Sprite> Step2_Pannik::pickable(const std::string& name) const {
+  if (step2::isLevelThing(name)) return sprite(name);
+  return sprite("cookMc." + name);
+}
+
+}  // namespace pannik

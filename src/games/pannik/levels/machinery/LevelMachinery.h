@@ -1,0 +1,194 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/anim/Tween.h"
+#include "engine/display/MovieClip.h"
+#include "engine/display/TextField.h"
+#include "games/pannik/levels/machinery/LevelParams.h"
+
+namespace pannik {
+class Pannik;
+}
+
+namespace pannik::machinery {
+
+// Where a hover tip shows: the `tool` clip's label and its position.
+struct ToolTip {
+  const char* label;
+  double x;
+  double y;
+};
+
+// The machinery every kitchen level runs: clock, score, happiness bar, hint
+// bubble with its "canAct" gate, impatience ladder, pick-up and drop with the
+// fly-back of a wrong drop, hand cursor, pause button, cues, level-up panel
+// and the end of the level. Each level class owns one, made with its own
+// values (LevelParams) and hooks for what differs, and calls its steps from
+// its own tick and tap handlers in the order that level needs.
+//
+// The helper reaches the scene by instance names below the level: `bigHand`,
+// `btnPause`, `bubble` (with `hint`), `gameBar`, `levelUp` (with
+// `scoreBox.levelScore`, `scoreBox.happyScore`, `scoreBox.mySmiley`),
+// `scoreText`, `txtTime`, `tool` and `soundPannel`. A missing instance is
+// skipped.
+class LevelMachinery {
+ public:
+  struct Hooks {
+    // The face clip (level 1: baby.innerBaby.baby1; levels 2 to 4: baby).
+    std::function<engine::MovieClip*()> face;
+    // Extra condition for the impatience ladder to run (level 1: canPick).
+    std::function<bool()> ladderAllowed;
+    // The level's own cues; true when the cue was one of them.
+    std::function<bool(const std::string& cue)> ownCue;
+    // Face labels besides "crying" / "sobbing" that keep those loops sounding.
+    std::function<bool(const std::string& label)> keepsCry;
+    std::function<bool(const std::string& label)> keepsSob;
+    // Runs when a fly-back has put the object back (level 1: hand1 to frame 1).
+    std::function<void()> afterFlyBack;
+    // Runs when the clock runs out, before the carried copy is parked
+    // (level 1: clears canPick).
+    std::function<void()> onTimeOut;
+    // Runs in removeDragObject after the copy is parked (level 1: hitTrolly
+    // refuses taps again).
+    std::function<void()> afterPark;
+  };
+
+  LevelMachinery(engine::MovieClip& level, const LevelParams& params, Hooks hooks = {});
+  LevelMachinery(const LevelMachinery&) = delete;
+  LevelMachinery& operator=(const LevelMachinery&) = delete;
+  ~LevelMachinery();
+
+  const LevelParams& params() const { return params_; }
+  Hooks& hooks() { return hooks_; }
+
+  // --- state shared by the four levels ---
+  int levelTime = 0;
+  int tempTime = 0;
+  int gameScore = 0;
+  bool endGame = false;
+  bool levelPop = false;
+  std::shared_ptr<engine::Sprite> dragObject;
+  std::shared_ptr<engine::Sprite> targetObject;
+  std::shared_ptr<engine::Tween> t1;
+  std::shared_ptr<engine::Tween> t2;
+  std::string nextAction;
+  bool showBubble = false;
+  int bubbleCnt = 0;
+  int waitingTime = 0;
+  bool isWaiting = false;
+  bool barFilling = false;
+  bool babyHappy = false;
+  int timeCounter1 = 0;
+  int happyCount = 0;
+  bool isHappy = false;
+  int happyCnt = 0;
+  bool canShow = false;
+  int orderWait = 0;
+  bool showHand = true;
+  bool rejectTool = false;
+  // The level's bonus at the level-up (level 1 keeps it as `bonusScore`).
+  int bonusScore = 0;
+
+  // --- scene lookup ---
+  // The object at a dotted path of instance names below the level, or null.
+  engine::DisplayObject* find(const std::string& path) const;
+  engine::MovieClip* clip(const std::string& path) const;
+  engine::TextField* text(const std::string& path) const;
+  engine::MovieClip* face() const;
+  // The document class, when it is the level's grandparent.
+  Pannik* game() const;
+  // The pointer in the level's coordinates.
+  engine::Point pointerInLevel() const;
+
+  // --- construction and start ---
+  // Constructor work: the clock length on the clock.
+  void construct();
+  // Creates the two fly-back tweens (t1's finish calls onMotionFinish).
+  void initTweens();
+
+  // --- tick steps, in the order the level calls them ---
+  void writeScore();
+  // Sends btnPause to frame 1 unless the game is paused; true while paused.
+  bool pausedStep();
+  void loopStops();
+  // Counts the first-request delay; at its end runs `chooseFirst`.
+  void firstRequestStep(const std::function<void()>& chooseFirst);
+  // While a copy is carried the sound panel takes taps and bigHand hides.
+  void carriedCopyStep();
+  // The clock, with the time-out test.
+  void clockStep();
+  // The bar window after a success.
+  void barWindowStep();
+  // The bubble delay. `sendHint`: send `hint` to nextAction when it opens.
+  void bubbleStep(bool sendHint);
+  // One tick of the impatience ladder.
+  void BabyReaction();
+
+  // --- score and bar ---
+  void updateScoreBar();
+  void countDown1();
+  void loseBar(int frames);
+  void fillBar();
+  void getGameTime(int lTime);
+  static std::string formatClock(int seconds);
+
+  // --- requests and the bubble ---
+  // Sets the request key and arms the bubble delay.
+  void request(const std::string& key);
+  bool canAct() const;
+  void closeBubble();
+
+  // --- face and cues ---
+  void faceTo(const std::string& label);
+  // The jump up the ladder after a wrong drop.
+  void ladderJump();
+  void playEffects(const std::string& mySound);
+
+  // --- picking up and dropping ---
+  void attachDragObject(const std::shared_ptr<engine::Sprite>& copy,
+                        const std::shared_ptr<engine::Sprite>& object);
+  // A tap refused outright: the level has ended or a fly-back runs.
+  bool tapRefused() const;
+  // The wrong drop: the copy flies from the pointer to (homeX, homeY).
+  void setTweenValue(double homeX, double homeY);
+  void onMotionFinish();
+  void removeDragObject();
+
+  // --- cursor ---
+  void attachHand();
+  void hideMouse() {}
+  void showMouse();
+
+  // --- taps that every level answers the same way ---
+  // btnPause, btnNext and the two link buttons; the tap goes on afterwards.
+  void commonTap(const std::string& name);
+  void pauseTap();
+  void nextTap();
+  // Hover tip for the object named `name`; off screen when not in `table`.
+  void showTip(const std::string& name, std::span<const std::pair<const char*, ToolTip>> table);
+  void hideTip(double offX);
+
+  // --- the end ---
+  void showLevelUp();
+  int calculateStar() const;
+  void gameOver(int n);
+
+ private:
+  void timeOut();
+  void writeTotalWithoutBonus();
+
+  void flyBackFinished(engine::Event& e);
+
+  engine::MovieClip* level_;  // the level that owns this helper
+  LevelParams params_;
+  Hooks hooks_;
+  // The tweens' target until a wrong drop gives them the copy.
+  std::shared_ptr<engine::Sprite> placeholder_;
+  engine::ListenerId finishListener_ = 0;
+};
+
+}  // namespace pannik::machinery

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "games/whiskit/screens/Screen_Whiskit.h"
+
+namespace whiskit {
+
+// The welcome screen: play, instructions, credits, settings and close.
+class Welcome_Whiskit : public Screen_Whiskit {
+ public:
+  void init();
+  void remove();
+
+ protected:
+  void onButton(const std::string& name, Whiskit& game) override;
+};
+
+}  // namespace whiskit

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/code/ModuleApi.h"
+
+namespace whiskit {
+
+// Registers the music and effects toggles under their class names.
+void registerSoundClasses(engine::ModuleRegistrar& r);
+
+}  // namespace whiskit

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "games/zorbo/screens/Screen_Zorbo.h"
+
+namespace zorbo {
+
+// The credits screen; its back button returns to the welcome screen.
+class CreditScreen_Zorbo : public Screen_Zorbo {
+ public:
+  void init();
+  void removeListeners();
+
+ protected:
+  void onButton(const std::string& name, Zorbo& game) override;
+};
+
+}  // namespace zorbo

@@ -1,0 +1,20 @@
+#include "games/zorbo/screens/ScreenClips_Zorbo.h"
+
+#include "games/zorbo/screens/ButtonFaces_Zorbo.h"
+#include "games/zorbo/screens/LinkClips_Zorbo.h"
+#include "games/zorbo/screens/WinStars_Zorbo.h"
+
+namespace zorbo {
+
+void registerScreenClips(engine::ModuleRegistrar& r) {
+  r.registerClass<FULLBUTTON_16_40>("FULLBUTTON_16_40");
+  r.registerClass<sadfssdf_24>("sadfssdf_24");
+  r.registerClass<MusicBTcopy2_47>("MusicBTcopy2_47");
+  // The effects picture behaves as the music one.
+  r.registerClass<MusicBTcopy2_47>("EffectsBTcopy2_Zorbo");
+  r.registerClass<block1_663>("block1_663");
+  r.registerClass<WinStars_Zorbo>("WinStars_Zorbo");
+  registerLinkClips(r);
+}
+
+}  // namespace zorbo

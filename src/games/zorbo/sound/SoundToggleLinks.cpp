@@ -1,0 +1,40 @@
+// The toggles' side of the document class: its switch flags and its
+// sound controller, which it creates before it builds any screen.
+#include <cstddef>
+
+#include "games/zorbo/Zorbo.h"
+#include "games/zorbo/sound/SoundController_Zorbo.h"
+#include "games/zorbo/sound/SoundSymbol1_Zorbo.h"
+#include "games/zorbo/sound/SoundSymbol_Zorbo.h"
+
+namespace zorbo {
+
+bool& MusicToggleTraits::flag() {
+  return Zorbo::musicOff;
+}
+
+void MusicToggleTraits::setVolume(int v) {
+  if (auto& controller = Zorbo::soundController) controller->setMusicVolume(v);
+}
+
+bool& EffectsToggleTraits::flag() {
+  return Zorbo::soundOff;
+}
+
+void EffectsToggleTraits::setVolume(int v) {
+  if (auto& controller = Zorbo::soundController) controller->setSoundVolume(v);
+}
+
+void MusicToggleTraits::afterSwitchOn() {
+  auto& controller = Zorbo::soundController;
+  if (!controller) return;
+  auto relevel = [&](int slot, int volume) {
+    const auto index = static_cast<std::size_t>(slot);
+    if (index < controller->musics.size() && controller->musics[index])
+      controller->musics[index]->setVolume(volume);
+  };
+  relevel(SoundController_Zorbo::MUSIC_LIVINGROOM, Zorbo::isTV ? 10 : 80);
+  relevel(SoundController_Zorbo::MUSIC_LEVEL1, Zorbo::isTV1 ? 15 : 80);
+}
+
+}  // namespace zorbo

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/code/ModuleLoader.h"
+#include "engine/display/Stage.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/script/ScriptHost.h"
+#include "engine/script/ScriptRunner.h"
+#include "engine/system/SystemServices.h"
+#include "games/crumpla/Container_Crumpla.h"
+#include "games/crumpla/Crumpla.h"
+#include "games/crumpla/screens/InfoScreens_Crumpla.h"
+#include "games/crumpla/screens/PauseScreen_Crumpla.h"
+#include "games/crumpla/screens/ResultScreens_Crumpla.h"
+#include "games/crumpla/screens/Tutorial_Crumpla.h"
+#include "games/crumpla/screens/URLHandler.h"
+#include "games/crumpla/screens/Welcome_Crumpla.h"
+#include "games/crumpla/standalone/URLHandler.h"
+
+namespace crumpla_test {
+
+// A headless runtime with system services (keep-awake is read from them),
+// Crumpla's class-wide state put back before and after each test, and the
+// game installed from its registration.
+class CrumplaTest : public ::testing::Test {
+ protected:
+  CrumplaTest() : rt_(options()) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "tovi-crumpla-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+    dir_ = tmpl;
+    engine::SystemSettings s;
+    s.headless = true;
+    s.appDir = dir_;
+    s.storageDir = dir_;
+    services_ = engine::SystemServices::create(s, [](const std::string&) {});
+    installation_ = std::make_unique<engine::SystemServices::Installation>(*services_);
+    resetAll();
+  }
+  ~CrumplaTest() override {
+    rt_.stage().removeChildren();
+    resetAll();
+    installation_.reset();
+    services_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+  static engine::RuntimeOptions options() {
+    engine::RuntimeOptions o;
+    o.echoConsole = false;
+    return o;
+  }
+  static void resetAll() {
+    crumpla::Crumpla::resetState();
+    crumpla::URLHandler::resetState();
+    crumpla::standalone::URLHandler::resetState();
+  }
+
+  // Installs the module build; its root is not on the stage yet.
+  std::shared_ptr<crumpla::Crumpla> install();
+  // Installs the module build and puts its root on the stage.
+  std::shared_ptr<crumpla::Crumpla> start() {
+    auto game = install();
+    rt_.stage().addChild(game);
+    return game;
+  }
+
+  // Plays script lines; every check must hold.
+  void play(const std::string& script);
+  // The pointer goes down and up at the centre of the object's stage bounds.
+  void tap(const engine::DisplayObject& object);
+
+  bool keepAwake() { return services_->appControl().keepAwake(); }
+  static crumpla::SoundController_Crumpla& sound() { return *crumpla::Crumpla::soundController; }
+
+  engine::Runtime rt_;
+  std::shared_ptr<engine::Domain> domain_;
+
+ private:
+  std::string dir_;
+  std::unique_ptr<engine::SystemServices> services_;
+  std::unique_ptr<engine::SystemServices::Installation> installation_;
+};
+
+}  // namespace crumpla_test

@@ -1,0 +1,277 @@
+// The Whiskit game frame: start-up, screen flow, level progression with its
+// music, the level container's teardown, pause, resume and activation.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/display/BitmapData.h"
+#include "games/whiskit/Container_Whiskit.h"
+#include "games/whiskit/URLHandler.h"
+#include "games/whiskit/levels/StandInLevel_Whiskit.h"
+#include "games/whiskit/screens/PauseScreen_Whiskit.h"
+#include "games/whiskit/screens/Welcome_Whiskit.h"
+#include "whiskit_fixture.h"
+
+using whiskit::Whiskit;
+
+namespace {
+
+std::shared_ptr<engine::MovieClip> spinnerOf(const Whiskit& root) {
+  if (!root.container || !root.container->step) return nullptr;
+  return root.container->step->child<engine::MovieClip>("spinner");
+}
+
+const char* kLevelEvents[] = {"mouseDown", "enterFrame", "mouseMove",
+                              "rollOver",  "mouseOut",   "mouseOver"};
+
+}  // namespace
+
+TEST_F(WhiskitGame, StartUpShowsTheWelcomeWithTheSoundAt80) {
+  EXPECT_TRUE(root->welcome);
+  EXPECT_TRUE(root->pauseFlag);
+  EXPECT_FALSE(root->scrollRect()) << "this game is never clipped";
+  EXPECT_EQ(whiskit::URLHandler::portal, "GP");
+  ASSERT_TRUE(root->pauseScreen);
+  EXPECT_EQ(root->pauseScreen->parent(), nullptr);
+  play(R"(
+expect sound.Whiskit.MUSIC_WELCOME.playing == true
+expect sound.Whiskit.MUSIC_WELCOME.volume == 0.8
+expect state.Whiskit.GameState == "menu"
+)");
+}
+
+TEST_F(WhiskitGame, ContainerCreatesTheLevelClassOfEachLevelNumber) {
+  const std::vector<std::pair<int, std::string>> cases = {{1, "Step5_Whiskit"},
+                                                          {2, "Step1_Whiskit"},
+                                                          {3, "Step2_Whiskit"},
+                                                          {4, "Step3_Whiskit"},
+                                                          {5, "Step4_Whiskit"},
+                                                          {0, ""},
+                                                          {6, ""}};
+  for (auto& [level, name] : cases) {
+    Whiskit::currentLevel = level;
+    auto c = root->domain()->create<whiskit::Container_Whiskit>("Container_Whiskit");
+    c->init();
+    if (name.empty()) {
+      EXPECT_FALSE(c->step) << level;
+    } else {
+      ASSERT_TRUE(c->step) << level;
+      EXPECT_EQ(c->step->symbol()->name, name);
+      EXPECT_EQ(c->step->currentFrame(), 1);
+      EXPECT_FALSE(c->step->isPlaying());
+    }
+    EXPECT_FALSE(c->hasEventListener("mouseUp")) << "no pointer-up in this game";
+    c->removeListeners();
+    for (auto* type : kLevelEvents) EXPECT_FALSE(c->hasEventListener(type)) << type;
+  }
+}
+
+TEST_F(WhiskitGame, LevelOnePassesStraightIntoLevelTwoWithItsClockAndBar) {
+  play(R"(
+tap **.@Welcome_Whiskit.BtnPlay
+expect **.@Tutorial_Whiskit.frame == 1
+expect sound.Whiskit.MUSIC_INGAME4.playing == true
+tap **.@Tutorial_Whiskit.btnStart
+tick 100
+)");
+  std::weak_ptr<whiskit::Step_Whiskit> first = root->container->step;
+  auto spinner = spinnerOf(*root);
+  play(R"(
+tap **.@Step5_Whiskit.testNext
+tick 1
+expect exists **.@Container_Whiskit.@Step1_Whiskit
+expect not exists **.@Tutorial_Whiskit
+expect state.Whiskit.currentTime == 116
+expect state.Whiskit.currentBarFrame == 2
+expect state.Whiskit.levelScore1 == 100
+expect sound.Whiskit.MUSIC_INGAME1.playing == true
+expect sound.Whiskit.MUSIC_INGAME4.playing == false
+)");
+  EXPECT_TRUE(first.expired());
+  ASSERT_TRUE(spinner);
+  EXPECT_FALSE(spinner->isPlaying());
+  auto* second = dynamic_cast<whiskit::StandInLevel_Whiskit*>(root->container->step.get());
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->timeLeft, 116);
+  EXPECT_EQ(second->bar, 2);
+  EXPECT_EQ(second->score, 700);
+}
+
+TEST_F(WhiskitGame, LevelsOpenTheNextIntroAndTheLastOneTheWinScreen) {
+  // Level, its class, and the music of its intro.
+  const std::vector<std::tuple<int, const char*, const char*>> levels = {
+      {3, "Step2_Whiskit", "MUSIC_INGAME2"},
+      {4, "Step3_Whiskit", "MUSIC_INGAME3"},
+      {5, "Step4_Whiskit", "MUSIC_INGAME4"}};
+  Whiskit::currentLevel = 2;
+  root->startGame();
+  std::string current = "Step1_Whiskit";
+  for (auto& [level, name, music] : levels) {
+    play("tap **.@" + current + ".testNext\ntick 1\nexpect **.@Tutorial_Whiskit.frame == " +
+         std::to_string(level) + "\nexpect sound.Whiskit." + music +
+         ".playing == true\nexpect not exists **.@Container_Whiskit\n"
+         "tap **.@Tutorial_Whiskit.btnStart\ntick 1\nexpect exists **.@" +
+         name);
+    current = name;
+  }
+  play(R"(
+tap **.@Step4_Whiskit.testNext
+tick 1
+expect exists **.@YouWin_Whiskit
+expect **.@YouWin_Whiskit.animbaby.frame == 1
+expect **.@YouWin_Whiskit.animbaby.inbaby.frame > 1
+expect sound.Whiskit.MUSIC_YOUWIN.playing == true
+expect state.Whiskit.currentLevel == 1
+expect state.Whiskit.starCount == 12
+tap **.@YouWin_Whiskit.BtnPlayAgain
+expect exists **.@Welcome_Whiskit
+expect not exists **.@YouWin_Whiskit
+)");
+}
+
+TEST_F(WhiskitGame, ReplayHomeAndLose) {
+  // Replay from level 2 starts at level 1 with level 1's music.
+  Whiskit::currentLevel = 2;
+  root->startGame();
+  play(R"(
+tap **.@Step1_Whiskit.testReplay
+tick 1
+expect exists **.@Step5_Whiskit
+expect sound.Whiskit.MUSIC_INGAME4.playing == true
+expect state.Whiskit.isReplayCalled == false
+)");
+  // Replay from level 3 keeps level 3 and its music.
+  Whiskit::currentLevel = 3;
+  root->startGame();
+  play(R"(
+tap **.@Step2_Whiskit.testReplay
+tick 1
+expect exists **.@Step2_Whiskit
+expect sound.Whiskit.MUSIC_INGAME2.playing == true
+tap **.@Step2_Whiskit.testHome
+tick 1
+expect exists **.@Welcome_Whiskit
+expect not exists **.@Container_Whiskit
+expect sound.Whiskit.MUSIC_INGAME2.playing == false
+expect state.Whiskit.currentLevel == 1
+tap **.@Welcome_Whiskit.BtnPlay
+tap **.@Tutorial_Whiskit.btnStart
+tap **.@Step5_Whiskit.testLose
+tick 1
+expect exists **.@YouLose_Whiskit
+expect not exists **.@Container_Whiskit
+expect sound.Whiskit.MUSIC_GAMEOVER.playing == true
+)");
+}
+
+TEST_F(WhiskitGame, PauseShowsAStillPictureWhileTheLevelKeepsPlaying) {
+  Whiskit::currentLevel = 3;
+  root->createTutorial();
+  play(R"(
+tap **.@Tutorial_Whiskit.btnStart
+tick 2
+tap **.@Step2_Whiskit.testPause
+expect state.Whiskit.Paused == true
+expect state.Whiskit.GameState == "pause"
+expect sound.Whiskit.MUSIC_INGAME2.volume == 0
+)");
+  ASSERT_TRUE(root->pausedBmp);
+  auto data = root->pausedBmp->bitmapData();
+  EXPECT_EQ(data->width(), 800);
+  EXPECT_EQ(data->height(), 480);
+  EXPECT_EQ(data->getPixel32(5, 5), 0xFFFDEBD0u);
+  EXPECT_EQ(root->pauseScreen->getChildIndex(root->pausedBmp.get()), 0);
+  auto spinner = spinnerOf(*root);
+  ASSERT_TRUE(spinner);
+  const int frame = spinner->currentFrame();
+  rt().ticks(2);
+  EXPECT_NE(spinner->currentFrame(), frame);
+  play(R"(
+tap **.@PauseScreen_Whiskit.btnPlay
+expect not exists **.@PauseScreen_Whiskit
+expect state.Whiskit.Paused == false
+expect state.Whiskit.GameState == "game"
+expect sound.Whiskit.MUSIC_INGAME2.volume == 0.4
+)");
+  EXPECT_FALSE(root->pausedBmp);
+}
+
+TEST_F(WhiskitGame, DeactivationPausesAndActivationKeepsTheScreenAwake) {
+  // Outside a level the sound is only silenced, and activation gives it back.
+  play(R"(
+deactivate
+expect not exists **.@PauseScreen_Whiskit
+expect sound.Whiskit.MUSIC_WELCOME.volume == 0
+activate
+expect sound.Whiskit.MUSIC_WELCOME.volume == 0.8
+)");
+  EXPECT_TRUE(services().appControl().keepAwake());
+  // In a level the pause screen goes up and stays through an activation.
+  Whiskit::currentLevel = 4;
+  root->startGame();
+  play(R"(
+deactivate
+expect exists **.@PauseScreen_Whiskit
+expect state.Whiskit.Paused == true
+deactivate
+activate
+expect state.Whiskit.Paused == true
+expect sound.Whiskit.MUSIC_INGAME3.volume == 0
+tap **.@PauseScreen_Whiskit.BtnHome
+expect exists **.@Welcome_Whiskit
+expect not exists **.@Container_Whiskit
+expect not exists **.@PauseScreen_Whiskit
+expect sound.Whiskit.MUSIC_WELCOME.volume == 0.8
+)");
+  EXPECT_EQ(root->pauseScreen->numChildren(), root->pauseScreen->symbol()->children.size())
+      << "the picture is gone";
+}
+
+TEST_F(WhiskitGame, MusicSwitchedOffStaysOffAfterAResume) {
+  Whiskit::currentLevel = 3;
+  root->createTutorial();
+  play(R"(
+tap **.@Tutorial_Whiskit.btnStart
+expect sound.Whiskit.MUSIC_INGAME2.volume == 0.4
+tap **.@Step2_Whiskit.testPause
+tap **.@PauseScreen_Whiskit.soundBn.s1
+tap **.@PauseScreen_Whiskit.btnPlay
+expect state.Whiskit.musicOff == true
+expect sound.Whiskit.MUSIC_INGAME2.volume == 0
+expect sound.Whiskit.SOUND_CLICK.volume > 0
+)");
+}
+
+TEST_F(WhiskitGame, ClosingEndsTheApplication) {
+  play("tap **.@Welcome_Whiskit.BtnClose");
+  EXPECT_TRUE(root->goingToClose);
+  EXPECT_EQ(services().appControl().exitCode(), 0);
+}
+
+TEST_F(WhiskitGame, InstructionsAndCreditsLieOverTheScreensBeneath) {
+  auto welcome = root->welcome;
+  play(R"(
+tap **.@Welcome_Whiskit.BtnInstruction
+expect state.Whiskit.GameState == "inst"
+expect exists **.@Welcome_Whiskit
+tap **.@Instruction_Whiskit.BtnBack
+expect not exists **.@Instruction_Whiskit
+)");
+  // The same welcome, armed again and in front.
+  EXPECT_EQ(root->welcome, welcome);
+  EXPECT_EQ(root->getChildIndex(welcome.get()), root->numChildren() - 1);
+  play(R"(
+tap **.@Welcome_Whiskit.BtnSetting
+tap **.@SettingScreen_Whiskit.BtnCredit
+expect state.Whiskit.GameState == "credit"
+tap **.@CreditScreen_Whiskit.BtnBack
+expect exists **.@SettingScreen_Whiskit
+expect not exists **.@CreditScreen_Whiskit
+expect state.Whiskit.GameState == "setting"
+tap **.@SettingScreen_Whiskit.BtnBack
+expect state.Whiskit.GameState == "menu"
+tap **.@Welcome_Whiskit.BtnPlay
+expect exists **.@Tutorial_Whiskit
+)");
+}

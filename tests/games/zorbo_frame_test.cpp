@@ -1,0 +1,382 @@
+// The Zorbo game frame: start-up, screen flow, the story's progression with
+// its music, the level container's teardown, and pause and resume.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/display/BitmapData.h"
+#include "games/zorbo/Container_Zorbo.h"
+#include "games/zorbo/URLHandler.h"
+#include "games/zorbo/levels/StandInScene_Zorbo.h"
+#include "games/zorbo/screens/PauseScreen_Zorbo.h"
+#include "games/zorbo/screens/Welcome_Zorbo.h"
+#include "games/zorbo/sound/SoundController_Zorbo.h"
+#include "zorbo_fixture.h"
+
+using zorbo::Zorbo;
+
+namespace {
+
+std::shared_ptr<engine::MovieClip> spinnerOf(const Zorbo& root) {
+  if (!root.container || !root.container->step) return nullptr;
+  return root.container->step->child<engine::MovieClip>("spinner");
+}
+
+const char* kLevelEvents[] = {"mouseDown", "enterFrame", "mouseMove", "rollOver",
+                              "mouseOut",  "mouseOver",  "mouseUp"};
+
+}  // namespace
+
+TEST_F(ZorboGame, StartUpShowsTheWelcomeOnceWithItsMusic) {
+  EXPECT_TRUE(root->welcome);
+  EXPECT_EQ(root->getChildIndex(root->welcome.get()), 0);
+  EXPECT_TRUE(Zorbo::soundController);
+  ASSERT_TRUE(root->pauseScreen);
+  EXPECT_EQ(root->pauseScreen->parent(), nullptr);
+  EXPECT_EQ(zorbo::URLHandler::portal, "GP");  // the stage is no clip
+  ASSERT_TRUE(root->scrollRect());
+  EXPECT_EQ(root->scrollRect()->width, 800);
+  play(R"(
+expect state.Zorbo.currentBedroomLevel == 2
+expect sound.Zorbo.MUSIC_WELCOME.playing == true
+expect state.Zorbo.GameState == "menu"
+)");
+  // Taking the root off the stage and back starts nothing a second time.
+  auto controller = Zorbo::soundController;
+  auto welcome = root->welcome;
+  rt().stage().removeChild(root.get());
+  rt().stage().addChild(root);
+  EXPECT_EQ(Zorbo::soundController, controller);
+  EXPECT_EQ(root->welcome, welcome);
+}
+
+TEST_F(ZorboGame, ContainerCreatesTheLevelClassOfEachLevelNumber) {
+  const std::vector<std::pair<int, std::string>> cases = {{1, "Step1_Zorbo"},
+                                                          {7, "Step7_Zorbo"},
+                                                          {8, "LeavingRoom_Zorbo"},
+                                                          {9, "BedRoom_Zorbo"},
+                                                          {10, "Kitchen_Zorbo"},
+                                                          {11, "BathRoom_Zorbo"},
+                                                          {0, ""},
+                                                          {12, ""}};
+  for (auto& [level, name] : cases) {
+    Zorbo::currentLevel = level;
+    auto c = root->domain()->create<zorbo::Container_Zorbo>("Container_Zorbo");
+    c->init();
+    if (name.empty()) {
+      EXPECT_FALSE(c->step) << level;
+      EXPECT_EQ(c->numChildren(), 0) << level;
+    } else {
+      ASSERT_TRUE(c->step) << level;
+      EXPECT_EQ(c->step->symbol()->name, name);
+      EXPECT_EQ(c->step->parent(), c.get());
+      EXPECT_EQ(c->step->currentFrame(), 1);
+      EXPECT_FALSE(c->step->isPlaying());
+    }
+    EXPECT_TRUE(c->hasEventListener("rollOver")) << level;
+    c->removeListeners();
+    c->removeListeners();  // a second call finds nothing to do
+    for (auto* type : kLevelEvents) EXPECT_FALSE(c->hasEventListener(type)) << type;
+  }
+}
+
+TEST_F(ZorboGame, TeardownStopsEveryClipAndDiscardsTheLevelThatEndsItself) {
+  play(R"(
+tap **.@Welcome_Zorbo.BtnPlay
+tap **.@Tutorial_Zorbo.btnStart
+tick 5
+)");
+  ASSERT_TRUE(root->container);
+  std::weak_ptr<zorbo::Container_Zorbo> container = root->container;
+  std::weak_ptr<zorbo::Step_Zorbo> level = root->container->step;
+  auto spinner = spinnerOf(*root);
+  ASSERT_TRUE(spinner);
+  EXPECT_TRUE(spinner->isPlaying());
+  // The level ends itself from inside its own pointer handler.
+  play("tap **.@Step1_Zorbo.testLose");
+  EXPECT_FALSE(root->container);
+  EXPECT_TRUE(container.expired());
+  EXPECT_TRUE(level.expired());
+  EXPECT_FALSE(spinner->isPlaying());
+  EXPECT_EQ(spinner->parent(), nullptr);
+  const int frame = spinner->currentFrame();
+  rt().ticks(5);
+  EXPECT_EQ(spinner->currentFrame(), frame);
+  play(R"(
+expect exists **.@YouLose_Zorbo
+expect sound.Zorbo.MUSIC_LEVEL1.playing == false
+expect sound.Zorbo.MUSIC_LOSE.playing == true
+)");
+}
+
+TEST_F(ZorboGame, TheStoryRunsThroughItsFourChaptersToTheWinScreen) {
+  // Each tap on testNext ends one beat: the class that follows, and whether a
+  // chapter intro stands between them (its page).
+  struct Beat {
+    const char* next;
+    int tutorialPage;
+  };
+  const std::vector<Beat> beats = {
+      {"Step6_Zorbo", 0},   {"Step1_Zorbo", 0},   {"Step2_Zorbo", 0},    {"Step1_Zorbo", 0},
+      {"Step3_Zorbo", 0},   {"Step7_Zorbo", 0},   {"Step3_Zorbo", 0},    {"LeavingRoom_Zorbo", 2},
+      {"BedRoom_Zorbo", 0}, {"BedRoom_Zorbo", 3}, {"BathRoom_Zorbo", 0}, {"Kitchen_Zorbo", 0},
+      {"Step7_Zorbo", 4},   {"Step6_Zorbo", 0},   {"Step5_Zorbo", 0},    {"Step6_Zorbo", 0},
+      {"Step5_Zorbo", 0},   {"Step4_Zorbo", 0},   {"Step5_Zorbo", 0},    {"Step4_Zorbo", 0},
+      {"Step5_Zorbo", 0},   {"Step6_Zorbo", 0},   {"BedRoom_Zorbo", 0}};
+  play(R"(
+tap **.@Welcome_Zorbo.BtnPlay
+expect **.@Tutorial_Zorbo.frame == 1
+tap **.@Tutorial_Zorbo.btnStart
+)");
+  std::string current = "Step1_Zorbo";
+  for (auto& beat : beats) {
+    std::weak_ptr<zorbo::Container_Zorbo> previous = root->container;
+    play("tap **.@" + current + ".testNext\ntick 1");
+    if (beat.tutorialPage != 0) {
+      play("expect **.@Tutorial_Zorbo.frame == " + std::to_string(beat.tutorialPage) +
+           "\nexpect state.Zorbo.commonGameScore == 0\ntap **.@Tutorial_Zorbo.btnStart");
+    }
+    ASSERT_TRUE(root->container) << "after " << current;
+    ASSERT_TRUE(root->container->step);
+    EXPECT_EQ(root->container->step->symbol()->name, beat.next) << "after " << current;
+    EXPECT_TRUE(previous.expired()) << "a fresh container per scene";
+    EXPECT_EQ(root->numChildren(), 1) << "only the scene is shown";
+    current = beat.next;
+  }
+  play(R"(
+tap **.@BedRoom_Zorbo.testNext
+tick 1
+expect exists **.@YouWin_Zorbo
+expect sound.Zorbo.MUSIC_WIN.playing == true
+expect state.Zorbo.totalScore1 == 700
+expect state.Zorbo.totalScore2 == 100
+expect state.Zorbo.totalScore3 == 200
+expect state.Zorbo.totalScore4 == 1000
+expect state.Zorbo.finalScore == 2000
+expect **.@YouWin_Zorbo.finalScore.text == "2000"
+expect state.Zorbo.starCount == 12
+expect state.Zorbo.currentLevel == 1
+# Play-again waits for the star clip.
+tap **.@YouWin_Zorbo.BtnPlayAgain
+expect exists **.@YouWin_Zorbo
+tick 40
+expect state.Zorbo.clickLevelup == true
+tap **.@YouWin_Zorbo.BtnPlayAgain
+expect exists **.@Welcome_Zorbo
+expect not exists **.@YouWin_Zorbo
+expect state.Zorbo.clickLevelup == false
+)");
+}
+
+TEST_F(ZorboGame, HandOversCarryScoreBarAndClockWithinAChapter) {
+  play(R"(
+tap **.@Welcome_Zorbo.BtnPlay
+tap **.@Tutorial_Zorbo.btnStart
+tick 50
+tap **.@Step1_Zorbo.testNext
+expect state.Zorbo.commonGameScore == 100
+expect state.Zorbo.commonBar == 2
+expect state.Zorbo.commonTime == 358
+expect sound.Zorbo.SOUND_NIGHT_AMBIENT.playing == true
+expect sound.Zorbo.MUSIC_LEVEL1.playing == true
+expect not exists **.@Tutorial_Zorbo
+)");
+  auto* scene = root->container->step.get();
+  auto* standIn = dynamic_cast<zorbo::StandInScene_Zorbo*>(scene);
+  ASSERT_TRUE(standIn);
+  EXPECT_EQ(standIn->score, 100);
+  EXPECT_EQ(standIn->bar, 2);
+  EXPECT_EQ(standIn->timeLeft, 358);
+}
+
+TEST_F(ZorboGame, LevelMusicFollowsTheTableAndTheTutorialRestartsIt) {
+  // A scene of level 2 plays only its TV effect.
+  Zorbo::currentLevel = 2;
+  root->startGame();
+  play(R"(
+expect sound.Zorbo.SOUND_SANTA_TV.playing == true
+expect sound.Zorbo.MUSIC_LEVEL1.playing == false
+)");
+  // Level 1 through startGame while the TV holds its music: no music.
+  Zorbo::currentLevel = 1;
+  Zorbo::isTV1 = true;
+  root->startGame();
+  play("expect sound.Zorbo.MUSIC_LEVEL1.playing == false");
+  // Bedroom scenes choose by sub-level; an unknown one plays nothing new.
+  const std::vector<std::pair<int, const char*>> bedroom = {
+      {2, "MUSIC_NIGHT"}, {3, "MUSIC_BATHROOM"}, {4, "MUSIC_SPACESHIP"}};
+  for (auto& [sub, music] : bedroom) {
+    Zorbo::currentLevel = 9;
+    Zorbo::currentBedroomLevel = sub;
+    root->startGame();
+    play(std::string("expect sound.Zorbo.") + music + ".playing == true");
+  }
+  // The intro stops the chapter's music and starts it again from its start.
+  Zorbo::currentLevel = 8;
+  root->createTutorial();
+  auto& living = Zorbo::soundController->musics[zorbo::SoundController_Zorbo::MUSIC_LIVINGROOM];
+  rt().ticks(30);
+  ASSERT_TRUE(living->_channel);
+  EXPECT_GT(living->_channel->position(), 0);
+  root->createTutorial();
+  ASSERT_TRUE(living->_channel);
+  EXPECT_EQ(living->_channel->position(), 0);
+}
+
+TEST_F(ZorboGame, ReplayAndHomeFromAChapterEnd) {
+  Zorbo::currentLevel = 10;
+  root->startGame();
+  play(R"(
+tap **.@Kitchen_Zorbo.testReplay
+tick 1
+expect exists **.@BedRoom_Zorbo
+expect state.Zorbo.currentBedroomLevel == 3
+expect state.Zorbo.isReplayCalled == false
+expect sound.Zorbo.MUSIC_BATHROOM.playing == true
+tap **.@BedRoom_Zorbo.testNext
+tick 1
+tap **.@BathRoom_Zorbo.testNext
+tick 1
+tap **.@Kitchen_Zorbo.testHome
+tick 1
+expect exists **.@Welcome_Zorbo
+expect not exists **.@Container_Zorbo
+expect state.Zorbo.currentLevel == 1
+expect sound.Zorbo.MUSIC_KITCHEN.playing == false
+expect sound.Zorbo.MUSIC_WELCOME.playing == true
+)");
+}
+
+TEST_F(ZorboGame, PauseShowsAStillPictureWhileTheLevelKeepsPlaying) {
+  play(R"(
+tap **.@Welcome_Zorbo.BtnPlay
+tap **.@Tutorial_Zorbo.btnStart
+tick 3
+tap **.@Step1_Zorbo.testPause
+expect state.Zorbo.Paused == true
+expect state.Zorbo.GameState == "pause"
+expect sound.Zorbo.MUSIC_LEVEL1.volume == 0
+)");
+  ASSERT_TRUE(root->pausedBmp);
+  auto data = root->pausedBmp->bitmapData();
+  EXPECT_EQ(data->width(), 800);
+  EXPECT_EQ(data->height(), 480);
+  EXPECT_TRUE(data->transparent());
+  EXPECT_EQ(root->pauseScreen->getChildIndex(root->pausedBmp.get()), 0);
+  EXPECT_EQ(root->getChildIndex(root->pauseScreen.get()), root->numChildren() - 1);
+  // The picture shows the level: its background colour, not the white fill.
+  EXPECT_EQ(data->getPixel32(5, 5), 0xFFFDEBD0u);
+  auto spinner = spinnerOf(*root);
+  ASSERT_TRUE(spinner);
+  const int frame = spinner->currentFrame();
+  rt().ticks(3);
+  EXPECT_NE(spinner->currentFrame(), frame);
+  auto* standIn = dynamic_cast<zorbo::StandInScene_Zorbo*>(root->container->step.get());
+  const int ticks = standIn->ticks;
+  rt().ticks(3);
+  EXPECT_EQ(standIn->ticks, ticks) << "the level's own work stands still";
+  // Taps on the level are covered by the pause screen.
+  play(R"(
+tap **.@Step1_Zorbo.testNext
+expect exists **.@Step1_Zorbo
+tap **.@PauseScreen_Zorbo.btnPlay
+expect not exists **.@PauseScreen_Zorbo
+expect state.Zorbo.Paused == false
+expect sound.Zorbo.MUSIC_LEVEL1.volume > 0.55
+expect sound.Zorbo.MUSIC_LEVEL1.volume < 0.57
+expect sound.Zorbo.SOUND_CLICK.playing == true
+)");
+  EXPECT_FALSE(root->pausedBmp);
+}
+
+TEST_F(ZorboGame, ResumeKeepsTheTelevisionLowAndTheSwitchesOff) {
+  Zorbo::currentLevel = 8;
+  root->startGame();
+  Zorbo::isTV = true;
+  play(R"(
+tap **.@LeavingRoom_Zorbo.testPause
+tap **.@PauseScreen_Zorbo.soundBnEffects.s3
+expect state.Zorbo.soundOff == true
+tap **.@PauseScreen_Zorbo.btnPlay
+expect sound.Zorbo.MUSIC_LIVINGROOM.volume == 0.05
+expect sound.Zorbo.SOUND_CLICK.volume == 0
+tap **.@LeavingRoom_Zorbo.testPause
+tap **.@PauseScreen_Zorbo.soundBn.s1
+tap **.@PauseScreen_Zorbo.btnPlay
+expect sound.Zorbo.MUSIC_LIVINGROOM.volume == 0
+)");
+}
+
+TEST_F(ZorboGame, HomeFromThePauseScreenTearsTheLevelDown) {
+  play(R"(
+tap **.@Welcome_Zorbo.BtnPlay
+tap **.@Tutorial_Zorbo.btnStart
+tick 1
+tap **.@Step1_Zorbo.testPause
+tap **.@PauseScreen_Zorbo.btnHome
+expect exists **.@Welcome_Zorbo
+expect not exists **.@PauseScreen_Zorbo
+expect not exists **.@Container_Zorbo
+expect state.Zorbo.pauseHome == false
+expect state.Zorbo.Paused == false
+expect sound.Zorbo.MUSIC_LEVEL1.playing == false
+expect sound.Zorbo.MUSIC_WELCOME.playing == true
+)");
+}
+
+TEST_F(ZorboGame, ClosingEndsTheApplication) {
+  play("tap **.@Welcome_Zorbo.BtnClose");
+  EXPECT_TRUE(root->goingToClose);
+  EXPECT_EQ(services().appControl().exitCode(), 0);
+  // While closing, a pause changes nothing, not even the volumes.
+  Zorbo::currentLevel = 3;
+  root->startGame();
+  root->pauseGame();
+  EXPECT_FALSE(root->pauseScreen->parent());
+  play("expect sound.Zorbo.MUSIC_LEVEL1_SCR2.volume > 0");
+}
+
+TEST_F(ZorboGame, APauseWithoutALevelSilencesOnlyUntilTheNextScreen) {
+  root->pauseGame();
+  play(R"(
+expect not exists **.@PauseScreen_Zorbo
+expect state.Zorbo.Paused == false
+expect sound.Zorbo.MUSIC_WELCOME.volume == 0
+tap **.@Welcome_Zorbo.BtnPlay
+expect sound.Zorbo.MUSIC_LEVEL1.volume > 0
+)");
+}
+
+TEST_F(ZorboGame, SettingsCreditsAndBackLeaveTheSettingsOverANewWelcome) {
+  auto first = root->welcome;
+  play(R"(
+tap **.@Welcome_Zorbo.BtnSetting
+expect state.Zorbo.GameState == "setting"
+tap **.@SettingScreen_Zorbo.BtnCredit
+expect not exists **.@Welcome_Zorbo
+tap **.@CreditScreen_Zorbo.BtnBack
+expect exists **.@Welcome_Zorbo
+expect exists **.@SettingScreen_Zorbo
+tap **.@SettingScreen_Zorbo.BtnBack
+expect not exists **.@SettingScreen_Zorbo
+expect state.Zorbo.GameState == "menu"
+)");
+  EXPECT_NE(root->welcome, first);
+  EXPECT_EQ(root->numChildren(), 1);
+}
+
+TEST_F(ZorboGame, TheLevelMapOpensIntrosAndLevels) {
+  // The map lets only the first stop whose flag is set take taps.
+  Zorbo::startLevel1 = false;
+  Zorbo::startMiniLevel1 = true;
+  root->levelSelection();
+  play(R"(
+expect exists **.@Selection_Zorbo
+expect sound.Zorbo.MUSIC_LEVELSELECTION.playing == true
+tap **.@Selection_Zorbo.mblock1
+tick 1
+expect exists **.@Step1_Zorbo
+expect not exists **.@Selection_Zorbo
+)");
+}
