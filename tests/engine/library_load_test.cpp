@@ -129,3 +129,22 @@ TEST(SymbolLibrary, AcceptsCommentsAndDefaults) {
   EXPECT_TRUE(plain->children[0].name.empty());
   EXPECT_TRUE(load.library->validate().empty());
 }
+
+TEST(SymbolLibraryLabels, AListOfPairsMayNameOneLabelOnSeveralFrames) {
+  auto load = engine::SymbolLibrary::fromJson(
+      R"({"symbols": [{"name": "Steps", "frames": 10,
+                       "labels": [["ask", 2], ["wait", 4], ["ask", 7]]}]})",
+      "steps.json");
+  ASSERT_TRUE(load.ok()) << load.errors.front();
+  auto steps = load.library->find("Steps");
+  ASSERT_EQ(steps->labels.size(), 3u);
+  EXPECT_EQ(steps->labelFrame("ask"), 2);  // a go-to by name finds the first
+  EXPECT_EQ(steps->labels[2].name, "ask");
+  EXPECT_EQ(steps->labels[2].frame, 7);
+
+  auto bad = engine::SymbolLibrary::fromJson(
+      R"({"symbols": [{"name": "Bad", "frames": 3, "labels": [["a", 9], ["b"]]}]})", "bad.json");
+  ASSERT_EQ(bad.errors.size(), 2u);
+  EXPECT_NE(bad.errors[0].find("past last frame"), std::string::npos);
+  EXPECT_NE(bad.errors[1].find("[name, frame] pairs"), std::string::npos);
+}

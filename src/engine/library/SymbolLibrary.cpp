@@ -251,25 +251,37 @@ std::optional<ChildDef> readChild(const Json& j, std::size_t index, const Symbol
   return c;
 }
 
+// Labels are an object of names and frames, or a list of [name, frame] pairs
+// where one name labels several frames (a go-to by name finds the first).
 void readLabels(FieldReader& r, SymbolDef& sym) {
   if (!r.has("labels")) return;
   const Json& labels = r.at("labels");
-  if (!labels.is_object()) {
-    r.error("\"labels\" must be an object of label names and frames");
-    return;
-  }
-  for (auto it = labels.begin(); it != labels.end(); ++it) {
-    std::string what = "label " + inQuotes(it.key());
-    auto frame = r.toInt(it.value(), what);
-    if (!frame) continue;
+  auto add = [&](const std::string& name, const Json& value) {
+    std::string what = "label " + inQuotes(name);
+    auto frame = r.toInt(value, what);
+    if (!frame) return;
     if (*frame > sym.frames) {
       r.error(what + " at frame " + std::to_string(*frame) + " past last frame " +
               std::to_string(sym.frames));
     } else if (*frame < 1) {
       r.error(what + " at frame " + std::to_string(*frame) + " before frame 1");
     } else {
-      sym.labels.push_back({it.key(), *frame});
+      sym.labels.push_back({name, *frame});
     }
+  };
+  if (labels.is_object()) {
+    for (auto it = labels.begin(); it != labels.end(); ++it) add(it.key(), it.value());
+  } else if (labels.is_array()) {
+    for (const Json& pair : labels) {
+      if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string()) {
+        r.error("\"labels\" entries must be [name, frame] pairs");
+        continue;
+      }
+      add(pair[0].get<std::string>(), pair[1]);
+    }
+  } else {
+    r.error("\"labels\" must be an object of label names and frames or a list of pairs");
+    return;
   }
   std::stable_sort(sym.labels.begin(), sym.labels.end(),
                    [](const FrameLabel& a, const FrameLabel& b) { return a.frame < b.frame; });

@@ -1,39 +1,12 @@
 #include "games/pannik/clips/level2/cookinganimation_347.h"
 
-#include <algorithm>
 #include <memory>
 
-#include "engine/runtime/Construction.h"
 #include "engine/runtime/Runtime.h"
 #include "games/pannik/Pannik.h"
 #include "games/pannik/levels/Step2_Pannik.h"
 
 namespace pannik::clips {
-
-namespace detail {
-
-RepeatedLabels::RepeatedLabels() {
-  engine::Runtime* rt = engine::Runtime::currentOrNull();
-  if (!rt || rt->constructionStack().empty()) return;
-  engine::ConstructionContext* context = rt->constructionStack().back();
-  if (context->claimed || !context->symbol) return;
-  static constexpr engine::FrameLabel kRepeated[] = {
-      {"fr_blender", 191}, {"fr_on", 234}, {"fr_spatula", 353}};
-  auto patched = std::make_shared<engine::SymbolDef>(*context->symbol);
-  for (const engine::FrameLabel& label : kRepeated) {
-    const bool present = std::any_of(patched->labels.begin(), patched->labels.end(),
-                                     [&](const engine::FrameLabel& l) {
-                                       return l.name == label.name && l.frame == label.frame;
-                                     });
-    if (!present && label.frame <= patched->frames) patched->labels.push_back(label);
-  }
-  std::stable_sort(
-      patched->labels.begin(), patched->labels.end(),
-      [](const engine::FrameLabel& a, const engine::FrameLabel& b) { return a.frame < b.frame; });
-  context->symbol = std::move(patched);
-}
-
-}  // namespace detail
 
 namespace {
 

@@ -8,23 +8,12 @@ class Step2_Pannik;
 
 namespace pannik::clips {
 
-namespace detail {
-// The cooking clip's timeline names some steps twice ("fr_blender" on
-// frames 35 and 191, "fr_on" on 99 and 234, "fr_spatula" on 295 and 353).
-// A library's labels are keyed by name, so it can hold only one frame of
-// each; this base runs before the clip is built from its symbol and hands
-// it a copy of the symbol with the repeated labels added.
-class RepeatedLabels {
- protected:
-  RepeatedLabels();
-};
-}  // namespace detail
-
 // The recipe of the cooking level as a timeline: it rests on one frame per
-// step, and the label current there is the request or state the level reads.
+// step, and the label current there is the request or state the level reads
+// (some steps come twice, so some labels name two frames).
 // Its frame actions call back into the level that holds it; in any other
 // holder it only stops on its stop frames.
-class cookinganimation_347 : private detail::RepeatedLabels, public engine::MovieClip {
+class cookinganimation_347 : public engine::MovieClip {
  public:
   static constexpr int kLastFrame = 415;
   cookinganimation_347();
