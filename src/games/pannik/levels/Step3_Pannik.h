@@ -1,89 +1,97 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Tween.h"
 #include "engine/display/MovieClip.h"
+#include "engine/events/MouseEvent.h"
 #include "games/pannik/Step_Pannik.h"
+#include "games/pannik/levels/machinery/LevelHost.h"
+#include "games/pannik/levels/machinery/LevelMachinery.h"
 
 namespace pannik {
-
-class Pannik;
 
 // Level 3 of the kitchen game: setting the baby's table. Four table items go
 // onto their places, each bowl gets its spoon, two treats come in between and
 // the bib ends the level.
-class Step3_Pannik : public Step_Pannik {
+//
+// Clock, score, bar, bubble, ladder and level-up run on the shared
+// machinery `m`; the level's own state is below.
+class Step3_Pannik : public Step_Pannik, public machinery::LevelHost {
  public:
-  static constexpr int kClockLength = 150;
-  static constexpr int kTicksPerSecond = 31;
-  static constexpr int kBonusFactor = 5;
-  static constexpr int kFirstRequestDelay = 30;
-  static constexpr int kBubbleDelay = 20;
-  static constexpr int kBarStep = 6;
-  static constexpr int kBarWindow = 65;
-  static constexpr int kWrongDropCost = 3;
-  static constexpr int kImpatienceStep = 170;
-  static constexpr int kReactionHold = 80;
-
   Step3_Pannik();
+  ~Step3_Pannik() override;
 
+  // --- hooks called by the level container ---
   void init() override;
   void onDown(engine::MouseEvent& e) override;
   void onMove(engine::MouseEvent& e) override;
   void onEnter(engine::Event& e) override;
 
-  void playEffects(const std::string& mySound);
-  void gameOver(int n);
-  void showLevelUp();
-  int calculateStar();
-  void BabyReaction();
-  void attachHand();
-  void hideMouse() {}
-  void showMouse();
-  void updateScoreBar();
-  void attachDragObject(const std::shared_ptr<engine::MovieClip>& copy,
-                        const std::shared_ptr<engine::MovieClip>& object);
-  void setTweenValue();
-  void onMotionFinish(engine::Event& e);
-  void removeDragObject();
+  // --- LevelHost ---
+  void playEffects(const std::string& mySound) override;
+  bool callLevel(const std::string& method) override;
+  machinery::LevelMachinery& machinery() override { return m; }
 
+  // --- level operations ---
   void decideFirstAction();
   void decideOrder();
   void decideRefreshment();
   void actProp();
   void onBabyClick();
+  // Picks up `copy`, taken from `object`, unless a pick is refused now.
+  void attachDragObject(const std::shared_ptr<engine::Sprite>& copy,
+                        const std::shared_ptr<engine::Sprite>& object);
+  void removeDragObject() { m.removeDragObject(); }
+  // The wrong drop: the copy flies back to the picked object's position.
+  void setTweenValue();
+  // The level's clean-up after a fly-back, once the machinery has put the
+  // object back and parked the copy.
+  void onMotionFinish();
+  void updateScoreBar() { m.updateScoreBar(); }
+  void showLevelUp() { m.showLevelUp(); }
+  int calculateStar() const { return m.calculateStar(); }
+  void BabyReaction() { m.BabyReaction(); }
+  void attachHand() { m.attachHand(); }
+  void hideMouse() {}
+  void showMouse() { m.showMouse(); }
+  void gameOver(int n) { m.gameOver(n); }
+
+  // --- called by the timeline clips ---
   void teddyDone();
   void lollyDone();
 
-  // --- level state ---
-  int levelTime = kClockLength;
-  int tempTime = 0;
-  int gameScore = 0;
-  bool endGame = false;
-  bool levelPop = false;
-  std::shared_ptr<engine::MovieClip> dragObject;
-  std::shared_ptr<engine::MovieClip> targetObject;
-  std::shared_ptr<engine::Tween> t1;
-  std::shared_ptr<engine::Tween> t2;
-  std::string nextAction;
-  bool showBubble = false;
-  int bubbleCnt = 0;
-  int waitingTime = 0;
-  bool isWaiting = false;
-  bool barFilling = false;
-  bool babyHappy = false;
-  int timeCounter1 = 0;
-  int happyCount = 0;
-  bool isHappy = false;
-  int happyCnt = 0;
-  bool canShow = false;
-  int orderWait = 0;
-  bool showHand = true;
-  bool rejectTool = false;
+  machinery::LevelMachinery m;
+
+  // --- level 3's names for the shared state, which lives in `m` ---
+  int& levelTime = m.levelTime;
+  int& tempTime = m.tempTime;
+  int& gameScore = m.gameScore;
+  bool& endGame = m.endGame;
+  bool& levelPop = m.levelPop;
+  std::shared_ptr<engine::Sprite>& dragObject = m.dragObject;
+  std::shared_ptr<engine::Sprite>& targetObject = m.targetObject;
+  std::shared_ptr<engine::Tween>& t1 = m.t1;
+  std::shared_ptr<engine::Tween>& t2 = m.t2;
+  std::string& nextAction = m.nextAction;
+  bool& showBubble = m.showBubble;
+  int& bubbleCnt = m.bubbleCnt;
+  int& waitingTime = m.waitingTime;
+  bool& isWaiting = m.isWaiting;
+  bool& barFilling = m.barFilling;
+  bool& babyHappy = m.babyHappy;
+  int& timeCounter1 = m.timeCounter1;
+  int& happyCount = m.happyCount;
+  bool& isHappy = m.isHappy;
+  int& happyCnt = m.happyCnt;
+  bool& canShow = m.canShow;
+  int& orderWait = m.orderWait;
+  bool& showHand = m.showHand;
+  bool& rejectTool = m.rejectTool;
+
+  // --- level 3's own state ---
   std::vector<std::string> itemArray;
   std::vector<std::string> refreshArray;
   int orderCount = 0;
@@ -92,31 +100,29 @@ class Step3_Pannik : public Step_Pannik {
   bool canPick = true;
 
  private:
-  void countDown1();
-  void getGameTime(int lTime);
+  void countDown1() { m.countDown1(); }
+  void getGameTime(int lTime) { m.getGameTime(lTime); }
 
-  // A scene instance by name; null when the scene has none (or the level
-  // has been torn down). Held here so that a level ended inside its own
-  // handler still finds what it touches before it returns.
-  engine::MovieClip* mc(const std::string& name) const;
-  engine::DisplayObject* part(const std::string& name) const;
-  void setText(const std::string& field, const std::string& text) const;
-  Pannik* game() const;
-  void stepBar(int frames);
-  void jumpLadder();
-  void afterPlacement();
-  void runHold();
-  void runBubbleDelay();
-  void handleLinks(const std::string& name);
-  bool tryPlacement(double x, double y);
-  void tryPick(const std::string& name);
-  std::string randomTake(std::vector<std::string>& list);
+  // Tick steps of this level.
+  void reactionHold();
+  void endHold();
+
+  // Requests.
   void request(const std::string& key);
-  // The pointer in the level's coordinates.
-  engine::Point pointerHere() const;
+  void afterPlacement();
+  bool bowlWithoutSpoon(const std::string& place) const;
+  std::string randomTake(std::vector<std::string>& list);
 
-  std::map<std::string, std::shared_ptr<engine::DisplayObject>> scene_;
-  std::shared_ptr<engine::Object> tweenPlaceholder_;
+  // Taps.
+  bool tryPlacement(double stageX, double stageY);
+  void accepted();
+  void tryPick(const std::string& name);
+  void treatGiven(const std::string& faceLabel);
+  void reactionDone(const std::string& treat);
+
+  // The kind of the object the current pick took ("" when none), so that a
+  // fly-back can undo what the pick showed.
+  std::string picked_;
 };
 
 }  // namespace pannik

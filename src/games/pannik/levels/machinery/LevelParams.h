@@ -62,7 +62,7 @@ inline constexpr LevelParams kLevel3Params{.level = 3,
                                            .wrongDropCost = 3,
                                            .impatienceStep = 170,
                                            .firstHold = 80,
-                                           .finalHold = 0,
+                                           .finalHold = 80,
                                            .costWhileWaiting = false,
                                            .toolOffX = -500};
 
