@@ -26,7 +26,9 @@ class AdManager : public engine::Sprite {
   explicit AdManager(std::string managedId);
   const std::string& managedId() const { return managedId_; }
 
-  virtual void showInterstitial() {}
+  // An interstitial request that reached this manager.
+  virtual void showInterstitial() { ++interstitialRequests_; }
+  int interstitialRequests() const { return interstitialRequests_; }
   // Raises "showCrossPromotion" on the stage.
   virtual void openMoreGames();
 
@@ -35,6 +37,7 @@ class AdManager : public engine::Sprite {
   static std::map<std::string, std::weak_ptr<AdManager>>& registry();
   static std::weak_ptr<AdManager>& currentManager();
   std::string managedId_;
+  int interstitialRequests_ = 0;
 };
 
 // The Baitong variant: its more-games operation opens Baitong's own page.
