@@ -11,6 +11,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/script/ScriptRunner.h"
 #include "engine/system/SystemServices.h"
 #include "platform/render/Canvas.h"
 #include "platform/window/FramePacer.h"
@@ -67,6 +68,7 @@ class StageView {
 
 struct LoopState {
   bool running = true;
+  bool scripted = false;        // a script plays: the window's input is not heard
   std::optional<bool> focused;  // unknown until the window first says
   // Whether the last back key press kept its default action (no listener
   // prevented it). On the desktop that action is to do nothing.
@@ -82,6 +84,9 @@ void handle(engine::Runtime& runtime, platform::Window& window, const platform::
   using Type = platform::WindowEvent::Type;
   engine::Stage& stage = runtime.stage();
   const engine::Point p = stage.windowToStage({e.x, e.y});
+  if (state.scripted && e.type != Type::Close && e.type != Type::Resized &&
+      e.type != Type::DisplayChanged)
+    return;
   switch (e.type) {
     case Type::Close:
       state.running = false;
@@ -138,7 +143,7 @@ std::optional<int> exitRequested() {
 
 }  // namespace
 
-int runWindow(engine::Runtime& runtime) {
+int runWindow(engine::Runtime& runtime, engine::ScriptRunner* script) {
   if (!platform::displayAvailable()) {
     std::cerr << "tovi: no display to open a window on (DISPLAY is not set); "
                  "use --headless --script FILE to play without one\n";
@@ -155,9 +160,15 @@ int runWindow(engine::Runtime& runtime) {
   updateFullScreenSize(stage, *window);
 
   auto pacer = std::make_shared<platform::FramePacer>(kTicksPerSecond, kMaxCatchUpTicks);
-  runtime.setClockSource(std::make_unique<PacedClock>(pacer));
+  if (script) {
+    runtime.setClockSource(std::make_unique<engine::TickClock>());
+  } else {
+    runtime.setClockSource(std::make_unique<PacedClock>(pacer));
+  }
   StageView view;
   LoopState state;
+  state.scripted = script != nullptr;
+  if (script && !script->step()) return 0;
   const auto start = SteadyClock::now();
   auto elapsedMicros = [&] {
     return std::chrono::duration_cast<std::chrono::microseconds>(SteadyClock::now() - start)
@@ -172,7 +183,11 @@ int runWindow(engine::Runtime& runtime) {
     const int due = pacer->due(elapsedMicros());
     for (int i = 0; i < due; ++i) {
       runtime.tick();
-      if (auto code = exitRequested()) return *code;
+      if (!script) {
+        if (auto code = exitRequested()) return *code;
+      } else if (!script->step()) {
+        return 0;
+      }
     }
     if (due > 0) {
       const platform::Canvas::PixelView& frame = view.draw(stage);

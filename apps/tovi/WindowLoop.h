@@ -2,7 +2,8 @@
 
 namespace engine {
 class Runtime;
-}
+class ScriptRunner;
+}  // namespace engine
 
 namespace tovi {
 
@@ -11,6 +12,12 @@ namespace tovi {
 // asks to exit. Returns the exit code: 0 after a close, the code asked for
 // after an exit request, 1 when no window could be opened (the reason is
 // printed).
-int runWindow(engine::Runtime& runtime);
+//
+// With a started script the script is the player: it steps once before the
+// first tick and after each one, the window's own pointer, keys and focus go
+// unheard, engine time is the tick count (as headless, so the script's
+// figures hold on a slow machine too) and the loop ends with 0 once the
+// script has run to its end. The caller finishes the script.
+int runWindow(engine::Runtime& runtime, engine::ScriptRunner* script = nullptr);
 
 }  // namespace tovi

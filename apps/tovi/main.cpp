@@ -91,6 +91,16 @@ int main(int argc, char** argv) {
     runner.setOutput([](const std::string& line) { std::cout << line << std::endl; });
     return runner.runFile(options.script).ok() ? 0 : 1;
   }
+  if (!options.script.empty()) {
+    // The same script, played on the window's ticks.
+    tovi::AppScriptHost host(runtime, environment.services());
+    engine::ScriptRunner runner(runtime, host);
+    runner.setOutput([](const std::string& line) { std::cout << line << std::endl; });
+    runner.startFile(options.script);
+    const int code = tovi::runWindow(runtime, &runner);
+    const bool ok = runner.finish().ok();
+    return code != 0 ? code : ok ? 0 : 1;
+  }
   int code = tovi::runWindow(runtime);
   int asked = environment.services().appControl().exitCode();
   return asked >= 0 ? asked : code;

@@ -70,8 +70,35 @@ struct LineError {
 
 class ScriptRunner::Run {
  public:
-  Run(ScriptRunner& owner, std::filesystem::path baseDir)
-      : owner_(owner), baseDir_(std::move(baseDir)), context_{owner.runtime_, owner.host_} {}
+  Run(ScriptRunner& owner, std::string script, std::filesystem::path baseDir)
+      : owner_(owner),
+        script_(std::move(script)),
+        baseDir_(std::move(baseDir)),
+        context_{owner.runtime_, owner.host_} {}
+
+  // Runs lines until one waits for a tick; whether the script waits.
+  bool step() {
+    if (waiting()) {
+      guarded([this] { ticked(); });
+      if (waiting()) return true;
+    }
+    while (!waiting() && next_ <= script_.size()) {
+      size_t end = script_.find('\n', next_);
+      if (end == std::string::npos) end = script_.size();
+      const std::string raw = script_.substr(next_, end - next_);
+      next_ = end + 1;
+      line(++lineCount_, raw);
+    }
+    return waiting();
+  }
+
+  // The tick a wait asked for failed: the waiting line fails and the script goes on.
+  void tickFailed(const std::string& what) {
+    clearWait();
+    fail("error: " + what);
+  }
+
+  bool ended() const { return !waiting() && next_ > script_.size(); }
 
   void line(int number, std::string_view raw) {
     Tokens tokens;
@@ -80,18 +107,17 @@ class ScriptRunner::Run {
     text_ = displayText(raw);
     if (!tokenizeScriptLine(raw, tokens, error)) return fail(error);
     if (tokens.empty()) return;
-    try {
-      command(tokens);
-    } catch (const LineError& e) {
-      fail(e.why);
-    } catch (const std::exception& e) {
-      // Handlers run guarded by the runtime; anything else that escapes a
-      // command still only fails its line.
-      fail(std::string("error: ") + e.what());
-    }
+    guarded([&] { command(tokens); });
   }
 
   ScriptResult finish() {
+    if (!ended()) {
+      clearWait();
+      if (lineCount_ == 0)
+        failScript("the script was stopped before its first line");
+      else
+        fail("the script was stopped here");
+    }
     report(result_.summary());
     return std::move(result_);
   }
@@ -117,13 +143,53 @@ class ScriptRunner::Run {
 
   Runtime& runtime() { return owner_.runtime_; }
 
+  template <class F>
+  void guarded(F&& f) {
+    try {
+      f();
+    } catch (const LineError& e) {
+      clearWait();
+      fail(e.why);
+    } catch (const std::exception& e) {
+      // Handlers run guarded by the runtime; anything else that escapes a
+      // command still only fails its line.
+      clearWait();
+      fail(std::string("error: ") + e.what());
+    }
+  }
+
+  bool waiting() const { return ticksLeft_ > 0 || until_ != nullptr; }
+
+  void clearWait() {
+    ticksLeft_ = 0;
+    until_.reset();
+  }
+
+  // One tick has been played for the waiting line.
+  void ticked() {
+    if (ticksLeft_ > 0) {
+      --ticksLeft_;
+      return;
+    }
+    if (!until_) return;
+    ++untilTicks_;
+    Outcome o = until_->evaluate(context_);
+    if (o.result == Result::Holds) {
+      until_.reset();
+      return pass();
+    }
+    if (untilTicks_ < untilLimit_) return;
+    until_.reset();
+    fail("not within " + std::to_string(untilLimit_) + " ticks: " + o.detail);
+  }
+
   void command(const Tokens& t) {
     const ScriptToken& head = t[0];
     if (head.kind != ScriptToken::Kind::Word) throw LineError{"expected a command"};
     const std::string& c = head.text;
     if (c == "tick") {
       arity(t, 2);
-      runtime().ticks(count(t[1]));
+      ticksLeft_ = count(t[1]);
     } else if (c == "until") {
       until(t);
     } else if (c == "expect") {
@@ -215,12 +281,11 @@ class ScriptRunner::Run {
     int limit = count(t[n - 1]);
     auto e = expression(t, 1, n - 2, false);
     Outcome o = e->evaluate(context_);
-    for (int i = 0; i < limit && o.result != Result::Holds; ++i) {
-      runtime().tick();
-      o = e->evaluate(context_);
-    }
     if (o.result == Result::Holds) return pass();
-    fail("not within " + std::to_string(limit) + " ticks: " + o.detail);
+    if (limit == 0) return fail("not within 0 ticks: " + o.detail);
+    until_ = std::move(e);
+    untilLimit_ = limit;
+    untilTicks_ = 0;
   }
 
   void print(const Tokens& t) {
@@ -288,38 +353,73 @@ class ScriptRunner::Run {
   }
 
   ScriptRunner& owner_;
+  std::string script_;
+  size_t next_ = 0;  // where the next line starts; past the end when all have run
+  int lineCount_ = 0;
   std::filesystem::path baseDir_;
   ScriptContext context_;
   ScriptResult result_;
   int number_ = 0;
   std::string text_;
+  // What the current line waits for: ticks to play, or an expression to hold.
+  int ticksLeft_ = 0;
+  std::unique_ptr<ScriptExpr> until_;
+  int untilLimit_ = 0;
+  int untilTicks_ = 0;
 };
 
+ScriptRunner::~ScriptRunner() = default;
+
 ScriptResult ScriptRunner::run(std::string_view script, const std::filesystem::path& baseDir) {
-  Run run(*this, baseDir);
-  int number = 0;
-  size_t start = 0;
-  while (start <= script.size()) {
-    size_t end = script.find('\n', start);
-    if (end == std::string_view::npos) end = script.size();
-    run.line(++number, script.substr(start, end - start));
-    start = end + 1;
-  }
-  return run.finish();
+  start(script, baseDir);
+  return playToEnd();
 }
 
 ScriptResult ScriptRunner::runFile(const std::filesystem::path& file) {
+  startFile(file);
+  return playToEnd();
+}
+
+ScriptResult ScriptRunner::playToEnd() {
+  while (step()) {
+    try {
+      runtime_.tick();
+    } catch (const std::exception& e) {
+      play_->tickFailed(e.what());
+    }
+  }
+  return finish();
+}
+
+void ScriptRunner::start(std::string_view script, const std::filesystem::path& baseDir) {
+  play_ = std::make_unique<Run>(*this, std::string(script), baseDir);
+}
+
+void ScriptRunner::startFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    Run run(*this, {});
-    run.failScript("cannot read script " + file.string());
-    return run.finish();
+    // An empty play that has failed: nothing to step.
+    start({}, {});
+    play_->step();
+    play_->failScript("cannot read script " + file.string());
+    return;
   }
   std::ostringstream text;
   text << in.rdbuf();
   std::filesystem::path base = file.parent_path();
   if (base.empty()) base = ".";
-  return run(text.str(), base);
+  start(text.str(), base);
+}
+
+bool ScriptRunner::step() {
+  return play_ && play_->step();
+}
+
+ScriptResult ScriptRunner::finish() {
+  if (!play_) start({}, {});
+  ScriptResult result = play_->finish();
+  play_.reset();
+  return result;
 }
 
 }  // namespace engine

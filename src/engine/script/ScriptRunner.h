@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,7 @@ class ScriptRunner {
  public:
   explicit ScriptRunner(Runtime& runtime);
   ScriptRunner(Runtime& runtime, ScriptHost& host);
+  ~ScriptRunner();
   ScriptRunner(const ScriptRunner&) = delete;
   ScriptRunner& operator=(const ScriptRunner&) = delete;
 
@@ -42,8 +44,20 @@ class ScriptRunner {
   // Runs a script file; relative file names are taken from its folder.
   ScriptResult runFile(const std::filesystem::path& file);
 
+  // Step-wise play, for a caller that ticks the runtime itself (a window on
+  // the real clock): start, then step; while step() says the script waits for
+  // a tick, tick the runtime once and step again. finish() reports and gives
+  // the result; a play finished before its end fails at the line it was on.
+  void start(std::string_view script, const std::filesystem::path& baseDir = {});
+  void startFile(const std::filesystem::path& file);
+  bool step();
+  ScriptResult finish();
+
  private:
   class Run;
+  // Steps the started play to its end on the runtime's own ticks.
+  ScriptResult playToEnd();
+  std::unique_ptr<Run> play_;
   Runtime& runtime_;
   ScriptHost defaultHost_;
   ScriptHost& host_;
