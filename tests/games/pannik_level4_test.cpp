@@ -97,7 +97,11 @@ class PannikLevel4 : public ::testing::Test {
     if (!l->m.canAct() || !l->canPick) return;
     const std::string key = l->m.nextAction;
     const std::string kind = key.substr(3);
-    if (asked.empty() || asked.back() != key) asked.push_back(key);
+    if (asked.empty() || asked.back() != key) {
+      asked.push_back(key);
+      // The open bubble shows what the level asks for.
+      EXPECT_EQ(clip("bubble.hint").currentLabel(), key);
+    }
     if (key == "fr_Rpuree1" || key == "fr_Rpuree2" || key == "fr_Rbottle" || key == "fr_RwipeBox") {
       tap(kind);
       tap(kind.substr(1));
