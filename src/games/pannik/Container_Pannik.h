@@ -1,40 +1,22 @@
 #pragma once
 
-#include <memory>
+#include <array>
 
-#include "engine/display/MovieClip.h"
-#include "engine/events/MouseEvent.h"
+#include "games/common/frame/LevelContainer.h"
 #include "games/pannik/Step_Pannik.h"
 
 namespace pannik {
 
+struct ContainerTraits_Pannik {
+  using Step = Step_Pannik;
+  static constexpr std::array<const char*, 4> levelClasses = {"Step1_Pannik", "Step2_Pannik",
+                                                              "Step3_Pannik", "Step4_Pannik"};
+  static int currentLevel();
+};
+
 // The level screen: creates the level class of the current level, starts it
 // and passes it the pointer-down, frame-tick and pointer-move events it
 // receives. A new container is made for every start of a level.
-class Container_Pannik : public engine::MovieClip {
- public:
-  // The current level; empty before init and after removeListeners.
-  std::shared_ptr<Step_Pannik> step;
-
-  void init();
-  void addListeners();
-  // Removes the listeners and discards the level with every clip in it stopped.
-  void removeListeners();
-
-  void onDown(engine::MouseEvent& e);
-  void onEnter(engine::Event& e);
-  void onMove(engine::MouseEvent& e);
-  void resetPause();
-
-  // Stops every clip in the tree under `content`, at any depth.
-  static void stopAll(engine::DisplayObjectContainer& content);
-
-  // Pointer position in the container's coordinates at the last pointer down.
-  double prevx = 0;
-  double prevy = 0;
-
- private:
-  void addLevel();
-};
+class Container_Pannik : public common::frame::LevelContainer<ContainerTraits_Pannik> {};
 
 }  // namespace pannik
