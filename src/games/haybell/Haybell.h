@@ -7,6 +7,7 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/SimpleButton.h"
 #include "engine/events/MouseEvent.h"
+#include "games/common/frame/PauseOverSnapshot.h"
 #include "games/haybell/sound/SoundController_Haybell.h"
 
 namespace haybell {
@@ -128,6 +129,7 @@ class Haybell : public engine::MovieClip {
   // without a pause screen; the next screen or level gives it back.
   void restoreSilencedSound();
   bool silencedWithoutPause_ = false;
+  common::frame::PauseOverSnapshot<Haybell> pausing();
 };
 
 }  // namespace haybell

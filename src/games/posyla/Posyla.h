@@ -7,6 +7,7 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/SimpleButton.h"
 #include "engine/events/MouseEvent.h"
+#include "games/common/frame/PauseOverSnapshot.h"
 #include "games/posyla/sound/SoundController_Posyla.h"
 
 namespace posyla {
@@ -132,6 +133,7 @@ class Posyla : public engine::MovieClip {
   // without a pause screen; the next screen or level gives it back.
   void restoreSilencedSound();
   bool silencedWithoutPause_ = false;
+  common::frame::PauseOverSnapshot<Posyla> pausing();
 };
 
 }  // namespace posyla

@@ -1,8 +1,7 @@
 // Pause and resume: the pause screen over a still picture of the level, the
 // volumes each way, and the application losing and regaining focus.
 
-#include "engine/display/BitmapData.h"
-#include "engine/system/SystemControl.h"
+#include "games/common/frame/PauseOverSnapshot.h"
 #include "games/posyla/Container_Posyla.h"
 #include "games/posyla/Posyla.h"
 #include "games/posyla/screens/PauseScreen_Posyla.h"
@@ -10,81 +9,34 @@
 namespace posyla {
 
 namespace {
-using SC = SoundController_Posyla;
-
-constexpr int kResumeMusic = 60, kResumeSound = 100;
-constexpr int kActiveMusic = 40, kActiveSound = 100;
-constexpr int kSnapshotWidth = 800, kSnapshotHeight = 480;
+constexpr common::frame::PauseVolumes kVolumes{60, 100, 40, 100,
+                                               SoundController_Posyla::SOUND_CLICK};
 }  // namespace
+
+common::frame::PauseOverSnapshot<Posyla> Posyla::pausing() {
+  return {*this, silencedWithoutPause_, kVolumes};
+}
 
 bool Posyla::pauseScreenShown() const {
   return pauseScreen && pauseScreen->parent() == this;
 }
-
 void Posyla::pauseGame() {
-  if (goingToClose) return;
-  if (container && !isLevelUp) {
-    if (pauseScreenShown())
-      setChildIndex(pauseScreen.get(), numChildren() - 1);
-    else
-      addChild(pauseScreen);
-    pauseScreen->init();
-    if (!pausedBmp)
-      pausedBmp = engine::make<engine::Bitmap>(
-          std::make_shared<engine::BitmapData>(kSnapshotWidth, kSnapshotHeight, true, 0xFFFFFFFF));
-    pausedBmp->bitmapData()->draw(*container);
-    if (pausedBmp->parent() != pauseScreen.get()) pauseScreen->addChildAt(pausedBmp, 0);
-    Paused = true;
-  } else if (container) {
-    silencedWithoutPause_ = true;
-  }
-  soundController->setMusicVolume(0);
-  soundController->setSoundVolume(0);
+  pausing().pauseGame();
 }
-
 void Posyla::unpauseGame() {
-  silencedWithoutPause_ = false;
-  if (pauseScreenShown()) {
-    pauseScreen->remove();
-    soundController->playSound(SC::SOUND_CLICK);
-    Paused = false;
-    removeChild(pauseScreen.get());
-  }
-  dropSnapshot();
-  if (!musicOff) soundController->setMusicVolume(kResumeMusic);
-  if (!soundOff) soundController->setSoundVolume(kResumeSound);
+  pausing().unpauseGame();
 }
-
-// Keeps the device awake while the game is in front; the sound comes back
-// unless the pause screen is up.
 void Posyla::handleActive(engine::Event&) {
-  engine::setKeepAwake(true);
-  silencedWithoutPause_ = false;
-  if (pauseScreenShown()) {
-    soundController->setMusicVolume(0);
-    soundController->setSoundVolume(0);
-    return;
-  }
-  if (!musicOff) soundController->setMusicVolume(kActiveMusic);
-  if (!soundOff) soundController->setSoundVolume(kActiveSound);
+  pausing().handleActive();
 }
-
 void Posyla::handleDeactive(engine::Event&) {
   pauseGame();
 }
-
 void Posyla::dropSnapshot() {
-  if (!pausedBmp) return;
-  if (pauseScreen && pausedBmp->parent() == pauseScreen.get())
-    pauseScreen->removeChild(pausedBmp.get());
-  pausedBmp.reset();
+  pausing().dropSnapshot();
 }
-
 void Posyla::restoreSilencedSound() {
-  if (!silencedWithoutPause_) return;
-  silencedWithoutPause_ = false;
-  if (!musicOff) soundController->setMusicVolume(kResumeMusic);
-  if (!soundOff) soundController->setSoundVolume(kResumeSound);
+  pausing().restoreSilencedSound();
 }
 
 }  // namespace posyla
