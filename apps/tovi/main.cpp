@@ -1,7 +1,5 @@
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,17 +14,9 @@
 #include "engine/sound/SoundMixer.h"
 #include "engine/system/SystemServices.h"
 #include "platform/fs/Directories.h"
+#include "platform/fs/FileSystem.h"
 
 namespace {
-
-bool readFile(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return !in.bad();
-}
 
 // Named sounds are files in assets/sounds of the application folder (the
 // executable's folder unless --app-dir says otherwise).
@@ -42,13 +32,14 @@ std::string soundDirectory(const tovi::AppOptions& options) {
 
 // Shows one symbol of a library file in place of the games.
 bool showLibraryScene(engine::Runtime& runtime, const tovi::AppOptions& options) {
-  std::string libraryText;
-  if (!readFile(options.library, libraryText)) {
-    std::cerr << "tovi: cannot read library " << options.library << "\n";
+  auto libraryBytes = platform::readFile(options.library);
+  if (!libraryBytes) {
+    std::cerr << "tovi: --library: " << libraryBytes.error() << "\n";
     return false;
   }
   std::vector<std::string> errors;
-  if (!tovi::showScene(runtime, libraryText, options.library, options.scene, errors)) {
+  if (!tovi::showScene(runtime, platform::toText(*libraryBytes), options.library, options.scene,
+                       errors)) {
     for (auto& e : errors) std::cerr << e << "\n";
     return false;
   }
@@ -89,14 +80,19 @@ int main(int argc, char** argv) {
     tovi::AppScriptHost host(runtime, environment.services());
     engine::ScriptRunner runner(runtime, host);
     runner.setOutput([](const std::string& line) { std::cout << line << std::endl; });
-    return runner.runFile(options.script).ok() ? 0 : 1;
+    const engine::ScriptResult result = runner.runFile(options.script);
+    return result.unplayable ? 2 : result.ok() ? 0 : 1;
   }
   if (!options.script.empty()) {
     // The same script, played on the window's ticks.
     tovi::AppScriptHost host(runtime, environment.services());
     engine::ScriptRunner runner(runtime, host);
     runner.setOutput([](const std::string& line) { std::cout << line << std::endl; });
-    runner.startFile(options.script);
+    // A script that cannot be played is refused before a window opens.
+    if (!runner.startFile(options.script)) {
+      runner.finish();
+      return 2;
+    }
     const int code = tovi::runWindow(runtime, &runner);
     const bool ok = runner.finish().ok();
     return code != 0 ? code : ok ? 0 : 1;

@@ -54,6 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"key hyper", "unknown key 'hyper'"}, BadLine{"answer one", "bad number 'one'"},
         BadLine{"activate now", "unexpected 'now'"},
         BadLine{"shot out.jpg", "shot needs a .png file name"},
+        // Numbers must be finite: nan and inf would reach the pointer and the checks.
+        BadLine{"tapAt nan nan", "'nan' is not a finite number"},
+        BadLine{"move inf 0", "'inf' is not a finite number"},
+        BadLine{"touch begin 0 -infinity", "'-infinity' is not a finite number"},
+        BadLine{"tapAt 1e999 0", "number '1e999' is out of range"},
+        BadLine{"expect scene.hint.x < -inf", "'-inf' is not a finite number"},
+        BadLine{"expect -nan != 1", "'-nan' is not a finite number"},
+        BadLine{"expect 1e999 > 1", "number '1e999' is out of range"},
         // Commands that cannot act count as failed too.
         BadLine{"tap nothing.here", "no object at nothing.here"},
         BadLine{"tap scene.nothing", "no object at scene.nothing"}),
@@ -85,9 +93,34 @@ TEST_F(ScriptFixture, EmptyScriptHoldsAndUnreadableFileFails) {
 
   auto missing = runner->runFile("/nonexistent/dir/script.tovi");
   EXPECT_FALSE(missing.ok());
+  EXPECT_TRUE(missing.unplayable);
   ASSERT_EQ(missing.lines.size(), 2u);
-  EXPECT_EQ(missing.lines[0], "cannot read script /nonexistent/dir/script.tovi");
+  EXPECT_EQ(missing.lines[0],
+            "cannot read script /nonexistent/dir/script.tovi: No such file or directory");
   EXPECT_EQ(missing.lines[1], "0 passed, 1 failed");
+}
+
+// Nested `not`s are refused past a limit instead of recursing once each; a
+// line of 100,000 of them used to exhaust the stack.
+TEST_F(ScriptFixture, TooManyNestedNotsFailTheLineAndTheRunGoesOn) {
+  auto nots = [](size_t n) {
+    std::string s;
+    for (size_t i = 0; i < n; ++i) s += "not ";
+    return s;
+  };
+  auto r = run("expect " + nots(64) + "scene.hint.frame == 1\n" +  // even: holds
+               "expect " + nots(100000) + "1 == 1\n" +             //
+               "until " + nots(100000) + "1 == 2 within 3\n" +     //
+               "print " + nots(65) + "1 == 1\n" +                  //
+               "expect 2 == 2\n");
+  EXPECT_EQ(r.passed, 2);
+  ASSERT_EQ(r.failed, 3);
+  for (int line = 2; line <= 4; ++line) {
+    const std::string& report = r.lines[line - 2];
+    EXPECT_EQ(report.rfind("line " + std::to_string(line) + ": ", 0), 0u) << report.substr(0, 40);
+    EXPECT_TRUE(report.ends_with(": too deeply nested")) << report.substr(report.size() - 40);
+  }
+  EXPECT_EQ(runtime->tickCount(), 0u) << "a refused until waits for nothing";
 }
 
 TEST_F(ScriptFixture, OutputSinkSeesEveryReportLineInOrder) {

@@ -1,7 +1,11 @@
 // The runner played a step at a time by a caller that owns the ticks.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/runtime/Runtime.h"
@@ -66,11 +70,70 @@ TEST_F(ScriptFixture, AStepwisePlayFinishedEarlyFailsWhereItStood) {
 }
 
 TEST_F(ScriptFixture, AnUnreadableScriptFileFailsOnceWhenStepped) {
-  runner->startFile("/nonexistent/script.tovi");
+  EXPECT_FALSE(runner->startFile("/nonexistent/script.tovi"));
   EXPECT_FALSE(runner->step());
   auto r = runner->finish();
   ASSERT_EQ(r.failed, 1);
-  EXPECT_EQ(r.lines[0], "cannot read script /nonexistent/script.tovi");
+  EXPECT_TRUE(r.unplayable);
+  EXPECT_EQ(r.lines[0], "cannot read script /nonexistent/script.tovi: No such file or directory");
 }
+
+// A script file that cannot be played is refused with the reason, so a wrong
+// path or an empty file never passes as "0 passed, 0 failed".
+struct ScriptFile {
+  const char* name;  // made in a fresh folder; "folder/" makes a folder
+  const char* text;
+  const char* report;  // the first report line, after the file's path; empty: playable
+};
+
+class ScriptFiles : public ScriptFixture, public ::testing::WithParamInterface<ScriptFile> {
+ protected:
+  void SetUp() override {
+    ScriptFixture::SetUp();
+    dir = std::filesystem::path(::testing::TempDir()) /
+          ("script_files_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::filesystem::path dir;
+};
+
+TEST_P(ScriptFiles, OnlyAFileWithACommandIsPlayed) {
+  const ScriptFile& c = GetParam();
+  std::string name = c.name;
+  std::filesystem::path file = dir / name;
+  if (name.ends_with("/")) {
+    file = dir / name.substr(0, name.size() - 1);
+    std::filesystem::create_directories(file);
+  } else {
+    std::ofstream(file, std::ios::binary) << c.text;
+  }
+  const bool playable = std::string(c.report).empty();
+  EXPECT_EQ(runner->startFile(file), playable);
+  stepToEnd(*runner, *runtime);
+  auto r = runner->finish();
+  EXPECT_EQ(r.unplayable, !playable);
+  if (playable) {
+    EXPECT_TRUE(r.ok()) << r.lines.front();
+    EXPECT_EQ(r.passed, 1);
+    return;
+  }
+  ASSERT_EQ(r.lines.size(), 2u);
+  std::string report = c.report;
+  report.replace(report.find('@'), 1, file.string());
+  EXPECT_EQ(r.lines[0], report);
+  EXPECT_EQ(r.lines[1], "0 passed, 1 failed");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ScriptFiles,
+    ::testing::Values(ScriptFile{"folder/", "", "cannot read script @: it is a folder"},
+                      ScriptFile{"empty.tovi", "", "script @ holds no command"},
+                      ScriptFile{"blank.tovi", "\n  \t\r\n# only a comment\n#args: --seed 3\n",
+                                 "script @ holds no command"},
+                      ScriptFile{"one.tovi", "# one command is enough\n\nexpect 1 == 1", ""}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace

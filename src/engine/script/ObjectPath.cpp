@@ -1,5 +1,9 @@
 #include "engine/script/ObjectPath.h"
 
+#include <functional>
+#include <string_view>
+#include <unordered_set>
+
 #include "engine/display/DisplayObjectContainer.h"
 
 namespace engine {
@@ -31,48 +35,90 @@ ObjectPath ObjectPath::fromSegments(std::vector<std::string> segments, std::stri
   return p;
 }
 
-DisplayObject* ObjectPath::resolve(DisplayObject& root) const {
-  if (segments_.empty()) return nullptr;
-  DisplayObject* found = resolveFrom(root, 0);
-  return found == &root ? nullptr : found;
-}
+namespace {
 
-bool ObjectPath::matches(const DisplayObject& object, const std::string& segment) const {
-  if (segment.size() > 1 && segment[0] == '@') return object.className() == segment.substr(1);
-  return object.name() == segment;
-}
+// One search for the first match of a path's segments below a root. The
+// search tries candidates in display order, depth first, and backtracks; a
+// pair (object, segment) that found nothing once finds nothing again, so it
+// is remembered and never searched twice. That keeps paths with several `**`
+// linear in the tree per segment instead of exponential.
+class PathSearch {
+ public:
+  explicit PathSearch(const std::vector<std::string>& segments) : segments_(segments) {}
 
-// `holder` matched the segments before `index`; matches the rest below it.
-DisplayObject* ObjectPath::resolveFrom(DisplayObject& holder, size_t index) const {
-  if (index == segments_.size()) return &holder;
-  const std::string& seg = segments_[index];
-  if (seg == "**") {
-    // A trailing `**` matches the holder itself (zero levels).
-    if (index + 1 == segments_.size()) return &holder;
-    return searchDescendants(holder, index + 1);
-  }
-  const DisplayObjectContainer* container = holder.asContainer();
-  if (!container) return nullptr;
-  for (const auto& child : container->children()) {
-    if (!child || !matches(*child, seg)) continue;
-    if (DisplayObject* found = resolveFrom(*child, index + 1)) return found;
-  }
-  return nullptr;
-}
-
-// Every descendant of `holder`, pre-order, that matches segments_[index] and
-// the rest of the chain below it.
-DisplayObject* ObjectPath::searchDescendants(DisplayObject& holder, size_t index) const {
-  const DisplayObjectContainer* container = holder.asContainer();
-  if (!container) return nullptr;
-  for (const auto& child : container->children()) {
-    if (!child) continue;
-    if (matches(*child, segments_[index])) {
+  // `holder` matched the segments before `index`; matches the rest below it.
+  DisplayObject* resolveFrom(DisplayObject& holder, size_t index) {
+    if (index == segments_.size()) return &holder;
+    const std::string& seg = segments_[index];
+    if (seg == "**") {
+      // A trailing `**` matches the holder itself (zero levels).
+      if (index + 1 == segments_.size()) return &holder;
+      return searchDescendants(holder, index + 1);
+    }
+    const DisplayObjectContainer* container = holder.asContainer();
+    if (!container || failedBefore(holder, index, Step::Children)) return nullptr;
+    for (const auto& child : container->children()) {
+      if (!child || !matches(*child, seg)) continue;
       if (DisplayObject* found = resolveFrom(*child, index + 1)) return found;
     }
-    if (DisplayObject* found = searchDescendants(*child, index)) return found;
+    remember(holder, index, Step::Children);
+    return nullptr;
   }
-  return nullptr;
+
+ private:
+  enum class Step { Children, Descendants };
+  struct Key {
+    const DisplayObject* object;
+    size_t index;
+    Step step;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const {
+      return std::hash<const DisplayObject*>()(k.object) * 31 + k.index * 2 +
+             static_cast<size_t>(k.step);
+    }
+  };
+
+  static bool matches(const DisplayObject& object, const std::string& segment) {
+    if (segment.size() > 1 && segment[0] == '@')
+      return object.className() == std::string_view(segment).substr(1);
+    return object.name() == segment;
+  }
+
+  bool failedBefore(const DisplayObject& object, size_t index, Step step) const {
+    return failed_.count({&object, index, step}) != 0;
+  }
+  void remember(const DisplayObject& object, size_t index, Step step) {
+    failed_.insert({&object, index, step});
+  }
+
+  // Every descendant of `holder`, pre-order, that matches segments_[index] and
+  // the rest of the chain below it.
+  DisplayObject* searchDescendants(DisplayObject& holder, size_t index) {
+    const DisplayObjectContainer* container = holder.asContainer();
+    if (!container || failedBefore(holder, index, Step::Descendants)) return nullptr;
+    for (const auto& child : container->children()) {
+      if (!child) continue;
+      if (matches(*child, segments_[index])) {
+        if (DisplayObject* found = resolveFrom(*child, index + 1)) return found;
+      }
+      if (DisplayObject* found = searchDescendants(*child, index)) return found;
+    }
+    remember(holder, index, Step::Descendants);
+    return nullptr;
+  }
+
+  const std::vector<std::string>& segments_;
+  std::unordered_set<Key, KeyHash> failed_;
+};
+
+}  // namespace
+
+DisplayObject* ObjectPath::resolve(DisplayObject& root) const {
+  if (segments_.empty()) return nullptr;
+  DisplayObject* found = PathSearch(segments_).resolveFrom(root, 0);
+  return found == &root ? nullptr : found;
 }
 
 }  // namespace engine

@@ -10,7 +10,8 @@ class DisplayObject;
 // A dotted chain of instance names from the stage. A segment `**` matches any
 // depth (zero or more levels), a segment `@Name` an object whose class name is
 // Name. Children are searched in display order, depth first, and the first
-// object that matches the whole chain wins.
+// object that matches the whole chain wins. A search takes time linear in the
+// size of the tree for each segment, however many `**` the path holds.
 class ObjectPath {
  public:
   // Splits `text` at dots; returns false with `error` set on an empty segment.
@@ -24,10 +25,6 @@ class ObjectPath {
   const std::vector<std::string>& segments() const { return segments_; }
 
  private:
-  DisplayObject* resolveFrom(DisplayObject& holder, size_t index) const;
-  DisplayObject* searchDescendants(DisplayObject& holder, size_t index) const;
-  bool matches(const DisplayObject& object, const std::string& segment) const;
-
   std::vector<std::string> segments_;
   std::string text_;
 };

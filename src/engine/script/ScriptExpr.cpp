@@ -1,6 +1,5 @@
 #include "engine/script/ScriptExpr.h"
 
-#include <charconv>
 #include <utility>
 
 #include "engine/display/MovieClip.h"
@@ -37,6 +36,10 @@ constexpr std::pair<const char*, CompareOp> kOps[] = {
     {">=", CompareOp::GreaterEqual},
     {"contains", CompareOp::Contains},
 };
+
+// How many `not` may stand in a row; more than any check needs, few enough
+// for evaluating and freeing the expression to recurse safely.
+constexpr size_t kMaxNotNesting = 64;
 
 bool looksNumeric(const std::string& w) {
   char c = w[0];
@@ -151,13 +154,9 @@ bool parseScriptOperand(const ScriptToken& token, ScriptOperand& out, std::strin
   }
   const std::string& w = token.text;
   if (looksNumeric(w)) {
-    double v = 0;
-    auto [ptr, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
-    if (ec != std::errc() || ptr != w.data() + w.size()) {
-      error = "bad number '" + w + "'";
-      return false;
-    }
-    out.literal = ScriptValue(v);
+    auto v = parseScriptNumber(w, error);
+    if (!v) return false;
+    out.literal = ScriptValue(*v);
     return true;
   }
   if (w == "true" || w == "false") {
@@ -216,13 +215,30 @@ std::unique_ptr<ScriptExpr> parseScriptExpr(const std::vector<ScriptToken>& toke
     error = "missing expression";
     return nullptr;
   }
+  auto isNot = [&](size_t i) {
+    return tokens[i].kind == ScriptToken::Kind::Word && tokens[i].text == "not";
+  };
+  if (isNot(begin)) {
+    // The `not`s are counted, not recursed into, so a long run of them cannot
+    // exhaust the stack; past the limit the line is refused.
+    size_t nots = 0;
+    while (begin + nots < end && isNot(begin + nots)) ++nots;
+    if (nots > kMaxNotNesting) {
+      error = "too deeply nested";
+      return nullptr;
+    }
+    auto inner = parseScriptExpr(tokens, begin + nots, end, false, error);
+    if (!inner) return nullptr;
+    for (size_t i = 0; i < nots; ++i) {
+      auto wrapped = std::make_unique<ScriptExpr>();
+      wrapped->kind = ScriptExpr::Kind::Not;
+      wrapped->inner = std::move(inner);
+      inner = std::move(wrapped);
+    }
+    return inner;
+  }
   const ScriptToken& first = tokens[begin];
   bool isWord = first.kind == ScriptToken::Kind::Word;
-  if (isWord && first.text == "not") {
-    expr->kind = ScriptExpr::Kind::Not;
-    expr->inner = parseScriptExpr(tokens, begin + 1, end, false, error);
-    return expr->inner ? std::move(expr) : nullptr;
-  }
   if (isWord && first.text == "exists") {
     if (end - begin != 2 || tokens[begin + 1].kind != ScriptToken::Kind::Word) {
       error = "exists takes one path";

@@ -1,9 +1,11 @@
 #include "engine/script/ScriptRunner.h"
 
+#include <cerrno>
 #include <charconv>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <system_error>
 
 #include "engine/display/Stage.h"
 #include "engine/input/Pointer.h"
@@ -52,13 +54,54 @@ std::string displayText(std::string_view line) {
   return std::string(s);
 }
 
-template <class T>
-std::optional<T> parseNumber(const ScriptToken& t) {
+std::optional<int> parseInteger(const ScriptToken& t) {
   if (t.kind != ScriptToken::Kind::Word) return std::nullopt;
-  T v{};
+  int v = 0;
   auto [ptr, ec] = std::from_chars(t.text.data(), t.text.data() + t.text.size(), v);
   if (ec != std::errc() || ptr != t.text.data() + t.text.size()) return std::nullopt;
   return v;
+}
+
+// The text of a script file, or nullopt with `why` set when it cannot be read.
+std::optional<std::string> readScript(const std::filesystem::path& file, std::string& why) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(file, ec);
+  if (ec) {
+    why = ec.message();
+    return std::nullopt;
+  }
+  if (std::filesystem::is_directory(status)) {
+    why = "it is a folder";
+    return std::nullopt;
+  }
+  errno = 0;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    why = errno != 0 ? std::generic_category().message(errno) : "it cannot be opened";
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) {
+    why = "reading failed";
+    return std::nullopt;
+  }
+  return text.str();
+}
+
+// Whether any line of a script is more than blanks and a comment (a line
+// that does not even split into words counts: it fails when it is run).
+bool holdsCommand(std::string_view script) {
+  Tokens tokens;
+  std::string error;
+  while (!script.empty()) {
+    size_t end = script.find('\n');
+    std::string_view line = script.substr(0, end);
+    if (!tokenizeScriptLine(line, tokens, error) || !tokens.empty()) return true;
+    if (end == std::string_view::npos) break;
+    script.remove_prefix(end + 1);
+  }
+  return false;
 }
 
 // Raised for a line that cannot be run as written: counted as failed.
@@ -127,10 +170,17 @@ class ScriptRunner::Run {
     report("line " + std::to_string(number_) + ": " + text_ + ": " + why);
   }
 
-  // A failure that belongs to no line (the script could not be read).
+  // A failure that belongs to no line.
   void failScript(const std::string& why) {
     ++result_.failed;
     report(why);
+  }
+
+  // The script cannot be played at all; nothing is left to step.
+  void refuse(const std::string& why) {
+    next_ = script_.size() + 1;
+    result_.unplayable = true;
+    failScript(why);
   }
 
  private:
@@ -230,7 +280,7 @@ class ScriptRunner::Run {
       runtime().activate();
     } else if (c == "answer") {
       arity(t, 2);
-      auto n = parseNumber<int>(t[1]);
+      auto n = parseInteger(t[1]);
       if (!n) throw LineError{"bad number '" + t[1].text + "'"};
       owner_.host_.answerNextAlert(*n);
     } else if (c == "shot") {
@@ -248,14 +298,16 @@ class ScriptRunner::Run {
   }
 
   static int count(const ScriptToken& t) {
-    auto n = parseNumber<int>(t);
+    auto n = parseInteger(t);
     if (!n || *n < 0) throw LineError{"bad number '" + t.text + "'"};
     return *n;
   }
 
   static double coordinate(const ScriptToken& t) {
-    auto v = parseNumber<double>(t);
-    if (!v) throw LineError{"bad number '" + t.text + "'"};
+    if (t.kind != ScriptToken::Kind::Word) throw LineError{"bad number '" + t.text + "'"};
+    std::string error;
+    auto v = parseScriptNumber(t.text, error);
+    if (!v) throw LineError{error};
     return *v;
   }
 
@@ -336,7 +388,7 @@ class ScriptRunner::Run {
     double x = coordinate(t[2]), y = coordinate(t[3]);
     int id = 0;
     if (t.size() == 5) {
-      auto n = parseNumber<int>(t[4]);
+      auto n = parseInteger(t[4]);
       if (!n) throw LineError{"bad number '" + t[4].text + "'"};
       id = *n;
     }
@@ -395,20 +447,21 @@ void ScriptRunner::start(std::string_view script, const std::filesystem::path& b
   play_ = std::make_unique<Run>(*this, std::string(script), baseDir);
 }
 
-void ScriptRunner::startFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    // An empty play that has failed: nothing to step.
-    start({}, {});
-    play_->step();
-    play_->failScript("cannot read script " + file.string());
-    return;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
+bool ScriptRunner::startFile(const std::filesystem::path& file) {
+  std::string why;
+  std::optional<std::string> text = readScript(file, why);
   std::filesystem::path base = file.parent_path();
   if (base.empty()) base = ".";
-  start(text.str(), base);
+  start(text ? *text : std::string(), base);
+  if (!text) {
+    play_->refuse("cannot read script " + file.string() + ": " + why);
+    return false;
+  }
+  if (!holdsCommand(*text)) {
+    play_->refuse("script " + file.string() + " holds no command");
+    return false;
+  }
+  return true;
 }
 
 bool ScriptRunner::step() {

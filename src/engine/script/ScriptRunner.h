@@ -19,6 +19,10 @@ struct ScriptResult {
   // Every report line in order: failed checks, bad lines, then the summary.
   std::vector<std::string> lines;
 
+  // The script could not be played at all: its file could not be read or
+  // holds no command (the first report line says which). The app exits 2.
+  bool unplayable = false;
+
   bool ok() const { return failed == 0; }
   // "N passed, N failed".
   std::string summary() const;
@@ -41,7 +45,9 @@ class ScriptRunner {
 
   // Runs script text; `baseDir` is where relative file names (shot) point.
   ScriptResult run(std::string_view script, const std::filesystem::path& baseDir = {});
-  // Runs a script file; relative file names are taken from its folder.
+  // Runs a script file; relative file names are taken from its folder. A
+  // file that cannot be read or holds no command (only blanks and comments)
+  // is one failure and an unplayable result.
   ScriptResult runFile(const std::filesystem::path& file);
 
   // Step-wise play, for a caller that ticks the runtime itself (a window on
@@ -49,7 +55,9 @@ class ScriptRunner {
   // a tick, tick the runtime once and step again. finish() reports and gives
   // the result; a play finished before its end fails at the line it was on.
   void start(std::string_view script, const std::filesystem::path& baseDir = {});
-  void startFile(const std::filesystem::path& file);
+  // False when the file cannot be played: the reason is reported at once and
+  // finish() gives an unplayable result.
+  bool startFile(const std::filesystem::path& file);
   bool step();
   ScriptResult finish();
 

@@ -64,6 +64,25 @@ bool equal(const ScriptValue& a, const ScriptValue& b) {
 
 }  // namespace
 
+std::optional<double> parseScriptNumber(const std::string& word, std::string& error) {
+  double v = 0;
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, v);
+  if (ptr != end || word.empty() || (ec != std::errc() && ec != std::errc::result_out_of_range)) {
+    error = "bad number '" + word + "'";
+    return std::nullopt;
+  }
+  if (ec == std::errc::result_out_of_range) {
+    error = "number '" + word + "' is out of range";
+    return std::nullopt;
+  }
+  if (!std::isfinite(v)) {
+    error = "'" + word + "' is not a finite number";
+    return std::nullopt;
+  }
+  return v;
+}
+
 std::string ScriptValue::toString() const {
   if (isNumber()) return formatNumber(number());
   if (isBool()) return truth() ? "true" : "false";

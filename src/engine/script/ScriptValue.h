@@ -33,6 +33,11 @@ class ScriptValue {
   std::variant<double, bool, std::string> value_;
 };
 
+// Reads a number as a script writes it: the whole word, and a finite value
+// (nan, inf and numbers out of the range of a double are refused). Returns
+// nullopt with `error` set when the word is not one.
+std::optional<double> parseScriptNumber(const std::string& word, std::string& error);
+
 // The comparisons a script can make.
 enum class CompareOp { Equal, NotEqual, Less, Greater, LessEqual, GreaterEqual, Contains };
 
