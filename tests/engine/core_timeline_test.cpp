@@ -324,3 +324,118 @@ TEST_F(TimelineTest, PlayingClipWrapsAndRunsFrameOneAgain) {
   ASSERT_EQ(anim->currentFrame(), 1);
   EXPECT_EQ(anim->log.back(), (std::pair<std::uint64_t, int>{11, 1}));
 }
+
+TEST_F(TimelineTest, ActionWaitsOnlyForTheTickItsFrameWasEntered) {
+  // Enter-frame takes the clip off the stage right after it entered frame 3;
+  // four ticks later it comes back, playing or stopped.
+  struct Case {
+    const char* what;
+    bool stopWhenRemoved;
+    bool backInEnterFrame;
+  };
+  for (const Case& c : {Case{"back in enter-frame, playing", false, true},
+                        Case{"back between ticks, stopped", true, false}}) {
+    SCOPED_TRACE(c.what);
+    auto anim = onStage<Anim>("Anim");
+    auto level = make<Sprite>();
+    rt.stage().addChild(level);
+    std::uint64_t start = rt.tickCount();
+    rt.ticks(2);  // frame 1, then frame 2
+    level->addEventListener(Event::ENTER_FRAME, [&](Event&) {
+      if (rt.tickCount() == start + 3) {
+        rt.stage().removeChild(anim.get());
+        if (c.stopWhenRemoved) anim->stop();
+      }
+      if (c.backInEnterFrame && rt.tickCount() == start + 7) rt.stage().addChild(anim);
+    });
+    rt.ticks(4);
+    if (!c.backInEnterFrame) rt.stage().addChild(anim);
+    rt.ticks(2);
+    std::vector<std::pair<std::uint64_t, int>> expected{{start + 1, 1}, {start + 2, 2}};
+    if (!c.stopWhenRemoved) expected.push_back({start + 8, 4});
+    EXPECT_EQ(anim->log, expected);
+    rt.stage().removeChildren();
+  }
+}
+
+TEST_F(TimelineTest, ParentActionRunsBeforeChildWhateverLiesBetween) {
+  // A tree built from code: 'C' is a clip, 'S' a plain sprite, each holding
+  // the next. Frame-1 actions run from the root down, on the stage or off it,
+  // whichever object was created first.
+  for (std::string shape : {"CC", "CSC", "CSSC", "SCSC", "CSCSC"}) {
+    for (bool bottomUp : {false, true}) {
+      for (bool staged : {false, true}) {
+        SCOPED_TRACE(shape + (bottomUp ? " made bottom-up" : " made top-down") +
+                     (staged ? " on the stage" : " off the stage"));
+        std::vector<std::shared_ptr<DisplayObjectContainer>> chain(shape.size());
+        std::vector<int> ran;
+        auto makeAt = [&](std::size_t i) {
+          if (shape[i] == 'S') {
+            chain[i] = make<Sprite>();
+            return;
+          }
+          auto clip = make<MovieClip>();
+          clip->addFrameScript(1, [&ran, i] { ran.push_back(static_cast<int>(i)); });
+          chain[i] = clip;
+        };
+        for (std::size_t k = 0; k < shape.size(); ++k) makeAt(bottomUp ? shape.size() - 1 - k : k);
+        for (std::size_t i = 0; i + 1 < shape.size(); ++i) chain[i]->addChild(chain[i + 1]);
+        if (staged) rt.stage().addChild(chain[0]);
+        rt.tick();
+        std::vector<int> expected;
+        for (std::size_t i = 0; i < shape.size(); ++i)
+          if (shape[i] == 'C') expected.push_back(static_cast<int>(i));
+        EXPECT_EQ(ran, expected);
+        rt.stage().removeChildren();
+      }
+    }
+  }
+}
+
+TEST_F(TimelineTest, SpanChildRemovedByCodeStaysAwayUntilItsSpanIsEnteredAgain) {
+  // "part" is on frames 1-3 of the holder (another "part" is on 4-6). Code
+  // removes it on frame `at`, keeping a reference or not, then the holder moves.
+  enum class Move { GoTo, Play, Prev };
+  struct Case {
+    const char* what;
+    int at;
+    std::vector<std::pair<Move, int>> moves;  // the frame for a go-to
+    bool back;                                // a fresh "part" is on frames 1-3
+  };
+  const std::vector<Case> cases{
+      {"go-to inside the span, backwards", 3, {{Move::GoTo, 2}}, false},
+      {"go-to inside the span, forwards", 1, {{Move::GoTo, 3}}, false},
+      {"playing inside the span", 1, {{Move::Play, 0}, {Move::Play, 0}}, false},
+      {"go-to out and back", 3, {{Move::GoTo, 4}, {Move::GoTo, 2}}, true},
+      {"prevFrame back into the span", 3, {{Move::GoTo, 4}, {Move::Prev, 0}}, true},
+      {"playing round to frame 1", 2, {{Move::GoTo, 12}, {Move::Play, 0}}, true},
+  };
+  for (const Case& c : cases) {
+    for (bool held : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (held ? ", code holds it" : ", code dropped it"));
+      auto holder = onStage("Holder");
+      rt.tick();
+      holder->gotoAndStop(c.at);
+      auto removed = holder->removeChild(holder->getChildByName("part"));
+      std::weak_ptr<DisplayObject> weakRemoved = removed;
+      if (!held) removed.reset();
+      for (auto [move, frame] : c.moves) {
+        if (move == Move::GoTo) holder->gotoAndStop(frame);
+        if (move == Move::Prev) holder->prevFrame();
+        if (move == Move::Play) {
+          holder->play();
+          rt.tick();
+        }
+      }
+      ASSERT_LE(holder->currentFrame(), 3);
+      auto part = holder->getChildByName("part");
+      if (c.back) {
+        ASSERT_TRUE(part);
+        EXPECT_NE(part, weakRemoved.lock());
+      } else {
+        EXPECT_FALSE(part);
+      }
+      rt.stage().removeChildren();
+    }
+  }
+}

@@ -120,17 +120,18 @@ void MovieClip::moveTo(int frame) {
   const auto& defs = timeline_->def->children;
   // Leave spans first, so a name moving from one span to the next is replaced.
   for (std::size_t i = 0; i < defs.size(); ++i) {
+    if (!defs[i].onFrame(from) || defs[i].onFrame(frame)) continue;
     auto inst = timeline_->instances[i].lock();
-    if (inst && !defs[i].onFrame(frame)) {
-      timeline_->instances[i].reset();
-      if (inst->parent() == this) {
-        retireTree(*inst);
-        removeChild(inst.get());
-      }
+    timeline_->instances[i].reset();
+    if (inst && inst->parent() == this) {
+      retireTree(*inst);
+      removeChild(inst.get());
     }
   }
+  // Only a span entered from outside makes its child: inside the span, one
+  // that code removed stays away.
   for (std::size_t i = 0; i < defs.size(); ++i) {
-    if (!defs[i].onFrame(frame) || !timeline_->instances[i].expired()) continue;
+    if (!defs[i].onFrame(frame) || defs[i].onFrame(from)) continue;
     if (!domain()) break;
     auto child = domain()->instantiateChild(defs[i], this);
     if (!child) continue;
@@ -159,10 +160,8 @@ void MovieClip::runFrameAction(int frame) {
 namespace {
 // Frame-1 actions of a new child and of its own new children, parent first.
 void runNewClipActions(DisplayObject& o) {
-  if (auto* clip = o.asMovieClip()) {
-    clip->clearFresh();
-    clip->runPendingAction();
-  }
+  // A new clip's frame-1 action does not depend on the tick.
+  if (auto* clip = o.asMovieClip(); clip && clip->isFresh()) clip->runWaitingAction(0);
   if (auto* c = o.asContainer()) {
     auto kids = c->children();
     for (auto& k : kids)
@@ -181,20 +180,24 @@ void MovieClip::runCreatedChildrenActions() {
   }
 }
 
-bool MovieClip::advanceFrame() {
+bool MovieClip::advanceFrame(std::uint64_t tick) {
   if (!playing_ || fresh_) return false;
   int total = totalFrames();
   int next = currentFrame_ < total ? currentFrame_ + 1 : 1;
   if (next == currentFrame_) return false;  // a one-frame clip stays where it is
   moveTo(next);
   pending_ = next;
+  pendingTick_ = tick;
   return true;
 }
 
-void MovieClip::runPendingAction() {
+void MovieClip::runWaitingAction(std::uint64_t tick) {
+  bool wasFresh = fresh_;
+  fresh_ = false;
   if (!pending_) return;
   int frame = *pending_;
   pending_.reset();
+  if (!wasFresh && pendingTick_ != tick) return;
   // An action waiting for a frame the clip has already left is dropped.
   if (frame != currentFrame_) return;
   auto keep = strongRef();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -44,13 +45,18 @@ class MovieClip : public Sprite {
   MovieClip* asMovieClip() override { return this; }
 
   // --- used by the runtime's tick ---
-  // Step 1: a playing clip moves one frame on (wrapping); returns true if it moved.
-  bool advanceFrame();
-  // Step 3: runs the pending action if the clip still shows its frame.
-  void runPendingAction();
-  bool hasPendingAction() const { return pending_.has_value(); }
+  // Step 1 of tick `tick`: a playing clip moves one frame on (wrapping);
+  // returns true if it moved.
+  bool advanceFrame(std::uint64_t tick);
+  // Step 3 of tick `tick`: a new clip runs its frame-1 action; another runs the
+  // action of the frame it entered in this tick's step 1, if it still shows it.
+  // An action from an earlier tick (the clip was off the display list in that
+  // tick's step 3) is dropped.
+  void runWaitingAction(std::uint64_t tick);
+  bool hasWaitingAction(std::uint64_t tick) const {
+    return fresh_ || (pending_ && pendingTick_ == tick);
+  }
   bool isFresh() const { return fresh_; }
-  void clearFresh() { fresh_ = false; }
   // Drops any waiting action; used when the timeline removes the clip.
   void retire() {
     pending_.reset();
@@ -66,8 +72,9 @@ class MovieClip : public Sprite {
 
   int currentFrame_ = 1;
   bool playing_ = true;
-  std::optional<int> pending_;  // frame whose action waits for step 3
-  bool fresh_ = true;           // created, and no frame-action step has run yet
+  std::optional<int> pending_;     // frame whose action waits for step 3
+  std::uint64_t pendingTick_ = 0;  // the tick whose step 1 entered that frame
+  bool fresh_ = true;              // created, and no frame-action step has run yet
   std::map<int, std::function<void()>> scripts_;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <typeinfo>
+#include <unordered_set>
 
 #include "engine/anim/Scheduler.h"
 #include "engine/code/Domain.h"
@@ -116,52 +117,57 @@ void Runtime::tick() {
 }
 
 namespace {
-void advanceTree(DisplayObject& o) {
-  if (auto* clip = o.asMovieClip()) clip->advanceFrame();
+void advanceTree(DisplayObject& o, std::uint64_t tick) {
+  if (auto* clip = o.asMovieClip()) clip->advanceFrame(tick);
   if (auto* c = o.asContainer()) {
     // Index walk: advancing a child changes only that child's own children.
     for (std::size_t i = 0; i < c->children().size(); ++i) {
       std::shared_ptr<DisplayObject> child = c->children()[i];
-      advanceTree(*child);
+      advanceTree(*child, tick);
     }
   }
 }
 
-void collectPending(DisplayObject& o, std::vector<std::shared_ptr<MovieClip>>& out) {
+// The clips of a tree that have an action for this tick's step 3, parents
+// before children. Off the display list only new clips have one: a clip that
+// entered a frame on the stage and left it since drops that frame's action.
+void collectWaiting(DisplayObject& o, std::uint64_t tick, bool freshOnly,
+                    std::vector<std::shared_ptr<MovieClip>>& out) {
   if (auto* clip = o.asMovieClip()) {
-    if (clip->hasPendingAction() || clip->isFresh()) {
+    if (freshOnly ? clip->isFresh() : clip->hasWaitingAction(tick)) {
       if (auto s = clip->strongRef())
         out.push_back(std::static_pointer_cast<MovieClip>(std::move(s)));
     }
   }
   if (auto* c = o.asContainer())
-    for (auto& child : c->children()) collectPending(*child, out);
+    for (auto& child : c->children()) collectWaiting(*child, tick, freshOnly, out);
 }
 }  // namespace
 
 void Runtime::advanceClips() {
-  advanceTree(*stage_);
+  advanceTree(*stage_, tickCount_);
 }
 
 void Runtime::runFrameActions() {
   std::vector<std::shared_ptr<MovieClip>> order;
-  collectPending(*stage_, order);
+  collectWaiting(*stage_, tickCount_, false, order);
   // Clips created from code that are not on the display list run their
-  // frame-1 actions too, after those on it.
-  auto fresh = freshClips_;
-  freshClips_.clear();
-  for (MovieClip* f : fresh) {
-    if (!f->isFresh() || f->stage()) continue;
-    if (f->parent() && f->parent()->asMovieClip() && f->parent()->asMovieClip()->isFresh())
-      continue;  // reached through its fresh holder below
-    auto s = f->strongAs<MovieClip>();
-    if (!s) continue;
-    collectPending(*s, order);
+  // frame-1 actions too, after those on it: each tree off the list from its
+  // root down, whatever kind of object holds them.
+  if (!freshClips_.empty()) {
+    auto fresh = std::move(freshClips_);
+    freshClips_.clear();
+    std::vector<std::shared_ptr<DisplayObject>> roots;
+    std::unordered_set<const DisplayObject*> seen;
+    for (MovieClip* f : fresh) {
+      if (!f->isFresh()) continue;
+      DisplayObject* root = f->root();
+      if (root == stage_.get() || !seen.insert(root).second) continue;
+      if (auto s = root->strongAs<DisplayObject>()) roots.push_back(std::move(s));
+    }
+    for (auto& root : roots) collectWaiting(*root, tickCount_, true, order);
   }
-  for (auto& clip : order) {
-    clip->clearFresh();
-    clip->runPendingAction();
-  }
+  for (auto& clip : order) clip->runWaitingAction(tickCount_);
 }
 
 void Runtime::broadcast(const char* type) {
