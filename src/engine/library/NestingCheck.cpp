@@ -45,17 +45,20 @@ const SymbolDef* childSymbol(const ChildDef& c, const SymbolFinder& find) {
   }
 }
 
-// "A -> B -> C", with the middle of a long chain left out.
-std::string chainText(const std::vector<const SymbolDef*>& chain) {
+// "A -> B -> C" for the `count` symbols `at(0)`..., with the middle of a
+// long chain left out, so a message stays short however long the chain is.
+template <class At>
+std::string chainText(std::size_t count, At&& at) {
   constexpr std::size_t kEnds = 3;
   std::string out;
-  for (std::size_t i = 0; i < chain.size(); ++i) {
-    if (chain.size() > 3 * kEnds && i >= kEnds && i + kEnds < chain.size()) {
-      if (i == kEnds) out += " -> ...";
+  for (std::size_t i = 0; i < count; ++i) {
+    if (count > 3 * kEnds && i == kEnds) {
+      out += " -> ...";
+      i = count - kEnds - 1;
       continue;
     }
     if (!out.empty()) out += " -> ";
-    out += chain[i]->name;
+    out += at(i)->name;
   }
   return out;
 }
@@ -102,10 +105,9 @@ class Checker {
 
   // The holder's child reopens the symbol at `from` on the walk: a cycle.
   void leadsBack(const SymbolDef* holder, std::size_t index, std::size_t from) {
-    std::vector<const SymbolDef*> chain;
-    for (std::size_t i = from; i < stack_.size(); ++i) chain.push_back(stack_[i].symbol);
-    chain.push_back(stack_[from].symbol);
-    report.errors.push_back(about(*chain.front()) + "contains itself: " + chainText(chain));
+    std::size_t length = stack_.size() - from;
+    auto at = [&](std::size_t i) { return stack_[from + i % length].symbol; };
+    report.errors.push_back(about(*at(0)) + "contains itself: " + chainText(length + 1, at));
     report.leftOut.push_back({holder, index});
     nodes_[holder].cycle.push_back(index);
   }
@@ -117,8 +119,12 @@ class Checker {
     bool childOver = false;
     std::vector<std::size_t> symbolChildren;
     const auto& children = symbol->children;
+    auto nextCycle = n.cycle.begin();  // in increasing order, as the walk found them
     for (std::size_t i = 0; i < children.size(); ++i) {
-      if (std::find(n.cycle.begin(), n.cycle.end(), i) != n.cycle.end()) continue;
+      if (nextCycle != n.cycle.end() && *nextCycle == i) {
+        ++nextCycle;
+        continue;
+      }
       const SymbolDef* target = childSymbol(children[i], find_);
       if (!target) {
         n.objects = add(n.objects, 1);
@@ -139,8 +145,9 @@ class Checker {
     if (!childOver && n.depth > kMaxSymbolNesting) {
       std::vector<const SymbolDef*> chain;
       for (const SymbolDef* s = symbol; s; s = nodes_[s].deepest) chain.push_back(s);
-      report.errors.push_back(about(*symbol) + "nests symbols more than " +
-                              std::to_string(kMaxSymbolNesting) + " deep: " + chainText(chain));
+      report.errors.push_back(
+          about(*symbol) + "nests symbols more than " + std::to_string(kMaxSymbolNesting) +
+          " deep: " + chainText(chain.size(), [&](std::size_t i) { return chain[i]; }));
     } else if (!childOver && n.objects > kMaxObjectsPerInstance) {
       report.errors.push_back(about(*symbol) + "makes more than " +
                               std::to_string(kMaxObjectsPerInstance) +

@@ -424,13 +424,18 @@ void leaveOutEndlessChildren(
   NestingReport report = checkNesting(
       all, [&](const std::string& name) -> const SymbolDef* { return library.find(name).get(); });
   errors.insert(errors.end(), report.errors.begin(), report.errors.end());
-  std::unordered_map<SymbolDef*, std::vector<std::size_t>> drop;
-  for (auto& c : report.leftOut) drop[symbols.at(c.holder).get()].push_back(c.index);
-  for (auto& [holder, indices] : drop) {
-    std::sort(indices.begin(), indices.end());
-    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
-    for (auto i = indices.rbegin(); i != indices.rend(); ++i)
-      holder->children.erase(holder->children.begin() + static_cast<std::ptrdiff_t>(*i));
+  std::unordered_map<SymbolDef*, std::vector<bool>> drop;
+  for (auto& c : report.leftOut) {
+    SymbolDef* holder = symbols.at(c.holder).get();
+    auto& marks = drop[holder];
+    marks.resize(holder->children.size());
+    marks[c.index] = true;
+  }
+  for (auto& [holder, marks] : drop) {
+    std::vector<ChildDef> keep;
+    for (std::size_t i = 0; i < marks.size(); ++i)
+      if (!marks[i]) keep.push_back(std::move(holder->children[i]));
+    holder->children = std::move(keep);
   }
 }
 
