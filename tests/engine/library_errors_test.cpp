@@ -5,21 +5,29 @@
 #include <vector>
 
 #include "engine/library/SymbolLibrary.h"
+#include "engine/runtime/Runtime.h"
+#include "library_support.h"
 
 using namespace engine;
+using library_support::joined;
 
 namespace {
-
-std::string joined(const std::vector<std::string>& lines) {
-  std::string out;
-  for (auto& l : lines) out += l + "\n";
-  return out;
-}
 
 // A library of one symbol "H" (10 frames, label "walk" at 5) with the given children.
 std::string holderWith(const std::string& children, const std::string& extra = "") {
   return R"({"symbols": [{"name": "H", "frames": 10, "labels": {"walk": 5})" + extra +
          R"(, "children": [)" + children + "]}]}";
+}
+
+// Loads and validates a library, then creates each symbol it holds and shows
+// every frame of it: whatever the loader kept must be safe to instantiate.
+void loadValidateAndInstantiate(Runtime& rt, const std::string& json) {
+  LibraryLoad load = SymbolLibrary::fromJson(json, "t.json");
+  load.library->validate();
+  auto domain = std::make_shared<Domain>(rt.rootDomain());
+  domain->addLibrary(load.library);
+  for (auto& symbol : load.library->symbols())
+    library_support::createOnEveryFrame(*domain, symbol->name);
 }
 
 struct ErrorCase {
@@ -65,6 +73,14 @@ TEST(SymbolLibraryErrors, EachProblemIsReportedWithFileSymbolAndWhatIsWrong) {
        R"(lib.json: symbol "H": child #1: "box" must be [x, y, width, height])"},
       {"no symbols list", R"({"symbol": []})",
        R"(lib.json: the top level must be an object with a "symbols" list)"},
+      {"misspelt symbol key", holderWith("", R"(, "stop": [1])"),
+       R"(lib.json: symbol "H": unknown key "stop")"},
+      {"unknown child key", holderWith(R"({"name": "a", "colour": "#ffffff"})"),
+       R"(lib.json: symbol "H": child "a": unknown key "colour")"},
+      {"text option on a box", holderWith(R"({"name": "a", "box": [0, 0, 1, 1], "size": 20})"),
+       R"(lib.json: symbol "H": child "a": "size" applies only to text)"},
+      {"unknown top-level key", R"({"symbols": [], "version": 2})",
+       R"(lib.json: unknown key "version")"},
   };
   for (auto& c : cases) {
     LibraryLoad load = SymbolLibrary::fromJson(c.json, "lib.json");
@@ -121,8 +137,10 @@ TEST(SymbolLibraryErrors, MissingFileIsAnError) {
 }
 
 // Any value of the wrong type in any field, and random damage to a whole
-// library, give messages and never an exception.
+// library, give messages and never an exception, and what is kept can be
+// instantiated.
 TEST(SymbolLibraryErrors, NoInputThrows) {
+  Runtime rt{{.echoConsole = false}};
   const std::vector<std::string> values = {"null",      "[]",
                                            "{}",        "\"x\"",
                                            "-1",        "0",
@@ -147,7 +165,7 @@ TEST(SymbolLibraryErrors, NoInputThrows) {
     }
     for (auto& k : childKeys) {
       std::string json = holderWith(R"({"name": "c", ")" + k + "\": " + v + "}");
-      EXPECT_NO_THROW(SymbolLibrary::fromJson(json, "t.json").library->validate()) << json;
+      EXPECT_NO_THROW(loadValidateAndInstantiate(rt, json)) << json;
     }
     EXPECT_NO_THROW(SymbolLibrary::fromJson(v, "t.json"));
     EXPECT_NO_THROW(SymbolLibrary::fromJson(R"({"symbols": [)" + v + "]}", "t.json"));
@@ -155,7 +173,11 @@ TEST(SymbolLibraryErrors, NoInputThrows) {
 
   std::string text = R"({"symbols": [{"name": "H", "frames": 4, "labels": {"a": 2},
     "stops": [1], "box": [0, 0, 5, 5], "children": [{"name": "x", "label": "a", "text": "t"},
-    {"name": "x", "from": 3, "to": 4, "symbol": "H"}]}]})";
+    {"name": "x", "from": 1, "to": 1, "symbol": "H"}, {"symbol": "G", "kind": "button"}]},
+    {"name": "G", "frames": 4, "children": [{"symbol": "H", "from": 3, "kind": "sprite"}]}]})";
+  EXPECT_EQ(SymbolLibrary::fromJson(text, "t.json").errors,
+            (std::vector<std::string>{R"(t.json: symbol "H" contains itself: H -> H)",
+                                      R"(t.json: symbol "H" contains itself: H -> G -> H)"}));
   std::mt19937 random(7);
   const std::string alphabet = "{}[]\",:0123456789-.eEabcdefghijklmnopqrstuvwxyz /*#\\";
   for (int i = 0; i < 3000; ++i) {
@@ -169,6 +191,6 @@ TEST(SymbolLibraryErrors, NoInputThrows) {
       else
         damaged[at] = c;
     }
-    EXPECT_NO_THROW(SymbolLibrary::fromJson(damaged, "t.json").library->validate()) << damaged;
+    EXPECT_NO_THROW(loadValidateAndInstantiate(rt, damaged)) << damaged;
   }
 }

@@ -7,6 +7,7 @@
 #include "engine/display/SimpleButton.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/TextField.h"
+#include "engine/library/NestingCheck.h"
 #include "engine/library/SymbolLibrary.h"
 #include "engine/runtime/Construction.h"
 #include "engine/runtime/Runtime.h"
@@ -55,6 +56,14 @@ std::shared_ptr<Object> construct(const std::shared_ptr<Domain>& domain,
                                   const std::shared_ptr<const SymbolDef>& symbol,
                                   DisplayObjectContainer* futureParent,
                                   const std::string& className, MakeFn&& makeObject) {
+  // Libraries are checked for nesting when they are read; this holds for
+  // classes that create objects in their constructors, and for chains through
+  // several code spaces.
+  if (Runtime* rt = Runtime::currentOrNull();
+      rt && rt->constructionStack().size() >= static_cast<std::size_t>(kMaxSymbolNesting))
+    throw std::runtime_error("Domain: creating " + inQuotes(className) +
+                             " nests objects more than " + std::to_string(kMaxSymbolNesting) +
+                             " deep");
   ConstructionContext context;
   context.symbol = symbol;
   context.domain = domain;
@@ -162,10 +171,17 @@ std::vector<std::string> Domain::validateLibraries() const {
                          " (already defined in " + it->second + ")");
     }
   }
+  std::vector<const SymbolDef*> own;
   for (auto& lib : libraries_) {
     auto found = lib->validate([this](const std::string& n) { return hasDefinition(n); });
     errors.insert(errors.end(), found.begin(), found.end());
+    for (auto& sym : lib->symbols()) own.push_back(sym.get());
   }
+  // Each library was checked alone when it was read; what is left are chains
+  // through other libraries and the parents' symbols.
+  NestingReport nesting = checkNesting(
+      own, [this](const std::string& n) -> const SymbolDef* { return findSymbol(n).get(); });
+  errors.insert(errors.end(), nesting.errors.begin(), nesting.errors.end());
   return errors;
 }
 

@@ -7,9 +7,14 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <span>
 #include <sstream>
+#include <string_view>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/library/NestingCheck.h"
 
 namespace engine {
 
@@ -138,6 +143,30 @@ class FieldReader {
   bool failed_ = false;
 };
 
+// The keys each object of the format may have.
+using Keys = std::span<const std::string_view>;
+constexpr std::string_view kTopKeys[] = {"symbols"};
+constexpr std::string_view kSymbolKeys[] = {"name", "frames", "labels",  "stops",
+                                            "box",  "color",  "caption", "children"};
+constexpr std::string_view kTextKeys[] = {"w", "h", "size", "bold", "align", "autoSize"};
+constexpr std::string_view kChildKeys[] = {
+    "name", "symbol", "text",   "box",      "kind",  "color",   "caption",      "x",
+    "y",    "scaleX", "scaleY", "rotation", "alpha", "visible", "mouseEnabled", "mouseChildren",
+    "from", "to",     "label"};
+
+bool known(Keys keys, std::string_view key) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+// A key the format does not have would be ignored, so a misspelt one ("stop"
+// for "stops") would change the scene without a word: each is an error.
+void reportUnknownKeys(const Json& object, Keys keys, const std::string& prefix,
+                       std::vector<std::string>& errors, Keys moreKeys = {}) {
+  for (auto it = object.begin(); it != object.end(); ++it)
+    if (!known(keys, it.key()) && !known(moreKeys, it.key()))
+      errors.push_back(prefix + "unknown key " + inQuotes(it.key()));
+}
+
 std::optional<ChildKind> kindFromName(const std::string& s) {
   if (s == "clip") return ChildKind::Clip;
   if (s == "sprite") return ChildKind::Sprite;
@@ -187,6 +216,7 @@ std::optional<ChildDef> readChild(const Json& j, std::size_t index, const Symbol
     return std::nullopt;
   }
   FieldReader r(j, symbolPrefix + id + ": ", errors);
+  reportUnknownKeys(j, kChildKeys, r.prefix(), errors, kTextKeys);
   ChildDef c;
   c.depth = static_cast<int>(index);
   if (auto v = r.string("name")) c.name = *v;
@@ -204,7 +234,13 @@ std::optional<ChildDef> readChild(const Json& j, std::size_t index, const Symbol
   } else if (text) {
     c.kind = ChildKind::Text;
   }
-  if (c.kind == ChildKind::Text || text) readTextOptions(r, c, text.value_or(""));
+  if (c.kind == ChildKind::Text || text) {
+    readTextOptions(r, c, text.value_or(""));
+  } else {
+    for (std::string_view key : kTextKeys)
+      if (j.contains(key))
+        errors.push_back(r.prefix() + inQuotes(std::string(key)) + " applies only to text");
+  }
   if (c.kind != ChildKind::Text) {
     if (auto v = r.color("color")) c.color = *v;
   } else if (c.text) {
@@ -327,6 +363,7 @@ std::shared_ptr<SymbolDef> readSymbol(const Json& j, std::size_t index, const st
   sym->file = file;
   std::string prefix = filePrefix + "symbol " + inQuotes(sym->name) + ": ";
   FieldReader r(j, prefix, errors);
+  reportUnknownKeys(j, kSymbolKeys, prefix, errors);
 
   if (auto frames = r.integer("frames")) {
     if (*frames < 1) {
@@ -375,6 +412,33 @@ std::shared_ptr<SymbolDef> readSymbol(const Json& j, std::size_t index, const st
   return sym;
 }
 
+// Children through which a symbol would contain itself, nest too deep or
+// make too many objects are reported and left out, so that instantiating
+// what the library holds always ends, in bounded memory.
+void leaveOutEndlessChildren(
+    const SymbolLibrary& library,
+    const std::unordered_map<const SymbolDef*, std::shared_ptr<SymbolDef>>& symbols,
+    std::vector<std::string>& errors) {
+  std::vector<const SymbolDef*> all;
+  for (auto& s : library.symbols()) all.push_back(s.get());
+  NestingReport report = checkNesting(
+      all, [&](const std::string& name) -> const SymbolDef* { return library.find(name).get(); });
+  errors.insert(errors.end(), report.errors.begin(), report.errors.end());
+  std::unordered_map<SymbolDef*, std::vector<bool>> drop;
+  for (auto& c : report.leftOut) {
+    SymbolDef* holder = symbols.at(c.holder).get();
+    auto& marks = drop[holder];
+    marks.resize(holder->children.size());
+    marks[c.index] = true;
+  }
+  for (auto& [holder, marks] : drop) {
+    std::vector<ChildDef> keep;
+    for (std::size_t i = 0; i < marks.size(); ++i)
+      if (!marks[i]) keep.push_back(std::move(holder->children[i]));
+    holder->children = std::move(keep);
+  }
+}
+
 }  // namespace
 
 bool SymbolLibrary::add(std::shared_ptr<const SymbolDef> symbol) {
@@ -403,12 +467,17 @@ LibraryLoad SymbolLibrary::fromJson(std::string_view text, const std::string& fi
     out.errors.push_back(file + ": the top level must be an object with a \"symbols\" list");
     return out;
   }
+  reportUnknownKeys(root, kTopKeys, file + ": ", out.errors);
   const Json& symbols = root["symbols"];
+  std::unordered_map<const SymbolDef*, std::shared_ptr<SymbolDef>> kept;
   for (std::size_t i = 0; i < symbols.size(); ++i) {
     auto sym = readSymbol(symbols[i], i, file, out.errors);
     if (sym && !out.library->add(sym))
       out.errors.push_back(file + ": duplicate symbol " + inQuotes(sym->name));
+    else if (sym)
+      kept.emplace(sym.get(), sym);
   }
+  leaveOutEndlessChildren(*out.library, kept, out.errors);
   return out;
 }
 

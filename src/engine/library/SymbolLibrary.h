@@ -28,8 +28,10 @@ struct LibraryLoad {
 //                 "children": [{"name", "symbol" | "text" | "box", "kind", "x", "y",
 //                               "from", "to" | "label", ...}]}]}
 // Loading never throws: bad data becomes messages, and the parts of a symbol
-// that are wrong (a child with a bad span, a label past the end...) are left out,
-// so what the library holds is always safe to instantiate.
+// that are wrong (a child with a bad span, a label past the end, a key the
+// format does not have, a child through which a symbol would contain itself or
+// nest or multiply past the bounds in NestingCheck.h...) are left out, so what
+// the library holds is always safe to instantiate.
 class SymbolLibrary {
  public:
   explicit SymbolLibrary(std::string file = {}) : file_(std::move(file)) {}
@@ -40,6 +42,7 @@ class SymbolLibrary {
 
   // Checks the references between symbols: every child's symbol must exist
   // (in this library or wherever `symbolExists` looks). Returns the problems.
+  // Chains through other libraries are checked by Domain::validateLibraries.
   std::vector<std::string> validate(
       const std::function<bool(const std::string&)>& symbolExists) const;
   // The same, with only this library's symbols known.
