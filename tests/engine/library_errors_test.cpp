@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <filesystem>
 
 #include <random>
 #include <string>
@@ -130,10 +131,16 @@ TEST(SymbolLibraryErrors, UnknownChildSymbolsAreFoundByValidate) {
   EXPECT_TRUE(load.library->validate(known).empty());
 }
 
-TEST(SymbolLibraryErrors, MissingFileIsAnError) {
-  LibraryLoad load = SymbolLibrary::fromFile("/nonexistent/lib.json");
-  ASSERT_EQ(load.errors.size(), 1u);
-  EXPECT_EQ(load.errors[0], "/nonexistent/lib.json: cannot read the file");
+TEST(SymbolLibraryErrors, UnreadablePathIsAnError) {
+  LibraryLoad missing = SymbolLibrary::fromFile("/nonexistent/lib.json");
+  ASSERT_EQ(missing.errors.size(), 1u);
+  EXPECT_EQ(missing.errors[0], "/nonexistent/lib.json: cannot read the file");
+  // A folder opens as a stream on Linux and reads as nothing; it must not be
+  // reported as bad JSON.
+  std::string dir = std::filesystem::temp_directory_path().string();
+  LibraryLoad folder = SymbolLibrary::fromFile(dir);
+  ASSERT_EQ(folder.errors.size(), 1u);
+  EXPECT_EQ(folder.errors[0], dir + ": cannot read the file: it is a folder");
 }
 
 // Any value of the wrong type in any field, and random damage to a whole

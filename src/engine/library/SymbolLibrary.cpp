@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -482,6 +483,13 @@ LibraryLoad SymbolLibrary::fromJson(std::string_view text, const std::string& fi
 }
 
 LibraryLoad SymbolLibrary::fromFile(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    LibraryLoad out;
+    out.library = std::make_shared<SymbolLibrary>(path);
+    out.errors.push_back(path + ": cannot read the file: it is a folder");
+    return out;
+  }
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   if (in) text << in.rdbuf();
