@@ -1,7 +1,7 @@
 # Front door for people and CI. `make run` starts the app, `make test` runs every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps release debug run test test-release test-debug bench format clean
+.PHONY: deps release debug run test test-release test-debug bench fuzz format clean
 
 deps:
 	./scripts/install-deps
@@ -32,8 +32,15 @@ bench: deps
 	cmake --build --preset release -j $(JOBS) --target tovi_bench
 	./build/release/bench/tovi_bench
 
+# libFuzzer targets (fuzz/) built with clang in build/fuzz, each run for
+# FUZZ_SECONDS (60 by default). Not part of `make test` or CI.
+FUZZ_SECONDS ?= 60
+fuzz:
+	./scripts/install-deps --fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) ./scripts/fuzz
+
 format:
-	find src apps tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find src apps tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf build

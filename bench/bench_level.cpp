@@ -1,5 +1,8 @@
 // One tick plus one render of the busiest level: Pannik's supermarket, with
 // its shelves of pickable objects, the trolley, the bubble and the game bar.
+// The level's clock runs out after a few thousand ticks; a benchmark that
+// outlives it starts the level again (untimed), so every timed tick is a tick
+// of the level in play.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +13,7 @@
 #include "engine/display/Stage.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/script/ObjectPath.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/system/SystemServices.h"
 #include "games/pannik/Pannik.h"
@@ -38,6 +42,7 @@ struct BusiestLevel {
       engine::SystemServices::create(headless(), [](const std::string&) {});
   engine::SystemServices::Installation installed{*services};
   std::shared_ptr<engine::DisplayObject> game;
+  std::weak_ptr<engine::DisplayObject> step;
   std::string error;
 
   BusiestLevel() {
@@ -59,7 +64,17 @@ struct BusiestLevel {
       error = result.lines.front();
       game->removeFromParent();
       game.reset();
+      return;
     }
+    engine::ObjectPath path;
+    engine::ObjectPath::parse("**.@Step1_Pannik", path, error);
+    if (auto* found = path.resolve(rt.stage()))
+      step = std::dynamic_pointer_cast<engine::DisplayObject>(found->strongRef());
+  }
+  // The level is still being played: it has not left the stage.
+  bool inPlay() const {
+    auto s = step.lock();
+    return s && s->stage();
   }
   ~BusiestLevel() {
     if (game) game->removeFromParent();
@@ -67,23 +82,42 @@ struct BusiestLevel {
   }
 };
 
+// Starts the level again, untimed, once it has ended; false when it cannot start.
+bool keepInPlay(benchmark::State& state, std::unique_ptr<BusiestLevel>& level, int& restarts) {
+  if (level && level->inPlay()) return true;
+  state.PauseTiming();
+  level.reset();
+  level = std::make_unique<BusiestLevel>();
+  ++restarts;
+  state.ResumeTiming();
+  if (level->inPlay()) return true;
+  state.SkipWithError(level->error.empty() ? "the level is not in play" : level->error.c_str());
+  return false;
+}
+
 void BM_TickBusiestLevel(benchmark::State& state) {
-  BusiestLevel level;
-  if (!level.game) return state.SkipWithError(level.error.c_str());
-  for (auto _ : state) level.rt.tick();
+  std::unique_ptr<BusiestLevel> level;
+  int restarts = -1;
+  for (auto _ : state) {
+    if (!keepInPlay(state, level, restarts)) break;
+    level->rt.tick();
+  }
+  state.counters["restarts"] = restarts;
 }
 BENCHMARK(BM_TickBusiestLevel)->Unit(benchmark::kMicrosecond);
 
 void BM_TickAndRenderBusiestLevel(benchmark::State& state) {
-  BusiestLevel level;
-  if (!level.game) return state.SkipWithError(level.error.c_str());
+  std::unique_ptr<BusiestLevel> level;
+  int restarts = -1;
   platform::Canvas canvas(800, 480);
   engine::Renderer renderer(canvas);
   for (auto _ : state) {
-    level.rt.tick();
-    renderer.renderStage(level.rt.stage());
+    if (!keepInPlay(state, level, restarts)) break;
+    level->rt.tick();
+    renderer.renderStage(level->rt.stage());
     benchmark::ClobberMemory();
   }
+  state.counters["restarts"] = restarts;
 }
 BENCHMARK(BM_TickAndRenderBusiestLevel)->Unit(benchmark::kMicrosecond);
 

@@ -73,6 +73,12 @@ TEST_F(SystemStoreTest, BrokenStoreFilesReadAsEmptyWithOneLine) {
        R"({"format":"tovi-store","version":1,"data":{"k":{"type":"int","value":"x"}}})"},
       {"int out of range",
        R"({"format":"tovi-store","version":1,"data":{"k":{"type":"int","value":99999999999}}})"},
+      {"int above the signed 64-bit range",
+       R"({"format":"tovi-store","version":1,"data":{"k":{"type":"int","value":18446744073709551615}}})"},
+      {"int just above the int range",
+       R"({"format":"tovi-store","version":1,"data":{"k":{"type":"int","value":2147483648}}})"},
+      {"int below the int range",
+       R"({"format":"tovi-store","version":1,"data":{"k":{"type":"int","value":-2147483649}}})"},
       {"array", "[1,2,3]"},
   };
   for (const auto& [what, text] : cases) {

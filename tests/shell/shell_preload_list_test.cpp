@@ -29,8 +29,10 @@ TEST(PreloadListText, LinesCommentsAndCommas) {
       {"commas trimmed", "  a.png , b.so,c.txt  \rd.gif", {"a.png", "b.so", "c.txt", "d.gif"}},
       {"hash after a comma is an entry", "a.png,#b.png", {"a.png", "#b.png"}},
       {"empty pieces", "a.png,\rb.png,,c.png", {"a.png", "", "b.png", "", "c.png"}},
-      {"line feeds only, comment first", "# list\na.png\nb.png\n", {}},
-      {"line feeds only", "a.png\nb.png,c.png\n", {"a.png\nb.png", "c.png"}},
+      {"line feeds only, comment first", "# list\na.png\nb.png\n", {"a.png", "b.png"}},
+      {"line feeds only", "a.png\nb.png,c.png\n", {"a.png", "b.png", "c.png"}},
+      {"mixed line ends", "# x\r\na.png\rb.png\n\n\rc.png", {"a.png", "b.png", "c.png"}},
+      {"comment ends at a line feed", "a.png # no\n# b.png\rc.png", {"a.png # no", "c.png"}},
   };
   for (const auto& c : cases) EXPECT_EQ(GameConfig::parseList(c.text), c.entries) << c.name;
 }

@@ -1,6 +1,7 @@
 #include "platform/store/KeyValueStore.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -44,6 +45,12 @@ std::optional<StoreValue> decodeValue(const json& entry) {
   const json& type = entry["type"];
   const json& v = entry["value"];
   if (type == "bool" && v.is_boolean()) return StoreValue(v.get<bool>());
+  if (type == "int" && v.is_number_unsigned()) {
+    // Read as unsigned: a value above the signed 64-bit range would wrap.
+    auto u = v.get<std::uint64_t>();
+    if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+    return StoreValue(static_cast<int>(u));
+  }
   if (type == "int" && v.is_number_integer()) {
     auto i = v.get<std::int64_t>();
     if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())

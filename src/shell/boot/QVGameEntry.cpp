@@ -7,6 +7,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/system/Device.h"
 #include "engine/system/File.h"
+#include "engine/system/SystemControl.h"
 #include "services/misc/SimpleAnalysis.h"
 #include "services/misc/Tracker.h"
 #include "shell/boot/BootSettings.h"
@@ -165,12 +166,28 @@ void QVGameEntry::boot(const std::string& resTxt) {
 
 void QVGameEntry::createHostFrame() {
   auto& rt = engine::Runtime::current();
-  auto frame = rt.rootDomain()->create<engine::DisplayObject>(kHostFrameClass);
+  // The host frame's file may have loaded without being the host frame
+  // (another module copied over it, say).
+  std::string problem = std::string("the host frame module ") + kHostFrameFile +
+                        " did not make a " + kHostFrameClass + " display object";
+  std::shared_ptr<engine::DisplayObject> frame;
+  try {
+    frame = rt.rootDomain()->create<engine::DisplayObject>(kHostFrameClass);
+  } catch (const std::exception& e) {
+    problem += std::string(": ") + e.what();
+  }
   if (!frame) {
-    rt.console().print(std::string("class ") + kHostFrameClass + " is not a display object");
+    failToStart(problem);
     return;
   }
   stage()->addChild(frame);
+}
+
+void QVGameEntry::failToStart(const std::string& problem) {
+  auto& rt = engine::Runtime::current();
+  rt.reportError("InstallationError", problem, "boot", this);
+  rt.console().print("cannot start: " + problem);
+  engine::exitApplication(1);
 }
 
 }  // namespace shell

@@ -30,6 +30,10 @@ class QVGameEntry : public AppBase {
   virtual void onPreloadVideoLoaded() {}
   // Starts the host frame, after the preload list `resTxt` when that file exists.
   virtual void boot(const std::string& resTxt = "");
+  // The application cannot start (its host frame is missing or does not
+  // load): reports `problem` as an uncaught error, writes it to the console
+  // and asks to exit with code 1 rather than wait on "Loading..." for ever.
+  void failToStart(const std::string& problem);
 
  private:
   void addedToStage(engine::Event& e);

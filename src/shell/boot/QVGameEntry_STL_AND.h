@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "shell/boot/QVGameEntry.h"
+#include "shell/res/Res.h"
+#include "shell/res/ResLoader.h"
 
 namespace shell {
 
@@ -20,8 +23,13 @@ class QVGameEntry_STL_AND : public QVGameEntry {
 
  private:
   void requestBoot();
+  void onHostFrameFailed(engine::Event& event);
+  void stopWatchingHostFrame();
   bool frame01Loaded_ = false;
   bool animationEnd_ = false;
+  // While the host frame's file is on its way: the record and its queue.
+  std::shared_ptr<Res> hostFrameRes_;
+  std::shared_ptr<ResLoader> hostFrameQueue_;
 };
 
 // The application's own entry template.

@@ -16,7 +16,7 @@ GameConfig::GameConfig(std::string path) : Res(std::move(path)) {
 
 std::vector<std::string> GameConfig::parseList(const std::string& text) {
   std::vector<std::string> entries;
-  for (const std::string& raw : StringUtil::split(text, "\r")) {
+  for (const std::string& raw : StringUtil::splitLines(text)) {
     std::string line = StringUtil::trim(raw);
     if (line.empty() || line.front() == '#') continue;
     for (const std::string& piece : StringUtil::split(line, ","))

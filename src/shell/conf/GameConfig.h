@@ -28,7 +28,7 @@ class GameConfig : public Res {
   // The entries in order, as they were read from the text.
   const std::vector<std::string>& entries() const { return entries_; }
 
-  // Lines end at carriage returns and are trimmed; empty lines and lines
+  // Lines end at CR, LF or CR LF and are trimmed; empty lines and lines
   // starting with "#" are skipped; every other line is a comma-separated list
   // of paths, each trimmed (an empty piece is an entry too).
   static std::vector<std::string> parseList(const std::string& text);

@@ -117,9 +117,9 @@ void Res::complete(std::string data) {
 
 void Res::abandon(const std::string& reason) {
   engine::Runtime::current().console().print(reason);
-  callLater([life = lifeToken(), keep = strongRef(), this] {
+  callLater([life = lifeToken(), keep = strongRef(), this, reason] {
     if (life.expired()) return;
-    ResEvent given(ResEvent::ABANDON);
+    ResEvent given(ResEvent::ABANDON, false, false, reason);
     dispatchEvent(given);
   });
 }

@@ -21,11 +21,14 @@ class ResEvent : public engine::Event {
   // outside the application directory). Its loader queue treats it as failed.
   static constexpr const char* ABANDON = "abandon";
 
-  explicit ResEvent(std::string type, bool bubbles = false, bool cancelable = false)
-      : Event(std::move(type), bubbles, cancelable) {}
+  explicit ResEvent(std::string type, bool bubbles = false, bool cancelable = false,
+                    std::string reason = "")
+      : Event(std::move(type), bubbles, cancelable), reason(std::move(reason)) {}
   std::unique_ptr<engine::Event> clone() const override {
     return std::make_unique<ResEvent>(*this);
   }
+  // Why the record was abandoned (empty for the other events).
+  std::string reason;
 };
 
 // A record failed for good, as a loader queue reports it: the error, and the

@@ -181,6 +181,8 @@ void ResLoader::fail(const std::shared_ptr<Res>& res, const engine::Event& cause
   if (auto* error = dynamic_cast<const engine::ErrorEvent*>(&cause)) {
     text = error->text;
     errorID = error->errorID;
+  } else if (auto* given = dynamic_cast<const ResEvent*>(&cause); given && !given->reason.empty()) {
+    text = given->reason;
   }
   // Passed on only to those who listen: a failure is never an uncaught error.
   if (!hasEventListener(engine::ErrorEvent::IO_ERROR)) return;

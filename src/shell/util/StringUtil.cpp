@@ -58,6 +58,20 @@ std::string StringUtil::trimArrayElements(const std::string& value, const std::s
   return out;
 }
 
+std::vector<std::string> StringUtil::splitLines(const std::string& text) {
+  std::vector<std::string> lines(1);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c != '\r' && c != '\n') {
+      lines.back().push_back(c);
+      continue;
+    }
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    lines.emplace_back();
+  }
+  return lines;
+}
+
 std::vector<std::string> StringUtil::split(const std::string& text, const std::string& delimiter) {
   std::vector<std::string> out;
   if (delimiter.empty()) {

@@ -29,6 +29,9 @@ class StringUtil {
   // Splits at every occurrence of the delimiter (an empty delimiter gives
   // the whole text as one piece).
   static std::vector<std::string> split(const std::string& text, const std::string& delimiter);
+  // The lines of a text whose lines end at CR, LF or CR LF, without their
+  // line ends (a text that ends with a line end has an empty last line).
+  static std::vector<std::string> splitLines(const std::string& text);
   static std::string toLower(std::string text);
   static std::string toUpper(std::string text);
 };

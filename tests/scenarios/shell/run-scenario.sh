@@ -5,6 +5,7 @@
 #   #args: ARGS...            extra command-line arguments
 #   #file: PATH = TEXT        a file in the application directory ("\r" for carriage returns)
 #   #remove: PATH             a file taken out of the application directory
+#   #copy: FROM = TO          a file of the application directory copied over another
 set -euo pipefail
 tovi=$1 appdir=$2 script=$3
 work=$(mktemp -d)
@@ -24,6 +25,9 @@ while IFS= read -r line; do
       mkdir -p "$(dirname "$work/app/$path")"
       printf '%b' "$text" > "$work/app/$path" ;;
     "#remove:"*) rm -rf "$work/app/${line#\#remove: }" ;;
+    "#copy:"*)
+      spec=${line#\#copy: }
+      cp "$work/app/${spec%% = *}" "$work/app/${spec#* = }" ;;
   esac
 done < "$script"
 exec "$tovi" --headless --script "$script" --app-dir "$work/app" --storage-dir "$work/storage" "${args[@]}"
