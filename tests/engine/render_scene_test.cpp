@@ -243,3 +243,22 @@ TEST(RenderScene, StageIsDrawnThroughItsWindowTransform) {
 }
 
 }  // namespace
+
+// A size far past any font and a line far past any texture are drawn at the
+// largest size or not at all, without asking for unbounded pixel memory.
+TEST(RenderScene, HugeTextIsBoundedNotAllocated) {
+  Runtime rt(quiet());
+  platform::Canvas canvas(100, 40);
+  canvas.clear({255, 255, 255, 255});
+  platform::TextStyle huge{2111111055555550.0, {0, 0, 0, 255}, false};
+  canvas.drawText("Ab", huge, platform::Affine{1, 0, 0, 1, 0, 0});
+  platform::TextStyle normal{512, {0, 0, 0, 255}, false};
+  std::string longLine(100000, 'W');
+  platform::TextSize size = canvas.drawText(longLine, normal, platform::Affine{1, 0, 0, 1, 0, 0});
+  EXPECT_EQ(size.width, 0) << "a line wider than any texture is not rendered";
+  EXPECT_GT(canvas
+                .drawText("Ab", platform::TextStyle{20, {0, 0, 0, 255}, false},
+                          platform::Affine{1, 0, 0, 1, 0, 0})
+                .width,
+            0);
+}

@@ -26,6 +26,8 @@ struct RendererFree {
 
 constexpr std::size_t kTextCacheLimit = 1024;
 constexpr double kEps = 1e-9;
+// The widest or tallest line of text the canvas renders, in pixels.
+constexpr int kMaxTextPixels = 16384;
 
 bool near(double a, double b) {
   return std::abs(a - b) < 1e-6;
@@ -277,7 +279,8 @@ TextSize Canvas::drawText(std::string_view utf8, const TextStyle& style, const A
   if (!valid() || utf8.empty() || style.size <= 0) return {};
   double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
   if (scale < kEps) return {};
-  int px = std::clamp(static_cast<int>(std::lround(style.size * scale)), 1, 512);
+  // Clamped as a double first: a huge size must not overflow the conversion.
+  int px = static_cast<int>(std::lround(std::clamp(style.size * scale, 1.0, 512.0)));
   FontLibrary& lib = fonts();
   FontLibrary::Face face = lib.faceFor(utf8, style.bold);
 
@@ -289,8 +292,15 @@ TextSize Canvas::drawText(std::string_view utf8, const TextStyle& style, const A
   auto it = impl_->texts.find(key);
   if (it == impl_->texts.end()) {
     Impl::TextEntry entry;
-    if (auto* font = static_cast<TTF_Font*>(lib.font(face, px))) {
-      std::string text(utf8);
+    auto* font = static_cast<TTF_Font*>(lib.font(face, px));
+    std::string text(utf8);
+    // A line longer than any texture can hold is measured first and not
+    // rendered, so a long text cannot ask for gigabytes of pixels.
+    int tw = 0, th = 0;
+    if (font && (TTF_SizeUTF8(font, text.c_str(), &tw, &th) != 0 || tw > kMaxTextPixels ||
+                 th > kMaxTextPixels))
+      font = nullptr;
+    if (font) {
       SurfacePtr s(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
       if (s) {
         entry.texture.reset(SDL_CreateTextureFromSurface(impl_->renderer.get(), s.get()));
