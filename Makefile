@@ -35,9 +35,10 @@ bench: deps
 # libFuzzer targets (fuzz/) built with clang in build/fuzz, each run for
 # FUZZ_SECONDS (60 by default). Not part of `make test` or CI.
 FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
 fuzz:
 	./scripts/install-deps --fuzz
-	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) ./scripts/fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) JOBS=$(JOBS) ./scripts/fuzz
 
 format:
 	find src apps tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
