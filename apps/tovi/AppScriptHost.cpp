@@ -4,7 +4,7 @@
 #include "platform/device/AlertDialog.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/fs/FileSystem.h"
-#include "shell/log/LogImpl.h"
+#include "foundation/log/LogImpl.h"
 
 namespace tovi {
 

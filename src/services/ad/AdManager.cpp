@@ -2,7 +2,7 @@
 
 #include "engine/display/Stage.h"
 #include "services/ServiceEvents.h"
-#include "shell/config/GameInfo.h"
+#include "foundation/config/GameInfo.h"
 
 namespace services {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/display/DisplayObject.h"
-#include "shell/res/Res.h"
+#include "foundation/res/Res.h"
 
 namespace services {
 

@@ -15,17 +15,17 @@
 #include "services/promotion/CPConfigNative.h"
 #include "services/promotion/CrossPromotionWindow.h"
 #include "services/promotion/Managed.h"
-#include "shell/config/GameInfo.h"
+#include "foundation/config/GameInfo.h"
 #include "shell/debug/Screenshot.h"
 #include "shell/debug/ServerEvent.h"
 #include "shell/debug/ServerMgr.h"
 #include "shell/joypad/VirtualCrossController.h"
-#include "shell/log/Log.h"
-#include "shell/platform/Screen.h"
-#include "shell/platform/SystemUtil.h"
-#include "shell/res/ResManager.h"
+#include "foundation/log/Log.h"
+#include "foundation/platform/Screen.h"
+#include "foundation/platform/SystemUtil.h"
+#include "foundation/res/ResManager.h"
 #include "shell/sound/SoundManager.h"
-#include "shell/util/StringUtil.h"
+#include "foundation/util/StringUtil.h"
 
 namespace shell {
 
