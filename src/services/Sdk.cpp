@@ -26,7 +26,6 @@ void sdk_manage(const std::shared_ptr<engine::DisplayObject>& object) {
 
 void trackView(const std::string& pageName) {
   Tracker::trackView(pageName);
-  engine::Runtime::current().console().print("[GA]:" + pageName);
 }
 
 }  // namespace services

@@ -169,6 +169,20 @@ void GameInfo::unserialize(const std::string& text) {
   unserialize(std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
+bool GameInfo::set(const std::string& key, const std::string& value) {
+  for (const auto* table : {std::begin(kAlways), std::begin(kWhenPresent)}) {
+    const KeyedSetting* end =
+        table == std::begin(kAlways) ? std::end(kAlways) : std::end(kWhenPresent);
+    for (const KeyedSetting* k = table; k != end; ++k) {
+      if (key == k->key) {
+        *k->setting = value;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 std::string GameInfo::getGameName() {
   return StringUtil::substitute("en:{0}\rzh-CN:{1}\rzh-TW:{2}", name_en, name_zh_CN, name_zh_TW);
 }

@@ -47,6 +47,9 @@ struct GameInfo {
   // Reads key=value text into the settings.
   static void unserialize(const std::vector<std::uint8_t>& bytes);
   static void unserialize(const std::string& text);
+  // Writes the one setting that `key` of the text form names, leaving every
+  // other as it is. False for a key the text form does not read.
+  static bool set(const std::string& key, const std::string& value);
 
   // "en:<name>\rzh-CN:<name>\rzh-TW:<name>".
   static std::string getGameName();

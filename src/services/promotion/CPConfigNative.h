@@ -9,16 +9,44 @@
 
 namespace services {
 
-// The cross-promotion list as the host frame requests it. The request is not
-// made yet: the record never completes, so the list never loads and nothing
-// waits on a server.
-class CPConfigNative : public shell::Res {
+// The cross-promotion list: a text download whose JSON answer carries
+// `errorCode` (0, or the text "0", is success) and `result`, comma-separated:
+// the atlas image's address, then one link per entry. Once the atlas has
+// loaded it fills dataProvider with one entry per link and reports "complete"
+// on the next frame tick. Any other answer never completes and frees its
+// queue slot: an error code, an answer that is not JSON or over kMaxAnswer
+// bytes, a missing `result`, an atlas that does not decode or is larger than
+// kMaxAtlasWidth x kMaxAtlasHeight.
+class CrossPromotionConfig : public shell::Res {
  public:
-  explicit CPConfigNative(std::string path) : shell::Res(std::move(path)) {}
-  void startLoad() override {}
+  static constexpr std::size_t kMaxAnswer = 64 * 1024;
+  static constexpr int kMaxAtlasWidth = 4096;
+  static constexpr int kMaxAtlasHeight = 16384;
 
-  // The promotion entries in the answer's order.
+  explicit CrossPromotionConfig(std::string path);
+  // One entry for a link of the list; the base makes none.
+  virtual std::shared_ptr<engine::DisplayObject> createEntry(const std::string& textureURL,
+                                                             const std::string& link);
+
+  // Unset (empty and not ready) until an answer with error code 0 arrives.
   std::vector<std::shared_ptr<engine::DisplayObject>> dataProvider;
+  bool hasDataProvider() const { return hasDataProvider_; }
+
+ protected:
+  void completeHandler(engine::Event& event) override;
+
+ private:
+  void onAtlas(const std::shared_ptr<shell::Res>& res, const std::string& atlasURL,
+               const std::vector<std::string>& links);
+  bool hasDataProvider_ = false;
+};
+
+// The list as the host frame loads it: its entries are PromotionEntryNative.
+class CPConfigNative : public CrossPromotionConfig {
+ public:
+  using CrossPromotionConfig::CrossPromotionConfig;
+  std::shared_ptr<engine::DisplayObject> createEntry(const std::string& textureURL,
+                                                     const std::string& link) override;
 };
 
 }  // namespace services
