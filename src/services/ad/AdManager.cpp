@@ -63,9 +63,13 @@ std::shared_ptr<AdManager> AdManager::create(const std::string& id, const std::s
   std::shared_ptr<AdManager> m =
       special == "baitong" ? std::static_pointer_cast<AdManager>(engine::make<BaitongAd>(id))
                            : engine::make<AdManager>(id);
-  state().serverControlled[id] = m;
-  state().instance = m;
+  file(m);
   return m;
+}
+
+void AdManager::file(const std::shared_ptr<AdManager>& manager) {
+  state().serverControlled[manager->ad_id_] = manager;
+  state().instance = manager;
 }
 
 void AdManager::onAddedToStage(engine::Event&) {
@@ -89,7 +93,7 @@ void AdManager::loadConfig() {
       [self](const std::shared_ptr<shell::Res>& res) {
         auto me = self.lock();
         auto config = std::dynamic_pointer_cast<AdConfig>(res);
-        if (me && config) me->onConfig(config);
+        if (me && config) me->applyConfig(config->json());
       },
       "DoubleThreading",
       [](const std::string& path) -> std::shared_ptr<shell::Res> {
@@ -97,8 +101,7 @@ void AdManager::loadConfig() {
       });
 }
 
-void AdManager::onConfig(const std::shared_ptr<AdConfig>& config) {
-  const nlohmann::json& json = config->json();
+void AdManager::applyConfig(const nlohmann::json& json) {
   errorCode_ = json.is_object() ? wholeNumber(member(json, "errorCode")) : 0;
   if (errorCode_ != 0) return;
   if (json.is_object()) {

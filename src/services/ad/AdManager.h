@@ -37,6 +37,8 @@ class AdManager : public engine::Sprite {
   // A manager for `id`; the provider "baitong" gives the Baitong variant. It
   // files itself under the id and becomes the current manager.
   static std::shared_ptr<AdManager> create(const std::string& id, const std::string& special = "");
+  // Files a manager under its id and makes it the current one (create does this).
+  static void file(const std::shared_ptr<AdManager>& manager);
   // An interstitial request to the manager of `id` (empty: the app's managed
   // id); types other than "interst" and ids without a manager do nothing.
   static void show(const std::string& id = "", const std::string& type = "interst");
@@ -73,6 +75,9 @@ class AdManager : public engine::Sprite {
   virtual void loadConfig();
   virtual void showBannerC(const std::string& bannerH, const std::string& bannerV);
   void setErrorCode(int code) { errorCode_ = code; }
+  // What happens when the configuration answer has arrived: files its rows,
+  // chooses and sets up the network and raises GET_DATA_SUCCESS.
+  void applyConfig(const nlohmann::json& json);
 
   std::string defaultBH_;
   std::string defaultBV_;
@@ -89,7 +94,6 @@ class AdManager : public engine::Sprite {
   static ClassState& state();
 
   void onAddedToStage(engine::Event& e);
-  void onConfig(const std::shared_ptr<AdConfig>& config);
   void setupNetwork(const std::string& network);
   void onDataSuccess(engine::Event& e);
   void onDismiss();
