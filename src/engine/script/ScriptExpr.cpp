@@ -25,9 +25,9 @@ constexpr std::pair<const char*, Property> kProperties[] = {
 };
 
 constexpr std::pair<const char*, Source> kHostWords[] = {
-    {"log", Source::Log},     {"console", Source::Console}, {"opened", Source::Opened},
-    {"alert", Source::Alert}, {"exited", Source::Exited},   {"saved", Source::Saved},
-    {"http", Source::Http},
+    {"log", Source::Log},     {"console", Source::Console},   {"opened", Source::Opened},
+    {"alert", Source::Alert}, {"exited", Source::Exited},     {"saved", Source::Saved},
+    {"http", Source::Http},   {"requests", Source::Requests},
 };
 
 constexpr std::pair<const char*, CompareOp> kOps[] = {
@@ -149,6 +149,10 @@ std::optional<ScriptValue> ScriptOperand::read(const ScriptContext& context,
       return ScriptValue(context.host.saved());
     case Source::Http:
       return ScriptValue(requestLines(context.runtime));
+    case Source::Requests: {
+      const NetworkService* net = NetworkService::of(context.runtime);
+      return ScriptValue(static_cast<double>(net ? net->requestLog().size() : 0));
+    }
   }
   return std::nullopt;
 }

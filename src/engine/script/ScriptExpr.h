@@ -34,7 +34,8 @@ struct ScriptOperand {
     Alert,
     Exited,
     Saved,
-    Http
+    Http,
+    Requests
   };
   enum class Property { Label, Frame, Text, Visible, X, Y, Alpha, Class, Children };
 

@@ -8,8 +8,29 @@
 #include "foundation/util/StringUtil.h"
 #include "services/ServiceSettings.h"
 #include "services/util/Delay.h"
+#include "services/util/JsonNumbers.h"
 
 namespace services {
+
+std::string rowText(const nlohmann::json& row, const char* key) {
+  if (!row.is_object()) return "";
+  auto it = row.find(key);
+  if (it == row.end() || it->is_null()) return "";
+  return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+AdConfigAnswer readAdConfigAnswer(const nlohmann::json& json) {
+  AdConfigAnswer a;
+  if (!json.is_object()) return a;
+  auto code = json.find("errorCode");
+  a.errorCode = wholeNumber(code == json.end() ? nullptr : &*code);
+  if (a.errorCode != 0) return a;
+  if (auto r = json.find("result"); r != json.end() && r->is_array()) {
+    for (const auto& row : *r)
+      if (row.is_object()) a.rows[rowText(row, "adtype")] = row;
+  }
+  return a;
+}
 
 std::string AdConfig::requestURL(const std::string& managedId) {
   // Each value is percent-encoded, so none can change the request's shape.

@@ -1,11 +1,24 @@
 #pragma once
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "foundation/res/Res.h"
 
 namespace services {
+
+// A decoded configuration answer as the advert manager files it: the error
+// code (a missing or non-numeric one counts as 0) and, only for 0, the rows
+// of `result` by their `adtype` (a later row replaces an earlier one).
+struct AdConfigAnswer {
+  int errorCode = 0;
+  std::map<std::string, nlohmann::json> rows;
+};
+AdConfigAnswer readAdConfigAnswer(const nlohmann::json& json);
+// A row's field as text: strings as they are, other values as JSON, null and
+// missing as empty.
+std::string rowText(const nlohmann::json& row, const char* key);
 
 // The advert configuration of one managed id from the publisher's server.
 // Made with the managed id as its path, it requests

@@ -23,9 +23,7 @@ void print(const std::string& line) {
 }
 
 std::string textOf(const nlohmann::json& row, const char* key) {
-  auto it = row.find(key);
-  if (it == row.end() || it->is_null()) return "";
-  return it->is_string() ? it->get<std::string>() : it->dump();
+  return rowText(row, key);
 }
 
 const nlohmann::json* member(const nlohmann::json& row, const char* key) {
@@ -102,14 +100,10 @@ void AdManager::loadConfig() {
 }
 
 void AdManager::applyConfig(const nlohmann::json& json) {
-  errorCode_ = json.is_object() ? wholeNumber(member(json, "errorCode")) : 0;
+  AdConfigAnswer answer = readAdConfigAnswer(json);
+  errorCode_ = answer.errorCode;
   if (errorCode_ != 0) return;
-  if (json.is_object()) {
-    if (auto r = json.find("result"); r != json.end() && r->is_array()) {
-      for (const auto& row : *r)
-        if (row.is_object()) adConfig_[textOf(row, "adtype")] = row;
-    }
-  }
+  for (auto& [type, row] : answer.rows) adConfig_[type] = std::move(row);
   if (shell::SystemUtil::isCN()) {
     if (!row(BAIDU)) return;
     setupNetwork(BAIDU);

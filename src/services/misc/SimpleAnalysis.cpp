@@ -16,8 +16,9 @@ void print(const std::string& line) {
   engine::Runtime::current().console().print(line);
 }
 
-// Whether an answer reads as a number greater than zero.
-bool acknowledges(const std::string& text) {
+}  // namespace
+
+bool SimpleAnalysis::acknowledges(const std::string& text) {
   size_t b = text.find_first_not_of(" \t\r\n");
   size_t e = text.find_last_not_of(" \t\r\n");
   if (b == std::string::npos) return false;
@@ -26,8 +27,6 @@ bool acknowledges(const std::string& text) {
   double v = std::strtod(t.c_str(), &end);
   return end == t.c_str() + t.size() && v > 0;
 }
-
-}  // namespace
 
 SimpleAnalysis& SimpleAnalysis::getInstance() {
   static std::shared_ptr<SimpleAnalysis> instance = engine::make<SimpleAnalysis>();

@@ -28,6 +28,9 @@ class SimpleAnalysis : public engine::EventDispatcher {
   bool newUser() const;
   int playTimes() const;
   int calls() const { return calls_; }
+  // Whether an answer acknowledges the reported launches: its text reads
+  // wholly as a number greater than zero (blanks around it allowed).
+  static bool acknowledges(const std::string& answer);
   // The store name for `name` and `id` on this device's language.
   static std::string storeName(const std::string& name, const std::string& id);
 

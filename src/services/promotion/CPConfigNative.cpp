@@ -36,45 +36,59 @@ std::shared_ptr<engine::DisplayObject> CrossPromotionConfig::createEntry(const s
   return nullptr;
 }
 
+PromotionListAnswer readPromotionList(const std::string& text, std::size_t maxBytes) {
+  PromotionListAnswer a;
+  if (text.size() > maxBytes) {
+    a.why = "the answer is over " + std::to_string(maxBytes) + " bytes";
+    return a;
+  }
+  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    a.why = "the answer is not a JSON object";
+    return a;
+  }
+  auto code = json.find("errorCode");
+  a.errorCode = code == json.end()  ? "undefined"
+                : code->is_string() ? code->get<std::string>()
+                                    : code->dump();
+  if (!isZero(code == json.end() ? nullptr : &*code)) {
+    a.why = "error code " + a.errorCode;
+    return a;
+  }
+  auto r = json.find("result");
+  if (r == json.end() || !r->is_string()) {
+    a.why = "the answer has no result text";
+    return a;
+  }
+  std::vector<std::string> items = shell::StringUtil::split(r->get<std::string>(), ",");
+  a.atlas = items.empty() ? "" : items[0];
+  if (items.size() > 1) a.links.assign(items.begin() + 1, items.end());
+  a.ok = true;
+  return a;
+}
+
 void CrossPromotionConfig::completeHandler(engine::Event& event) {
   unsubscribeCompleteHandler();
   event.stopImmediatePropagation();
   event.preventDefault();
-  auto& console = engine::Runtime::current().console();
-  if (data().size() > kMaxAnswer) {
-    abandon("[CrossPromotion]" + path() + ": the answer is over " + std::to_string(kMaxAnswer) +
-            " bytes");
-    return;
+  PromotionListAnswer answer = readPromotionList(data(), kMaxAnswer);
+  if (!answer.errorCode.empty()) {
+    auto& console = engine::Runtime::current().console();
+    console.print("[CrossPromotion]" + path());
+    console.print("[CrossPromotion]" + answer.errorCode);
   }
-  nlohmann::json json = nlohmann::json::parse(data(), nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
-    abandon("[CrossPromotion]" + path() + ": the answer is not a JSON object");
-    return;
-  }
-  const nlohmann::json* code = json.contains("errorCode") ? &json["errorCode"] : nullptr;
-  console.print("[CrossPromotion]" + path());
-  console.print("[CrossPromotion]" +
-                (code ? (code->is_string() ? code->get<std::string>() : code->dump())
-                      : std::string("undefined")));
-  if (!isZero(code)) {
-    abandon("[CrossPromotion] no list");
+  if (!answer.ok) {
+    abandon("[CrossPromotion]" + path() + ": no list, " + answer.why);
     return;
   }
   hasDataProvider_ = true;
   dataProvider.clear();
-  auto r = json.find("result");
-  if (r == json.end() || !r->is_string()) {
-    abandon("[CrossPromotion]" + path() + ": the answer has no result text");
-    return;
-  }
-  std::vector<std::string> items = shell::StringUtil::split(r->get<std::string>(), ",");
-  std::string atlasURL = items.empty() ? "" : items[0];
-  std::vector<std::string> links(items.size() > 1 ? items.begin() + 1 : items.end(), items.end());
   std::weak_ptr<const int> life = lifeToken();
   shell::ResManager::getResAsync(
-      atlasURL,
-      [life, this, atlasURL, links](const std::shared_ptr<shell::Res>& res) {
-        if (!life.expired()) onAtlas(res, atlasURL, links);
+      answer.atlas,
+      [life, this, atlas = answer.atlas,
+       links = answer.links](const std::shared_ptr<shell::Res>& res) {
+        if (!life.expired()) onAtlas(res, atlas, links);
       },
       "double", shell::ResManager::factory<shell::ImageRes>());
 }

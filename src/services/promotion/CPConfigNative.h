@@ -9,6 +9,18 @@
 
 namespace services {
 
+// A list answer read: the error code as the answer wrote it (for the console)
+// and, when it is 0 and `result` is a text, the atlas address and the links.
+struct PromotionListAnswer {
+  std::string errorCode;
+  bool ok = false;
+  std::string atlas;
+  std::vector<std::string> links;
+  std::string why;  // what is wrong when not ok
+};
+// Reads the answer text; at most `maxBytes` of it.
+PromotionListAnswer readPromotionList(const std::string& text, std::size_t maxBytes);
+
 // The cross-promotion list: a text download whose JSON answer carries
 // `errorCode` (0, or the text "0", is success) and `result`, comma-separated:
 // the atlas image's address, then one link per entry. Once the atlas has
