@@ -21,6 +21,25 @@ engine::Rectangle fitInto(double innerW, double innerH, double outerW, double ou
 
 }  // namespace
 
+int Screen::designW = kDesignWidth;
+int Screen::designH = kDesignHeight;
+int Screen::STAGE_WIDTH = 1;
+int Screen::STAGE_HEIGHT = 1;
+int Screen::exactWidth = 1;
+int Screen::exactHeight = 1;
+int Screen::nbWidth = 1;
+int Screen::nbHeight = 1;
+int Screen::saWidth = 1;
+int Screen::saHeight = 1;
+int Screen::H_QUOTA = 0;
+std::optional<engine::Rectangle> Screen::showAllPort;
+std::optional<engine::Rectangle> Screen::noBorderPort;
+double Screen::n2aScaleFactor = 0;
+double Screen::a2nScaleFactor = 0;
+double Screen::aspectRatio = 0.5625;
+bool Screen::fitLarge = true;
+bool Screen::initialized = false;
+
 void Screen::initialize(engine::Stage& stage, bool fullscreen, bool large) {
   if (initialized) return;
   initialized = true;

@@ -21,24 +21,26 @@ class Screen {
   static constexpr int kDesignWidth = 480;
   static constexpr int kDesignHeight = 800;
 
-  static inline int designW = kDesignWidth;
-  static inline int designH = kDesignHeight;
-  static inline int STAGE_WIDTH = 1;
-  static inline int STAGE_HEIGHT = 1;
-  static inline int exactWidth = 1;
-  static inline int exactHeight = 1;
-  static inline int nbWidth = 1;
-  static inline int nbHeight = 1;
-  static inline int saWidth = 1;
-  static inline int saHeight = 1;
-  static inline int H_QUOTA = 0;
-  static inline std::optional<engine::Rectangle> showAllPort;
-  static inline std::optional<engine::Rectangle> noBorderPort;
-  static inline double n2aScaleFactor = 0;
-  static inline double a2nScaleFactor = 0;
-  static inline double aspectRatio = 0.5625;
-  static inline bool fitLarge = true;
-  static inline bool initialized = false;
+  // Defined once in the library (not inline), so module files that read
+  // them directly see the values the shell measured, not copies of their own.
+  static int designW;
+  static int designH;
+  static int STAGE_WIDTH;
+  static int STAGE_HEIGHT;
+  static int exactWidth;
+  static int exactHeight;
+  static int nbWidth;
+  static int nbHeight;
+  static int saWidth;
+  static int saHeight;
+  static int H_QUOTA;
+  static std::optional<engine::Rectangle> showAllPort;
+  static std::optional<engine::Rectangle> noBorderPort;
+  static double n2aScaleFactor;
+  static double a2nScaleFactor;
+  static double aspectRatio;
+  static bool fitLarge;
+  static bool initialized;
 
   // Measures the stage and fits the design; only the first call does
   // anything. Leaves the stage in "noScale", aligned top left.

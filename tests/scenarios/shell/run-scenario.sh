@@ -5,6 +5,7 @@
 #   #args: ARGS...            extra command-line arguments
 #   #file: PATH = TEXT        a file in the application directory ("\r" for carriage returns)
 #   #remove: PATH             a file taken out of the application directory
+#   #module: PATH = NAME      the test module NAME in place of the module file PATH
 #   #publisher: CONFIG        starts the stand-in publisher (tovi-publisher) with
 #                             CONFIG (relative to the script) and points the app at
 #                             it; without it the app's publisher is a closed port
@@ -35,6 +36,9 @@ while IFS= read -r line; do
       mkdir -p "$(dirname "$work/app/$path")"
       printf '%b' "$text" > "$work/app/$path" ;;
     "#remove:"*) rm -rf "$work/app/${line#\#remove: }" ;;
+    "#module:"*)
+      spec=${line#\#module: }
+      cp "$appdir/../fixtures/module/${spec#* = }.so" "$work/app/${spec%% = *}" ;;
     "#publisher:"*) publisher_config=${line#\#publisher: } ;;
     "#requests:"*) requests=${line#\#requests: } ;;
   esac
