@@ -20,9 +20,8 @@ std::shared_ptr<engine::TextField> label(const std::string& text, double w, doub
   f.color = 0xFFFFFF;
   f.align = "center";
   t->setDefaultTextFormat(f);
-  t->setWidth(w);
-  t->setHeight(size * 1.5);
-  t->setY(std::max(0.0, (h - size * 1.5) / 2));
+  t->setBoxSize(w, size * 1.6);
+  t->setY(std::max(0.0, (h - size * 1.6) / 2));
   t->setText(text);
   t->setMouseEnabled(false);
   return t;

@@ -22,8 +22,7 @@ void drawText(engine::BitmapData& into, const std::string& text, double y, doubl
   f.bold = true;
   f.align = "center";
   t.setDefaultTextFormat(f);
-  t.setWidth(into.width());
-  t.setHeight(size * 1.4);
+  t.setBoxSize(into.width(), size * 1.5);
   t.setText(text);
   into.draw(t, engine::Matrix{1, 0, 0, 1, 0, y});
 }
