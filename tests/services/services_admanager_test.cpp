@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/display/Bitmap.h"
 #include "services/Sdk.h"
 #include "services/ServiceEvents.h"
+#include "services/misc/SimpleAnalysis.h"
+#include "services/promotion/CrossPromotionWindow.h"
 #include "services_support.h"
 
 namespace {
@@ -219,6 +222,24 @@ TEST_F(ChineseDevice, UsesBaiduWithItsPositionsAndVideoWhenPreferred) {
   ticks(31);
   EXPECT_EQ(baidu->videos, 1) << "a video needs no readiness";
   EXPECT_EQ(baidu->calls.back(), "show video 3 800x480");
+}
+
+TEST_F(ChineseDevice, KeepsItsOwnLaunchStoreAndTitleRow) {
+  EXPECT_EQ(services::SimpleAnalysis::storeName("1047.analysis", "1047"),
+            "com.471.1047.analysis1047");
+  auto zh = engine::make<services::CrossPromotionWindow>();
+  shell::SystemUtil::setLanguage("zh-TW");
+  EXPECT_EQ(services::SimpleAnalysis::storeName("2083.analysis", "2083"),
+            "com.qedo2083.analysis2083");
+  auto other = engine::make<services::CrossPromotionWindow>();
+  auto title = [](services::CrossPromotionWindow& w) {
+    auto bg = std::dynamic_pointer_cast<engine::Bitmap>(w.getChildByName("bg"));
+    std::vector<std::uint32_t> row;
+    for (int y = 24; y < 56; ++y)
+      for (int x = 145; x < 419; ++x) row.push_back(bg->bitmapData()->getPixel32(x, y));
+    return row;
+  };
+  EXPECT_NE(title(*zh), title(*other)) << "only zh-cn gets the Chinese title row";
 }
 
 TEST_F(ServicesFixture, BaitongBannerWithoutServerAndItsMoreAppsPage) {
