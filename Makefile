@@ -14,8 +14,12 @@ debug: deps
 	cmake --preset debug
 	cmake --build --preset debug -j $(JOBS)
 
+# The app against the stand-in publisher with demo answers (port 8421, the
+# build's default publisher), which stops when the app does.
 run: release
-	./build/release/app/tovi $(ARGS)
+	./build/release/app/tovi-publisher --config tools/publisher/demo.json \
+	  --files tools/publisher/demo-files --port 8421 > build/publisher.log 2>&1 & \
+	  pid=$$!; ./build/release/app/tovi $(ARGS); code=$$?; kill $$pid; exit $$code
 
 test-release: release
 	ctest --preset release -j $(JOBS)

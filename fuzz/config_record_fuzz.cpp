@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "shell/config/GameInfo.h"
-#include "shell/util/Properties.h"
+#include "foundation/config/GameInfo.h"
+#include "foundation/util/Properties.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::uint8_t> bytes(data, data + size);

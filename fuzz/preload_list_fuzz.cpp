@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "shell/conf/GameConfig.h"
-#include "shell/util/StringUtil.h"
+#include "foundation/conf/GameConfig.h"
+#include "foundation/util/StringUtil.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);

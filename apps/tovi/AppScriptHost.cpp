@@ -1,10 +1,14 @@
 #include "AppScriptHost.h"
 
+#include <algorithm>
+#include <cstdint>
 #include "engine/system/SystemServices.h"
+
+#include "foundation/log/LogImpl.h"
 #include "platform/device/AlertDialog.h"
+#include "platform/device/SaveDialog.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/fs/FileSystem.h"
-#include "shell/log/LogImpl.h"
 
 namespace tovi {
 
@@ -22,6 +26,25 @@ std::string AppScriptHost::opened() const {
 std::string AppScriptHost::alert() const {
   auto* dialog = services_.headlessAlertDialog();
   return dialog ? dialog->lastTexts() : std::string{};
+}
+
+std::string AppScriptHost::saved() const {
+  auto* dialog = services_.headlessSaveDialog();
+  if (!dialog || dialog->savedCount() == 0) return {};
+  const auto& b = dialog->lastBytes();
+  // A PNG's width and height are the big-endian words at bytes 16 and 20.
+  static constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  auto word = [&](size_t at) {
+    std::uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(b[at + i]);
+    return v;
+  };
+  std::string name = " name=" + dialog->lastName();
+  if (b.size() >= 24 &&
+      std::equal(std::begin(kPng), std::end(kPng), b.begin(),
+                 [](unsigned char p, auto c) { return p == static_cast<unsigned char>(c); }))
+    return "PNG " + std::to_string(word(16)) + "x" + std::to_string(word(20)) + name;
+  return "BYTES " + std::to_string(b.size()) + name;
 }
 
 int AppScriptHost::exited() const {

@@ -21,6 +21,7 @@ class AppScriptHost : public engine::ScriptHost {
   std::string log() const override;
   std::string opened() const override;
   std::string alert() const override;
+  std::string saved() const override;
   int exited() const override;
   void answerNextAlert(int button) override;
 

@@ -69,6 +69,24 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       why = text(o.platform);
       if (why.empty() && !isPlatform(o.platform))
         why = "--platform must be one of AND, IOS, WIN, MAC, LNX, not '" + o.platform + "'";
+    } else if (flag == "--publisher") {
+      why = text(o.publisher);
+      if (why.empty() && o.publisher.rfind("http://", 0) != 0 &&
+          o.publisher.rfind("https://", 0) != 0)
+        why = "--publisher needs an http:// or https:// address, not '" + o.publisher + "'";
+    } else if (flag == "--ad-support") {
+      std::string s;
+      why = text(s);
+      if (why.empty() && s != "all" && s != "none")
+        why = "--ad-support must be all or none, not '" + s + "'";
+      o.adSupport = s != "none";
+    } else if (flag == "--set") {
+      std::optional<std::string> v = value();
+      size_t eq = v ? v->find('=') : std::string::npos;
+      if (eq == std::string::npos || eq == 0)
+        why = "--set needs KEY=VALUE";
+      else
+        o.settings.emplace_back(v->substr(0, eq), v->substr(eq + 1));
     } else if (flag == "--seed") {
       std::string s;
       why = text(s);
@@ -91,14 +109,20 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 std::string usageText() {
   return "usage: tovi [[--headless] --script FILE] [--seed N] [--app-dir D] [--storage-dir D]\n"
          "            [--lang L] [--os NAME] [--platform AND|IOS|WIN|MAC|LNX] [--skip-intro]\n"
-         "            [--debug] [--library FILE.json --scene SYMBOL]\n"
+         "            [--debug] [--publisher URL] [--set KEY=VALUE]...\n"
+         "            [--ad-support all|none]\n"
+         "            [--library FILE.json --scene SYMBOL]\n"
          "  --headless --script FILE  play the script with a virtual clock and no window;\n"
          "                            exits 0 only if every check held\n"
          "  --script FILE             play the script in the window on the real clock;\n"
          "                            the same report and exit code\n"
          "  --library F --scene S     show symbol S of library file F instead of the games\n"
          "  --skip-intro              jump the intro to its last frame\n"
-         "  --debug                   debug mode, as if ip.txt were in the application folder\n";
+         "  --debug                   debug mode, as if ip.txt were in the application folder\n"
+         "  --publisher URL           the publisher's web service (adverts, more games, launches)\n"
+         "  --ad-support all|none     whether the advert networks support this device\n"
+         "  --set KEY=VALUE           one setting of the configuration record (its text form's "
+         "key)\n";
 }
 
 }  // namespace tovi

@@ -19,7 +19,10 @@ struct AppOptions {
   std::string os;
   std::string platform;  // AND, IOS, WIN, MAC, LNX or empty
   bool skipIntro = false;
-  bool debug = false;  // as if "ip.txt" existed
+  bool debug = false;     // as if "ip.txt" existed
+  bool adSupport = true;  // --ad-support all|none: whether the advert networks support the device
+  std::string publisher;  // the publisher's web service; empty: the build's default
+  std::vector<std::pair<std::string, std::string>> settings;  // --set KEY=VALUE, in order
   std::string library;
   std::string scene;
   bool help = false;

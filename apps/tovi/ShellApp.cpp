@@ -9,8 +9,8 @@
 #include "engine/system/SystemServices.h"
 #include "shell/boot/QVGameEntry.h"
 #include "shell/boot/QVGameEntry_STL_AND.h"
-#include "shell/config/GameInfo.h"
-#include "shell/platform/SystemUtil.h"
+#include "foundation/config/GameInfo.h"
+#include "foundation/platform/SystemUtil.h"
 
 namespace shell_boot_data {
 std::vector<std::pair<std::string, std::string>> libraries();

@@ -13,8 +13,11 @@
 #include "engine/script/ScriptRunner.h"
 #include "engine/sound/SoundMixer.h"
 #include "engine/system/SystemServices.h"
+#include "foundation/config/GameInfo.h"
 #include "platform/fs/Directories.h"
 #include "platform/fs/FileSystem.h"
+#include "services/ServiceSettings.h"
+#include "services/ad/AdNetworks.h"
 
 namespace {
 
@@ -59,6 +62,16 @@ int main(int argc, char** argv) {
   if (options.help) {
     std::cout << tovi::usageText();
     return 0;
+  }
+
+  services::AdNetworks::useDesktopStandIns(options.adSupport);
+  if (!options.publisher.empty()) services::ServiceSettings::publisherHost() = options.publisher;
+  for (const auto& [key, value] : options.settings) {
+    if (!shell::GameInfo::set(key, value)) {
+      std::cerr << "tovi: --set: the configuration has no key '" << key << "'\n"
+                << tovi::usageText();
+      return 2;
+    }
   }
 
   engine::RuntimeOptions ro;

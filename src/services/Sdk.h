@@ -12,16 +12,19 @@ namespace services {
 // The SDK's package-level entry points, callable from the shell and from any
 // game module.
 
-// Asks the advert manager of `managedId` (empty: the app's managed id) for an
-// interstitial advert.
-void showAD(const std::string& managedId = "");
-// The same request through the global method table.
-void showPopup();
-// Opens the more-games page of the app's advert manager.
-void promote(const std::string& managedId = "");
-// Registers a display object that turns into a promotion or advert button.
-void sdk_manage(const std::shared_ptr<engine::DisplayObject>& object);
+// Asks the advert manager of `id` (empty: the app's managed id) for an
+// interstitial advert, behind its share gate.
+void showAD(const std::string& id = "");
+// The same request through the global method table's "showAD".
+void showPopup(const std::string& id = "");
+// The more-games operation of the app's advert manager; `id` is ignored.
+void promote(const std::string& id = "");
+// Registers a display object that stays hidden until the promotion list has
+// loaded; at its first registration a click on it calls promote() for the
+// type "promotion", else showAD().
+void sdk_manage(const std::shared_ptr<engine::DisplayObject>& obj,
+                const std::string& type = "promotion");
 // Reports an analytics screen view.
-void trackView(const std::string& pageName);
+void trackView(const std::string& page);
 
 }  // namespace services

@@ -1,12 +1,23 @@
 #pragma once
 
+#include <string>
+
 namespace services {
 
 // The publisher's web service: scheme and host of the advert configuration,
-// promotion list and launch report requests (a build option with this default).
+// promotion list and launch report requests. A build option gives the
+// default; the application may set another before the host frame starts.
 #ifndef TOVI_PUBLISHER_HOST
-#define TOVI_PUBLISHER_HOST "http://localhost:8421"
+#define TOVI_PUBLISHER_HOST "http://127.0.0.1:8421"
 #endif
-inline constexpr const char* kPublisherHost = TOVI_PUBLISHER_HOST;
+inline constexpr const char* kDefaultPublisherHost = TOVI_PUBLISHER_HOST;
+
+struct ServiceSettings {
+  static std::string& publisherHost();
+  // The publisher's mobile site, named in the share message.
+  static std::string& mobileSite();
+  // Puts every setting back to its default.
+  static void reset();
+};
 
 }  // namespace services

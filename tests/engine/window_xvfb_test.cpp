@@ -385,3 +385,58 @@ TEST_F(DesktopWindow, PlaysAWholeGameScriptInTheWindowWithTheSameChecks) {
 }
 
 }  // namespace
+
+namespace {
+
+// The publisher's services in the real window, against the stand-in web
+// service: the banner on the picker, an interstitial and the more-games
+// window, each saved as a picture (build/<preset>/tests/shots/) and the last
+// one checked on the X display itself.
+TEST_F(DesktopWindow, ShowsTheBannerAnInterstitialAndTheMoreGamesWindow) {
+  const fs::path app(TOVI_APP_DIR);
+  const fs::path scenarios = fs::path(TOVI_SOURCE_DIR) / "tests" / "scenarios" / "shell";
+  const std::string publisherOut = (dir_ / "publisher.out").string();
+  Child publisher({(app / "tovi-publisher").string(), "--config",
+                   (scenarios / "publisher" / "english.json").string(), "--files",
+                   (scenarios / "publisher-files").string()},
+                  {}, publisherOut);
+  std::string url;
+  for (int i = 0; i < 100 && url.empty(); ++i) {
+    std::string first = readText(publisherOut);
+    if (auto nl = first.find('\n'); nl != std::string::npos)
+      url = first.substr(first.find("http"), nl - first.find("http"));
+    std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_FALSE(url.empty()) << readText(publisherOut);
+  const fs::path script = dir_ / "services.tovi";
+  std::ofstream(script) << "tick 2\nsettle\ntick 61\n"
+                           "expect exists adInterstitial\nshot interstitial.png\n"
+                           "tap adInterstitial.adClose\ntick 2\n"
+                           "expect exists adBanner\nshot banner-on-picker.png\n"
+                           "key back\ntick 1\nexpect exists CrossPromotionWindow\n"
+                           "shot more-games-window.png\ntick 600\n";
+  const std::string out = (dir_ / "services.out").string();
+  auto tovi = std::make_unique<Child>(
+      std::vector<std::string>{tovi_.string(), "--skip-intro", "--script", script.string(),
+                               "--app-dir", TOVI_APP_DIR, "--storage-dir",
+                               (dir_ / "storage-services").string(), "--publisher", url,
+                               "--platform", "AND", "--lang", "en"},
+      windowEnv({{"SDL_AUDIODRIVER", "dummy"}}), out);
+  std::string why;
+  // The panel's face, left of its grid, on the display.
+  auto shot = shotWhen(800, 480, 190, 270, 0xfff3e0, why);
+  ASSERT_TRUE(shot) << why << "\n" << readText(out);
+  EXPECT_NE(hex(shot->at(20, 460)), hex(0xe8f4fc)) << "the overlay dims the picker";
+  // The script saves its last picture on the frame after the window shows.
+  for (int i = 0; i < 100 && !fs::exists(dir_ / "more-games-window.png"); ++i)
+    std::this_thread::sleep_for(20ms);
+  tovi->terminate();  // its script still waits, so it ends unfinished
+  const fs::path shots = app.parent_path() / "tests" / "shots";
+  fs::create_directories(shots);
+  for (const char* name : {"interstitial.png", "banner-on-picker.png", "more-games-window.png"}) {
+    ASSERT_TRUE(fs::exists(dir_ / name)) << name << "\n" << readText(out);
+    fs::copy_file(dir_ / name, shots / name, fs::copy_options::overwrite_existing);
+  }
+}
+
+}  // namespace

@@ -235,14 +235,14 @@ TEST_F(CrumplaStandaloneScreensTest, EndScreenLinksOpenTheirPagesAndAppsHasNoMor
   tapPart(*game->youWin, "BtnMoreGame");
   EXPECT_EQ(lastOpened(), Links::kFNPHome) << "the more-games clip opens the main site";
   tapPart(*game->youWin, "btnGame1");
-  EXPECT_EQ(lastOpened(), Links::kFNPFranchiseGames)
-      << "a title without a link opens the portal's more-games page";
+  EXPECT_EQ(lastOpened(), "http://www.fnp-portal.example/baby-tovi-farm.html")
+      << "a title's picture opens its page on the portal";
   ASSERT_NE(game->youWin, nullptr) << "links keep the screen";
 
-  // Under "APPS" the fallback is empty too: nothing opens.
   game->setPortal("APPS");
   tapPart(*game->youWin, "btnGame2");
-  EXPECT_EQ(lastOpened(), Links::kFNPFranchiseGames);
+  EXPECT_EQ(lastOpened(),
+            "https://apps.store.example/us/app/baby-tovi-surprise/id1000000002?ls=1&mt=8");
   // The main site of a store code is the RAZ portal's home page.
   tapPart(*game->youWin, "BtnMoreGame");
   EXPECT_EQ(lastOpened(), Links::kRAZHome);

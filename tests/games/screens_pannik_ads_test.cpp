@@ -13,7 +13,7 @@
 #include "games/pannik/Pannik.h"
 #include "games/pannik/Registration.h"
 #include "services/ad/AdManager.h"
-#include "shell/config/GameInfo.h"
+#include "foundation/config/GameInfo.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/runtime/Runtime.h"
-#include "shell/util/CallLater.h"
+#include "foundation/util/CallLater.h"
 
 namespace {
 

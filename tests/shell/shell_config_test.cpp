@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "shell/config/GameInfo.h"
-#include "shell/platform/SystemUtil.h"
-#include "shell/util/StringUtil.h"
+#include "foundation/config/GameInfo.h"
+#include "foundation/platform/SystemUtil.h"
+#include "foundation/util/StringUtil.h"
 #include "shell_test_support.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include "engine/display/TextField.h"
 #include "engine/runtime/Runtime.h"
-#include "shell/config/GameInfo.h"
-#include "shell/log/Locale.h"
-#include "shell/log/Log.h"
-#include "shell/log/LogImpl.h"
-#include "shell/platform/SystemUtil.h"
+#include "foundation/config/GameInfo.h"
+#include "foundation/log/Locale.h"
+#include "foundation/log/Log.h"
+#include "foundation/log/LogImpl.h"
+#include "foundation/platform/SystemUtil.h"
 #include "shell_test_support.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/display/Stage.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/system/Device.h"
-#include "shell/platform/Screen.h"
-#include "shell/platform/SystemUtil.h"
+#include "foundation/platform/Screen.h"
+#include "foundation/platform/SystemUtil.h"
 #include "shell_test_support.h"
 
 namespace {

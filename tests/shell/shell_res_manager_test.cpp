@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "shell/conf/GameConfig.h"
-#include "shell/res/ImageRes.h"
-#include "shell/res/LibRes.h"
-#include "shell/res/Res.h"
-#include "shell/res/ResLoader.h"
-#include "shell/res/ResLoaderNames.h"
-#include "shell/res/ResManager.h"
+#include "foundation/conf/GameConfig.h"
+#include "foundation/res/ImageRes.h"
+#include "foundation/res/LibRes.h"
+#include "foundation/res/Res.h"
+#include "foundation/res/ResLoader.h"
+#include "foundation/res/ResLoaderNames.h"
+#include "foundation/res/ResManager.h"
 #include "shell_res_support.h"
 
 using namespace shell;

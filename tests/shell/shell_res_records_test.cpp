@@ -7,12 +7,12 @@
 
 #include "engine/code/Domain.h"
 #include "engine/display/BitmapData.h"
-#include "shell/res/ImageRes.h"
-#include "shell/res/LibRes.h"
-#include "shell/res/Res.h"
-#include "shell/res/ResLoader.h"
-#include "shell/res/ResManager.h"
-#include "shell/util/CallLater.h"
+#include "foundation/res/ImageRes.h"
+#include "foundation/res/LibRes.h"
+#include "foundation/res/Res.h"
+#include "foundation/res/ResLoader.h"
+#include "foundation/res/ResManager.h"
+#include "foundation/util/CallLater.h"
 #include "shell_res_support.h"
 
 using namespace shell;

@@ -18,7 +18,7 @@
 
 #include "engine/net/NetworkService.h"
 #include "engine/runtime/Runtime.h"
-#include "shell/res/ResManager.h"
+#include "foundation/res/ResManager.h"
 #include "shell_test_support.h"
 
 namespace restest {

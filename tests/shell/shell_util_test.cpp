@@ -6,11 +6,11 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/runtime/Runtime.h"
-#include "shell/util/NameUtil.h"
-#include "shell/util/Properties.h"
-#include "shell/util/Reader.h"
-#include "shell/util/StringUtil.h"
-#include "shell/util/TabTxtPaser.h"
+#include "foundation/util/NameUtil.h"
+#include "foundation/util/Properties.h"
+#include "foundation/util/Reader.h"
+#include "foundation/util/StringUtil.h"
+#include "foundation/util/TabTxtPaser.h"
 #include "shell_test_support.h"
 
 namespace {

@@ -76,6 +76,15 @@ void NetworkService::pollSockets() {
 
 platform::net::HttpRequestId NetworkService::startLoad(URLLoader& loader,
                                                        platform::net::HttpRequest request) {
+  const std::string& u = request.url;
+  if ((u.rfind("http://", 0) == 0 || u.rfind("https://", 0) == 0) &&
+      requestLog_.size() < kRequestLogLimit) {
+    std::string form = platform::net::formEncode(request.form);
+    bool post = request.method == platform::net::HttpRequest::Method::Post;
+    std::string line = post ? "POST " + u + " " + form : "GET " + u;
+    if (!post && !form.empty()) line += (u.find('?') == std::string::npos ? "?" : "&") + form;
+    requestLog_.push_back(std::move(line));
+  }
   auto id = http_.start(std::move(request));
   loads_.emplace(id, Held<URLLoader>{&loader, loader.strongRef()});
   return id;

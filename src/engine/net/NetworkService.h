@@ -48,6 +48,11 @@ class NetworkService {
   std::size_t runningLoads() const { return loads_.size(); }
   std::size_t openSockets() const { return sockets_.size(); }
   std::weak_ptr<NetworkLink> link() const { return link_; }
+  // Every HTTP request sent so far, one line each: "GET URL" or "POST URL
+  // BODY" (the query of a GET and the body of a POST form-encoded). Keeps the
+  // first kRequestLogLimit lines.
+  static constexpr std::size_t kRequestLogLimit = 10000;
+  const std::vector<std::string>& requestLog() const { return requestLog_; }
 
   // --- used by URLLoader and Socket ---
   platform::net::HttpRequestId startLoad(URLLoader& loader, platform::net::HttpRequest request);
@@ -70,6 +75,7 @@ class NetworkService {
   std::vector<Held<Socket>> sockets_;
   std::uint64_t pollHook_ = 0;
   std::shared_ptr<NetworkLink> link_;
+  std::vector<std::string> requestLog_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
+#include "engine/net/NetworkService.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/script/ScriptHost.h"
 #include "engine/script/StateRegistry.h"
@@ -23,8 +24,9 @@ constexpr std::pair<const char*, Property> kProperties[] = {
 };
 
 constexpr std::pair<const char*, Source> kHostWords[] = {
-    {"log", Source::Log},     {"console", Source::Console}, {"opened", Source::Opened},
-    {"alert", Source::Alert}, {"exited", Source::Exited},
+    {"log", Source::Log},     {"console", Source::Console},   {"opened", Source::Opened},
+    {"alert", Source::Alert}, {"exited", Source::Exited},     {"saved", Source::Saved},
+    {"http", Source::Http},   {"requests", Source::Requests},
 };
 
 constexpr std::pair<const char*, CompareOp> kOps[] = {
@@ -108,6 +110,15 @@ std::string gotText(const ScriptOperand& l, const ScriptValue& lv, const ScriptO
   return "got " + lv.describe() + " and " + rv.describe();
 }
 
+// Every HTTP request the runtime's network has sent, one line each.
+std::string requestLines(const Runtime& runtime) {
+  std::string out;
+  if (const NetworkService* net = NetworkService::of(runtime)) {
+    for (const auto& line : net->requestLog()) out += line + "\n";
+  }
+  return out;
+}
+
 }  // namespace
 
 std::optional<ScriptValue> ScriptOperand::read(const ScriptContext& context,
@@ -137,6 +148,14 @@ std::optional<ScriptValue> ScriptOperand::read(const ScriptContext& context,
       return ScriptValue(context.host.alert());
     case Source::Exited:
       return ScriptValue(context.host.exited());
+    case Source::Saved:
+      return ScriptValue(context.host.saved());
+    case Source::Http:
+      return ScriptValue(requestLines(context.runtime));
+    case Source::Requests: {
+      const NetworkService* net = NetworkService::of(context.runtime);
+      return ScriptValue(static_cast<double>(net ? net->requestLog().size() : 0));
+    }
   }
   return std::nullopt;
 }

@@ -23,7 +23,20 @@ struct ScriptContext {
 // One VALUE of an expression: a literal or something read from the runtime
 // or the host when the expression is evaluated.
 struct ScriptOperand {
-  enum class Source { Literal, Object, State, Sound, Log, Console, Opened, Alert, Exited };
+  enum class Source {
+    Literal,
+    Object,
+    State,
+    Sound,
+    Log,
+    Console,
+    Opened,
+    Alert,
+    Exited,
+    Saved,
+    Http,
+    Requests
+  };
   enum class Property { Label, Frame, Text, Visible, X, Y, Alpha, Class, Children };
 
   Source source = Source::Literal;

@@ -22,6 +22,9 @@ class ScriptHost {
   virtual std::string opened() const { return {}; }
   // The texts of the last native alert.
   virtual std::string alert() const { return {}; }
+  // The last request of the save dialog: "PNG WxH name=NAME" for a picture,
+  // "BYTES N name=NAME" for other data; empty before any.
+  virtual std::string saved() const { return {}; }
   // The exit code the application asked for, or -1.
   virtual int exited() const { return -1; }
   // The button index the next native alert returns.

@@ -2,13 +2,16 @@
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <system_error>
+#include <thread>
 
 #include "engine/display/Stage.h"
 #include "engine/input/Pointer.h"
+#include "engine/net/NetworkService.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/script/KeyNames.h"
 #include "engine/script/ObjectPath.h"
@@ -285,6 +288,8 @@ class ScriptRunner::Run {
       owner_.host_.answerNextAlert(*n);
     } else if (c == "shot") {
       shot(t);
+    } else if (c == "settle") {
+      settle(t);
     } else {
       throw LineError{"unknown command '" + c + "'"};
     }
@@ -393,6 +398,23 @@ class ScriptRunner::Run {
       id = *n;
     }
     runtime().pointer().touch(p, x, y, id);
+  }
+
+  // Without a tick, waits up to MS milliseconds (3000) of real time until no
+  // HTTP transfer runs, delivering outcomes as they come at the current clock
+  // time, so transfers they start (retries, follow-up downloads) are waited
+  // for too. Nothing else runs. Transfers still running at the end are left.
+  void settle(const Tokens& t) {
+    if (t.size() > 2) throw LineError{"unexpected '" + t[2].text + "'"};
+    const int ms = t.size() == 2 ? count(t[1]) : 3000;
+    NetworkService* net = NetworkService::of(runtime());
+    if (!net) return;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+      net->poll();
+      if (net->runningLoads() == 0 || std::chrono::steady_clock::now() >= deadline) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
 
   void shot(const Tokens& t) {

@@ -1,20 +1,23 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace services {
 
-// Analytics screen views. The desktop has no analytics facility, so the
-// tracker is never created and views reach only the console.
+class AnalyticsTracker;
+
+// Screen views sent through the analytics network's tracker, once one is set
+// up; every view writes "[GA]:" and its page to the console.
 class Tracker {
  public:
-  static void initialize(const std::string& trackingId);
-  static bool started() { return started_; }
-  static void trackView(const std::string& pageName);
-  static void reset() { started_ = false; }
+  static void initialize(const std::string& trackerID);
+  static bool started() { return tracker() != nullptr; }
+  static void trackView(const std::string& page);
+  static void reset() { tracker().reset(); }
 
  private:
-  static inline bool started_ = false;
+  static std::shared_ptr<AnalyticsTracker>& tracker();
 };
 
 }  // namespace services

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,21 +11,32 @@ class DisplayObject;
 namespace services {
 
 // Display objects registered to turn into promotion or advert buttons; they
-// show once the promotion list has loaded.
+// are hidden until the promotion list has loaded.
 class Managed {
  public:
-  static void manage(const std::shared_ptr<engine::DisplayObject>& object);
-  // Sets the visibility of every registered object and the default for later ones.
+  using Callback = std::function<void()>;
+  // Registers an object at the default visibility; true when it was not
+  // registered before (a repeat keeps its first callbacks).
+  static bool add(const std::shared_ptr<engine::DisplayObject>& object, Callback onShow = nullptr,
+                  Callback onHide = nullptr);
+  static void manage(const std::shared_ptr<engine::DisplayObject>& object) { add(object); }
+  // Sets the default visibility and applies it to every registered object.
   static void updateAll(bool visible);
   static bool defaultVisible() { return defaultVisible_; }
   static void reset();
 
  private:
+  struct Record {
+    std::weak_ptr<engine::DisplayObject> object;
+    Callback onShow, onHide;
+  };
+  static void update(const Record& r);
   static inline bool defaultVisible_ = false;
-  static std::vector<std::weak_ptr<engine::DisplayObject>>& objects();
+  static std::vector<Record>& records();
 };
 
-// Gift-box clips, shown once the promotion list has loaded.
+// Gift-box clips, shown once the promotion list has loaded; a tap asks for
+// the more-games window.
 class GiftBox {
  public:
   static void add(const std::shared_ptr<engine::DisplayObject>& box);

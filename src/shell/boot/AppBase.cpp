@@ -2,8 +2,8 @@
 
 #include "engine/code/Domain.h"
 #include "engine/runtime/Runtime.h"
-#include "shell/log/Log.h"
-#include "shell/util/StringUtil.h"
+#include "foundation/log/Log.h"
+#include "foundation/util/StringUtil.h"
 
 namespace shell {
 

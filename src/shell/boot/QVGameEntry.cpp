@@ -11,13 +11,13 @@
 #include "services/misc/SimpleAnalysis.h"
 #include "services/misc/Tracker.h"
 #include "shell/boot/BootSettings.h"
-#include "shell/conf/GameConfig.h"
-#include "shell/config/GameInfo.h"
-#include "shell/log/Log.h"
-#include "shell/platform/Screen.h"
-#include "shell/platform/SystemUtil.h"
-#include "shell/res/ResManager.h"
-#include "shell/util/StringUtil.h"
+#include "foundation/conf/GameConfig.h"
+#include "foundation/config/GameInfo.h"
+#include "foundation/log/Log.h"
+#include "foundation/platform/Screen.h"
+#include "foundation/platform/SystemUtil.h"
+#include "foundation/res/ResManager.h"
+#include "foundation/util/StringUtil.h"
 
 namespace shell {
 

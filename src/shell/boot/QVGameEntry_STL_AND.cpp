@@ -5,9 +5,9 @@
 #include "engine/system/File.h"
 #include "engine/system/SystemControl.h"
 #include "shell/boot/BootSettings.h"
-#include "shell/platform/Screen.h"
-#include "shell/res/ResLoader.h"
-#include "shell/res/ResManager.h"
+#include "foundation/platform/Screen.h"
+#include "foundation/res/ResLoader.h"
+#include "foundation/res/ResManager.h"
 
 namespace shell {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "shell/boot/QVGameEntry.h"
-#include "shell/res/Res.h"
-#include "shell/res/ResLoader.h"
+#include "foundation/res/Res.h"
+#include "foundation/res/ResLoader.h"
 
 namespace shell {
 

@@ -8,7 +8,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/system/File.h"
 #include "shell/debug/ServerEvent.h"
-#include "shell/util/Reader.h"
+#include "foundation/util/Reader.h"
 
 namespace shell {
 

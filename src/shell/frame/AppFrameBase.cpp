@@ -7,25 +7,26 @@
 #include "engine/system/File.h"
 #include "engine/system/NativeAlert.h"
 #include "engine/system/SystemControl.h"
+#include "foundation/config/GameInfo.h"
+#include "foundation/log/Log.h"
+#include "foundation/platform/Screen.h"
+#include "foundation/platform/SystemUtil.h"
+#include "foundation/res/ResManager.h"
+#include "foundation/util/StringUtil.h"
 #include "services/Sdk.h"
 #include "services/ServiceEvents.h"
 #include "services/ServiceSettings.h"
 #include "services/ad/AdManager.h"
 #include "services/api/SDKAPI.h"
+#include "services/host/HostHooks.h"
 #include "services/promotion/CPConfigNative.h"
 #include "services/promotion/CrossPromotionWindow.h"
 #include "services/promotion/Managed.h"
-#include "shell/config/GameInfo.h"
 #include "shell/debug/Screenshot.h"
 #include "shell/debug/ServerEvent.h"
 #include "shell/debug/ServerMgr.h"
 #include "shell/joypad/VirtualCrossController.h"
-#include "shell/log/Log.h"
-#include "shell/platform/Screen.h"
-#include "shell/platform/SystemUtil.h"
-#include "shell/res/ResManager.h"
 #include "shell/sound/SoundManager.h"
-#include "shell/util/StringUtil.h"
 
 namespace shell {
 
@@ -37,6 +38,13 @@ AppFrameBase::AppFrameBase() {
     GameInfo::isDebug = ip && ip->exists();
   }
   instance_ = this;
+  auto& hooks = services::HostHooks::current();
+  hooks.screenshot = [] { return screenshot(); };
+  hooks.pauseSound = [] { SoundManager::pause(); };
+  hooks.resumeSound = [] { SoundManager::resume(); };
+  hooks.joypad = [](bool on) {
+    on ? VirtualCrossController::enable() : VirtualCrossController::disable();
+  };
   services::SDKAPI::setup();
   addEventListener(engine::Event::ADDED_TO_STAGE, this, &AppFrameBase::addedToStageHandler, false,
                    std::numeric_limits<int>::min());
@@ -154,7 +162,7 @@ void AppFrameBase::addCrossAds() {
   // The values are percent-encoded, so none of them can change the request's shape.
   auto enc = [](const std::string& v) { return engine::percentEncode(v); };
   std::string url =
-      std::string(services::kPublisherHost) +
+      services::ServiceSettings::publisherHost() +
       StringUtil::substitute(
           "/ad/get-ad.php?i={0}&o={1}&l={2}&v={3}&c={4}",
           {enc(GameInfo::managedID()), enc(engine::Device::os()), enc(engine::Device::language()),
@@ -170,7 +178,7 @@ void AppFrameBase::loadCP(const std::string& url) {
         if (auto me = self.lock()) me->fillCrossAd(res);
       },
       "DoubleThreading",
-      [](const std::string& path) { return std::make_shared<services::CPConfigNative>(path); });
+      [](const std::string& path) { return engine::make<services::CPConfigNative>(path); });
 }
 
 void AppFrameBase::fillCrossAd(const std::shared_ptr<Res>& res) {
@@ -179,7 +187,7 @@ void AppFrameBase::fillCrossAd(const std::shared_ptr<Res>& res) {
   services::Managed::updateAll(true);
   services::GiftBox::updateAll(true);
   window_ = engine::make<services::CrossPromotionWindow>();
-  if (auto config = std::dynamic_pointer_cast<services::CPConfigNative>(res))
+  if (auto config = std::dynamic_pointer_cast<services::CrossPromotionConfig>(res))
     window_->setDataProvider(config->dataProvider);
   canShowPromo_ = true;
 }

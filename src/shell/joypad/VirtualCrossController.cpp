@@ -10,8 +10,8 @@
 #include "shell/joypad/BitmapTextureAltas.h"
 #include "shell/joypad/GameControlArt.h"
 #include "shell/joypad/KeyCodes.h"
-#include "shell/util/CallLater.h"
-#include "shell/util/StringUtil.h"
+#include "foundation/util/CallLater.h"
+#include "foundation/util/StringUtil.h"
 
 namespace shell {
 

@@ -6,14 +6,26 @@
 #   #file: PATH = TEXT        a file in the application directory ("\r" for carriage returns)
 #   #remove: PATH             a file taken out of the application directory
 #   #copy: FROM = TO          a file of the application directory copied over another
+#   #module: PATH = NAME      the test module NAME in place of the module file PATH
+#   #publisher: CONFIG        starts the stand-in publisher (tovi-publisher) with
+#                             CONFIG (relative to the script) and points the app at
+#                             it; without it the app's publisher is a closed port
+#   #requests: FILE           the stand-in records its requests as JSON lines in FILE
+#                             (in the scratch folder), printed after the run
 set -euo pipefail
 tovi=$1 appdir=$2 script=$3
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+publisher_pid=
+cleanup() {
+  [ -n "$publisher_pid" ] && kill "$publisher_pid" 2>/dev/null && wait "$publisher_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
 mkdir -p "$work/app" "$work/storage"
 cp -r "$appdir/frame02.so" "$appdir/module" "$work/app/"
 [ -f "$appdir/application.json" ] && cp "$appdir/application.json" "$work/app/"
 args=()
+publisher_config= requests=
 while IFS= read -r line; do
   case "$line" in
     "#args:"*) read -r -a extra <<< "${line#\#args:}"; args+=("${extra[@]}") ;;
@@ -28,6 +40,31 @@ while IFS= read -r line; do
     "#copy:"*)
       spec=${line#\#copy: }
       cp "$work/app/${spec%% = *}" "$work/app/${spec#* = }" ;;
+    "#module:"*)
+      spec=${line#\#module: }
+      cp "$appdir/../fixtures/module/${spec#* = }.so" "$work/app/${spec%% = *}" ;;
+    "#publisher:"*) publisher_config=${line#\#publisher: } ;;
+    "#requests:"*) requests=${line#\#requests: } ;;
   esac
 done < "$script"
-exec "$tovi" --headless --script "$script" --app-dir "$work/app" --storage-dir "$work/storage" "${args[@]}"
+publisher=http://127.0.0.1:1
+if [ -n "$publisher_config" ]; then
+  here=$(cd "$(dirname "$script")" && pwd)
+  record=()
+  [ -n "$requests" ] && record=(--record "$work/$requests")
+  "$appdir/tovi-publisher" --config "$here/$publisher_config" --files "$here/publisher-files" \
+    "${record[@]}" > "$work/publisher.out" &
+  publisher_pid=$!
+  for _ in $(seq 100); do
+    first=$(head -n 1 "$work/publisher.out")
+    [ -n "$first" ] && break
+    kill -0 "$publisher_pid" 2>/dev/null || { echo "tovi-publisher did not start"; exit 1; }
+    sleep 0.05
+  done
+  publisher=${first#listening }
+fi
+code=0
+"$tovi" --headless --script "$script" --app-dir "$work/app" --storage-dir "$work/storage" \
+  --publisher "$publisher" "${args[@]}" || code=$?
+[ -n "$requests" ] && [ -f "$work/$requests" ] && sed 's/^/request: /' "$work/$requests"
+exit $code

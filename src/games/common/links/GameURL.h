@@ -5,9 +5,10 @@
 
 namespace common::links {
 
-// The title-link table: title key -> portal code -> link. An empty or missing
-// link sends the reader to the portal's more-games page. The table of the
-// maker's titles is not filled in yet, so every title falls back.
+// The title-link table of the module builds: title key -> portal code ->
+// link. Their link handlers ask for an advert instead of opening links, so
+// they never build a table and it stays empty; the standalone Crumpla carries
+// a filled one of its own.
 class GameURL {
  public:
   std::map<std::string, std::map<std::string, std::string>> gamesurls;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/common/links/GameURL.h"
 #include "games/common/links/StandaloneURLHandler.h"
+#include "games/crumpla/standalone/GameURL.h"
 
 namespace crumpla::standalone {
 
@@ -11,9 +11,7 @@ struct CrumplaStandaloneLinks {};
 
 // The link handler of the standalone build: its link operations open the
 // pages of the portal set with setPortal through the platform's URL opener.
-// The title-link table is the shared one, which lists no titles yet, so a
-// title link opens the portal's more-games page.
-using URLHandler =
-    common::links::StandaloneURLHandler<CrumplaStandaloneLinks, common::links::GameURL>;
+// Title links come from Crumpla's own title-link table.
+using URLHandler = common::links::StandaloneURLHandler<CrumplaStandaloneLinks, GameURL>;
 
 }  // namespace crumpla::standalone

@@ -1,0 +1,26 @@
+// The advert configuration answer: decoding and the readings of every row.
+#include <cstddef>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "services/ad/AdConfig.h"
+#include "services/util/JsonNumbers.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string text(reinterpret_cast<const char*>(data), size);
+  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  if (json.is_discarded()) return 0;
+  services::AdConfigAnswer answer = services::readAdConfigAnswer(json);
+  for (const auto& [type, row] : answer.rows) {
+    for (const char* key : {"bannerPercent", "interstitialPercent"}) {
+      auto it = row.find(key);
+      const nlohmann::json* v = it == row.end() ? nullptr : &*it;
+      (void)services::wholeNumber(v);
+      (void)services::leadingInteger(v);
+    }
+    for (const char* key : {"bannerKey", "interstitialKey", "bannerType", "bannerH", "bannerV"})
+      (void)services::rowText(row, key);
+  }
+  return 0;
+}
