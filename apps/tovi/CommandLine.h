@@ -20,6 +20,9 @@ struct AppOptions {
   std::string platform;  // AND, IOS, WIN, MAC, LNX or empty
   bool skipIntro = false;
   bool debug = false;  // as if "ip.txt" existed
+  // Headless: draw only what changed after every tick and compare with a full
+  // redraw every 10 ticks; a difference fails the run.
+  bool checkRedraw = false;
   std::string library;
   std::string scene;
   bool help = false;

@@ -30,7 +30,7 @@ class TextField : public InteractiveObject {
   void setDefaultTextFormat(const TextFormat& f);
   void setTextFormat(const TextFormat& f) { setDefaultTextFormat(f); }
   std::uint32_t textColor() const { return format_.color; }
-  void setTextColor(std::uint32_t c) { format_.color = c; }
+  void setTextColor(std::uint32_t c);
 
   // "none", "left", "center", "right": with auto-size the box fits the text.
   const std::string& autoSize() const { return autoSize_; }
@@ -40,7 +40,7 @@ class TextField : public InteractiveObject {
   bool multiline() const { return multiline_; }
   void setMultiline(bool v) { multiline_ = v; }
   bool wordWrap() const { return wordWrap_; }
-  void setWordWrap(bool v) { wordWrap_ = v; }
+  void setWordWrap(bool v);
 
   // The box in own coordinates; width and height setters resize it (no scaling).
   double boxWidth() const { return boxWidth_; }
