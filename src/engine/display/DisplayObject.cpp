@@ -50,7 +50,10 @@ void DisplayObject::setScrollRect(std::optional<Rectangle> r) {
 void DisplayObject::setMask(const std::shared_ptr<DisplayObject>& m) {
   auto old = mask_.lock();
   if (old == m) return;
+  // A mask is not drawn itself: the old one shows again, the new one goes.
   changing();
+  if (old) old->changing();
+  if (m) m->changing();
   if (old && old->maskOf_.lock().get() == this) old->maskOf_.reset();
   mask_ = m;
   if (m) m->maskOf_ = strongAs<DisplayObject>();
