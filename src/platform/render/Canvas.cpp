@@ -147,7 +147,28 @@ void Canvas::fillRect(double x, double y, double w, double h, Rgba c) {
   x1 = std::min<long>(x1, width_ + 1), y1 = std::min<long>(y1, height_ + 1);
   if (x1 <= x0 || y1 <= y0) return;
   SDL_Renderer* r = impl_->renderer.get();
-  impl_->setBlend(c.a == 255);
+  if (c.a == 255) {
+    // Opaque: the pixels are set, as the renderer would, but through the
+    // cache (its own fill streams past it, which costs more than it saves on
+    // the small areas a frame repaints).
+    PixelRect cl = clip();
+    int fx0 = std::max<int>(static_cast<int>(x0), std::max(cl.x, 0));
+    int fy0 = std::max<int>(static_cast<int>(y0), std::max(cl.y, 0));
+    int fx1 = std::min<int>(static_cast<int>(x1), std::min(cl.x + cl.w, width_));
+    int fy1 = std::min<int>(static_cast<int>(y1), std::min(cl.y + cl.h, height_));
+    if (fx1 <= fx0 || fy1 <= fy0) return;
+    SDL_RenderFlush(r);
+    SDL_Surface* s = impl_->surface.get();
+    const std::uint32_t argb = (0xFFu << 24) | (std::uint32_t{c.r} << 16) |
+                               (std::uint32_t{c.g} << 8) | std::uint32_t{c.b};
+    for (int y = fy0; y < fy1; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
+                                                   static_cast<std::size_t>(y) * s->pitch);
+      std::fill(row + fx0, row + fx1, argb);
+    }
+    return;
+  }
+  impl_->setBlend(false);
   SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
   SDL_Rect rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
                 static_cast<int>(y1 - y0)};
