@@ -118,6 +118,13 @@ TEST(RenderRedraw, EveryKindOfChangeRedrawsAsAFullRedrawWould) {
       {"change the text", [](Scene& s) { s.text->setText("Other words, fewer"); }},
       {"recolour the text", [](Scene& s) { s.text->setTextColor(0xFF0000); }},
       {"resize the text box", [](Scene& s) { s.text->setBoxSize(120, 40); }},
+      {"a larger font",
+       [](Scene& s) {
+         TextFormat f = s.text->defaultTextFormat();
+         f.size = 18;
+         s.text->setDefaultTextFormat(f);
+       }},
+      {"stop wrapping", [](Scene& s) { s.text->setWordWrap(false); }},
       {"change the caption",
        [](Scene& s) {
          s.captioned->setLook(PlaceholderLook{{0, 0, 120, 40}, 0xDDDDDD, "another"});

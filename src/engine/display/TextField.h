@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/display/DisplayObject.h"
 
@@ -52,8 +53,18 @@ class TextField : public InteractiveObject {
   Rectangle ownBounds() const override;
   bool hitsOwnDrawing(Point local) const override;
 
+  // The lines as the renderer lays them out, kept until the text, the format,
+  // the wrapping or the box changes.
+  struct Layout {
+    bool valid = false;
+    std::vector<std::string> lines;
+  };
+  Layout& layout() const { return layout_; }
+
  private:
   void fit();
+  void relayout() { layout_.valid = false; }
+  mutable Layout layout_;
   std::string text_;
   TextFormat format_;
   std::string autoSize_ = "none";
