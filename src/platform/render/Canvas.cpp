@@ -31,6 +31,28 @@ bool near(double a, double b) {
   return std::abs(a - b) < 1e-6;
 }
 
+// One row of a rectangle fill: set when opaque, else blended source-over
+// with the software renderer's arithmetic (colour premultiplied by alpha,
+// every product divided by 255 rounding down).
+void fillRow(std::uint32_t* px, int n, Rgba c) {
+  if (c.a == 255) {
+    const std::uint32_t argb = (0xFFu << 24) | (std::uint32_t{c.r} << 16) |
+                               (std::uint32_t{c.g} << 8) | std::uint32_t{c.b};
+    std::fill(px, px + n, argb);
+    return;
+  }
+  const std::uint32_t a = c.a, inva = 255 - a;
+  const std::uint32_t r = c.r * a / 255, g = c.g * a / 255, b = c.b * a / 255;
+  for (int i = 0; i < n; ++i) {
+    const std::uint32_t p = px[i];
+    const std::uint32_t pa = (inva * (p >> 24)) / 255 + a;
+    const std::uint32_t pr = (inva * ((p >> 16) & 0xFF)) / 255 + r;
+    const std::uint32_t pg = (inva * ((p >> 8) & 0xFF)) / 255 + g;
+    const std::uint32_t pb = (inva * (p & 0xFF)) / 255 + b;
+    px[i] = (pa << 24) | (pr << 16) | (pg << 8) | pb;
+  }
+}
+
 }  // namespace
 
 struct Canvas::Impl {
@@ -146,33 +168,23 @@ void Canvas::fillRect(double x, double y, double w, double h, Rgba c) {
   x0 = std::max(x0, -1L), y0 = std::max(y0, -1L);
   x1 = std::min<long>(x1, width_ + 1), y1 = std::min<long>(y1, height_ + 1);
   if (x1 <= x0 || y1 <= y0) return;
-  SDL_Renderer* r = impl_->renderer.get();
-  if (c.a == 255) {
-    // Opaque: the pixels are set, as the renderer would, but through the
-    // cache (its own fill streams past it, which costs more than it saves on
-    // the small areas a frame repaints).
-    PixelRect cl = clip();
-    int fx0 = std::max<int>(static_cast<int>(x0), std::max(cl.x, 0));
-    int fy0 = std::max<int>(static_cast<int>(y0), std::max(cl.y, 0));
-    int fx1 = std::min<int>(static_cast<int>(x1), std::min(cl.x + cl.w, width_));
-    int fy1 = std::min<int>(static_cast<int>(y1), std::min(cl.y + cl.h, height_));
-    if (fx1 <= fx0 || fy1 <= fy0) return;
-    SDL_RenderFlush(r);
-    SDL_Surface* s = impl_->surface.get();
-    const std::uint32_t argb = (0xFFu << 24) | (std::uint32_t{c.r} << 16) |
-                               (std::uint32_t{c.g} << 8) | std::uint32_t{c.b};
-    for (int y = fy0; y < fy1; ++y) {
-      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
-                                                   static_cast<std::size_t>(y) * s->pitch);
-      std::fill(row + fx0, row + fx1, argb);
-    }
-    return;
+  // The pixels are set or blended here, exactly as the software renderer's
+  // rectangle fill does, but through the cache and a loop the compiler can
+  // widen: its own opaque fill streams past the cache, which costs more than
+  // it saves on the small areas a frame repaints.
+  PixelRect cl = clip();
+  int fx0 = std::max<int>(static_cast<int>(x0), std::max(cl.x, 0));
+  int fy0 = std::max<int>(static_cast<int>(y0), std::max(cl.y, 0));
+  int fx1 = std::min<int>(static_cast<int>(x1), std::min(cl.x + cl.w, width_));
+  int fy1 = std::min<int>(static_cast<int>(y1), std::min(cl.y + cl.h, height_));
+  if (fx1 <= fx0 || fy1 <= fy0) return;
+  SDL_RenderFlush(impl_->renderer.get());
+  SDL_Surface* s = impl_->surface.get();
+  for (int y = fy0; y < fy1; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
+                                                 static_cast<std::size_t>(y) * s->pitch);
+    fillRow(row + fx0, fx1 - fx0, c);
   }
-  impl_->setBlend(false);
-  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-  SDL_Rect rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
-                static_cast<int>(y1 - y0)};
-  SDL_RenderFillRect(r, &rect);
 }
 
 void Canvas::strokeRect(double x, double y, double w, double h, Rgba c) {
