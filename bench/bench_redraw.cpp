@@ -9,6 +9,15 @@
 
 namespace {
 
+// One tick and the render of its changes; returns the pixels repainted.
+long tickAndDrawChanges(bench::HeldSupermarket& level, engine::Renderer& renderer) {
+  level.rt.tick();
+  long pixels = 0;
+  for (const auto& r : renderer.renderStageChanges(level.rt.stage())) pixels += long{r.w} * r.h;
+  benchmark::ClobberMemory();
+  return pixels;
+}
+
 // Pixels repainted per iteration, as a counter.
 void countRepainted(benchmark::State& state, long pixels) {
   state.counters["px/frame"] =
@@ -27,9 +36,7 @@ void BM_SupermarketOneClipMoves(benchmark::State& state) {
   long pixels = 0, step = 0;
   for (auto _ : state) {
     baby->setX(x + static_cast<double>(step++ % 8));  // a clip walking to and fro
-    level.rt.tick();
-    for (const auto& r : renderer.renderStageChanges(level.rt.stage())) pixels += long{r.w} * r.h;
-    benchmark::ClobberMemory();
+    pixels += tickAndDrawChanges(level, renderer);
   }
   countRepainted(state, pixels);
 }
@@ -42,11 +49,7 @@ void BM_SupermarketNothingChanges(benchmark::State& state) {
   engine::Renderer renderer(canvas);
   renderer.renderStageChanges(level.rt.stage());
   long pixels = 0;
-  for (auto _ : state) {
-    level.rt.tick();
-    for (const auto& r : renderer.renderStageChanges(level.rt.stage())) pixels += long{r.w} * r.h;
-    benchmark::ClobberMemory();
-  }
+  for (auto _ : state) pixels += tickAndDrawChanges(level, renderer);
   countRepainted(state, pixels);
 }
 BENCHMARK(BM_SupermarketNothingChanges)->Unit(benchmark::kMicrosecond);

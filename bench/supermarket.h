@@ -1,7 +1,5 @@
-// Pannik's supermarket level, started from the welcome screen and held: the
-// game counts as paused (its clock and its level logic stand still) and
-// every clip is stopped, so nothing changes on its own and the level cannot
-// end while a benchmark runs. Benchmarks then change what they measure.
+// Pannik's supermarket level, the busiest one: started from the welcome
+// screen, and held still for the benchmarks that change only what they measure.
 #pragma once
 
 #include <filesystem>
@@ -20,7 +18,8 @@
 
 namespace bench {
 
-struct HeldSupermarket {
+// Pannik installed on the stage and its first level started.
+struct StartedSupermarket {
   static engine::RuntimeOptions quiet() {
     engine::RuntimeOptions options;
     options.echoConsole = false;
@@ -33,12 +32,6 @@ struct HeldSupermarket {
     settings.storageDir = settings.appDir;
     return settings;
   }
-  static void stopAll(engine::DisplayObject& o) {
-    if (auto* clip = o.asMovieClip()) clip->stop();
-    if (auto* c = o.asContainer())
-      for (auto& child : c->children()) stopAll(*child);
-  }
-
   engine::Runtime rt{quiet()};
   std::unique_ptr<engine::SystemServices> services =
       engine::SystemServices::create(headless(), [](const std::string&) {});
@@ -46,7 +39,7 @@ struct HeldSupermarket {
   std::shared_ptr<engine::DisplayObject> game;
   std::string error;
 
-  HeldSupermarket() {
+  StartedSupermarket() {
     pannik::Pannik::resetState();
     engine::ModuleRegistrar registrar;
     pannik::registerModule(registrar);
@@ -65,13 +58,9 @@ struct HeldSupermarket {
       error = result.lines.front();
       game->removeFromParent();
       game.reset();
-      return;
     }
-    pannik::Pannik::Paused = true;
-    stopAll(rt.stage());
-    rt.ticks(2);
   }
-  ~HeldSupermarket() {
+  ~StartedSupermarket() {
     if (game) game->removeFromParent();
     pannik::Pannik::resetState();
   }
@@ -82,6 +71,24 @@ struct HeldSupermarket {
     std::string why;
     if (!engine::ObjectPath::parse(path, parsed, why)) return nullptr;
     return parsed.resolve(rt.stage());
+  }
+};
+
+// The started level held: the game counts as paused (its clock and its level
+// logic stand still) and every clip is stopped, so nothing changes on its own
+// and the level cannot end while a benchmark runs.
+struct HeldSupermarket : StartedSupermarket {
+  static void stopAll(engine::DisplayObject& o) {
+    if (auto* clip = o.asMovieClip()) clip->stop();
+    if (auto* c = o.asContainer())
+      for (auto& child : c->children()) stopAll(*child);
+  }
+
+  HeldSupermarket() {
+    if (!game) return;
+    pannik::Pannik::Paused = true;
+    stopAll(rt.stage());
+    rt.ticks(2);
   }
 };
 

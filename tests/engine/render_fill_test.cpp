@@ -17,8 +17,8 @@ constexpr int kW = 64, kH = 4;
 std::vector<std::uint32_t> sdlFill(const std::vector<std::uint32_t>& start, platform::Rgba c,
                                    SDL_Rect clip, SDL_Rect rect) {
   std::vector<std::uint32_t> px = start;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), kW, kH, 32, kW * 4,
-                                                      SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(px.data(), kW, kH, 32, kW * 4, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
   SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderSetClipRect(r, &clip);
@@ -35,9 +35,10 @@ TEST(RenderFill, MatchesTheSoftwareRenderersFillForEveryAlpha) {
   std::vector<std::uint32_t> start(kW * kH);
   const std::uint32_t rows[kH] = {0xFF336699, 0x80FFEEDD, 0x00000000, 0xFF000000};
   for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) start[y * kW + x] = rows[y] ^ static_cast<std::uint32_t>(x * 0x030507);
-  const platform::Rgba colours[] = {{255, 255, 255, 0}, {0, 0, 0, 0}, {200, 30, 120, 0},
-                                    {1, 254, 128, 0}};
+    for (int x = 0; x < kW; ++x)
+      start[y * kW + x] = rows[y] ^ static_cast<std::uint32_t>(x * 0x030507);
+  const platform::Rgba colours[] = {
+      {255, 255, 255, 0}, {0, 0, 0, 0}, {200, 30, 120, 0}, {1, 254, 128, 0}};
   const SDL_Rect clip{3, 0, 50, 3};
   const SDL_Rect rect{1, 1, 60, 3};
   for (const platform::Rgba& base : colours) {

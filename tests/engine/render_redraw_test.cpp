@@ -110,10 +110,15 @@ TEST(RenderRedraw, EveryKindOfChangeRedrawsAsAFullRedrawWould) {
       {"move the mask", [](Scene& s) { s.maskShape->setX(410); }},
       {"move under the mask", [](Scene& s) { s.masked->setY(60); }},
       {"take the mask off", [](Scene& s) { s.masked->setMask(nullptr); }},
-      {"scroll", [](Scene& s) { s.scroller->setScrollRect(Rectangle{60, 40, 120, 90}); }},
+      {"scroll",
+       [](Scene& s) {
+         s.scroller->setScrollRect(Rectangle{60, 40, 120, 90});
+       }},
       {"move inside the scroll rectangle", [](Scene& s) { s.inScroll->setX(90); }},
       {"grow the glow",
-       [](Scene& s) { s.glowing->setFilters({std::make_shared<GlowFilter>(0x00FFFF, 1, 20, 20, 2)}); }},
+       [](Scene& s) {
+         s.glowing->setFilters({std::make_shared<GlowFilter>(0x00FFFF, 1, 20, 20, 2)});
+       }},
       {"move the glow", [](Scene& s) { s.glowing->setX(130); }},
       {"change the text", [](Scene& s) { s.text->setText("Other words, fewer"); }},
       {"recolour the text", [](Scene& s) { s.text->setTextColor(0xFF0000); }},
@@ -142,19 +147,25 @@ TEST(RenderRedraw, EveryKindOfChangeRedrawsAsAFullRedrawWould) {
          s.drawing->graphics().drawRect(70, 10, 50, 40);
        }},
       {"clear the graphics", [](Scene& s) { s.drawing->graphics().clear(); }},
-      {"draw into the bitmap", [](Scene& s) { s.pixels->fillRect({5, 5, 10, 10}, 0xFFFF0000); }},
+      {"draw into the bitmap",
+       [](Scene& s) {
+         s.pixels->fillRect({5, 5, 10, 10}, 0xFFFF0000);
+       }},
       {"draw a display object into the bitmap", [](Scene& s) { s.pixels->draw(*s.up); }},
-      {"another bitmap", [](Scene& s) {
+      {"another bitmap",
+       [](Scene& s) {
          s.picture->setBitmapData(std::make_shared<BitmapData>(60, 20, false, 0xFF00AA00));
        }},
       {"button state", [](Scene& s) { s.button->setState(SimpleButton::State::Over); }},
       {"inside the button's state", [](Scene& s) { s.over->setScaleY(2); }},
       {"remove a child", [](Scene& s) { s.holder->removeChild(s.masked); }},
-      {"add a child under others", [](Scene& s) { s.stage.addChildAt(box(350, 200, 200, 150, 0x777777), 1); }},
+      {"add a child under others",
+       [](Scene& s) { s.stage.addChildAt(box(350, 200, 200, 150, 0x777777), 1); }},
       {"restack", [](Scene& s) { s.stage.setChildIndex(s.glowing.get(), 1); }},
       {"swap", [](Scene& s) { s.stage.swapChildren(s.text.get(), s.picture.get()); }},
       {"remove a whole subtree", [](Scene& s) { s.stage.removeChild(s.scroller); }},
-      {"change a detached object, then add it", [](Scene& s) {
+      {"change a detached object, then add it",
+       [](Scene& s) {
          s.masked->setX(10);
          s.masked->setY(380);
          s.stage.addChild(s.masked);

@@ -51,7 +51,8 @@ Rectangle subtreeArea(const DisplayObject& o, const Matrix& base) {
     Rectangle g = glowBase(o, m);
     if (clip) g = g.intersection(*clip);
     double grow = glow->inner ? 0 : std::max(glow->blurX, glow->blurY) * scale;
-    if (!g.isEmpty()) r = r.united({g.x - grow, g.y - grow, g.width + 2 * grow, g.height + 2 * grow});
+    if (!g.isEmpty())
+      r = r.united({g.x - grow, g.y - grow, g.width + 2 * grow, g.height + 2 * grow});
   }
   return r;
 }

@@ -36,8 +36,8 @@ bool near(double a, double b) {
 // every product divided by 255 rounding down).
 void fillRow(std::uint32_t* px, int n, Rgba c) {
   if (c.a == 255) {
-    const std::uint32_t argb = (0xFFu << 24) | (std::uint32_t{c.r} << 16) |
-                               (std::uint32_t{c.g} << 8) | std::uint32_t{c.b};
+    const std::uint32_t argb =
+        (0xFFu << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | std::uint32_t{c.b};
     std::fill(px, px + n, argb);
     return;
   }
