@@ -17,6 +17,7 @@
 #include "engine/display/TextField.h"
 #include "engine/render/RedrawCheck.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RepaintAreas.h"
 #include "render_support.h"
 
 namespace {
@@ -207,7 +208,7 @@ TEST(RenderRedraw, AFrameWithoutChangesDrawsNothingAndASmallChangeASmallArea) {
   EXPECT_EQ(again.renderStageChanges(s.stage).size(), 1u);
 }
 
-TEST(RenderRedraw, ManyChangesInOneFrameStayFewAreas) {
+TEST(RenderRedraw, ThousandsOfChangesInOneFrameStillRedrawExactly) {
   Scene s;
   RedrawCheck check(s.stage);
   ASSERT_TRUE(check.compareNow());
@@ -220,6 +221,44 @@ TEST(RenderRedraw, ManyChangesInOneFrameStayFewAreas) {
   EXPECT_TRUE(check.compareNow()) << check.firstDifference();
   for (std::size_t i = 0; i < dots.size(); i += 3) dots[i]->setY(dots[i]->y() + 3);
   EXPECT_TRUE(check.compareNow()) << check.firstDifference();
+}
+
+TEST(RenderRedraw, RepaintAreasAreGrownClippedAndMerged) {
+  const platform::PixelRect canvas{0, 0, 800, 480};
+  const Matrix twice{2, 0, 0, 2, 10, 0};
+  struct Case {
+    const char* what;
+    std::vector<Rectangle> areas;
+    Matrix toCanvas;
+    std::vector<platform::PixelRect> expected;
+  };
+  const std::vector<Case> cases = {
+      {"one area, grown by the margin", {{10, 10, 20, 20}}, {}, {{8, 8, 24, 24}}},
+      {"through the transform", {{10, 10, 20, 20}}, twice, {{28, 18, 44, 44}}},
+      {"clipped to the canvas", {{-50, 470, 100, 100}}, {}, {{0, 468, 52, 12}}},
+      {"empty or outside: nothing", {{10, 10, 0, 5}, {900, 10, 10, 10}}, {}, {}},
+      {"overlapping ones merge", {{10, 10, 20, 20}, {20, 20, 20, 20}}, {}, {{8, 8, 34, 34}}},
+      {"far apart ones stay apart",
+       {{10, 10, 20, 20}, {500, 300, 20, 20}},
+       {},
+       {{8, 8, 24, 24}, {498, 298, 24, 24}}},
+  };
+  for (const Case& c : cases) {
+    auto got = repaintAreas(c.areas, c.toCanvas, canvas);
+    EXPECT_EQ(got, c.expected) << c.what;
+  }
+  // However many areas, at most the number asked for, covering every one.
+  std::vector<Rectangle> many;
+  for (int i = 0; i < 200; ++i) many.push_back({(i * 97) % 780 * 1.0, (i * 53) % 460 * 1.0, 8, 8});
+  auto few = repaintAreas(many, {}, canvas, 5);
+  EXPECT_LE(few.size(), 5u);
+  for (const Rectangle& a : many) {
+    bool covered = false;
+    for (const auto& r : few)
+      covered = covered ||
+                (r.x <= a.x && r.y <= a.y && r.x + r.w >= a.right() && r.y + r.h >= a.bottom());
+    EXPECT_TRUE(covered) << a.x << "," << a.y;
+  }
 }
 
 }  // namespace
