@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/display/Bitmap.h"
@@ -95,8 +96,13 @@ struct Step {
   std::function<void(Scene&)> change;
 };
 
-TEST(RenderRedraw, EveryKindOfChangeRedrawsAsAFullRedrawWould) {
+// Every kind of change, at the stage's own size and in a larger window that
+// scales the stage and letterboxes it.
+class RenderRedrawAt : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(RenderRedrawAt, EveryKindOfChangeRedrawsAsAFullRedrawWould) {
   Scene s;
+  s.stage.setWindowSize(GetParam().first, GetParam().second);
   RedrawCheck check(s.stage);
   ASSERT_TRUE(check.compareNow()) << check.firstDifference();
   const std::vector<Step> steps = {
@@ -142,6 +148,21 @@ TEST(RenderRedraw, EveryKindOfChangeRedrawsAsAFullRedrawWould) {
          dot->setX(575), dot->setY(243);
          s.stage.addChild(dot);
        }},
+      {"rotate the caption", [](Scene& s) { s.captioned->setRotation(20); }},
+      {"repaint part of the rotated caption",
+       [](Scene& s) {
+         auto dot = box(0, 0, 5, 5, 0x000000);
+         dot->setX(560), dot->setY(262);
+         s.stage.addChild(dot);
+       }},
+      {"scale the bitmap up",
+       [](Scene& s) { s.picture->setScaleX(2.3), s.picture->setScaleY(1.7); }},
+      {"repaint part of the scaled bitmap",
+       [](Scene& s) {
+         auto dot = box(0, 0, 7, 7, 0xFFFFFF);
+         dot->setX(330), dot->setY(375);
+         s.stage.addChild(dot);
+       }},
       {"draw more graphics",
        [](Scene& s) {
          s.drawing->graphics().lineStyle(3, 0x000000);
@@ -177,6 +198,9 @@ TEST(RenderRedraw, EveryKindOfChangeRedrawsAsAFullRedrawWould) {
     EXPECT_TRUE(check.compareNow()) << step.what << ": " << check.firstDifference();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, RenderRedrawAt,
+                         ::testing::Values(std::pair{800, 480}, std::pair{1013, 701}));
 
 TEST(RenderRedraw, AFrameWithoutChangesDrawsNothingAndASmallChangeASmallArea) {
   Scene s;

@@ -47,11 +47,11 @@ const std::vector<platform::PixelRect>& Renderer::renderStageChanges(Stage& stag
   }
   repainted_ = repaintAreas(changes.areas, toWindow, whole);
   for (const platform::PixelRect& r : repainted_) {
-    canvas_.pushClip(r);
+    canvas_.setRepaintArea(r);
     canvas_.fillRect(r.x, r.y, r.w, r.h, {0, 0, 0, 255});
     paintStage(stage, background, toWindow);
-    canvas_.popClip();
   }
+  canvas_.setRepaintArea(std::nullopt);
   return repainted_;
 }
 
