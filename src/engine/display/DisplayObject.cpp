@@ -43,6 +43,7 @@ void DisplayObject::setVisible(bool v) {
 }
 
 void DisplayObject::setScrollRect(std::optional<Rectangle> r) {
+  if (r == scrollRect_) return;
   changing();
   scrollRect_ = r;
 }
