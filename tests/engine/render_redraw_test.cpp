@@ -50,6 +50,13 @@ struct Scene {
   std::shared_ptr<SimpleButton> button = make<SimpleButton>(up, over, up, up);
   std::shared_ptr<Sprite> hidden = box(0, 0, 90, 90, 0x111111);
 
+  // A small square added on top, so that only part of what lies under it is repainted.
+  void dot(double x, double y, double size, std::uint32_t color) {
+    auto d = box(0, 0, size, size, color);
+    d->setX(x), d->setY(y);
+    stage.addChild(d);
+  }
+
   Scene() {
     stage.addChild(back);
     stage.addChild(holder);
@@ -142,27 +149,12 @@ TEST_P(RenderRedrawAt, EveryKindOfChangeRedrawsAsAFullRedrawWould) {
          s.captioned->setLook(PlaceholderLook{{0, 0, 120, 40}, 0xDDDDDD, "another"});
        }},
       {"move the scaled caption a little", [](Scene& s) { s.captioned->setX(503.3); }},
-      {"repaint part of the scaled caption",
-       [](Scene& s) {
-         auto dot = box(0, 0, 6, 6, 0x000000);
-         dot->setX(575), dot->setY(243);
-         s.stage.addChild(dot);
-       }},
+      {"repaint part of the scaled caption", [](Scene& s) { s.dot(575, 243, 6, 0x000000); }},
       {"rotate the caption", [](Scene& s) { s.captioned->setRotation(20); }},
-      {"repaint part of the rotated caption",
-       [](Scene& s) {
-         auto dot = box(0, 0, 5, 5, 0x000000);
-         dot->setX(560), dot->setY(262);
-         s.stage.addChild(dot);
-       }},
+      {"repaint part of the rotated caption", [](Scene& s) { s.dot(560, 262, 5, 0x000000); }},
       {"scale the bitmap up",
        [](Scene& s) { s.picture->setScaleX(2.3), s.picture->setScaleY(1.7); }},
-      {"repaint part of the scaled bitmap",
-       [](Scene& s) {
-         auto dot = box(0, 0, 7, 7, 0xFFFFFF);
-         dot->setX(330), dot->setY(375);
-         s.stage.addChild(dot);
-       }},
+      {"repaint part of the scaled bitmap", [](Scene& s) { s.dot(330, 375, 7, 0xFFFFFF); }},
       {"draw more graphics",
        [](Scene& s) {
          s.drawing->graphics().lineStyle(3, 0x000000);
