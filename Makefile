@@ -33,7 +33,7 @@ test: test-release test-debug
 
 bench: deps
 	cmake --preset release -DTOVI_BUILD_BENCH=ON
-	cmake --build --preset release -j $(JOBS) --target tovi_bench
+	cmake --build --preset release -j $(JOBS) --target tovi_bench bare_sdl_loop tovi
 	./build/release/bench/tovi_bench
 
 # libFuzzer targets (fuzz/) built with clang in build/fuzz, each run for

@@ -6,81 +6,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
-#include "engine/code/ModuleLoader.h"
-#include "engine/display/Stage.h"
 #include "engine/render/Renderer.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/script/ObjectPath.h"
-#include "engine/script/ScriptRunner.h"
-#include "engine/system/SystemServices.h"
-#include "games/pannik/Pannik.h"
-#include "games/pannik/Registration.h"
 #include "platform/render/Canvas.h"
+#include "supermarket.h"
 
 namespace {
 
-// Pannik installed on the stage and its first level started.
-struct BusiestLevel {
-  static engine::RuntimeOptions quiet() {
-    engine::RuntimeOptions options;
-    options.echoConsole = false;
-    return options;
-  }
-  static engine::SystemSettings headless() {
-    engine::SystemSettings settings;
-    settings.headless = true;
-    settings.appDir = std::filesystem::temp_directory_path().string();
-    settings.storageDir = settings.appDir;
-    return settings;
-  }
-
-  engine::Runtime rt{quiet()};
-  std::unique_ptr<engine::SystemServices> services =
-      engine::SystemServices::create(headless(), [](const std::string&) {});
-  engine::SystemServices::Installation installed{*services};
-  std::shared_ptr<engine::DisplayObject> game;
-  std::weak_ptr<engine::DisplayObject> step;
-  std::string error;
-
-  BusiestLevel() {
-    pannik::Pannik::resetState();
-    engine::ModuleRegistrar registrar;
-    pannik::registerModule(registrar);
-    auto install =
-        engine::installModule(registrar, engine::LoaderContext::childOf(rt.rootDomain()));
-    game = std::dynamic_pointer_cast<engine::DisplayObject>(install.content);
-    error = install.error;
-    if (!game) return;
-    rt.stage().addChild(game);
-    rt.tick();
-    engine::ScriptRunner runner(rt);
-    auto result = runner.run(
-        "tap **.@Welcome_Pannik.BtnPlay\ntap **.@Tutorial_Pannik.btnStart\ntick 60\n"
-        "expect exists **.@Step1_Pannik\n");
-    if (!result.ok()) {
-      error = result.lines.front();
-      game->removeFromParent();
-      game.reset();
-      return;
-    }
-    engine::ObjectPath path;
-    engine::ObjectPath::parse("**.@Step1_Pannik", path, error);
-    if (auto* found = path.resolve(rt.stage()))
-      step = std::dynamic_pointer_cast<engine::DisplayObject>(found->strongRef());
-  }
-  // The level is still being played: it has not left the stage.
-  bool inPlay() const {
-    auto s = step.lock();
-    return s && s->stage();
-  }
-  ~BusiestLevel() {
-    if (game) game->removeFromParent();
-    pannik::Pannik::resetState();
-  }
-};
+using BusiestLevel = bench::StartedSupermarket;
 
 // Starts the level again, untimed, once it has ended; false when it cannot start.
 bool keepInPlay(benchmark::State& state, std::unique_ptr<BusiestLevel>& level, int& restarts) {

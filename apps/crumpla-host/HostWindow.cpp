@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/display/Stage.h"
 #include "engine/render/Renderer.h"
@@ -22,19 +23,20 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kTick = std::chrono::microseconds(1000000 / 60);
 
 // The canvas the stage is drawn into, remade when the window's size changes.
+// It keeps the last frame: each draw repaints only what changed.
 struct Frame {
   std::unique_ptr<platform::Canvas> canvas;
   std::unique_ptr<engine::Renderer> renderer;
 
-  platform::Canvas::PixelView draw(const engine::Stage& stage) {
+  // The rectangles repainted: none when nothing changed.
+  const std::vector<platform::PixelRect>& draw(engine::Stage& stage) {
     const int w = stage.windowWidth(), h = stage.windowHeight();
     if (!canvas || canvas->width() != w || canvas->height() != h) {
       renderer.reset();
       canvas = std::make_unique<platform::Canvas>(w, h);
       renderer = std::make_unique<engine::Renderer>(*canvas);
     }
-    renderer->renderStage(stage);
-    return canvas->view();
+    return renderer->renderStageChanges(stage);
   }
 };
 
@@ -107,8 +109,10 @@ int runHostWindow(engine::Runtime& rt) {
       if (!forward(rt, e, focused)) return 0;
     rt.tick();
     if (auto code = exitAsked()) return *code;
-    const platform::Canvas::PixelView view = frame.draw(rt.stage());
-    window->present(view.pixels, view.width, view.height, view.stride);
+    if (const auto& areas = frame.draw(rt.stage()); !areas.empty()) {
+      const platform::Canvas::PixelView view = frame.canvas->view();
+      window->present(view.pixels, view.width, view.height, view.stride, areas);
+    }
     window->setCursor(rt.pointer().cursorVisible(), rt.pointer().overButton());
     next += kTick;
     const auto now = Clock::now();

@@ -49,6 +49,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       why = toggle(o.skipIntro);
     } else if (flag == "--debug") {
       why = toggle(o.debug);
+    } else if (flag == "--check-redraw") {
+      why = toggle(o.checkRedraw);
     } else if (flag == "--help" || flag == "-h") {
       why = toggle(o.help);
     } else if (flag == "--script") {
@@ -102,6 +104,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   }
   if (o.help) return {o, {}};
   if (o.headless && o.script.empty()) return failure("--headless needs --script FILE");
+  if (o.checkRedraw && !o.headless) return failure("--check-redraw needs --headless");
   if (o.library.empty() != o.scene.empty()) return failure("--library and --scene go together");
   return {o, {}};
 }
@@ -109,9 +112,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 std::string usageText() {
   return "usage: tovi [[--headless] --script FILE] [--seed N] [--app-dir D] [--storage-dir D]\n"
          "            [--lang L] [--os NAME] [--platform AND|IOS|WIN|MAC|LNX] [--skip-intro]\n"
-         "            [--debug] [--publisher URL] [--set KEY=VALUE]...\n"
-         "            [--ad-support all|none]\n"
-         "            [--library FILE.json --scene SYMBOL]\n"
+          "            [--debug] [--check-redraw] [--publisher URL] [--set KEY=VALUE]...\n"
+          "            [--ad-support all|none]\n"
+          "            [--library FILE.json --scene SYMBOL]\n"
          "  --headless --script FILE  play the script with a virtual clock and no window;\n"
          "                            exits 0 only if every check held\n"
          "  --script FILE             play the script in the window on the real clock;\n"
@@ -119,10 +122,12 @@ std::string usageText() {
          "  --library F --scene S     show symbol S of library file F instead of the games\n"
          "  --skip-intro              jump the intro to its last frame\n"
          "  --debug                   debug mode, as if ip.txt were in the application folder\n"
-         "  --publisher URL           the publisher's web service (adverts, more games, launches)\n"
-         "  --ad-support all|none     whether the advert networks support this device\n"
-         "  --set KEY=VALUE           one setting of the configuration record (its text form's "
-         "key)\n";
+          "  --publisher URL           the publisher's web service (adverts, more games, launches)\n"
+          "  --ad-support all|none     whether the advert networks support this device\n"
+          "  --set KEY=VALUE           one setting of the configuration record (its text form's "
+          "key)\n"
+          "  --check-redraw            headless: compare the frame drawn from changes with a\n"
+          "                            full redraw every 10 ticks; a difference fails the run\n";
 }
 
 }  // namespace tovi

@@ -23,6 +23,9 @@ struct AppOptions {
   bool adSupport = true;  // --ad-support all|none: whether the advert networks support the device
   std::string publisher;  // the publisher's web service; empty: the build's default
   std::vector<std::pair<std::string, std::string>> settings;  // --set KEY=VALUE, in order
+  // Headless: draw only what changed after every tick and compare with a full
+  // redraw every 10 ticks; a difference fails the run.
+  bool checkRedraw = false;
   std::string library;
   std::string scene;
   bool help = false;

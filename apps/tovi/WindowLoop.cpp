@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "engine/display/Stage.h"
 #include "engine/input/Pointer.h"
@@ -43,10 +44,12 @@ class PacedClock : public engine::ClockSource {
   std::shared_ptr<const platform::FramePacer> pacer_;
 };
 
-// The software canvas the stage is drawn into, at the window's size.
+// The software canvas the stage is drawn into, at the window's size. It keeps
+// the last frame: each draw repaints only what changed on the stage.
 class StageView {
  public:
-  const platform::Canvas::PixelView& draw(const engine::Stage& stage) {
+  // The canvas rectangles repainted: none when nothing changed.
+  const std::vector<platform::PixelRect>& draw(engine::Stage& stage) {
     const int w = stage.windowWidth(), h = stage.windowHeight();
     if (!canvas_ || canvas_->width() != w || canvas_->height() != h) {
       renderer_.reset();
@@ -54,10 +57,11 @@ class StageView {
       fonts_ = canvas_->sharedFonts();
       renderer_ = std::make_unique<engine::Renderer>(*canvas_);
     }
-    renderer_->renderStage(stage);
-    view_ = canvas_->view();
-    return view_;
+    const auto& areas = renderer_->renderStageChanges(stage);
+    if (!areas.empty()) view_ = canvas_->view();
+    return areas;
   }
+  const platform::Canvas::PixelView& frame() const { return view_; }
 
  private:
   std::shared_ptr<platform::FontLibrary> fonts_;
@@ -190,8 +194,12 @@ int runWindow(engine::Runtime& runtime, engine::ScriptRunner* script) {
       }
     }
     if (due > 0) {
-      const platform::Canvas::PixelView& frame = view.draw(stage);
-      window->present(frame.pixels, frame.width, frame.height, frame.stride);
+      // A frame without changes draws and shows nothing.
+      const std::vector<platform::PixelRect>& areas = view.draw(stage);
+      if (!areas.empty()) {
+        const platform::Canvas::PixelView& frame = view.frame();
+        window->present(frame.pixels, frame.width, frame.height, frame.stride, areas);
+      }
     }
     window->setCursor(runtime.pointer().cursorVisible(), runtime.pointer().overButton());
     std::this_thread::sleep_until(start + std::chrono::microseconds(pacer->nextDueMicros()));

@@ -9,6 +9,7 @@
 #include "SceneViewer.h"
 #include "ShellApp.h"
 #include "WindowLoop.h"
+#include "engine/render/RedrawCheck.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/sound/SoundMixer.h"
@@ -93,8 +94,22 @@ int main(int argc, char** argv) {
     tovi::AppScriptHost host(runtime, environment.services());
     engine::ScriptRunner runner(runtime, host);
     runner.setOutput([](const std::string& line) { std::cout << line << std::endl; });
+    std::unique_ptr<engine::RedrawCheck> redraw;
+    if (options.checkRedraw) {
+      redraw = std::make_unique<engine::RedrawCheck>(runtime.stage());
+      runtime.setRenderHook([&redraw] { redraw->afterTick(); });
+    }
     const engine::ScriptResult result = runner.runFile(options.script);
-    return result.unplayable ? 2 : result.ok() ? 0 : 1;
+    if (result.unplayable) return 2;
+    const bool ok = result.ok();
+    if (!redraw) return ok ? 0 : 1;
+    runtime.setRenderHook(nullptr);
+    const bool same = redraw->compareNow();
+    std::cout << "redraw: " << redraw->comparisons() << " comparisons, " << redraw->differences()
+              << " differed";
+    if (!same || redraw->differences() > 0) std::cout << ": " << redraw->firstDifference();
+    std::cout << std::endl;
+    return ok && redraw->differences() == 0 ? 0 : 1;
   }
   if (!options.script.empty()) {
     // The same script, played on the window's ticks.

@@ -240,12 +240,18 @@ class DesktopWindow : public ::testing::Test {
   // pixel (x, y) has `colour`; waits up to five seconds for one.
   std::optional<Shot> shotWhen(int width, int height, int x, int y, std::uint32_t colour,
                                std::string& why) {
+    return shotUntil(
+        width, height, x, y, [&](std::uint32_t c) { return c == colour; }, why);
+  }
+  // The same, once pixel (x, y) passes `test`.
+  template <class Test>
+  std::optional<Shot> shotUntil(int width, int height, int x, int y, Test test, std::string& why) {
     const std::string file = (dir_ / "shot.xwd").string();
     for (int i = 0; i < 50; ++i) {
       if (run({*xwd_, "-silent", "-name", "tovi", "-out", file}, {{"DISPLAY", display_}},
               (dir_ / "xwd.log").string()) == 0) {
         auto s = readXwd(file, why);
-        if (s && s->width == width && s->height == height && s->at(x, y) == colour) return s;
+        if (s && s->width == width && s->height == height && test(s->at(x, y))) return s;
         if (s) why = "last dump " + std::to_string(s->width) + "x" + std::to_string(s->height);
       } else {
         why = readText(dir_ / "xwd.log");
@@ -253,6 +259,16 @@ class DesktopWindow : public ::testing::Test {
       std::this_thread::sleep_for(100ms);
     }
     return std::nullopt;
+  }
+
+  // The X window id of the tovi window.
+  std::string windowId() {
+    const std::string ids = (dir_ / "ids.txt").string();
+    run({*xdotool_, "search", "--name", "^tovi$"}, {{"DISPLAY", display_}}, ids);
+    std::stringstream s(readText(ids));
+    std::string first;
+    s >> first;
+    return first;
   }
 
   void xdotool(const std::vector<std::string>& args) {
@@ -291,6 +307,25 @@ TEST_F(DesktopWindow, ShowsTheStageAtItsSizeOnAPlainWindow) {
   EXPECT_EQ(countLines(readText(out), "no audio device"), 0) << readText(out);
 }
 
+// After the first frame the window shows only what each frame repainted: a
+// game loaded by a tap on the picker replaces the picker on the screen.
+TEST_F(DesktopWindow, ShowsWhatChangesAfterTheFirstFrame) {
+  if (!xdotool_) GTEST_SKIP() << "needs xdotool";
+  const std::string out = (dir_ / "change.out").string();
+  auto tovi = startShell(out);
+  std::string why;
+  constexpr std::uint32_t kFirstButton = 0xf5b041;
+  ASSERT_TRUE(shotWhen(800, 480, 150, 140, kFirstButton, why)) << why << "\n" << readText(out);
+  const std::string id = windowId();
+  ASSERT_FALSE(id.empty());
+  xdotool({"mousemove", "--window", id, "150", "140", "click", "1"});
+  auto shot = shotUntil(
+      800, 480, 150, 140, [&](std::uint32_t c) { return c != kFirstButton; }, why);
+  ASSERT_TRUE(shot) << "the game never showed: " << why << "\n" << readText(out);
+  EXPECT_NE(hex(shot->at(20, 460)), hex(0xe8f4fc)) << "the picker's background still shows";
+  EXPECT_EQ(tovi->terminate(), 0);
+}
+
 TEST_F(DesktopWindow, ShowsThePickerWithItsSixButtonsAfterTheIntro) {
   const std::string out = (dir_ / "shell.out").string();
   auto tovi = startShell(out);
@@ -317,14 +352,7 @@ TEST_F(DesktopWindow, ClicksReachTheSceneThroughTheScaleModeAfterAResize) {
   auto tovi = startTovi("dummy", out);
   std::string why;
   ASSERT_TRUE(shotWhen(800, 480, 60, 100, kRed, why)) << why << "\n" << readText(out);
-  const std::string id = [&] {
-    const std::string ids = (dir_ / "ids.txt").string();
-    run({*xdotool_, "search", "--name", "^tovi$"}, {{"DISPLAY", display_}}, ids);
-    std::stringstream s(readText(ids));
-    std::string first;
-    s >> first;
-    return first;
-  }();
+  const std::string id = windowId();
   ASSERT_FALSE(id.empty());
 
   xdotool({"mousemove", "--window", id, "60", "100", "click", "1"});

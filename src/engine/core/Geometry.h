@@ -50,6 +50,7 @@ struct Rectangle {
 // 2D affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
 struct Matrix {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+  bool operator==(const Matrix&) const = default;
 
   static Matrix translation(double x, double y) { return {1, 0, 0, 1, x, y}; }
   // Scale, then rotate (degrees), then translate: a display object's transform.

@@ -12,11 +12,12 @@ namespace engine {
 class Bitmap : public DisplayObject {
  public:
   explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr, bool smoothing = false);
+  ~Bitmap() override;
 
   const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }
-  void setBitmapData(std::shared_ptr<BitmapData> data) { data_ = std::move(data); }
+  void setBitmapData(std::shared_ptr<BitmapData> data);
   bool smoothing() const { return smoothing_; }
-  void setSmoothing(bool v) { smoothing_ = v; }
+  void setSmoothing(bool v);
 
   Rectangle ownBounds() const override;
   bool hitsOwnDrawing(Point local) const override;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/display/DisplayObject.h"
 #include "engine/render/Renderer.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Image.h"
@@ -103,6 +104,22 @@ void BitmapData::draw(const DisplayObject& source, const std::optional<Matrix>& 
   if (!transparent_)
     for (auto& p : pixels_) p |= 0xFF000000u;
   touched();
+}
+
+void BitmapData::addViewer(DisplayObject* viewer) {
+  viewers_.list.push_back(viewer);
+}
+
+void BitmapData::removeViewer(DisplayObject* viewer) {
+  auto& list = viewers_.list;
+  auto it = std::find(list.begin(), list.end(), viewer);
+  if (it != list.end()) list.erase(it);
+}
+
+void BitmapData::touched() {
+  ++version_;
+  // The pixels keep their size, so the area recorded after the change is the one drawn before.
+  for (DisplayObject* v : viewers_.list) v->changing();
 }
 
 std::vector<std::uint8_t> BitmapData::encodePng(std::string* error) const {

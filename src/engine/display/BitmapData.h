@@ -56,8 +56,20 @@ class BitmapData {
   // Expires with the bitmap.
   std::weak_ptr<const void> lifeToken() const { return life_; }
 
+  // The objects that show these pixels hear of every change to them.
+  void addViewer(DisplayObject* viewer);
+  void removeViewer(DisplayObject* viewer);
+
  private:
-  void touched() { ++version_; }
+  void touched();
+  // Non-owning; each viewer removes itself when it goes. A copy of the pixels has none.
+  struct Viewers {
+    std::vector<DisplayObject*> list;
+    Viewers() = default;
+    Viewers(const Viewers&) {}
+    Viewers& operator=(const Viewers&) { return *this; }
+  };
+  Viewers viewers_;
   int width_;
   int height_;
   bool transparent_;

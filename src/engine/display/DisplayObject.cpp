@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/code/Domain.h"
+#include "engine/display/ChangeTracker.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Stage.h"
 #include "engine/runtime/Construction.h"
@@ -30,7 +31,78 @@ void DisplayObject::setRotation(double degrees) {
   double r = std::fmod(degrees, 360.0);
   if (r > 180) r -= 360;
   if (r <= -180) r += 360;
-  rotation_ = r;
+  set(rotation_, r);
+}
+
+void DisplayObject::setVisible(bool v) {
+  if (v == visible_) return;
+  // Hidden, it drew nothing: what it draws now is recorded once it shows.
+  if (!v) changing();
+  visible_ = v;
+  if (v) changing();
+}
+
+void DisplayObject::setScrollRect(std::optional<Rectangle> r) {
+  if (r == scrollRect_) return;
+  changing();
+  scrollRect_ = r;
+}
+
+void DisplayObject::setMask(const std::shared_ptr<DisplayObject>& m) {
+  auto old = mask_.lock();
+  if (old == m) return;
+  // A mask is not drawn itself: the old one shows again, the new one goes.
+  changing();
+  if (old) old->changing();
+  if (m) m->changing();
+  if (old && old->maskOf_.lock().get() == this) old->maskOf_.reset();
+  mask_ = m;
+  if (m) m->maskOf_ = strongAs<DisplayObject>();
+}
+
+void DisplayObject::setFilters(std::vector<std::shared_ptr<BitmapFilter>> f) {
+  changing();
+  filters_ = std::move(f);
+}
+
+void DisplayObject::setLook(std::optional<PlaceholderLook> look) {
+  changing();
+  look_ = std::move(look);
+}
+
+DisplayObject* DisplayObject::drawParent() const {
+  if (parent_) return parent_;
+  return shownBy_.expired() ? nullptr : shownBy_.lock().get();
+}
+
+ChangeTracker* DisplayObject::changeTracker() {
+  DisplayObject* top = this;
+  for (DisplayObject* o = this; o; o = o->drawParent()) {
+    if (!o->visible_) return nullptr;
+    top = o;
+  }
+  return top->rootTracker();
+}
+
+void DisplayObject::changing() {
+  if (noting_) return;
+  noting_ = true;
+  // What a mask covers changes what the masked object shows.
+  bool shown = true;
+  DisplayObject* top = this;
+  for (DisplayObject* o = this; o; o = o->drawParent()) {
+    shown = shown && o->visible_;
+    if (!o->maskOf_.expired())
+      if (auto masked = o->maskOf_.lock()) masked->changing();
+    top = o;
+  }
+  if (ChangeTracker* tracker = shown ? top->rootTracker() : nullptr) {
+    if (top == this)
+      tracker->recordEverything();
+    else
+      tracker->record(*this);
+  }
+  noting_ = false;
 }
 
 std::shared_ptr<DisplayObjectContainer> DisplayObject::parentShared() const {
@@ -50,6 +122,7 @@ DisplayObject* DisplayObject::root() const {
 }
 
 void DisplayObject::setMatrix(const Matrix& m) {
+  changing();
   x_ = m.tx;
   y_ = m.ty;
   scaleX_ = std::sqrt(m.a * m.a + m.b * m.b);
@@ -130,13 +203,13 @@ void DisplayObject::setWidth(double w) {
   // Width in the parent's space scales with scaleX for unrotated objects.
   double current = width();
   if (current <= 0) return;
-  scaleX_ *= w / current;
+  setScaleX(scaleX_ * w / current);
 }
 
 void DisplayObject::setHeight(double h) {
   double current = height();
   if (current <= 0) return;
-  scaleY_ *= h / current;
+  setScaleY(scaleY_ * h / current);
 }
 
 bool DisplayObject::hitTestPoint(double stageX, double stageY, bool /*shapeFlag*/) const {

@@ -18,6 +18,7 @@ class MovieClip;
 class Stage;
 class Domain;
 class BitmapFilter;
+class ChangeTracker;
 
 // The placeholder look of an object without art: a box with a fill colour and
 // a caption. It is the object's own drawing, so it takes taps as the object.
@@ -37,18 +38,18 @@ class DisplayObject : public EventDispatcher {
 
   double x() const { return x_; }
   double y() const { return y_; }
-  void setX(double v) { x_ = v; }
-  void setY(double v) { y_ = v; }
+  void setX(double v) { set(x_, v); }
+  void setY(double v) { set(y_, v); }
   double scaleX() const { return scaleX_; }
   double scaleY() const { return scaleY_; }
-  void setScaleX(double v) { scaleX_ = v; }
-  void setScaleY(double v) { scaleY_ = v; }
+  void setScaleX(double v) { set(scaleX_, v); }
+  void setScaleY(double v) { set(scaleY_, v); }
   double rotation() const { return rotation_; }
   void setRotation(double degrees);
   double alpha() const { return alpha_; }
-  void setAlpha(double v) { alpha_ = v; }
+  void setAlpha(double v) { set(alpha_, v); }
   bool visible() const { return visible_; }
-  void setVisible(bool v) { visible_ = v; }
+  void setVisible(bool v);
 
   // Size of the bounds in the parent's space; setting one changes the scale.
   double width() const;
@@ -85,14 +86,28 @@ class DisplayObject : public EventDispatcher {
   double mouseY() const;
 
   const std::optional<Rectangle>& scrollRect() const { return scrollRect_; }
-  void setScrollRect(std::optional<Rectangle> r) { scrollRect_ = r; }
+  void setScrollRect(std::optional<Rectangle> r);
   std::shared_ptr<DisplayObject> mask() const { return mask_.lock(); }
-  void setMask(const std::shared_ptr<DisplayObject>& m) { mask_ = m; }
+  void setMask(const std::shared_ptr<DisplayObject>& m);
+  // The filters draw as they are when set: change one by setting the list again.
   const std::vector<std::shared_ptr<BitmapFilter>>& filters() const { return filters_; }
-  void setFilters(std::vector<std::shared_ptr<BitmapFilter>> f) { filters_ = std::move(f); }
+  void setFilters(std::vector<std::shared_ptr<BitmapFilter>> f);
 
   const std::optional<PlaceholderLook>& look() const { return look_; }
-  void setLook(std::optional<PlaceholderLook> look) { look_ = std::move(look); }
+  void setLook(std::optional<PlaceholderLook> look);
+
+  // Notes that what this object draws is about to change (or has just
+  // appeared), so that the display list's change tracker repaints the area it
+  // covered and the area it will cover. Every setter that changes the drawing
+  // calls it; code that draws in its own way (graphics, text, bitmaps) too.
+  void changing();
+  // The tracker of the display list this object is shown on: null when it is
+  // off the list or hidden (itself or an ancestor).
+  ChangeTracker* changeTracker();
+  // The object that draws this one: its parent, or the button showing it as a state.
+  DisplayObject* drawParent() const;
+  // Sets the object that shows this one while it has no parent.
+  void setShownBy(const std::shared_ptr<DisplayObject>& holder) { shownBy_ = holder; }
 
   // Bounds of the object's own drawing in its own space (placeholder box,
   // graphics, text, bitmap); empty when it draws nothing itself.
@@ -125,9 +140,20 @@ class DisplayObject : public EventDispatcher {
  protected:
   // Called after the object joined or left the stage, for every object of the subtree.
   virtual void stageChanged(bool /*onStage*/) {}
+  // Called after the object was added to a parent.
+  virtual void addedToParent() {}
+  // The tracker of a display list's root (the stage's own).
+  virtual ChangeTracker* rootTracker() { return nullptr; }
 
  private:
   friend class DisplayObjectContainer;
+  friend class ChangeTracker;
+  template <class T>
+  void set(T& field, T v) {
+    if (field == v) return;
+    changing();
+    field = v;
+  }
   std::string name_;
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
   bool visible_ = true;
@@ -139,6 +165,10 @@ class DisplayObject : public EventDispatcher {
   std::shared_ptr<Domain> domain_;
   std::shared_ptr<const SymbolDef> symbol_;
   DisplayObjectContainer* futureParent_ = nullptr;
+  std::weak_ptr<DisplayObject> maskOf_;   // the object this one is the mask of
+  std::weak_ptr<DisplayObject> shownBy_;  // the button showing this one as a state
+  std::uint64_t changeGeneration_ = 0;    // the tracker's generation that recorded it
+  bool noting_ = false;                   // inside changing()
 };
 
 class InteractiveObject : public DisplayObject {

@@ -57,6 +57,7 @@ DisplayObjectContainer::~DisplayObjectContainer() {
 void DisplayObjectContainer::attach(const std::shared_ptr<DisplayObject>& child, int index) {
   child->parent_ = this;
   children_.insert(children_.begin() + index, child);
+  child->addedToParent();
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(
@@ -85,6 +86,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(
   if (index < 0 || index > numChildren())
     throw std::out_of_range("RangeError: child index " + std::to_string(index) + " out of bounds");
   attach(child, index);
+  child->changing();
   Event added(Event::ADDED, true);
   child->dispatchEvent(added);
   if (stage() && child->parent_ == this) dispatchStageEvent(*child, Event::ADDED_TO_STAGE);
@@ -108,6 +110,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
   // Handlers may have moved the child already.
   int now = getChildIndex(child.get());
   if (now >= 0) {
+    child->changing();
     children_.erase(children_.begin() + now);
     child->parent_ = nullptr;
   }
@@ -143,7 +146,9 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
     throw std::invalid_argument("ArgumentError: the supplied object must be a child of the caller");
   if (index < 0 || index >= numChildren())
     throw std::out_of_range("RangeError: child index " + std::to_string(index) + " out of bounds");
+  if (from == index) return;
   auto keep = children_[from];
+  keep->changing();
   children_.erase(children_.begin() + from);
   children_.insert(children_.begin() + index, keep);
 }
@@ -152,12 +157,18 @@ void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
   int ia = getChildIndex(a), ib = getChildIndex(b);
   if (ia < 0 || ib < 0)
     throw std::invalid_argument("ArgumentError: the supplied object must be a child of the caller");
+  if (ia == ib) return;
+  children_[ia]->changing();
+  children_[ib]->changing();
   std::swap(children_[ia], children_[ib]);
 }
 
 void DisplayObjectContainer::swapChildrenAt(int a, int b) {
   if (a < 0 || b < 0 || a >= numChildren() || b >= numChildren())
     throw std::out_of_range("RangeError: child index out of bounds");
+  if (a == b) return;
+  children_[a]->changing();
+  children_[b]->changing();
   std::swap(children_[a], children_[b]);
 }
 

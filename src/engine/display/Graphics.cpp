@@ -2,9 +2,41 @@
 
 #include <algorithm>
 
+#include "engine/display/DisplayObject.h"
+
 namespace engine {
 
+Graphics::Graphics(const Graphics& other) : Graphics(nullptr) {
+  *this = other;
+}
+
+Graphics& Graphics::operator=(const Graphics& other) {
+  if (this == &other) return *this;
+  changing();
+  DisplayObject* owner = owner_;
+  commands_ = other.commands_;
+  filling_ = other.filling_;
+  fillColor_ = other.fillColor_;
+  fillAlpha_ = other.fillAlpha_;
+  lineWidth_ = other.lineWidth_;
+  lineColor_ = other.lineColor_;
+  lineAlpha_ = other.lineAlpha_;
+  pen_ = other.pen_;
+  owner_ = owner;
+  return *this;
+}
+
+void Graphics::changing() {
+  if (owner_) owner_->changing();
+}
+
+void Graphics::add(const Command& c) {
+  changing();
+  commands_.push_back(c);
+}
+
 void Graphics::clear() {
+  if (!commands_.empty()) changing();
   commands_.clear();
   filling_ = false;
   lineWidth_ = -1;
@@ -42,7 +74,7 @@ Graphics::Command Graphics::base(Kind k) const {
 void Graphics::drawRect(double x, double y, double w, double h) {
   Command c = base(Kind::Rect);
   c.rect = {x, y, w, h};
-  commands_.push_back(c);
+  add(c);
 }
 
 void Graphics::drawRoundRect(double x, double y, double w, double h, double ellipseW,
@@ -50,7 +82,7 @@ void Graphics::drawRoundRect(double x, double y, double w, double h, double elli
   Command c = base(Kind::RoundRect);
   c.rect = {x, y, w, h};
   c.corner = ellipseW / 2;
-  commands_.push_back(c);
+  add(c);
 }
 
 void Graphics::drawCircle(double x, double y, double radius) {
@@ -60,7 +92,7 @@ void Graphics::drawCircle(double x, double y, double radius) {
 void Graphics::drawEllipse(double x, double y, double w, double h) {
   Command c = base(Kind::Ellipse);
   c.rect = {x, y, w, h};
-  commands_.push_back(c);
+  add(c);
 }
 
 void Graphics::moveTo(double x, double y) {
@@ -74,7 +106,7 @@ void Graphics::lineTo(double x, double y) {
   c.to = {x, y};
   double l = std::min(pen_.x, x), t = std::min(pen_.y, y);
   c.rect = {l, t, std::max(pen_.x, x) - l, std::max(pen_.y, y) - t};
-  commands_.push_back(c);
+  add(c);
   pen_ = {x, y};
 }
 

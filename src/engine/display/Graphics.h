@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class DisplayObject;
+
 // Vector drawing of a Sprite or Shape: filled and stroked rectangles,
 // rounded rectangles, circles, ellipses and line paths.
 class Graphics {
@@ -24,6 +26,12 @@ class Graphics {
     std::uint32_t lineColor = 0;
     double lineAlpha = 1;
   };
+
+  // `owner` is the object that draws these graphics; it hears of every change.
+  explicit Graphics(DisplayObject* owner = nullptr) : owner_(owner) {}
+  // A copy draws the same commands for no owner; assigning keeps the owner.
+  Graphics(const Graphics& other);
+  Graphics& operator=(const Graphics& other);
 
   void clear();
   void beginFill(std::uint32_t color, double alpha = 1);
@@ -44,6 +52,9 @@ class Graphics {
 
  private:
   Command base(Kind k) const;
+  void add(const Command& c);
+  void changing();
+  DisplayObject* owner_ = nullptr;
   std::vector<Command> commands_;
   bool filling_ = false;
   std::uint32_t fillColor_ = 0;

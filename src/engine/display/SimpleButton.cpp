@@ -10,6 +10,19 @@ SimpleButton::SimpleButton(std::shared_ptr<DisplayObject> up, std::shared_ptr<Di
       downState(std::move(down)),
       hitTestState(std::move(hitTest)) {}
 
+void SimpleButton::setState(State s) {
+  if (s == state_) return;
+  changing();
+  state_ = s;
+}
+
+void SimpleButton::addedToParent() {
+  auto self = strongAs<DisplayObject>();
+  if (!self) return;
+  for (auto* state : {&upState, &overState, &downState, &hitTestState})
+    if (*state && !(*state)->parent()) (*state)->setShownBy(self);
+}
+
 DisplayObject* SimpleButton::currentState() const {
   DisplayObject* s = nullptr;
   if (state_ == State::Down) s = downState.get();

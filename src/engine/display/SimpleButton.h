@@ -8,6 +8,8 @@ namespace engine {
 
 // A button with up, over and down looks and a hit area. It is always the
 // target of taps on it: its state objects never take events themselves.
+// The state objects present when the button joins a parent draw through it,
+// so the display list hears of their changes.
 class SimpleButton : public InteractiveObject {
  public:
   SimpleButton(std::shared_ptr<DisplayObject> up = nullptr,
@@ -21,12 +23,16 @@ class SimpleButton : public InteractiveObject {
 
   enum class State { Up, Over, Down };
   State state() const { return state_; }
-  void setState(State s) { state_ = s; }
+  void setState(State s);
   // The state object shown now.
   DisplayObject* currentState() const;
 
   Rectangle ownBounds() const override;
   bool hitsOwnDrawing(Point local) const override;
+
+ protected:
+  // The state objects draw through the button, which so hears of their changes.
+  void addedToParent() override;
 
  private:
   State state_ = State::Up;

@@ -9,6 +9,7 @@ namespace engine {
 
 class Sprite : public DisplayObjectContainer {
  public:
+  Sprite() : graphics_(this) {}
   Graphics& graphics() { return graphics_; }
   const Graphics& graphics() const { return graphics_; }
 
@@ -36,6 +37,7 @@ class Sprite : public DisplayObjectContainer {
 
 class Shape : public DisplayObject {
  public:
+  Shape() : graphics_(this) {}
   Graphics& graphics() { return graphics_; }
   const Graphics& graphics() const { return graphics_; }
   Rectangle ownBounds() const override;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/display/ChangeTracker.h"
 #include "engine/display/DisplayObjectContainer.h"
 
 namespace engine {
@@ -48,7 +49,15 @@ class Stage : public DisplayObjectContainer {
 
   std::string describe() const override { return "Stage"; }
 
+  // What changed in the drawing of the display list since an incremental
+  // render last took the changes.
+  ChangeTracker& changes() { return changes_; }
+
+ protected:
+  ChangeTracker* rootTracker() override { return &changes_; }
+
  private:
+  ChangeTracker changes_;
   int authoredWidth_;
   int authoredHeight_;
   int windowWidth_;

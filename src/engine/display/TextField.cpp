@@ -10,11 +10,16 @@ TextField::TextField() = default;
 void TextField::setText(std::string t) {
   // Line breaks are carriage returns in the display list's text model.
   std::replace(t.begin(), t.end(), '\n', '\r');
+  if (t == text_) return;
+  changing();
+  relayout();
   text_ = std::move(t);
   fit();
 }
 
 void TextField::setDefaultTextFormat(const TextFormat& f) {
+  changing();
+  relayout();
   format_ = f;
   fit();
 }
@@ -22,11 +27,28 @@ void TextField::setDefaultTextFormat(const TextFormat& f) {
 void TextField::setAutoSize(std::string mode) {
   if (mode != "none" && mode != "left" && mode != "center" && mode != "right")
     throw std::invalid_argument("ArgumentError: unknown auto-size \"" + mode + "\"");
+  changing();
+  relayout();
   autoSize_ = std::move(mode);
   fit();
 }
 
+void TextField::setTextColor(std::uint32_t c) {
+  if (c == format_.color) return;
+  changing();
+  format_.color = c;
+}
+
+void TextField::setWordWrap(bool v) {
+  if (v == wordWrap_) return;
+  changing();
+  relayout();
+  wordWrap_ = v;
+}
+
 void TextField::setBoxSize(double w, double h) {
+  changing();
+  relayout();
   boxWidth_ = std::max(0.0, w);
   boxHeight_ = std::max(0.0, h);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/display/DisplayObject.h"
 
@@ -30,7 +31,7 @@ class TextField : public InteractiveObject {
   void setDefaultTextFormat(const TextFormat& f);
   void setTextFormat(const TextFormat& f) { setDefaultTextFormat(f); }
   std::uint32_t textColor() const { return format_.color; }
-  void setTextColor(std::uint32_t c) { format_.color = c; }
+  void setTextColor(std::uint32_t c);
 
   // "none", "left", "center", "right": with auto-size the box fits the text.
   const std::string& autoSize() const { return autoSize_; }
@@ -40,7 +41,7 @@ class TextField : public InteractiveObject {
   bool multiline() const { return multiline_; }
   void setMultiline(bool v) { multiline_ = v; }
   bool wordWrap() const { return wordWrap_; }
-  void setWordWrap(bool v) { wordWrap_ = v; }
+  void setWordWrap(bool v);
 
   // The box in own coordinates; width and height setters resize it (no scaling).
   double boxWidth() const { return boxWidth_; }
@@ -52,8 +53,18 @@ class TextField : public InteractiveObject {
   Rectangle ownBounds() const override;
   bool hitsOwnDrawing(Point local) const override;
 
+  // The lines as the renderer lays them out, kept until the text, the format,
+  // the wrapping or the box changes.
+  struct Layout {
+    bool valid = false;
+    std::vector<std::string> lines;
+  };
+  Layout& layout() const { return layout_; }
+
  private:
   void fit();
+  void relayout() { layout_.valid = false; }
+  mutable Layout layout_;
   std::string text_;
   TextFormat format_;
   std::string autoSize_ = "none";

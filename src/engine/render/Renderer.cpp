@@ -8,6 +8,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/render/Paint.h"
+#include "engine/render/RepaintAreas.h"
 #include "engine/render/TextPainter.h"
 #include "platform/render/Canvas.h"
 
@@ -17,13 +18,41 @@ Renderer::Renderer(platform::Canvas& canvas) : canvas_(canvas) {}
 
 void Renderer::renderStage(const Stage& stage, std::uint32_t background) {
   canvas_.clear({0, 0, 0, 255});
-  Matrix toWindow = stage.stageToWindow();
+  paintStage(stage, background, stage.stageToWindow());
+}
+
+// The stage on its background within the canvas's current clip.
+void Renderer::paintStage(const Stage& stage, std::uint32_t background, const Matrix& toWindow) {
   Rectangle area = toWindow.applyBounds(
       {0, 0, static_cast<double>(stage.stageWidth()), static_cast<double>(stage.stageHeight())});
   canvas_.pushClip(paint::pixelRect(area));
   canvas_.fillRect(area.x, area.y, area.width, area.height, paint::rgba(background, 1));
   render(stage, toWindow);
   canvas_.popClip();
+}
+
+const std::vector<platform::PixelRect>& Renderer::renderStageChanges(Stage& stage,
+                                                                     std::uint32_t background) {
+  ChangeTracker::Changes changes = stage.changes().take();
+  const Matrix toWindow = stage.stageToWindow();
+  const platform::PixelRect whole{0, 0, canvas_.width(), canvas_.height()};
+  repainted_.clear();
+  bool same = last_ && last_->width == canvas_.width() && last_->height == canvas_.height() &&
+              last_->toWindow == toWindow && last_->background == background;
+  if (!same || changes.everything) {
+    last_ = LastFrame{canvas_.width(), canvas_.height(), toWindow, background};
+    renderStage(stage, background);
+    repainted_.push_back(whole);
+    return repainted_;
+  }
+  repainted_ = repaintAreas(changes.areas, toWindow, whole);
+  for (const platform::PixelRect& r : repainted_) {
+    canvas_.setRepaintArea(r);
+    canvas_.fillRect(r.x, r.y, r.w, r.h, {0, 0, 0, 255});
+    paintStage(stage, background, toWindow);
+  }
+  canvas_.setRepaintArea(std::nullopt);
+  return repainted_;
 }
 
 void Renderer::render(const DisplayObject& root, const Matrix& toCanvas) {
@@ -113,7 +142,7 @@ void Renderer::drawObject(const DisplayObject& o, const Matrix& parent, double p
   if (!canvas_.clipEmpty()) {
     if (!knockout) {
       ++drawn_;
-      drawOwn(o, m, alpha);
+      if (mayTouchClip(o, m)) drawOwn(o, m, alpha);
       if (auto* c = o.asContainer())
         for (auto& child : c->children()) drawObject(*child, m, alpha, false);
     }
@@ -124,6 +153,17 @@ void Renderer::drawObject(const DisplayObject& o, const Matrix& parent, double p
     }
   }
   if (clip) canvas_.popClip();
+}
+
+// False when the object's own drawing lies wholly outside the canvas's clip.
+bool Renderer::mayTouchClip(const DisplayObject& o, const Matrix& m) const {
+  // A button's own drawing is its state, which is tested as it is drawn.
+  if (dynamic_cast<const SimpleButton*>(&o)) return true;
+  constexpr double kMargin = 2;  // edges that round outwards, minimum stroke widths
+  Rectangle r = m.applyBounds(o.ownBounds());
+  platform::PixelRect c = canvas_.clip();
+  return r.x - kMargin < c.x + c.w && r.right() + kMargin > c.x && r.y - kMargin < c.y + c.h &&
+         r.bottom() + kMargin > c.y;
 }
 
 void Renderer::drawOwn(const DisplayObject& o, const Matrix& m, double alpha) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "platform/render/Types.h"
 
 namespace platform {
 class Canvas;
@@ -28,6 +30,15 @@ class Renderer {
   // Clears the canvas to black and draws the stage on `background` through
   // the stage's stage-to-window transform (letterboxed as it scales).
   void renderStage(const Stage& stage, std::uint32_t background = 0xFFFFFF);
+  // Brings a canvas that holds the frame this call drew last up to date with
+  // the stage: each area that changed since (taken from the stage's change
+  // tracker) is cleared and everything over it drawn again, in order, so the
+  // result is what renderStage would draw. The first frame, and one after the
+  // canvas size, the stage-to-window transform or the background changed, is
+  // drawn whole. Returns the canvas rectangles repainted: none when nothing
+  // changed. One renderer per stage draws this way, as it takes the changes.
+  const std::vector<platform::PixelRect>& renderStageChanges(Stage& stage,
+                                                             std::uint32_t background = 0xFFFFFF);
   // Draws `root` and its subtree with root's own space mapped by `toCanvas`
   // (root's own position, scale, rotation and alpha ignored).
   void render(const DisplayObject& root, const Matrix& toCanvas);
@@ -36,10 +47,12 @@ class Renderer {
   int objectsDrawn() const { return drawn_; }
 
  private:
+  void paintStage(const Stage& stage, std::uint32_t background, const Matrix& toWindow);
   void collectMasks(const DisplayObject& o);
   bool isMask(const DisplayObject& o) const;
   void drawObject(const DisplayObject& o, const Matrix& base, double alpha, bool isRoot);
   void drawOwn(const DisplayObject& o, const Matrix& m, double alpha);
+  bool mayTouchClip(const DisplayObject& o, const Matrix& m) const;
   Rectangle subtreeBounds(const DisplayObject& o, const Matrix& m) const;
   Matrix toCanvasOf(const DisplayObject& o) const;
 
@@ -49,6 +62,14 @@ class Renderer {
   Matrix rootToCanvas_;
   std::vector<const DisplayObject*> masks_;
   int drawn_ = 0;
+  // What renderStageChanges drew last.
+  struct LastFrame {
+    int width = 0, height = 0;
+    Matrix toWindow;
+    std::uint32_t background = 0;
+  };
+  std::optional<LastFrame> last_;
+  std::vector<platform::PixelRect> repainted_;
 };
 
 }  // namespace engine

@@ -59,13 +59,18 @@ void paintTextField(platform::Canvas& canvas, const TextField& field, const Matr
   if (box.isEmpty()) return;
 
   // Line breaks in the text always show; word wrap also breaks lines at the box's width.
-  std::vector<std::string> lines;
-  for (auto line : splitLines(text)) {
-    if (field.wordWrap())
-      wrapLine(line, box.width - 2 * kGutter, f, canvas.fonts(), lines);
-    else
-      lines.emplace_back(line);
+  TextField::Layout& layout = field.layout();
+  if (!layout.valid) {
+    layout.lines.clear();
+    for (auto line : splitLines(text)) {
+      if (field.wordWrap())
+        wrapLine(line, box.width - 2 * kGutter, f, canvas.fonts(), layout.lines);
+      else
+        layout.lines.emplace_back(line);
+    }
+    layout.valid = true;
   }
+  const std::vector<std::string>& lines = layout.lines;
 
   double anchor = 0, x = box.x + kGutter;
   if (f.align == "center") anchor = 0.5, x = box.x + box.width / 2;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 
 namespace platform {
@@ -33,6 +34,28 @@ bool near(double a, double b) {
   return std::abs(a - b) < 1e-6;
 }
 
+// One row of a rectangle fill: set when opaque, else blended source-over
+// with the software renderer's arithmetic (colour premultiplied by alpha,
+// every product divided by 255 rounding down).
+void fillRow(std::uint32_t* px, int n, Rgba c) {
+  if (c.a == 255) {
+    const std::uint32_t argb =
+        (0xFFu << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | std::uint32_t{c.b};
+    std::fill(px, px + n, argb);
+    return;
+  }
+  const std::uint32_t a = c.a, inva = 255 - a;
+  const std::uint32_t r = c.r * a / 255, g = c.g * a / 255, b = c.b * a / 255;
+  for (int i = 0; i < n; ++i) {
+    const std::uint32_t p = px[i];
+    const std::uint32_t pa = (inva * (p >> 24)) / 255 + a;
+    const std::uint32_t pr = (inva * ((p >> 16) & 0xFF)) / 255 + r;
+    const std::uint32_t pg = (inva * ((p >> 8) & 0xFF)) / 255 + g;
+    const std::uint32_t pb = (inva * (p & 0xFF)) / 255 + b;
+    px[i] = (pa << 24) | (pr << 16) | (pg << 8) | pb;
+  }
+}
+
 }  // namespace
 
 struct Canvas::Impl {
@@ -40,8 +63,12 @@ struct Canvas::Impl {
   std::unique_ptr<SDL_Renderer, RendererFree> renderer;
   std::shared_ptr<FontLibrary> fonts;
   std::string error;
-  std::vector<PixelRect> clips;
+  int width = 0, height = 0;
+  std::vector<PixelRect> clips;     // in force: each within the repaint area
+  std::vector<PixelRect> contents;  // the same clips without the repaint area
+  std::optional<PixelRect> area;    // the repaint area, while part of a frame is drawn
   std::vector<SDL_Vertex> vertexScratch;
+  std::vector<std::uint32_t> pixelScratch;
 
   struct TextEntry {
     TexturePtr texture;
@@ -63,16 +90,24 @@ struct Canvas::Impl {
   void setBlend(bool opaque) {
     SDL_SetRenderDrawBlendMode(renderer.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   }
-  void applyClip() {
-    if (clips.empty()) {
+  void setClip(const std::optional<PixelRect>& c) {
+    if (!c) {
       SDL_RenderSetClipRect(renderer.get(), nullptr);
       return;
     }
-    const PixelRect& c = clips.back();
-    SDL_Rect r{c.x, c.y, std::max(0, c.w), std::max(0, c.h)};
+    SDL_Rect r{c->x, c->y, std::max(0, c->w), std::max(0, c->h)};
     SDL_RenderSetClipRect(renderer.get(), &r);
   }
-  bool clipped() const { return !clips.empty() && clips.back().empty(); }
+  std::optional<PixelRect> clipInForce() const {
+    if (!clips.empty()) return clips.back();
+    return area;
+  }
+  void applyClip() { setClip(clipInForce()); }
+  bool clipped() const {
+    auto c = clipInForce();
+    return c && c->empty();
+  }
+  void copyScaled(SDL_Texture* tex, const SDL_Rect& dst);
 
   void evictTexts() {
     if (texts.size() <= kTextCacheLimit) return;
@@ -95,6 +130,8 @@ struct Canvas::Impl {
 
 Canvas::Canvas(int width, int height, std::shared_ptr<FontLibrary> fonts)
     : width_(std::max(1, width)), height_(std::max(1, height)), impl_(std::make_unique<Impl>()) {
+  impl_->width = width_;
+  impl_->height = height_;
   impl_->fonts = std::move(fonts);
   impl_->surface.reset(
       SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -148,12 +185,23 @@ void Canvas::fillRect(double x, double y, double w, double h, Rgba c) {
   x0 = std::max(x0, -1L), y0 = std::max(y0, -1L);
   x1 = std::min<long>(x1, width_ + 1), y1 = std::min<long>(y1, height_ + 1);
   if (x1 <= x0 || y1 <= y0) return;
-  SDL_Renderer* r = impl_->renderer.get();
-  impl_->setBlend(c.a == 255);
-  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-  SDL_Rect rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
-                static_cast<int>(y1 - y0)};
-  SDL_RenderFillRect(r, &rect);
+  // The pixels are set or blended here, exactly as the software renderer's
+  // rectangle fill does, but through the cache and a loop the compiler can
+  // widen: its own opaque fill streams past the cache, which costs more than
+  // it saves on the small areas a frame repaints.
+  PixelRect cl = clip();
+  int fx0 = std::max<int>(static_cast<int>(x0), std::max(cl.x, 0));
+  int fy0 = std::max<int>(static_cast<int>(y0), std::max(cl.y, 0));
+  int fx1 = std::min<int>(static_cast<int>(x1), std::min(cl.x + cl.w, width_));
+  int fy1 = std::min<int>(static_cast<int>(y1), std::min(cl.y + cl.h, height_));
+  if (fx1 <= fx0 || fy1 <= fy0) return;
+  SDL_RenderFlush(impl_->renderer.get());
+  SDL_Surface* s = impl_->surface.get();
+  for (int y = fy0; y < fy1; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
+                                                 static_cast<std::size_t>(y) * s->pitch);
+    fillRow(row + fx0, fx1 - fx0, c);
+  }
 }
 
 void Canvas::strokeRect(double x, double y, double w, double h, Rgba c) {
@@ -206,7 +254,10 @@ void Canvas::Impl::drawTexture(SDL_Texture* tex, int tw, int th, const Affine& m
     if (x1 <= x0 || y1 <= y0) return;
     SDL_Rect dst{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
                  static_cast<int>(y1 - y0)};
-    SDL_RenderCopy(r, tex, nullptr, &dst);
+    if (dst.w != tw || dst.h != th)
+      copyScaled(tex, dst);
+    else
+      SDL_RenderCopy(r, tex, nullptr, &dst);
     return;
   }
   double sx = std::hypot(m.a, m.b);
@@ -236,6 +287,61 @@ void Canvas::Impl::drawTexture(SDL_Texture* tex, int tw, int th, const Affine& m
                      {at(0, th), col, {0, 1}}};
   int idx[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(r, tex, q, 4, idx, 6);
+}
+
+namespace {
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+  int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+bool inside(const PixelRect& a, const PixelRect& outer) {
+  return a.x >= outer.x && a.y >= outer.y && a.x + a.w <= outer.x + outer.w &&
+         a.y + a.h <= outer.y + outer.h;
+}
+}  // namespace
+
+// A scaled copy samples the texture by where its clip cuts it. While part of
+// a frame is repainted, the copy is clipped as in a whole frame (by the clips
+// pushed) and the pixels it changed outside the repaint area are put back,
+// so the area gets exactly the pixels a whole frame has there.
+void Canvas::Impl::copyScaled(SDL_Texture* tex, const SDL_Rect& dst) {
+  SDL_Renderer* r = renderer.get();
+  const PixelRect whole{0, 0, width, height};
+  const PixelRect content = contents.empty() ? whole : contents.back();
+  const PixelRect touched = intersect(intersect({dst.x, dst.y, dst.w, dst.h}, content), whole);
+  if (!area || touched.empty() || inside(touched, *area)) {
+    SDL_RenderCopy(r, tex, nullptr, &dst);
+    return;
+  }
+  SDL_RenderFlush(r);
+  SDL_Surface* s = surface.get();
+  auto row = [&](int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
+                                            static_cast<std::size_t>(y) * s->pitch);
+  };
+  const std::size_t w = static_cast<std::size_t>(touched.w);
+  pixelScratch.resize(w * static_cast<std::size_t>(touched.h));
+  for (int y = 0; y < touched.h; ++y)
+    std::memcpy(&pixelScratch[y * w], row(touched.y + y) + touched.x, w * 4);
+  setClip(contents.empty() ? std::nullopt : std::optional<PixelRect>(content));
+  SDL_RenderCopy(r, tex, nullptr, &dst);
+  SDL_RenderFlush(r);
+  const PixelRect keep = intersect(touched, *area);
+  for (int y = 0; y < touched.h; ++y) {
+    std::uint32_t* to = row(touched.y + y) + touched.x;
+    const std::uint32_t* from = &pixelScratch[y * w];
+    const int py = touched.y + y;
+    if (keep.empty() || py < keep.y || py >= keep.y + keep.h) {
+      std::memcpy(to, from, w * 4);
+      continue;
+    }
+    const int left = keep.x - touched.x, right = keep.x + keep.w - touched.x;
+    std::memcpy(to, from, static_cast<std::size_t>(left) * 4);
+    std::memcpy(to + right, from + right, (w - static_cast<std::size_t>(right)) * 4);
+  }
+  applyClip();
 }
 
 void Canvas::drawImage(const PixelSource& src, const Affine& m, double alpha, bool smooth) {
@@ -333,12 +439,12 @@ TextSize Canvas::drawText(std::string_view utf8, const TextStyle& style, const A
 
 void Canvas::pushClip(PixelRect r) {
   PixelRect cur = clip();
-  int x0 = std::max(cur.x, r.x), y0 = std::max(cur.y, r.y);
-  int x1 = std::min(cur.x + cur.w, r.x + r.w), y1 = std::min(cur.y + cur.h, r.y + r.h);
-  PixelRect next{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-  if (next.empty()) next = {0, 0, 0, 0};
+  PixelRect next = intersect(cur, r);
+  PixelRect content = intersect(
+      impl_->contents.empty() ? PixelRect{0, 0, width_, height_} : impl_->contents.back(), r);
   bool same = next == cur;
   impl_->clips.push_back(next);
+  impl_->contents.push_back(content);
   if (!same && valid()) impl_->applyClip();
 }
 
@@ -346,11 +452,19 @@ void Canvas::popClip() {
   if (impl_->clips.empty()) return;
   PixelRect before = impl_->clips.back();
   impl_->clips.pop_back();
+  impl_->contents.pop_back();
   if (!(before == clip()) && valid()) impl_->applyClip();
 }
 
 PixelRect Canvas::clip() const {
-  return impl_->clips.empty() ? PixelRect{0, 0, width_, height_} : impl_->clips.back();
+  if (auto c = impl_->clipInForce()) return *c;
+  return PixelRect{0, 0, width_, height_};
+}
+
+void Canvas::setRepaintArea(std::optional<PixelRect> area) {
+  if (area) area = intersect(*area, {0, 0, width_, height_});
+  impl_->area = area;
+  if (valid()) impl_->applyClip();
 }
 
 Canvas::PixelView Canvas::view() {

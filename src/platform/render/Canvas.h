@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,10 @@ class Canvas {
   void popClip();
   PixelRect clip() const;
   bool clipEmpty() const { return clip().empty(); }
+  // While set, only `area` is drawn, with exactly the pixels a whole frame
+  // has there: what is drawn clips to it as to a clip beneath every other.
+  // Set and cleared with no clip pushed.
+  void setRepaintArea(std::optional<PixelRect> area);
 
   // The target's own pixels, 0xAARRGGBB, `stride` words per row; valid until
   // the next drawing call. For handing a frame to a window without a copy.

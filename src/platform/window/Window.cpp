@@ -27,11 +27,8 @@ struct SdlVideo {
 struct WindowDeleter {
   void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
 };
-struct RendererDeleter {
-  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
-struct TextureDeleter {
-  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 struct CursorDeleter {
   void operator()(SDL_Cursor* c) const { SDL_FreeCursor(c); }
@@ -39,15 +36,13 @@ struct CursorDeleter {
 
 }  // namespace
 
-// Members are destroyed in reverse order: cursors, texture, renderer, window,
-// then video.
+// Members are destroyed in reverse order: cursors, window, then video.
 struct Window::Impl {
   SdlVideo video;
   std::unique_ptr<SDL_Window, WindowDeleter> window;
-  std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
-  std::unique_ptr<SDL_Texture, TextureDeleter> texture;
-  int textureWidth = 0;
-  int textureHeight = 0;
+  // The window's surface was made anew (a resize) or its pixels were lost:
+  // the next frame is shown whole.
+  bool showWhole = true;
   std::unique_ptr<SDL_Cursor, CursorDeleter> arrow;
   std::unique_ptr<SDL_Cursor, CursorDeleter> hand;
   std::optional<bool> cursorVisible;
@@ -97,7 +92,12 @@ bool Window::Impl::translateWindow(const SDL_WindowEvent& w, WindowEvent& out) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       out.type = WindowEvent::Type::FocusGained;
       return true;
+    case SDL_WINDOWEVENT_EXPOSED:
+      // Uncovered: show again what the window holds.
+      if (SDL_UpdateWindowSurface(window.get()) != 0) showWhole = true;
+      return false;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+      showWhole = true;
       out.type = WindowEvent::Type::Resized;
       out.x = w.data1, out.y = w.data2;
       return true;
@@ -176,8 +176,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
-  impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, 0));
-  if (!impl->renderer) {
+  if (!SDL_GetWindowSurface(impl->window.get())) {
     error = std::string("cannot draw in the window: ") + SDL_GetError();
     return nullptr;
   }
@@ -215,23 +214,37 @@ std::optional<DisplaySize> Window::displaySize() const {
   return DisplaySize{mode.w, mode.h};
 }
 
-void Window::present(const std::uint32_t* pixels, int width, int height, int stride) {
-  SDL_Renderer* r = impl_->renderer.get();
-  if (pixels && width > 0 && height > 0) {
-    if (!impl_->texture || impl_->textureWidth != width || impl_->textureHeight != height) {
-      impl_->texture.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STREAMING, width, height));
-      impl_->textureWidth = width, impl_->textureHeight = height;
+void Window::present(const std::uint32_t* pixels, int width, int height, int stride,
+                     const std::vector<PixelRect>& areas) {
+  SDL_Window* w = impl_->window.get();
+  SDL_Surface* target = SDL_GetWindowSurface(w);
+  if (!target || !pixels || width <= 0 || height <= 0) return;
+  std::unique_ptr<SDL_Surface, SurfaceDeleter> frame(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint32_t*>(pixels), width, height, 32,
+      stride * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_ARGB8888));
+  if (!frame) return;
+  SDL_SetSurfaceBlendMode(frame.get(), SDL_BLENDMODE_NONE);
+  const bool sameSize = target->w == width && target->h == height;
+  if (!sameSize || areas.empty() || impl_->showWhole) {
+    if (sameSize) {
+      SDL_BlitSurface(frame.get(), nullptr, target, nullptr);
+    } else {
+      SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+      SDL_BlitScaled(frame.get(), nullptr, target, nullptr);
     }
-    if (impl_->texture) {
-      SDL_UpdateTexture(impl_->texture.get(), nullptr, pixels,
-                        stride * static_cast<int>(sizeof(std::uint32_t)));
-    }
+    impl_->showWhole = SDL_UpdateWindowSurface(w) != 0;
+    return;
   }
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
-  if (impl_->texture) SDL_RenderCopy(r, impl_->texture.get(), nullptr, nullptr);
-  SDL_RenderPresent(r);
+  std::vector<SDL_Rect> rects;
+  rects.reserve(areas.size());
+  for (const PixelRect& a : areas) {
+    SDL_Rect r{a.x, a.y, a.w, a.h};
+    SDL_Rect to = r;
+    SDL_BlitSurface(frame.get(), &r, target, &to);
+    rects.push_back(to);
+  }
+  if (SDL_UpdateWindowSurfaceRects(w, rects.data(), static_cast<int>(rects.size())) != 0)
+    impl_->showWhole = true;
 }
 
 void Window::setCursor(bool visible, bool hand) {

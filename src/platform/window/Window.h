@@ -4,7 +4,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/render/Types.h"
 #include "platform/window/KeyMap.h"
 
 namespace platform {
@@ -44,7 +46,8 @@ struct DisplaySize {
 };
 
 // A resizable desktop window that shows frames of 32-bit pixels
-// (0xAARRGGBB, rows top to bottom) stretched over it.
+// (0xAARRGGBB, rows top to bottom) stretched over it. It keeps what it shows,
+// so a frame may update a few rectangles of it.
 class Window {
  public:
   // Null with `error` set when no window can be opened.
@@ -60,8 +63,11 @@ class Window {
   int height() const;
   // The size of the display the window is on, when it can be read.
   std::optional<DisplaySize> displaySize() const;
-  // Shows a frame of `width` x `height` pixels, `stride` pixels per row.
-  void present(const std::uint32_t* pixels, int width, int height, int stride);
+  // Shows a frame of `width` x `height` pixels, `stride` pixels per row:
+  // only the `areas` of it that changed since the last frame shown, or all of
+  // it when `areas` is empty (and whenever the window lost what it showed).
+  void present(const std::uint32_t* pixels, int width, int height, int stride,
+               const std::vector<PixelRect>& areas = {});
   // The system pointer over the window: shown or hidden, arrow or hand.
   void setCursor(bool visible, bool hand);
 

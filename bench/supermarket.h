@@ -1,0 +1,104 @@
+// Pannik's supermarket level, the busiest one: started from the welcome
+// screen, and held still for the benchmarks that change only what they measure.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/code/ModuleLoader.h"
+#include "engine/display/MovieClip.h"
+#include "engine/display/Stage.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/script/ObjectPath.h"
+#include "engine/script/ScriptRunner.h"
+#include "engine/system/SystemServices.h"
+#include "games/pannik/Pannik.h"
+#include "games/pannik/Registration.h"
+
+namespace bench {
+
+// Pannik installed on the stage and its first level started.
+struct StartedSupermarket {
+  static engine::RuntimeOptions quiet() {
+    engine::RuntimeOptions options;
+    options.echoConsole = false;
+    return options;
+  }
+  static engine::SystemSettings headless() {
+    engine::SystemSettings settings;
+    settings.headless = true;
+    settings.appDir = std::filesystem::temp_directory_path().string();
+    settings.storageDir = settings.appDir;
+    return settings;
+  }
+  engine::Runtime rt{quiet()};
+  std::unique_ptr<engine::SystemServices> services =
+      engine::SystemServices::create(headless(), [](const std::string&) {});
+  engine::SystemServices::Installation installed{*services};
+  std::shared_ptr<engine::DisplayObject> game;
+  std::weak_ptr<engine::DisplayObject> step;  // the level, while it lives
+  std::string error;
+
+  StartedSupermarket() {
+    pannik::Pannik::resetState();
+    engine::ModuleRegistrar registrar;
+    pannik::registerModule(registrar);
+    auto install =
+        engine::installModule(registrar, engine::LoaderContext::childOf(rt.rootDomain()));
+    game = std::dynamic_pointer_cast<engine::DisplayObject>(install.content);
+    error = install.error;
+    if (!game) return;
+    rt.stage().addChild(game);
+    rt.tick();
+    engine::ScriptRunner runner(rt);
+    auto result = runner.run(
+        "tap **.@Welcome_Pannik.BtnPlay\ntap **.@Tutorial_Pannik.btnStart\ntick 60\n"
+        "expect exists **.@Step1_Pannik\n");
+    if (!result.ok()) {
+      error = result.lines.front();
+      game->removeFromParent();
+      game.reset();
+      return;
+    }
+    if (auto* found = find("**.@Step1_Pannik"))
+      step = std::dynamic_pointer_cast<engine::DisplayObject>(found->strongRef());
+  }
+  // The level is still being played: it has not left the stage.
+  bool inPlay() const {
+    auto s = step.lock();
+    return s && s->stage();
+  }
+  ~StartedSupermarket() {
+    if (game) game->removeFromParent();
+    pannik::Pannik::resetState();
+  }
+
+  // The object at a script path (as `tap` names them), or null.
+  engine::DisplayObject* find(const std::string& path) {
+    engine::ObjectPath parsed;
+    std::string why;
+    if (!engine::ObjectPath::parse(path, parsed, why)) return nullptr;
+    return parsed.resolve(rt.stage());
+  }
+};
+
+// The started level held: the game counts as paused (its clock and its level
+// logic stand still) and every clip is stopped, so nothing changes on its own
+// and the level cannot end while a benchmark runs.
+struct HeldSupermarket : StartedSupermarket {
+  static void stopAll(engine::DisplayObject& o) {
+    if (auto* clip = o.asMovieClip()) clip->stop();
+    if (auto* c = o.asContainer())
+      for (auto& child : c->children()) stopAll(*child);
+  }
+
+  HeldSupermarket() {
+    if (!game) return;
+    pannik::Pannik::Paused = true;
+    stopAll(rt.stage());
+    rt.ticks(2);
+  }
+};
+
+}  // namespace bench
