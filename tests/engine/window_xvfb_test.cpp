@@ -224,6 +224,9 @@ class DesktopWindow : public ::testing::Test {
   // our own code run in every other test.
   Env windowEnv(Env extra) const {
     extra.emplace_back("DISPLAY", display_);
+    // SDL otherwise falls back to its invisible offscreen driver when the X
+    // connection is slow to open on a loaded machine, and the window is gone.
+    extra.emplace_back("SDL_VIDEODRIVER", "x11");
     extra.emplace_back("ASAN_OPTIONS", "detect_leaks=0");
     return extra;
   }
