@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -85,10 +86,20 @@ int main(int argc, char** argv) {
     environment.startShell();
   }
 
+  if (!options.shotDir.empty()) {
+    std::error_code made;
+    std::filesystem::create_directories(options.shotDir, made);
+    if (made) {
+      std::cerr << "tovi: cannot make the shot folder " << options.shotDir << ": " << made.message()
+                << "\n";
+      return 2;
+    }
+  }
   if (options.headless) {
     tovi::AppScriptHost host(runtime, environment.services());
     engine::ScriptRunner runner(runtime, host);
     runner.setOutput([](const std::string& line) { std::cout << line << std::endl; });
+    runner.setShotDir(options.shotDir);
     return runner.runFile(options.script).ok() ? 0 : 1;
   }
   if (!options.script.empty()) {
@@ -96,6 +107,7 @@ int main(int argc, char** argv) {
     tovi::AppScriptHost host(runtime, environment.services());
     engine::ScriptRunner runner(runtime, host);
     runner.setOutput([](const std::string& line) { std::cout << line << std::endl; });
+    runner.setShotDir(options.shotDir);
     runner.startFile(options.script);
     const int code = tovi::runWindow(runtime, &runner);
     const bool ok = runner.finish().ok();

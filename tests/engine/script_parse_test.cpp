@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "script_fixture.h"
 
 namespace {
@@ -88,6 +91,28 @@ TEST_F(ScriptFixture, EmptyScriptHoldsAndUnreadableFileFails) {
   ASSERT_EQ(missing.lines.size(), 2u);
   EXPECT_EQ(missing.lines[0], "cannot read script /nonexistent/dir/script.tovi");
   EXPECT_EQ(missing.lines[1], "0 passed, 1 failed");
+}
+
+// A relative shot name lands beside the script, or in the shot folder when
+// one is set, so that scripts kept in the sources can write into a build tree.
+TEST_F(ScriptFixture, RelativeShotGoesToTheShotFolderWhenOneIsSet) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::path(::testing::TempDir()) / "tovi_shot_dir_test";
+  fs::remove_all(root);
+  fs::create_directories(root / "scripts");
+  fs::create_directories(root / "shots");
+  const fs::path script = root / "scripts" / "play.tovi";
+  std::ofstream(script) << "shot here.png\n";
+
+  ASSERT_TRUE(runner->runFile(script).ok());
+  EXPECT_TRUE(fs::exists(root / "scripts" / "here.png"));
+
+  fs::remove(root / "scripts" / "here.png");
+  runner->setShotDir(root / "shots");
+  ASSERT_TRUE(runner->runFile(script).ok());
+  EXPECT_TRUE(fs::exists(root / "shots" / "here.png"));
+  EXPECT_FALSE(fs::exists(root / "scripts" / "here.png"));
+  fs::remove_all(root);
 }
 
 TEST_F(ScriptFixture, OutputSinkSeesEveryReportLineInOrder) {

@@ -406,7 +406,7 @@ void ScriptRunner::startFile(const std::filesystem::path& file) {
   }
   std::ostringstream text;
   text << in.rdbuf();
-  std::filesystem::path base = file.parent_path();
+  std::filesystem::path base = shotDir_.empty() ? file.parent_path() : shotDir_;
   if (base.empty()) base = ".";
   start(text.str(), base);
 }
