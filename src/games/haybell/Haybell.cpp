@@ -17,14 +17,6 @@ template class common::frame::EndLevelGame<haybell::Haybell, haybell::HaybellFra
 
 namespace haybell {
 
-common::frame::StateFields Haybell::levelScores() {
-  common::frame::StateFields fields;
-  common::frame::addNumbered(fields, "totalScore", {&totalScore1, &totalScore2, &totalScore3});
-  common::frame::addNumbered(fields, "levelScore", {&levelScore1, &levelScore2, &levelScore3});
-  common::frame::addNumbered(fields, "bonusScore", {&bonusScore1, &bonusScore2, &bonusScore3});
-  return fields;
-}
-
 void Haybell::addMoreGames() {
   URLHandler::openAddMoreGames();
 }

@@ -41,11 +41,6 @@ struct HaybellFrame
 // pause screen.
 class Haybell : public common::frame::EndLevelGame<Haybell, HaybellFrame> {
  public:
-  static inline double totalScore1 = 0, totalScore2 = 0, totalScore3 = 0;
-  static inline double levelScore1 = 0, levelScore2 = 0, levelScore3 = 0;
-  static inline double bonusScore1 = 0, bonusScore2 = 0, bonusScore3 = 0;
-  static common::frame::StateFields levelScores();
-
   void addMoreGames();
   void mainSiteURL();
   void playMoreGames();

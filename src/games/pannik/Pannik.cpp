@@ -22,17 +22,6 @@ namespace {
 constexpr int kWelcomeMusic = 80, kWelcomeSound = 80;
 }
 
-common::frame::StateFields Pannik::levelScores() {
-  common::frame::StateFields fields;
-  common::frame::addNumbered(fields, "totalScore",
-                             {&totalScore1, &totalScore2, &totalScore3, &totalScore4});
-  common::frame::addNumbered(fields, "levelScore",
-                             {&levelScore1, &levelScore2, &levelScore3, &levelScore4});
-  common::frame::addNumbered(fields, "bonusScore",
-                             {&bonusScore1, &bonusScore2, &bonusScore3, &bonusScore4});
-  return fields;
-}
-
 common::frame::StateFields Pannik::gameFields() {
   return {{"startTrans", &startTrans, false}};
 }

@@ -43,11 +43,7 @@ struct PannikFrame
 // pause screen.
 class Pannik : public common::frame::EndLevelGame<Pannik, PannikFrame> {
  public:
-  static inline double totalScore1 = 0, totalScore2 = 0, totalScore3 = 0, totalScore4 = 0;
-  static inline double levelScore1 = 0, levelScore2 = 0, levelScore3 = 0, levelScore4 = 0;
-  static inline double bonusScore1 = 0, bonusScore2 = 0, bonusScore3 = 0, bonusScore4 = 0;
   static inline bool startTrans = false;
-  static common::frame::StateFields levelScores();
   static common::frame::StateFields gameFields();
 
   std::string GameState = "menu";

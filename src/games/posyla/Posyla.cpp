@@ -17,17 +17,6 @@ template class common::frame::EndLevelGame<posyla::Posyla, posyla::PosylaFrame>;
 
 namespace posyla {
 
-common::frame::StateFields Posyla::levelScores() {
-  common::frame::StateFields fields;
-  common::frame::addNumbered(fields, "totalScore",
-                             {&totalScore1, &totalScore2, &totalScore3, &totalScore4});
-  common::frame::addNumbered(fields, "levelScore",
-                             {&levelScore1, &levelScore2, &levelScore3, &levelScore4});
-  common::frame::addNumbered(fields, "bonusScore",
-                             {&bonusScore1, &bonusScore2, &bonusScore3, &bonusScore4});
-  return fields;
-}
-
 common::frame::StateFields Posyla::gameFields() {
   return {{"levelup", &levelup, false},
           {"babyHappy", &babyHappy, false},

@@ -41,14 +41,10 @@ struct PosylaFrame
 // pause screen.
 class Posyla : public common::frame::EndLevelGame<Posyla, PosylaFrame> {
  public:
-  static inline double totalScore1 = 0, totalScore2 = 0, totalScore3 = 0, totalScore4 = 0;
-  static inline double levelScore1 = 0, levelScore2 = 0, levelScore3 = 0, levelScore4 = 0;
-  static inline double bonusScore1 = 0, bonusScore2 = 0, bonusScore3 = 0, bonusScore4 = 0;
   // Level 4's own state: its level has ended, its bar is filling, pausing is allowed.
   static inline bool levelup = false;
   static inline bool babyHappy = false;
   static inline bool startPause = true;
-  static common::frame::StateFields levelScores();
   static common::frame::StateFields gameFields();
 
   void addMoreGames();

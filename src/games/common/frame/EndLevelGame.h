@@ -8,6 +8,7 @@
 #include "engine/display/SimpleButton.h"
 #include "engine/events/MouseEvent.h"
 #include "games/common/frame/FrameState.h"
+#include "games/common/frame/LevelScores.h"
 #include "games/common/frame/PauseOverSnapshot.h"
 
 namespace common::frame {
@@ -25,7 +26,7 @@ namespace common::frame {
 //   SoundController, URLHandler, Welcome, Instruction, CreditScreen, Tutorial,
 //   YouWin, YouLose, Container, PauseScreen        the game's classes
 //                             (deriving from EndLevelClasses names them all)
-//   kMaxLevel                 the number of levels
+//   kMaxLevel                 the number of levels, and of per-level scores
 //   kLevelMusic               the music id of each level, from level 1
 //   kPauseVolumes             the volumes the pause gives back
 //   kSoundStoppedOnLose       an effect stopped by the lose screen, or -1
@@ -60,7 +61,8 @@ struct EndLevelClasses {
 
 template <class Game, class Traits>
 class EndLevelGame : public engine::MovieClip,
-                     public FrameState<Game, typename Traits::SoundController> {
+                     public FrameState<Game, typename Traits::SoundController>,
+                     public LevelScores<Game, Traits::kMaxLevel> {
   using State = FrameState<Game, typename Traits::SoundController>;
 
  public:
@@ -80,9 +82,9 @@ class EndLevelGame : public engine::MovieClip,
   using State::totalScore;
   static inline bool pauseFlag = false;
 
-  // The class-wide fields beyond the shared ones: the game declares
-  //   static StateFields levelScores();  "totalScore1"..., reset by resetScore too
-  // and, when it has more of its own,
+  // The class-wide fields beyond the shared ones: the level scores
+  // ("totalScore1"... for kMaxLevel levels, reset by resetScore too) and, when
+  // the game has more of its own, its
   //   static StateFields gameFields();
   static StateFields ownFields() {
     StateFields fields{{"pauseFlag", &pauseFlag, false}};
