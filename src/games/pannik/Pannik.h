@@ -56,7 +56,6 @@ class Pannik : public common::frame::EndLevelGame<Pannik, PannikFrame> {
 
   // The level's tear-down when the welcome comes back from a result screen.
   void clearGraphics1();
-  void resetAll();
   // The pause screen and its picture go, with the welcome's volumes.
   void Pscreen();
 
