@@ -21,10 +21,11 @@ class PauseScreen_Whiskit;
 
 // The game's table for its frame.
 struct WhiskitFrame
-    : common::frame::StoryClasses<SoundController_Whiskit, URLHandler, Welcome_Whiskit,
-                                  Instruction_Whiskit, CreditScreen_Whiskit, SettingScreen_Whiskit,
-                                  Tutorial_Whiskit, YouWin_Whiskit, YouLose_Whiskit,
-                                  Container_Whiskit, PauseScreen_Whiskit> {
+    : common::frame::ScreenClasses<SoundController_Whiskit, URLHandler, Welcome_Whiskit,
+                                   Instruction_Whiskit, CreditScreen_Whiskit, Tutorial_Whiskit,
+                                   YouWin_Whiskit, YouLose_Whiskit, Container_Whiskit,
+                                   PauseScreen_Whiskit> {
+  using SettingScreen = SettingScreen_Whiskit;
   static constexpr const char* kGameName = "Whiskit";
   static constexpr int kMaxLevel = 5;
   static constexpr int kScoreLevels = 5;
@@ -50,7 +51,6 @@ class Whiskit : public common::frame::StoryGame<Whiskit, WhiskitFrame> {
   void createYouWin();
   void createYouLose();
   void playTransition(int n);
-  void clearGraphics();
   void clearGraphics1();
 
   // ---- Level progression ----
@@ -68,6 +68,8 @@ class Whiskit : public common::frame::StoryGame<Whiskit, WhiskitFrame> {
   // The music of a level's intro (and of a replayed level).
   void playLevelSound();
   void afterResume() { GameState = "game"; }
+  void leavingWinScreen() { rewindWinScreen(); }
+  void leavingLoseScreen() { rewindLoseScreen(false); }
 
  private:
   // Sends the result screens' clips back to their frame 1.

@@ -158,22 +158,6 @@ void Whiskit::playTransition(int n) {
   }
 }
 
-void Whiskit::clearGraphics() {
-  if (container) {
-    tearDownContainer();
-  } else if (welcome) {
-    removeScreen(welcome);
-  } else if (youLose) {
-    rewindLoseScreen(false);
-    removeScreen(youLose);
-  } else if (youWin) {
-    rewindWinScreen();
-    removeScreen(youWin);
-  } else if (tutorial) {
-    removeScreen(tutorial);
-  }
-}
-
 void Whiskit::clearGraphics1() {
   if (container) {
     tearDownContainer();

@@ -21,10 +21,11 @@ class YouLose_Zorbo;
 class PauseScreen_Zorbo;
 
 // The game's table for its frame.
-struct ZorboFrame : common::frame::StoryClasses<SoundController_Zorbo, URLHandler, Welcome_Zorbo,
-                                                Instruction_Zorbo, CreditScreen_Zorbo,
-                                                SettingScreen_Zorbo, Tutorial_Zorbo, YouWin_Zorbo,
-                                                YouLose_Zorbo, Container_Zorbo, PauseScreen_Zorbo> {
+struct ZorboFrame
+    : common::frame::ScreenClasses<
+          SoundController_Zorbo, URLHandler, Welcome_Zorbo, Instruction_Zorbo, CreditScreen_Zorbo,
+          Tutorial_Zorbo, YouWin_Zorbo, YouLose_Zorbo, Container_Zorbo, PauseScreen_Zorbo> {
+  using SettingScreen = SettingScreen_Zorbo;
   static constexpr const char* kGameName = "Zorbo";
   static constexpr int kMaxLevel = 15;
   static constexpr int kScoreLevels = 4;
@@ -69,7 +70,6 @@ class Zorbo : public common::frame::StoryGame<Zorbo, ZorboFrame> {
   void createYouWin();
   void createYouLose();
   void playTransition(int n);
-  void clearGraphics();
   void clearGraphics1();
 
   // ---- Level progression ----

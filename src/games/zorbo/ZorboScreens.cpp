@@ -132,20 +132,6 @@ void Zorbo::playTransition(int n) {
   }
 }
 
-void Zorbo::clearGraphics() {
-  if (container) {
-    tearDownContainer();
-  } else if (welcome) {
-    removeScreen(welcome);
-  } else if (youLose) {
-    removeScreen(youLose);
-  } else if (youWin) {
-    removeScreen(youWin);
-  } else if (tutorial) {
-    removeScreen(tutorial);
-  }
-}
-
 void Zorbo::clearGraphics1() {
   tearDownContainer();
 }

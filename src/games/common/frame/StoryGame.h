@@ -10,6 +10,7 @@
 #include "engine/events/MouseEvent.h"
 #include "games/common/frame/FrameState.h"
 #include "games/common/frame/LevelScores.h"
+#include "games/common/frame/ScreenClasses.h"
 
 namespace common::frame {
 
@@ -20,24 +21,6 @@ inline std::string className(const char* screen, const char* game) {
 }
 }  // namespace story_detail
 
-// The classes a story game's Traits name, in one list.
-template <class SoundControllerT, class URLHandlerT, class WelcomeT, class InstructionT,
-          class CreditScreenT, class SettingScreenT, class TutorialT, class YouWinT, class YouLoseT,
-          class ContainerT, class PauseScreenT>
-struct StoryClasses {
-  using SoundController = SoundControllerT;
-  using URLHandler = URLHandlerT;
-  using Welcome = WelcomeT;
-  using Instruction = InstructionT;
-  using CreditScreen = CreditScreenT;
-  using SettingScreen = SettingScreenT;
-  using Tutorial = TutorialT;
-  using YouWin = YouWinT;
-  using YouLose = YouLoseT;
-  using Container = ContainerT;
-  using PauseScreen = PauseScreenT;
-};
-
 // The document class of the story games: levels played one into the next
 // with a clock and a bar, a settings panel over the welcome, a pause screen
 // over a still picture of the level that can also lead home, and the
@@ -46,7 +29,8 @@ struct StoryClasses {
 // `Game` is the game's document class, derived from this. `Traits`:
 //   kGameName          "Zorbo": the state's names for scripts and the class
 //                      names "Welcome_<Game>", "Container_<Game>"...
-//   the classes        (deriving from StoryClasses names them all)
+//   the classes        (deriving from ScreenClasses names them all), and
+//                      SettingScreen
 //   kMaxLevel          the last level number
 //   kScoreLevels       how many per-level score fields the game has
 //   kClipped           whether the game is clipped to the 800 x 480 stage
@@ -55,7 +39,7 @@ struct StoryClasses {
 //   kInstructionState, kCreditState  the GameState of those screens (nullptr: unchanged)
 //
 // The game declares its own flow (the numbered transitions and what differs
-// in them): playTransition(n), clearGraphics(), clearGraphics1(),
+// in them): playTransition(n), clearGraphics1(),
 // createTutorial(), createYouWin(), createYouLose(), startGame() and
 // playLevelSound() (the sound of a replayed level). Hooks it may declare in
 // place of the empty ones below:
@@ -63,6 +47,7 @@ struct StoryClasses {
 //   beforeWelcome()   first thing of every welcome
 //   levelShown()      after a level's container is shown
 //   afterResume()     after the pause screen went and the volumes came back
+//   leavingWinScreen(), leavingLoseScreen()  before clearGraphics takes one off
 //   static StateFields gameFields()  its own class-wide fields
 //
 // The member functions are defined in StoryGameImpl.h, which only the game's
@@ -76,18 +61,6 @@ class StoryGame : public engine::MovieClip,
  public:
   using SC = typename Traits::SoundController;
   static constexpr const char* kGameName = Traits::kGameName;
-
-  using State::bonusScore;
-  using State::currentLevel;
-  using State::isLevelUp;
-  using State::levelScore;
-  using State::musicOff;
-  using State::Paused;
-  using State::soundController;
-  using State::soundOff;
-  using State::star;
-  using State::starCount;
-  using State::totalScore;
 
   // ---- Class-wide flags the story's levels share ----
   static inline bool levelup = false;
@@ -142,6 +115,9 @@ class StoryGame : public engine::MovieClip,
   void removeCreditScreen();
   void createSetting();
   void removeSettingScreen();
+  // Takes off what is shown, first of: the level (every sound stopped), the
+  // welcome, the lose screen, the win screen, the tutorial.
+  void clearGraphics();
 
   // ---- Level progression ----
   void startLevel();
@@ -160,6 +136,8 @@ class StoryGame : public engine::MovieClip,
   void beforeWelcome() {}
   void levelShown() {}
   void afterResume() {}
+  void leavingWinScreen() {}
+  void leavingLoseScreen() {}
 
  protected:
   // Builds a screen into its field on first need.

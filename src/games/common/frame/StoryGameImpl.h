@@ -83,7 +83,7 @@ void StoryGame<Game, Traits>::addStageHandler(engine::Event&) {
 
 template <class Game, class Traits>
 void StoryGame<Game, Traits>::Main() {
-  soundController = std::make_shared<SC>();
+  Game::soundController = std::make_shared<SC>();
   if (domain())
     pauseScreen = domain()->template create<typename Traits::PauseScreen>(
         story_detail::className("PauseScreen", kGameName));
@@ -125,9 +125,9 @@ template <class Game, class Traits>
 void StoryGame<Game, Traits>::backHandler(engine::MouseEvent&) {
   auto holder = parentShared();
   if (!holder) return;
-  if (soundController) {
-    soundController->stopAllSoundEffects();
-    soundController->stopAllMusics();
+  if (Game::soundController) {
+    Game::soundController->stopAllSoundEffects();
+    Game::soundController->stopAllMusics();
   }
   holder->removeChild(this);
 }
@@ -177,7 +177,7 @@ void StoryGame<Game, Traits>::dropContainer(bool stopEffects) {
   if (!container) return;
   auto held = container;
   held->removeListeners();
-  if (stopEffects && soundController) soundController->stopAllSoundEffects();
+  if (stopEffects && Game::soundController) Game::soundController->stopAllSoundEffects();
   if (isShown(held.get())) removeChild(held.get());
   container.reset();
 }
@@ -186,11 +186,11 @@ template <class Game, class Traits>
 void StoryGame<Game, Traits>::tearDownContainer() {
   if (!container) return;
   auto held = container;
-  if (soundController) {
-    soundController->stopCurrentSound();
-    soundController->stopCurrentMusic();
-    soundController->stopAllSoundEffects();
-    soundController->stopAllMusics();
+  if (Game::soundController) {
+    Game::soundController->stopCurrentSound();
+    Game::soundController->stopCurrentMusic();
+    Game::soundController->stopAllSoundEffects();
+    Game::soundController->stopAllMusics();
   }
   held->removeListeners();
   if (isShown(held.get())) removeChild(held.get());
@@ -204,7 +204,7 @@ void StoryGame<Game, Traits>::tearDownContainer() {
 
 template <class Game, class Traits>
 void StoryGame<Game, Traits>::createWelcome() {
-  currentLevel = 1;
+  Game::currentLevel = 1;
   game().beforeWelcome();
   game().clearGraphics1();
   restoreSilencedSound();
@@ -216,9 +216,9 @@ void StoryGame<Game, Traits>::createWelcome() {
   } else {
     showAtBack(welcome);
   }
-  if (soundController) {
-    soundController->stopAllSoundEffects();
-    soundController->playMusic(SC::MUSIC_WELCOME);
+  if (Game::soundController) {
+    Game::soundController->stopAllSoundEffects();
+    Game::soundController->playMusic(SC::MUSIC_WELCOME);
   }
 }
 
@@ -261,12 +261,29 @@ void StoryGame<Game, Traits>::removeSettingScreen() {
   removeScreen(setting);
 }
 
+template <class Game, class Traits>
+void StoryGame<Game, Traits>::clearGraphics() {
+  if (container) {
+    tearDownContainer();
+  } else if (welcome) {
+    removeScreen(welcome);
+  } else if (youLose) {
+    game().leavingLoseScreen();
+    removeScreen(youLose);
+  } else if (youWin) {
+    game().leavingWinScreen();
+    removeScreen(youWin);
+  } else if (tutorial) {
+    removeScreen(tutorial);
+  }
+}
+
 // ---- level progression ----
 
 template <class Game, class Traits>
 void StoryGame<Game, Traits>::startLevel() {
   GameState = "game";
-  game().clearGraphics();
+  clearGraphics();
   restoreSilencedSound();
   buildContainer();
   game().playTransition(5);
@@ -279,7 +296,7 @@ void StoryGame<Game, Traits>::startLevel() {
 
 template <class Game, class Traits>
 void StoryGame<Game, Traits>::nextLevel() {
-  if (currentLevel <= maxLevel) {
+  if (Game::currentLevel <= maxLevel) {
     startLevel();
   } else {
     game().createYouWin();
@@ -289,11 +306,11 @@ void StoryGame<Game, Traits>::nextLevel() {
 template <class Game, class Traits>
 void StoryGame<Game, Traits>::resetScore() {
   finalScore = 0;
-  totalScore = 0;
+  Game::totalScore = 0;
   for (const StateField& f : Game::levelScores())
     if (f.name.starts_with("totalScore")) *std::get<double*>(f.field) = 0;
-  star = 0;
-  starCount = 0;
+  Game::star = 0;
+  Game::starCount = 0;
 }
 
 // ---- pause ----
@@ -301,7 +318,7 @@ void StoryGame<Game, Traits>::resetScore() {
 template <class Game, class Traits>
 void StoryGame<Game, Traits>::pauseGame() {
   if (goingToClose) return;
-  if (container && !(Traits::kLevelUpBlocksPause && isLevelUp) && pauseScreen) {
+  if (container && !(Traits::kLevelUpBlocksPause && Game::isLevelUp) && pauseScreen) {
     showAtFront(pauseScreen);
     pauseScreen->init();
     GameState = "pause";
@@ -312,13 +329,13 @@ void StoryGame<Game, Traits>::pauseGame() {
     // The level keeps running beneath; the picture hides it.
     pausedBmp->bitmapData()->draw(*container);
     if (pausedBmp->parent() != pauseScreen.get()) pauseScreen->addChildAt(pausedBmp, 0);
-    Paused = true;
+    Game::Paused = true;
   } else {
     silencedWithoutPauseScreen_ = true;
   }
-  if (soundController) {
-    soundController->setMusicVolume(0);
-    soundController->setSoundVolume(0);
+  if (Game::soundController) {
+    Game::soundController->setMusicVolume(0);
+    Game::soundController->setSoundVolume(0);
   }
 }
 
@@ -326,8 +343,8 @@ template <class Game, class Traits>
 void StoryGame<Game, Traits>::unpauseGame() {
   if (pauseScreen && isShown(pauseScreen.get())) {
     pauseScreen->remove();
-    if (soundController) soundController->playSound(SC::SOUND_CLICK);
-    Paused = false;
+    if (Game::soundController) Game::soundController->playSound(SC::SOUND_CLICK);
+    Game::Paused = false;
     removeChild(pauseScreen.get());
   }
   if (pausedBmp) {
@@ -336,13 +353,13 @@ void StoryGame<Game, Traits>::unpauseGame() {
     pausedBmp.reset();
   }
   silencedWithoutPauseScreen_ = false;
-  if (soundController) {
-    if (!musicOff) soundController->setMusicVolume(story_detail::kVolume);
-    if (!soundOff) soundController->setSoundVolume(story_detail::kVolume);
+  if (Game::soundController) {
+    if (!Game::musicOff) Game::soundController->setMusicVolume(story_detail::kVolume);
+    if (!Game::soundOff) Game::soundController->setSoundVolume(story_detail::kVolume);
   }
   game().afterResume();
   isPause = false;
-  Paused = false;
+  Game::Paused = false;
   if (pauseHome) {
     pauseHome = false;
     createWelcome();
@@ -353,9 +370,9 @@ template <class Game, class Traits>
 void StoryGame<Game, Traits>::restoreSilencedSound() {
   if (!silencedWithoutPauseScreen_) return;
   silencedWithoutPauseScreen_ = false;
-  if (!soundController) return;
-  if (!musicOff) soundController->setMusicVolume(story_detail::kVolume);
-  if (!soundOff) soundController->setSoundVolume(story_detail::kVolume);
+  if (!Game::soundController) return;
+  if (!Game::musicOff) Game::soundController->setMusicVolume(story_detail::kVolume);
+  if (!Game::soundOff) Game::soundController->setSoundVolume(story_detail::kVolume);
 }
 
 template <class Game, class Traits>
