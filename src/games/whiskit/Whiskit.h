@@ -5,10 +5,10 @@
 
 #include "games/common/frame/StoryGame.h"
 #include "games/whiskit/URLHandler.h"
+#include "games/whiskit/sound/SoundController_Whiskit.h"
 
 namespace whiskit {
 
-class SoundController_Whiskit;
 class Container_Whiskit;
 class Welcome_Whiskit;
 class Instruction_Whiskit;
@@ -35,6 +35,9 @@ struct WhiskitFrame
   static constexpr bool kLevelUpBlocksPause = true;
   static constexpr const char* kInstructionState = "inst";
   static constexpr const char* kCreditState = "credit";
+  static constexpr int kTutorialTransition = 4;
+  static constexpr int kWinMusic = SoundController_Whiskit::MUSIC_YOUWIN;
+  static constexpr int kLoseMusic = SoundController_Whiskit::MUSIC_GAMEOVER;
 };
 
 // The document class: the module's root. It starts the game when it is put on
@@ -47,9 +50,6 @@ class Whiskit : public common::frame::StoryGame<Whiskit, WhiskitFrame> {
 
   // ---- Screen flow ----
   void removeInstructionScreen();
-  void createTutorial();
-  void createYouWin();
-  void createYouLose();
   void playTransition(int n);
   void clearGraphics1();
 
@@ -69,6 +69,9 @@ class Whiskit : public common::frame::StoryGame<Whiskit, WhiskitFrame> {
   void playLevelSound();
   void afterResume() { GameState = "game"; }
   void leavingWinScreen() { rewindWinScreen(); }
+  // The result screens' baby (and mom) start over, then the screen starts.
+  void preparingWinScreen();
+  void preparingLoseScreen();
   void leavingLoseScreen() { rewindLoseScreen(false); }
 
  private:

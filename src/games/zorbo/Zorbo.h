@@ -5,10 +5,10 @@
 
 #include "games/common/frame/StoryGame.h"
 #include "games/zorbo/URLHandler.h"
+#include "games/zorbo/sound/SoundController_Zorbo.h"
 
 namespace zorbo {
 
-class SoundController_Zorbo;
 class Container_Zorbo;
 class Welcome_Zorbo;
 class Instruction_Zorbo;
@@ -35,6 +35,9 @@ struct ZorboFrame
   static constexpr bool kLevelUpBlocksPause = false;
   static constexpr const char* kInstructionState = nullptr;
   static constexpr const char* kCreditState = "setting";
+  static constexpr int kTutorialTransition = 8;
+  static constexpr int kWinMusic = SoundController_Zorbo::MUSIC_WIN;
+  static constexpr int kLoseMusic = SoundController_Zorbo::MUSIC_LOSE;
 };
 
 // The document class: the module's root. It starts the game when it is put on
@@ -65,10 +68,7 @@ class Zorbo : public common::frame::StoryGame<Zorbo, ZorboFrame> {
   void mainSiteURL();
 
   // ---- Screen flow ----
-  void createTutorial();
   void levelSelection();
-  void createYouWin();
-  void createYouLose();
   void playTransition(int n);
   void clearGraphics1();
 
@@ -87,6 +87,8 @@ class Zorbo : public common::frame::StoryGame<Zorbo, ZorboFrame> {
   // `honourTV1`: level 1's music only while the TV does not hold it low.
   void playLevelSound(bool honourTV1);
   void playLevelSound() { playLevelSound(false); }
+  // A chapter's intro restarts its sound from the beginning.
+  void tutorialSound();
   // The TV's tracks stay low while it is on.
   void afterResume();
 };

@@ -37,17 +37,22 @@ inline std::string className(const char* screen, const char* game) {
 //   kFollowsFocus      whether the application losing focus pauses the game
 //   kLevelUpBlocksPause  whether an open level-up panel refuses the pause screen
 //   kInstructionState, kCreditState  the GameState of those screens (nullptr: unchanged)
+//   kWinMusic, kLoseMusic  the music of the result screens
+//   kTutorialTransition    the transition that shows a level's intro
 //
 // The game declares its own flow (the numbered transitions and what differs
-// in them): playTransition(n), clearGraphics1(),
-// createTutorial(), createYouWin(), createYouLose(), startGame() and
+// in them): playTransition(n), clearGraphics1(), startGame() and
 // playLevelSound() (the sound of a replayed level). Hooks it may declare in
 // place of the empty ones below:
 //   onMain()          start-up, just before the welcome
 //   beforeWelcome()   first thing of every welcome
 //   levelShown()      after a level's container is shown
+//   tutorialSound()   the sound a level's intro starts (by default playLevelSound())
 //   afterResume()     after the pause screen went and the volumes came back
 //   leavingWinScreen(), leavingLoseScreen()  before clearGraphics takes one off
+//   preparingWinScreen()   the built win screen before its transition (it
+//                          starts it, or transition 6 does)
+//   preparingLoseScreen()  the built lose screen before it starts
 //   static StateFields gameFields()  its own class-wide fields
 //
 // The member functions are defined in StoryGameImpl.h, which only the game's
@@ -118,6 +123,9 @@ class StoryGame : public engine::MovieClip,
   // Takes off what is shown, first of: the level (every sound stopped), the
   // welcome, the lose screen, the win screen, the tutorial.
   void clearGraphics();
+  void createTutorial();
+  void createYouWin();
+  void createYouLose();
 
   // ---- Level progression ----
   void startLevel();
@@ -135,9 +143,12 @@ class StoryGame : public engine::MovieClip,
   void onMain() {}
   void beforeWelcome() {}
   void levelShown() {}
+  void tutorialSound() { static_cast<Game&>(*this).playLevelSound(); }
   void afterResume() {}
   void leavingWinScreen() {}
   void leavingLoseScreen() {}
+  void preparingWinScreen() {}
+  void preparingLoseScreen() {}
 
  protected:
   // Builds a screen into its field on first need.
@@ -157,6 +168,13 @@ class StoryGame : public engine::MovieClip,
   void showAtFront(const std::shared_ptr<engine::DisplayObject>& screen);
   bool isShown(const engine::DisplayObject* screen) const;
 
+  // The level's screen at the back; the welcome, the intro and the credits go.
+  void showLevelScreen() {
+    showAtBack(container);
+    removeScreen(welcome);
+    removeScreen(tutorial);
+    removeScreen(creditScreen);
+  }
   // Builds a fresh container for `currentLevel` and calls its init.
   void buildContainer();
   // Stops every sound, discards the level and drops the container.

@@ -278,6 +278,44 @@ void StoryGame<Game, Traits>::clearGraphics() {
   }
 }
 
+template <class Game, class Traits>
+void StoryGame<Game, Traits>::createTutorial() {
+  GameState = "play";
+  restoreSilencedSound();
+  build(tutorial, "Tutorial");
+  if (tutorial) tutorial->init();
+  game().playTransition(Traits::kTutorialTransition);
+  game().tutorialSound();
+}
+
+template <class Game, class Traits>
+void StoryGame<Game, Traits>::createYouWin() {
+  GameState = "play";
+  clearGraphics();
+  restoreSilencedSound();
+  build(youWin, "YouWin");
+  if (youWin) game().preparingWinScreen();
+  game().playTransition(6);
+  if (Game::soundController) Game::soundController->playMusic(Traits::kWinMusic);
+}
+
+template <class Game, class Traits>
+void StoryGame<Game, Traits>::createYouLose() {
+  GameState = "play";
+  clearGraphics();
+  restoreSilencedSound();
+  build(youLose, "YouLose");
+  if (youLose) {
+    game().preparingLoseScreen();
+    youLose->init();
+  }
+  game().playTransition(7);
+  if (Game::soundController) {
+    Game::soundController->stopAllSoundEffects();
+    Game::soundController->playMusic(Traits::kLoseMusic);
+  }
+}
+
 // ---- level progression ----
 
 template <class Game, class Traits>
@@ -299,7 +337,7 @@ void StoryGame<Game, Traits>::nextLevel() {
   if (Game::currentLevel <= maxLevel) {
     startLevel();
   } else {
-    game().createYouWin();
+    createYouWin();
   }
 }
 
