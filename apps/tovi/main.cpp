@@ -1,8 +1,5 @@
-<<<<<<< HEAD
-=======
 #include <filesystem>
 #include <fstream>
->>>>>>> i11-frame
 #include <iostream>
 #include <memory>
 #include <string>
@@ -94,29 +91,21 @@ int main(int argc, char** argv) {
     tovi::AppScriptHost host(runtime, environment.services());
     engine::ScriptRunner runner(runtime, host);
     runner.setOutput([](const std::string& line) { std::cout << line << std::endl; });
-<<<<<<< HEAD
+    runner.setShotDir(options.shotDir);
     const engine::ScriptResult result = runner.runFile(options.script);
     return result.unplayable ? 2 : result.ok() ? 0 : 1;
-=======
-    runner.setShotDir(options.shotDir);
-    return runner.runFile(options.script).ok() ? 0 : 1;
->>>>>>> i11-frame
   }
   if (!options.script.empty()) {
     // The same script, played on the window's ticks.
     tovi::AppScriptHost host(runtime, environment.services());
     engine::ScriptRunner runner(runtime, host);
     runner.setOutput([](const std::string& line) { std::cout << line << std::endl; });
-<<<<<<< HEAD
+    runner.setShotDir(options.shotDir);
     // A script that cannot be played is refused before a window opens.
     if (!runner.startFile(options.script)) {
       runner.finish();
       return 2;
     }
-=======
-    runner.setShotDir(options.shotDir);
-    runner.startFile(options.script);
->>>>>>> i11-frame
     const int code = tovi::runWindow(runtime, &runner);
     const bool ok = runner.finish().ok();
     return code != 0 ? code : ok ? 0 : 1;

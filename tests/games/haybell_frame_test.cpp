@@ -18,6 +18,7 @@
 #include "games/haybell/HostHooks.h"
 #include "games/haybell/Registration.h"
 #include "games/haybell/levels/StandInLevel_Haybell.h"
+#include "games/haybell/levels/Step1_Haybell.h"
 #include "games/haybell/screens/PauseScreen_Haybell.h"
 #include "games/haybell/screens/Tutorial_Haybell.h"
 #include "games/haybell/screens/URLHandler.h"
@@ -116,6 +117,17 @@ class HaybellFrame : public ::testing::Test {
                ? dynamic_cast<haybell::StandInLevel_Haybell*>(game->container->step.get())
                : nullptr;
   }
+  // Level 1 reaches its goal and its panel's Next is tapped once it works.
+  void passLevel1() {
+    auto* level1 = game->container
+                       ? dynamic_cast<haybell::Step1_Haybell*>(game->container->step.get())
+                       : nullptr;
+    ASSERT_TRUE(level1);
+    level1->m.gameEnd();
+    play(
+        "until **.@Step1_Haybell.levelUp.frame == 16 within 20\n"
+        "tap **.@Step1_Haybell.levelUp.btnNext\n");
+  }
   static int musicVolume() {
     return static_cast<int>(Haybell::soundController->musicVolume * 100 + 0.5);
   }
@@ -177,24 +189,25 @@ TEST_F(HaybellFrame, ThreeLevelsEachWithItsTutorialMusicAndAFreshContainer) {
   for (int next = 2; next <= 3; ++next) {
     std::weak_ptr<haybell::Container_Haybell> previous = game->container;
     const std::string n = std::to_string(next);
-    play(
-        "tap **.@Container_Haybell.**.testWin\n"
-        "expect state.Haybell.currentLevel == " +
-        n +
-        "\n"
-        "expect **.@Tutorial_Haybell.frame == " +
-        n +
-        "\n"
-        "expect not exists **.@Container_Haybell\n"
-        "expect sound.Haybell." +
-        music[next] +
-        ".playing == true\n"
-        "expect sound.Haybell." +
-        music[next - 1] +
-        ".playing == false\n"
-        "tap **.@Tutorial_Haybell.btnStart\n"
-        "expect exists **.@Container_Haybell.@Step" +
-        n + "_Haybell\n");
+    if (next == 2)
+      passLevel1();
+    else
+      play("tap **.@Container_Haybell.**.testWin\n");
+    play("expect state.Haybell.currentLevel == " + n +
+         "\n"
+         "expect **.@Tutorial_Haybell.frame == " +
+         n +
+         "\n"
+         "expect not exists **.@Container_Haybell\n"
+         "expect sound.Haybell." +
+         music[next] +
+         ".playing == true\n"
+         "expect sound.Haybell." +
+         music[next - 1] +
+         ".playing == false\n"
+         "tap **.@Tutorial_Haybell.btnStart\n"
+         "expect exists **.@Container_Haybell.@Step" +
+         n + "_Haybell\n");
     EXPECT_TRUE(previous.expired()) << "the container of level " << next - 1 << " was kept";
   }
   play(
@@ -214,8 +227,10 @@ TEST_F(HaybellFrame, ThreeLevelsEachWithItsTutorialMusicAndAFreshContainer) {
 TEST_F(HaybellFrame, ALostLevelShowsTheLoseScreenAndPlayAgainStartsOver) {
   auto host = engine::make<TrackingHost>();
   start(host);
+  play("tap **.BtnPlay\ntap **.btnStart\n");
+  passLevel1();
   play(
-      "tap **.BtnPlay\ntap **.btnStart\ntap **.testWin\ntap **.btnStart\n"
+      "tap **.btnStart\n"
       "expect state.Haybell.currentLevel == 2\n"
       "tap **.testLose\n"
       "expect exists **.@YouLose_Haybell\n"
@@ -233,11 +248,12 @@ TEST_F(HaybellFrame, ALostLevelShowsTheLoseScreenAndPlayAgainStartsOver) {
 
 TEST_F(HaybellFrame, PauseShowsAStillPictureOverTheLevelWhoseClipsPlayOn) {
   start();
+  Haybell::currentLevel = 2;
   play("tap **.BtnPlay\ntap **.btnStart\ntick 5\n");
   ASSERT_TRUE(level());
   auto anim = level()->child<engine::MovieClip>("anim");
   ASSERT_TRUE(anim);
-  play("tap **.@Step1_Haybell.btnPause\n");
+  play("tap **.@Step2_Haybell.btnPause\n");
   EXPECT_TRUE(Haybell::Paused);
   ASSERT_TRUE(shown(game->pauseScreen));
   EXPECT_EQ(game->getChildIndex(game->pauseScreen.get()), game->numChildren() - 1);
@@ -249,7 +265,7 @@ TEST_F(HaybellFrame, PauseShowsAStillPictureOverTheLevelWhoseClipsPlayOn) {
   auto picture = game->pausedBmp->bitmapData();
   EXPECT_EQ(picture->width(), 800);
   EXPECT_EQ(picture->height(), 480);
-  EXPECT_EQ(picture->getPixel32(600, 300), 0xFFE8DAEFu) << "the level's own colour";
+  EXPECT_EQ(picture->getPixel32(600, 300), 0xFFD6EAF8u) << "the level's own colour";
 
   const int played = level()->playedTicks();
   const int frame = anim->currentFrame();
@@ -273,7 +289,7 @@ TEST_F(HaybellFrame, PauseShowsAStillPictureOverTheLevelWhoseClipsPlayOn) {
   EXPECT_EQ(level()->playedTicks(), played + 3);
 
   // The next pause draws a fresh picture.
-  play("tap **.@Step1_Haybell.btnPause\n");
+  play("tap **.@Step2_Haybell.btnPause\n");
   EXPECT_TRUE(game->pausedBmp);
   EXPECT_NE(game->pausedBmp->bitmapData(), picture);
 }
@@ -288,6 +304,7 @@ TEST_F(HaybellFrame, ResumeLeavesSwitchedOffSoundSilent) {
 
 TEST_F(HaybellFrame, APauseDuringTheLevelUpPanelSilencesOnlyUntilTheNextScreen) {
   start();
+  Haybell::currentLevel = 2;
   play("tap **.BtnPlay\ntap **.btnStart\ntap **.testLevelUp\ntap **.btnPause\n");
   EXPECT_FALSE(shown(game->pauseScreen));
   EXPECT_FALSE(game->pausedBmp);
@@ -324,6 +341,7 @@ TEST_F(HaybellFrame, DeactivationOutsideALevelOnlySilencesUntilActivation) {
   EXPECT_EQ(soundVolume(), 100);
 
   // With the level-up panel open there is no pause screen either.
+  Haybell::currentLevel = 2;
   play(
       "tap **.BtnPlay\ntap **.btnStart\ntap **.testLevelUp\ndeactivate\n"
       "expect not exists **.@PauseScreen_Haybell\n");
@@ -361,6 +379,7 @@ TEST_F(HaybellFrame, WelcomeCloseButtonEndsTheApplication) {
 
 TEST_F(HaybellFrame, ALevelThatEndsItselfIsDiscardedWithEveryClipStopped) {
   start();
+  Haybell::currentLevel = 2;
   play("tap **.BtnPlay\ntap **.btnStart\ntick 3\n");
   std::shared_ptr<haybell::Container_Haybell> container = game->container;
   ASSERT_TRUE(container && container->step);

@@ -447,25 +447,10 @@ void ScriptRunner::start(std::string_view script, const std::filesystem::path& b
   play_ = std::make_unique<Run>(*this, std::string(script), baseDir);
 }
 
-<<<<<<< HEAD
 bool ScriptRunner::startFile(const std::filesystem::path& file) {
   std::string why;
   std::optional<std::string> text = readScript(file, why);
-  std::filesystem::path base = file.parent_path();
-=======
-void ScriptRunner::startFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    // An empty play that has failed: nothing to step.
-    start({}, {});
-    play_->step();
-    play_->failScript("cannot read script " + file.string());
-    return;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
   std::filesystem::path base = shotDir_.empty() ? file.parent_path() : shotDir_;
->>>>>>> i11-frame
   if (base.empty()) base = ".";
   start(text ? *text : std::string(), base);
   if (!text) {

@@ -45,14 +45,10 @@ class ScriptRunner {
 
   // Runs script text; `baseDir` is where relative file names (shot) point.
   ScriptResult run(std::string_view script, const std::filesystem::path& baseDir = {});
-<<<<<<< HEAD
-  // Runs a script file; relative file names are taken from its folder. A
-  // file that cannot be read or holds no command (only blanks and comments)
-  // is one failure and an unplayable result.
-=======
   // Runs a script file; relative file names are taken from its folder, or
-  // from the shot folder when one is set.
->>>>>>> i11-frame
+  // from the shot folder when one is set. A file that cannot be read or
+  // holds no command (only blanks and comments) is one failure and an
+  // unplayable result.
   ScriptResult runFile(const std::filesystem::path& file);
   // Where the script files run from now on write relative shot names
   // (created when missing); empty: the script's own folder.
