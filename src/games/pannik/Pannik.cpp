@@ -73,16 +73,6 @@ void Pannik::clearGraphics1() {
   }
 }
 
-void Pannik::resetAll() {
-  currentLevel = 1;
-  Paused = false;
-  isLevelUp = false;
-  goingToClose = false;
-  musicOff = false;
-  soundOff = false;
-  soundController->stopMusic();
-}
-
 void Pannik::Pscreen() {
   if (pauseScreenShown()) removeChild(pauseScreen.get());
   dropSnapshot();

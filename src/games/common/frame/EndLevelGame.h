@@ -10,6 +10,7 @@
 #include "games/common/frame/FrameState.h"
 #include "games/common/frame/LevelScores.h"
 #include "games/common/frame/PauseOverSnapshot.h"
+#include "games/common/frame/ScreenClasses.h"
 
 namespace common::frame {
 
@@ -25,7 +26,7 @@ namespace common::frame {
 //                             class names "Welcome_<Game>", "Container_<Game>"...
 //   SoundController, URLHandler, Welcome, Instruction, CreditScreen, Tutorial,
 //   YouWin, YouLose, Container, PauseScreen        the game's classes
-//                             (deriving from EndLevelClasses names them all)
+//                             (deriving from ScreenClasses names them all)
 //   kMaxLevel                 the number of levels, and of per-level scores
 //   kLevelMusic               the music id of each level, from level 1
 //   kPauseVolumes             the volumes the pause gives back
@@ -42,23 +43,6 @@ namespace common::frame {
 // The member functions are defined in EndLevelGameImpl.h, which only the
 // game's own instantiation file includes (with every screen class complete):
 //   template class common::frame::EndLevelGame<Pannik, PannikFrame>;
-// The classes a game's Traits name, in one list.
-template <class SoundControllerT, class URLHandlerT, class WelcomeT, class InstructionT,
-          class CreditScreenT, class TutorialT, class YouWinT, class YouLoseT, class ContainerT,
-          class PauseScreenT>
-struct EndLevelClasses {
-  using SoundController = SoundControllerT;
-  using URLHandler = URLHandlerT;
-  using Welcome = WelcomeT;
-  using Instruction = InstructionT;
-  using CreditScreen = CreditScreenT;
-  using Tutorial = TutorialT;
-  using YouWin = YouWinT;
-  using YouLose = YouLoseT;
-  using Container = ContainerT;
-  using PauseScreen = PauseScreenT;
-};
-
 template <class Game, class Traits>
 class EndLevelGame : public engine::MovieClip,
                      public FrameState<Game, typename Traits::SoundController>,
@@ -69,17 +53,6 @@ class EndLevelGame : public engine::MovieClip,
   using SC = typename Traits::SoundController;
   static constexpr const char* kGameName = Traits::kGameName;
 
-  using State::bonusScore;
-  using State::currentLevel;
-  using State::isLevelUp;
-  using State::levelScore;
-  using State::musicOff;
-  using State::Paused;
-  using State::soundController;
-  using State::soundOff;
-  using State::star;
-  using State::starCount;
-  using State::totalScore;
   static inline bool pauseFlag = false;
 
   // The class-wide fields beyond the shared ones: the level scores

@@ -51,7 +51,7 @@ void EndLevelGame<Game, Traits>::addStageHandler(engine::Event&) {
 
 template <class Game, class Traits>
 void EndLevelGame<Game, Traits>::Main() {
-  soundController = std::make_shared<SC>();
+  Game::soundController = std::make_shared<SC>();
   pauseScreen = domain()->template create<typename Traits::PauseScreen>(
       endlevel_detail::className("PauseScreen", kGameName));
   setScrollRect(endlevel_detail::kShownArea);
@@ -90,9 +90,9 @@ void EndLevelGame<Game, Traits>::backHandler(engine::MouseEvent&) {
   auto holder = parentShared();
   if (!holder) return;
   holder->removeChild(this);
-  if (soundController) {
-    soundController->stopAllSoundEffects();
-    soundController->stopAllMusics();
+  if (Game::soundController) {
+    Game::soundController->stopAllSoundEffects();
+    Game::soundController->stopAllMusics();
   }
   engine::Runtime::current().sound().stopAll();
 }
@@ -117,9 +117,9 @@ void EndLevelGame<Game, Traits>::createWelcome() {
   game().beforeScreen(1);
   build(welcome, "Welcome").init();
   resetScore();
-  soundController->stopAllSoundEffects();
+  Game::soundController->stopAllSoundEffects();
   playTransition(1);
-  soundController->playMusic(SC::MUSIC_WELCOME);
+  Game::soundController->playMusic(SC::MUSIC_WELCOME);
   game().afterScreen(1);
 }
 
@@ -154,8 +154,8 @@ void EndLevelGame<Game, Traits>::createYouWin() {
   clearGraphics();
   build(youWin, "YouWin").init();
   playTransition(6);
-  soundController->stopAllSoundEffects();
-  soundController->playMusic(SC::MUSIC_YOUWIN);
+  Game::soundController->stopAllSoundEffects();
+  Game::soundController->playMusic(SC::MUSIC_YOUWIN);
   game().afterScreen(6);
 }
 
@@ -166,9 +166,9 @@ void EndLevelGame<Game, Traits>::createYouLose() {
   clearGraphics();
   build(youLose, "YouLose").init();
   playTransition(7);
-  soundController->stopAllSoundEffects();
-  soundController->stopSound(Traits::kSoundStoppedOnLose);
-  soundController->playMusic(SC::MUSIC_GAMEOVER);
+  Game::soundController->stopAllSoundEffects();
+  Game::soundController->stopSound(Traits::kSoundStoppedOnLose);
+  Game::soundController->playMusic(SC::MUSIC_GAMEOVER);
   game().afterScreen(7);
 }
 
@@ -211,7 +211,7 @@ void EndLevelGame<Game, Traits>::playTransition(int n) {
       showAtBack(youLose);
       if (container) {
         container->removeListeners();
-        soundController->stopAllSoundEffects();
+        Game::soundController->stopAllSoundEffects();
         removeContainer();
       }
       removeTutorial();
@@ -222,8 +222,8 @@ void EndLevelGame<Game, Traits>::playTransition(int n) {
 
 template <class Game, class Traits>
 void EndLevelGame<Game, Traits>::stopLevelSounds() {
-  soundController->stopCurrentSound();
-  soundController->stopCurrentMusic();
+  Game::soundController->stopCurrentSound();
+  Game::soundController->stopCurrentMusic();
 }
 
 template <class Game, class Traits>
@@ -327,10 +327,10 @@ void EndLevelGame<Game, Traits>::endLevel(int n) {
   if (n == 0) {
     createYouLose();
     trackScreen("GameLose");
-  } else if (currentLevel < maxLevel) {
-    ++currentLevel;
+  } else if (Game::currentLevel < maxLevel) {
+    ++Game::currentLevel;
     createTutorial();
-    trackScreen(std::to_string(currentLevel));
+    trackScreen(std::to_string(Game::currentLevel));
   } else {
     createYouWin();
     trackScreen("GameWin");
@@ -340,16 +340,16 @@ void EndLevelGame<Game, Traits>::endLevel(int n) {
 template <class Game, class Traits>
 void EndLevelGame<Game, Traits>::decideSound() {
   const auto& music = Traits::kLevelMusic;
-  if (currentLevel >= 1 && currentLevel <= static_cast<int>(music.size()))
-    soundController->playMusic(music[static_cast<std::size_t>(currentLevel - 1)]);
+  if (Game::currentLevel >= 1 && Game::currentLevel <= static_cast<int>(music.size()))
+    Game::soundController->playMusic(music[static_cast<std::size_t>(Game::currentLevel - 1)]);
 }
 
 template <class Game, class Traits>
 void EndLevelGame<Game, Traits>::resetScore() {
-  totalScore = levelScore = bonusScore = 0;
+  Game::totalScore = Game::levelScore = Game::bonusScore = 0;
   resetFields(Game::levelScores());
-  starCount = 0;
-  star = 0;
+  Game::starCount = 0;
+  Game::star = 0;
 }
 
 // --- pause, resume and activation ---

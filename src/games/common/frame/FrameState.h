@@ -107,6 +107,18 @@ struct FrameState {
     resetFields(allFields());
   }
 
+  // A new run from level 1: not paused, not closing, both switches on, the
+  // music stopped. `Game` holds the object field goingToClose.
+  void resetAll() {
+    currentLevel = 1;
+    Paused = false;
+    isLevelUp = false;
+    static_cast<Game&>(*this).goingToClose = false;
+    musicOff = false;
+    soundOff = false;
+    if (soundController) soundController->stopMusic();
+  }
+
   // Makes the class-wide fields readable by scripts as "<Game>.<field>";
   // "mcExt" and "soundController" read whether they are set.
   static void registerState() {
