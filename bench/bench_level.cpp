@@ -1,5 +1,6 @@
-// One tick plus one render of the busiest level: Pannik's supermarket, with
-// its shelves of pickable objects, the trolley, the bubble and the game bar.
+// One tick plus one render of the busiest levels: Pannik's supermarket, with
+// its shelves of pickable objects, the trolley, the bubble and the game bar,
+// and Haybell's morning with its two characters, props and bubbles.
 
 #include <benchmark/benchmark.h>
 
@@ -12,13 +13,32 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/system/SystemServices.h"
+#include "games/haybell/Haybell.h"
+#include "games/haybell/Registration.h"
 #include "games/pannik/Pannik.h"
 #include "games/pannik/Registration.h"
 #include "platform/render/Canvas.h"
 
 namespace {
 
-// Pannik installed on the stage and its first level started.
+struct PannikLevel1 {
+  static void reset() { pannik::Pannik::resetState(); }
+  static void registerModule(engine::ModuleRegistrar& r) { pannik::registerModule(r); }
+  static constexpr const char* kStart =
+      "tap **.@Welcome_Pannik.BtnPlay\ntap **.@Tutorial_Pannik.btnStart\ntick 60\n"
+      "expect exists **.@Step1_Pannik\n";
+};
+struct HaybellLevel1 {
+  static void reset() { haybell::Haybell::resetState(); }
+  static void registerModule(engine::ModuleRegistrar& r) { haybell::registerModule(r); }
+  // Its first request open, the bubble at its gate.
+  static constexpr const char* kStart =
+      "tap **.@Welcome_Haybell.BtnPlay\ntap **.@Tutorial_Haybell.btnStart\ntick 60\n"
+      "expect exists **.@Step1_Haybell\n";
+};
+
+// The game installed on the stage and its first level started.
+template <class Game>
 struct BusiestLevel {
   static engine::RuntimeOptions quiet() {
     engine::RuntimeOptions options;
@@ -41,9 +61,9 @@ struct BusiestLevel {
   std::string error;
 
   BusiestLevel() {
-    pannik::Pannik::resetState();
+    Game::reset();
     engine::ModuleRegistrar registrar;
-    pannik::registerModule(registrar);
+    Game::registerModule(registrar);
     auto install =
         engine::installModule(registrar, engine::LoaderContext::childOf(rt.rootDomain()));
     game = std::dynamic_pointer_cast<engine::DisplayObject>(install.content);
@@ -52,9 +72,7 @@ struct BusiestLevel {
     rt.stage().addChild(game);
     rt.tick();
     engine::ScriptRunner runner(rt);
-    auto result = runner.run(
-        "tap **.@Welcome_Pannik.BtnPlay\ntap **.@Tutorial_Pannik.btnStart\ntick 60\n"
-        "expect exists **.@Step1_Pannik\n");
+    auto result = runner.run(Game::kStart);
     if (!result.ok()) {
       error = result.lines.front();
       game->removeFromParent();
@@ -63,19 +81,22 @@ struct BusiestLevel {
   }
   ~BusiestLevel() {
     if (game) game->removeFromParent();
-    pannik::Pannik::resetState();
+    Game::reset();
   }
 };
 
+template <class Game>
 void BM_TickBusiestLevel(benchmark::State& state) {
-  BusiestLevel level;
+  BusiestLevel<Game> level;
   if (!level.game) return state.SkipWithError(level.error.c_str());
   for (auto _ : state) level.rt.tick();
 }
-BENCHMARK(BM_TickBusiestLevel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickBusiestLevel<PannikLevel1>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickBusiestLevel<HaybellLevel1>)->Unit(benchmark::kMicrosecond);
 
+template <class Game>
 void BM_TickAndRenderBusiestLevel(benchmark::State& state) {
-  BusiestLevel level;
+  BusiestLevel<Game> level;
   if (!level.game) return state.SkipWithError(level.error.c_str());
   platform::Canvas canvas(800, 480);
   engine::Renderer renderer(canvas);
@@ -85,6 +106,7 @@ void BM_TickAndRenderBusiestLevel(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_TickAndRenderBusiestLevel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickAndRenderBusiestLevel<PannikLevel1>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickAndRenderBusiestLevel<HaybellLevel1>)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
