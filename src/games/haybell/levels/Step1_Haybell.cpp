@@ -160,6 +160,7 @@ void Step1_Haybell::onEnter(engine::Event&) {
   }
   timedSteps();
   m.barWindowStep();
+  if (m.showBubbleH) placeChildBubble();
   m.bubbleStep();
 }
 
@@ -293,10 +294,12 @@ void Step1_Haybell::actHint() {
   } else if (key == "tractor_u") {
     point("hitTractor", "tractor_u");
   }
-  // The child's bubble stands by her for the key.
-  if (!key.ends_with("_h")) return;
+}
+
+// The child's bubble opens beside the place where she stands for the key.
+void Step1_Haybell::placeChildBubble() {
   for (const BubblePlace& place : kBubblePlaces) {
-    if (key != place.key) continue;
+    if (m.nextAction != place.key) continue;
     if (auto* bubble = m.childBubble()) {
       bubble->setX(place.x);
       bubble->setY(place.y);

@@ -84,6 +84,7 @@ class Step1_Haybell : public Step_Haybell, public common::levels::LevelHost {
   void showRandomHint2();
   std::string draw(std::vector<std::string>& group);
   void timedSteps();
+  void placeChildBubble();
   bool clockHeld() const;
   bool mayTimeOut() const;
 
