@@ -1,6 +1,7 @@
-// One tick plus one render of the busiest level: Pannik's supermarket, with
-// its shelves of pickable objects, the trolley, the bubble and the game bar.
-// The level's clock runs out after a few thousand ticks; a benchmark that
+// One tick plus one render of the busiest levels: Pannik's supermarket, with
+// its shelves of pickable objects, the trolley, the bubble and the game bar,
+// and Haybell's morning with its two characters, props and bubbles.
+// A level's clock runs out after a few thousand ticks; a benchmark that
 // outlives it starts the level again (untimed), so every timed tick is a tick
 // of the level in play.
 
@@ -12,14 +13,19 @@
 
 namespace {
 
-using BusiestLevel = bench::StartedSupermarket;
+using bench::HaybellLevel1;
+using bench::PannikLevel1;
+template <class Game>
+using BusiestLevel = bench::StartedLevel<Game>;
 
 // Starts the level again, untimed, once it has ended; false when it cannot start.
-bool keepInPlay(benchmark::State& state, std::unique_ptr<BusiestLevel>& level, int& restarts) {
+template <class Game>
+bool keepInPlay(benchmark::State& state, std::unique_ptr<BusiestLevel<Game>>& level,
+                int& restarts) {
   if (level && level->inPlay()) return true;
   state.PauseTiming();
   level.reset();
-  level = std::make_unique<BusiestLevel>();
+  level = std::make_unique<BusiestLevel<Game>>();
   ++restarts;
   state.ResumeTiming();
   if (level->inPlay()) return true;
@@ -27,8 +33,9 @@ bool keepInPlay(benchmark::State& state, std::unique_ptr<BusiestLevel>& level, i
   return false;
 }
 
+template <class Game>
 void BM_TickBusiestLevel(benchmark::State& state) {
-  std::unique_ptr<BusiestLevel> level;
+  std::unique_ptr<BusiestLevel<Game>> level;
   int restarts = -1;
   for (auto _ : state) {
     if (!keepInPlay(state, level, restarts)) break;
@@ -36,10 +43,12 @@ void BM_TickBusiestLevel(benchmark::State& state) {
   }
   state.counters["restarts"] = restarts;
 }
-BENCHMARK(BM_TickBusiestLevel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickBusiestLevel<PannikLevel1>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickBusiestLevel<HaybellLevel1>)->Unit(benchmark::kMicrosecond);
 
+template <class Game>
 void BM_TickAndRenderBusiestLevel(benchmark::State& state) {
-  std::unique_ptr<BusiestLevel> level;
+  std::unique_ptr<BusiestLevel<Game>> level;
   int restarts = -1;
   platform::Canvas canvas(800, 480);
   engine::Renderer renderer(canvas);
@@ -51,6 +60,7 @@ void BM_TickAndRenderBusiestLevel(benchmark::State& state) {
   }
   state.counters["restarts"] = restarts;
 }
-BENCHMARK(BM_TickAndRenderBusiestLevel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickAndRenderBusiestLevel<PannikLevel1>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickAndRenderBusiestLevel<HaybellLevel1>)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -13,13 +13,34 @@
 #include "engine/script/ObjectPath.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/system/SystemServices.h"
+#include "games/haybell/Haybell.h"
+#include "games/haybell/Registration.h"
 #include "games/pannik/Pannik.h"
 #include "games/pannik/Registration.h"
 
 namespace bench {
 
-// Pannik installed on the stage and its first level started.
-struct StartedSupermarket {
+// How to start a game's first level from its welcome screen.
+struct PannikLevel1 {
+  static void reset() { pannik::Pannik::resetState(); }
+  static void registerModule(engine::ModuleRegistrar& r) { pannik::registerModule(r); }
+  static constexpr const char* kLevel = "**.@Step1_Pannik";
+  static constexpr const char* kStart =
+      "tap **.@Welcome_Pannik.BtnPlay\ntap **.@Tutorial_Pannik.btnStart\ntick 60\n"
+      "expect exists **.@Step1_Pannik\n";
+};
+struct HaybellLevel1 {
+  static void reset() { haybell::Haybell::resetState(); }
+  static void registerModule(engine::ModuleRegistrar& r) { haybell::registerModule(r); }
+  static constexpr const char* kLevel = "**.@Step1_Haybell";
+  static constexpr const char* kStart =
+      "tap **.@Welcome_Haybell.BtnPlay\ntap **.@Tutorial_Haybell.btnStart\ntick 60\n"
+      "expect exists **.@Step1_Haybell\n";
+};
+
+// The game installed on the stage and its first level started.
+template <class Game>
+struct StartedLevel {
   static engine::RuntimeOptions quiet() {
     engine::RuntimeOptions options;
     options.echoConsole = false;
@@ -40,10 +61,10 @@ struct StartedSupermarket {
   std::weak_ptr<engine::DisplayObject> step;  // the level, while it lives
   std::string error;
 
-  StartedSupermarket() {
-    pannik::Pannik::resetState();
+  StartedLevel() {
+    Game::reset();
     engine::ModuleRegistrar registrar;
-    pannik::registerModule(registrar);
+    Game::registerModule(registrar);
     auto install =
         engine::installModule(registrar, engine::LoaderContext::childOf(rt.rootDomain()));
     game = std::dynamic_pointer_cast<engine::DisplayObject>(install.content);
@@ -52,16 +73,14 @@ struct StartedSupermarket {
     rt.stage().addChild(game);
     rt.tick();
     engine::ScriptRunner runner(rt);
-    auto result = runner.run(
-        "tap **.@Welcome_Pannik.BtnPlay\ntap **.@Tutorial_Pannik.btnStart\ntick 60\n"
-        "expect exists **.@Step1_Pannik\n");
+    auto result = runner.run(Game::kStart);
     if (!result.ok()) {
       error = result.lines.front();
       game->removeFromParent();
       game.reset();
       return;
     }
-    if (auto* found = find("**.@Step1_Pannik"))
+    if (auto* found = find(Game::kLevel))
       step = std::dynamic_pointer_cast<engine::DisplayObject>(found->strongRef());
   }
   // The level is still being played: it has not left the stage.
@@ -69,9 +88,9 @@ struct StartedSupermarket {
     auto s = step.lock();
     return s && s->stage();
   }
-  ~StartedSupermarket() {
+  ~StartedLevel() {
     if (game) game->removeFromParent();
-    pannik::Pannik::resetState();
+    Game::reset();
   }
 
   // The object at a script path (as `tap` names them), or null.
@@ -82,6 +101,8 @@ struct StartedSupermarket {
     return parsed.resolve(rt.stage());
   }
 };
+
+using StartedSupermarket = StartedLevel<PannikLevel1>;
 
 // The started level held: the game counts as paused (its clock and its level
 // logic stand still) and every clip is stopped, so nothing changes on its own

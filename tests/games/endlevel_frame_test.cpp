@@ -13,7 +13,7 @@
 #include "frame_fixture.h"
 #include "frame_tables.h"
 #include "games/haybell/Container_Haybell.h"
-#include "games/haybell/levels/StandInLevel_Haybell.h"
+#include "games/haybell/levels/Step1_Haybell.h"
 #include "games/pannik/Container_Pannik.h"
 #include "games/pannik/levels/Step1_Pannik.h"
 #include "games/posyla/Container_Posyla.h"
@@ -61,17 +61,15 @@ struct StandInLevels {
   }
 };
 
-// Each game's table plus what its tests need to know of it.
-struct PannikEnd : frame_test::PannikTable {
-  static constexpr int kResumeMusic = 100;
-  static inline const std::vector<std::string> kReports{"2", "3", "4", "GameWin"};
-
-  // Pannik's real levels: clips of its library put into the level, the
-  // level's clock text, its time running out.
+// How a test reaches into a game's real levels: clips of its library put
+// into the level, the level's clock text, its time running out.
+template <class Level1>
+struct RealLevels {
   template <class F>
   static std::shared_ptr<engine::MovieClip> playingClip(F& f, const char* which) {
     auto clip = f.game->domain()->template create<engine::MovieClip>(
-        std::string(std::string(which) == "anim" ? "LevelClip" : "LevelHolder") + "_Pannik");
+        std::string(std::string(which) == "anim" ? "LevelClip_" : "LevelHolder_") +
+        F::Table::kName);
     f.game->container->step->addChild(clip);
     clip->play();
     return clip;
@@ -102,14 +100,19 @@ struct PannikEnd : frame_test::PannikTable {
   template <class F>
   static void loseLevelByItself(F& f) {
     // The level's clock runs out: the level ends itself inside its own tick.
-    auto* first = dynamic_cast<pannik::Step1_Pannik*>(f.game->container->step.get());
+    auto* first = dynamic_cast<Level1*>(f.game->container->step.get());
     ASSERT_TRUE(first);
     first->m.levelTime = 1;
     first->m.tempTime = 0;
-    f.rt_.ticks(30);
+    f.rt_.ticks(40);
   }
 };
-struct HaybellEnd : frame_test::HaybellTable, StandInLevels<haybell::StandInLevel_Haybell> {
+// Each game's table plus what its tests need to know of it.
+struct PannikEnd : frame_test::PannikTable, RealLevels<pannik::Step1_Pannik> {
+  static constexpr int kResumeMusic = 100;
+  static inline const std::vector<std::string> kReports{"2", "3", "4", "GameWin"};
+};
+struct HaybellEnd : frame_test::HaybellTable, RealLevels<haybell::Step1_Haybell> {
   static constexpr int kResumeMusic = 40;
   static inline const std::vector<std::string> kReports{"2", "3", "GameWin"};
 };
@@ -353,8 +356,10 @@ TYPED_TEST(FocusFrame, DeactivationOutsideALevelOnlySilencesUntilActivation) {
   EXPECT_EQ(this->soundVolume(), 100);
 
   // With the level-up panel open there is no pause screen either.
-  this->play("tap **.BtnPlay\ntap **.btnStart\ntap **.testLevelUp\ndeactivate\n" +
-             std::string("expect not exists ") + TestFixture::at("PauseScreen") + "\n");
+  this->play("tap **.BtnPlay\ntap **.btnStart\n");
+  TestFixture::Game::isLevelUp = true;  // the level's panel has started
+  this->play("deactivate\n" + std::string("expect not exists ") + TestFixture::at("PauseScreen") +
+             "\n");
   EXPECT_EQ(this->musicVolume(), 0);
   this->rt_.activate();
   EXPECT_EQ(this->musicVolume(), 40);

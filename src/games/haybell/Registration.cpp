@@ -2,6 +2,8 @@
 
 #include "games/haybell/Container_Haybell.h"
 #include "games/haybell/Haybell.h"
+#include "games/haybell/clips/common/SharedClips.h"
+#include "games/haybell/clips/level1/Level1Clips.h"
 #include "games/haybell/levels/Step1_Haybell.h"
 #include "games/haybell/levels/Step2_Haybell.h"
 #include "games/haybell/levels/Step3_Haybell.h"
@@ -22,6 +24,8 @@ void registerModule(engine::ModuleRegistrar& r) {
   r.registerClass<Step1_Haybell>("Step1_Haybell");
   r.registerClass<Step2_Haybell>("Step2_Haybell");
   r.registerClass<Step3_Haybell>("Step3_Haybell");
+  clips::registerSharedClips(r);
+  clips::registerLevel1Clips(r);
   registerScreenClasses(r);
   registerSoundClasses(r);
   r.setRootClass("Haybell");

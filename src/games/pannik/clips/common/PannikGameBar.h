@@ -1,14 +1,13 @@
 #pragma once
 
-#include "engine/display/MovieClip.h"
+#include "games/common/levels/BarClip.h"
 
 namespace pannik::clips {
 
 // The happiness bar: 100 stopped frames, frame n filling n per cent of it.
-class PannikGameBar : public engine::MovieClip {
+class PannikGameBar : public common::levels::BarClip {
  public:
-  static constexpr int kFrames = 100;
-  PannikGameBar();
+  static constexpr int kFrames = common::levels::kBarFull;
 };
 
 }  // namespace pannik::clips

@@ -5,6 +5,7 @@
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/runtime/Runtime.h"
+#include "games/common/levels/CueTable.h"
 #include "games/common/levels/Impatience.h"
 #include "games/common/levels/LevelValues.h"
 #include "games/common/levels/SceneLookup.h"
@@ -24,9 +25,6 @@ SoundController_Pannik* sounds() {
   return Pannik::soundController.get();
 }
 
-void play(int id) {
-  if (auto* s = sounds()) s->playSound(id);
-}
 void stopEffect(int id) {
   if (auto* s = sounds()) s->stopSound(id);
 }
@@ -35,8 +33,8 @@ void stopAllEffects() {
 }
 
 // The cues every level understands: true plays the effect, false stops it.
-const std::map<std::string, std::pair<int, bool>>& cueTable() {
-  static const std::map<std::string, std::pair<int, bool>> table = {
+const common::levels::CueTable& cueTable() {
+  static const common::levels::CueTable table = {
       {"click", {SC::SOUND_CLICK, true}}, {"drop", {SC::SOUND_DROP, true}},
       {"watch", {SC::SOUND_WATCH, true}}, {"tense", {SC::SOUND_TENSED, true}},
       {"sob", {SC::SOUND_SOB, true}},     {"stopSob", {SC::SOUND_SOB, false}},
@@ -232,13 +230,7 @@ void LevelMachinery::ladderJump() {
 void LevelMachinery::playEffects(const std::string& mySound) {
   if (endGame || levelTime <= 0) return;
   if (hooks_.ownCue && hooks_.ownCue(mySound)) return;
-  const auto& table = cueTable();
-  auto it = table.find(mySound);
-  if (it == table.end()) return;
-  if (it->second.second)
-    play(it->second.first);
-  else
-    stopEffect(it->second.first);
+  common::levels::runCue(cueTable(), mySound, sounds());
 }
 
 // --- picking up and dropping ---
