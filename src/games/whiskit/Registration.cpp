@@ -3,6 +3,8 @@
 #include "games/whiskit/Container_Whiskit.h"
 #include "games/whiskit/Whiskit.h"
 #include "games/whiskit/clips/Level1Clips.h"
+#include "games/whiskit/clips/LevelUpPanel.h"
+#include "games/whiskit/clips/Rigs.h"
 #include "games/whiskit/levels/Step1_Whiskit.h"
 #include "games/whiskit/levels/Step2_Whiskit.h"
 #include "games/whiskit/levels/Step3_Whiskit.h"
@@ -37,6 +39,8 @@ void registerModule(engine::ModuleRegistrar& r) {
   r.registerClass<YouLose_Whiskit>("YouLose_Whiskit");
   r.registerClass<PauseScreen_Whiskit>("PauseScreen_Whiskit");
   registerScreenClips(r);
+  clips::registerRigs(r);
+  clips::registerLevelUpPanel(r);
   clips::registerLevel1(r);
   r.registerClass<Step1_Whiskit>("Step1_Whiskit");
   r.registerClass<Step2_Whiskit>("Step2_Whiskit");
