@@ -4,16 +4,13 @@
 #include "games/common/levels/ClipCallbacks.h"
 #include "games/common/levels/SceneLookup.h"
 #include "games/whiskit/Whiskit.h"
+#include "games/whiskit/sound/Effects.h"
 
 namespace whiskit::clips {
 
 namespace {
 
 using SC = SoundController_Whiskit;
-
-void playSound(int id) {
-  if (auto& sounds = Whiskit::soundController) sounds->playSound(id);
-}
 
 void showPointer() {
   engine::Runtime::current().pointer().setCursorVisible(true);
@@ -39,15 +36,15 @@ Levelup_290::Levelup_290() {
 
 star_appe4_01_293::star_appe4_01_293() {
   common::levels::stopAt(*this, 1);
-  addFrameScript(2, [] { playSound(SC::SOUND_STAR1); });
+  addFrameScript(2, [] { effects::play(SC::SOUND_STAR1); });
   addFrameScript(7, [this] {
     if (Whiskit::star == 3) starsShown();
   });
-  addFrameScript(8, [] { playSound(SC::SOUND_STAR2); });
+  addFrameScript(8, [] { effects::play(SC::SOUND_STAR2); });
   addFrameScript(12, [this] {
     if (Whiskit::star == 2) starsShown();
   });
-  addFrameScript(13, [] { playSound(SC::SOUND_STAR3); });
+  addFrameScript(13, [] { effects::play(SC::SOUND_STAR3); });
   addFrameScript(18, [this] { starsShown(); });
 }
 

@@ -5,6 +5,7 @@
 #include "games/whiskit/levels/machinery/LevelHost.h"
 #include "games/whiskit/levels/machinery/LevelMachinery.h"
 #include "games/whiskit/screens/Welcome_Whiskit.h"
+#include "games/whiskit/sound/Effects.h"
 
 namespace whiskit::clips {
 
@@ -27,8 +28,7 @@ QX_pagemove_590::QX_pagemove_590() {
     auto* host = dynamic_cast<engine::MovieClip*>(parent());
     if (!host) return;
     if (levelTwo(*this)) {
-      if (auto& sounds = Whiskit::soundController)
-        sounds->stopSound(SoundController_Whiskit::SOUND_PAGEFLIP);
+      effects::stop(SoundController_Whiskit::SOUND_PAGEFLIP);
       host->gotoAndStop("searchrecipe");
     } else if (common::levels::levelAt<Welcome_Whiskit>(*this, 2)) {
       host->gotoAndStop("recipetalk");

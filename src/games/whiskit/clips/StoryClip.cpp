@@ -6,6 +6,7 @@
 #include "games/whiskit/Whiskit.h"
 #include "games/whiskit/levels/machinery/LevelHost.h"
 #include "games/whiskit/levels/machinery/LevelMachinery.h"
+#include "games/whiskit/sound/Effects.h"
 
 namespace whiskit::clips {
 
@@ -35,7 +36,7 @@ bool StoryClip::perform(const std::vector<Act>& acts, machinery::LevelHost* owne
         stop();
         continue;
       case Do::Silence:
-        if (auto& sounds = Whiskit::soundController) sounds->stopSound(act.n);
+        effects::stop(act.n);
         continue;
       case Do::Solid:
         setMouseChildren(false);

@@ -6,6 +6,7 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "games/whiskit/Whiskit.h"
 #include "games/whiskit/levels/machinery/LevelParams.h"
+#include "games/whiskit/sound/Effects.h"
 
 namespace whiskit {
 
@@ -46,13 +47,6 @@ constexpr Cue kCues[] = {
     {"grannyok", SC::SOUND_GRANNYOK},
     {"grandpaok", SC::SOUND_GRANDPAOK},
 };
-
-void playSound(int id) {
-  if (auto& s = Whiskit::soundController) s->playSound(id);
-}
-void stopSound(int id) {
-  if (auto& s = Whiskit::soundController) s->stopSound(id);
-}
 
 }  // namespace
 
@@ -181,8 +175,8 @@ std::optional<machinery::LevelMachinery::Pick> Step5_Whiskit::pick(const std::st
 
 bool Step5_Whiskit::namedButton(const std::string& name) {
   if (name != "hintArrow" || m.dragObject) return false;
-  playSound(SC::SOUND_CLICK);
-  stopSound(SC::SOUND_HIGHLIGHT);
+  effects::play(SC::SOUND_CLICK);
+  effects::stop(SC::SOUND_HIGHLIGHT);
   m.toviHintCalled = false;
   if (auto* hand = m.clip("hand")) hand->gotoAndStop(1);
   if (auto* arrow = m.find("hintArrow")) arrow->setVisible(false);
@@ -246,7 +240,7 @@ bool Step5_Whiskit::dropTests() {
 
 void Step5_Whiskit::clickActivity(const std::string& name) {
   if (name == "tovihit" && m.demandOpen("h_asktofly")) {
-    stopSound(SC::SOUND_BIRDSOB);
+    effects::stop(SC::SOUND_BIRDSOB);
     m.resetHint();
     m.playEffects("fly");
     for (const char* n : {"charlie2", "bunny"})

@@ -7,25 +7,13 @@
 #include "games/common/levels/SceneLookup.h"
 #include "games/whiskit/Whiskit.h"
 #include "games/whiskit/levels/machinery/Ladders.h"
+#include "games/whiskit/sound/Effects.h"
 
 namespace whiskit::machinery {
 
 namespace {
 
 using SC = SoundController_Whiskit;
-
-SoundController_Whiskit* sounds() {
-  return Whiskit::soundController.get();
-}
-void play(int id) {
-  if (auto* s = sounds()) s->playSound(id);
-}
-void stopEffect(int id) {
-  if (auto* s = sounds()) s->stopSound(id);
-}
-void stopAllEffects() {
-  if (auto* s = sounds()) s->stopAllSoundEffects();
-}
 
 void setPointerVisible(bool visible) {
   engine::Runtime::current().pointer().setCursorVisible(visible);
@@ -155,13 +143,13 @@ void LevelMachinery::clockStep() {
 
 void LevelMachinery::timeOut() {
   if (params_.end == EndPath::LevelUpPanel && hooks_.finalStateShown && hooks_.finalStateShown()) {
-    stopAllEffects();
+    effects::stopAll();
     levelup = true;
     setPointerVisible(true);
     ShowLevelUp();
     return;
   }
-  stopAllEffects();
+  effects::stopAll();
   Whiskit::levelup = true;
   gameOver(1);
 }
@@ -353,20 +341,20 @@ void LevelMachinery::ShowLevelUp() {
   showHand = false;
   if (auto* cursor = find("bighand")) cursor->setVisible(false);
   Whiskit::levelup = true;
-  stopAllEffects();
+  effects::stopAll();
   bonusScore = common::levels::timeBonus(levelTime, params_.bonusFactor);
   if (auto* field = text("levelUp.scoreBox.levelScore"))
     field->setText(std::to_string(gameScore1 + gameScore));
   if (auto* field = text("levelUp.scoreBox.bonusScore")) field->setText(std::to_string(bonusScore));
   calculateStar();
   if (auto* panel = clip("levelUp")) panel->gotoAndPlay(2);
-  play(SC::SOUND_LEVELUP);
+  effects::play(SC::SOUND_LEVELUP);
 }
 
 void LevelMachinery::calculateStar() {
   Whiskit::star = common::levels::ratingFor(levelTime);
   Whiskit::starCount += static_cast<int>(Whiskit::star);
-  stopAllEffects();
+  effects::stopAll();
 }
 
 bool LevelMachinery::panelTap(const std::string& name) {
@@ -376,12 +364,12 @@ bool LevelMachinery::panelTap(const std::string& name) {
   if (!panel || panel->currentLabel() != "end" || !Whiskit::clickLevelup) return true;
   Whiskit* doc = game();
   if (name == "btnNext") {
-    play(SC::SOUND_CLICK);
+    effects::play(SC::SOUND_CLICK);
     gameOver(0);
     return true;
   }
-  stopAllEffects();
-  play(SC::SOUND_CLICK);
+  effects::stopAll();
+  effects::play(SC::SOUND_CLICK);
   Whiskit::clickLevelup = false;
   Whiskit::isLevelUp = false;
   Whiskit::currentLevel = 1;
@@ -413,7 +401,7 @@ void LevelMachinery::gameOver(int code) {
     return;
   }
   removeListeners();
-  stopAllEffects();
+  effects::stopAll();
   doc->createYouLose();
 }
 
@@ -423,14 +411,14 @@ void LevelMachinery::playEffects(const std::string& cue) {
   if (levelTime <= 0 || Whiskit::levelup) return;
   for (const Cue& row : hooks_.cues) {
     if (row.cue != cue) continue;
-    play(row.sound);
+    effects::play(row.sound);
     return;
   }
 }
 
 void LevelMachinery::stopBabySound() {
   for (int id : {SC::SOUND_WATCH, SC::SOUND_TENSED, SC::SOUND_SOB, SC::SOUND_CLAP, SC::SOUND_LAUGH})
-    stopEffect(id);
+    effects::stop(id);
 }
 
 }  // namespace whiskit::machinery
