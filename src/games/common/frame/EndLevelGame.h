@@ -7,6 +7,7 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/SimpleButton.h"
 #include "engine/events/MouseEvent.h"
+#include "games/common/frame/FrameScreens.h"
 #include "games/common/frame/FrameState.h"
 #include "games/common/frame/LevelScores.h"
 #include "games/common/frame/PauseOverSnapshot.h"
@@ -45,6 +46,7 @@ namespace common::frame {
 //   template class common::frame::EndLevelGame<Pannik, PannikFrame>;
 template <class Game, class Traits>
 class EndLevelGame : public engine::MovieClip,
+                     public FrameScreens<Game, Traits>,
                      public FrameState<Game, typename Traits::SoundController>,
                      public LevelScores<Game, Traits::kMaxLevel> {
   using State = FrameState<Game, typename Traits::SoundController>;
@@ -68,17 +70,6 @@ class EndLevelGame : public engine::MovieClip,
   static StateFields gameFields() { return {}; }
 
   // --- fields of the object ---
-  std::shared_ptr<typename Traits::Welcome> welcome;
-  std::shared_ptr<typename Traits::Instruction> instruction;
-  std::shared_ptr<typename Traits::CreditScreen> creditScreen;
-  std::shared_ptr<typename Traits::Tutorial> tutorial;
-  std::shared_ptr<typename Traits::YouWin> youWin;
-  std::shared_ptr<typename Traits::YouLose> youLose;
-  std::shared_ptr<typename Traits::Container> container;
-  int maxLevel = Traits::kMaxLevel;
-  std::shared_ptr<typename Traits::PauseScreen> pauseScreen;
-  std::shared_ptr<engine::Bitmap> pausedBmp;
-  bool goingToClose = false;
   std::shared_ptr<engine::SimpleButton> backBt;
 
   EndLevelGame();
@@ -87,10 +78,6 @@ class EndLevelGame : public engine::MovieClip,
   // --- start-up ---
   void Main();
   void initialise();
-  void setPortal(const std::string& code = "GP");
-  void setOSDefinitions(const std::string& os);
-  // Ends the whole application at once, without asking.
-  void closeGame();
 
   // --- screen flow ---
   void createWelcome();
@@ -126,20 +113,8 @@ class EndLevelGame : public engine::MovieClip,
   void handleActive(engine::Event& e);
   void handleDeactive(engine::Event& e);
 
-  // Screen bookkeeping shared by the transitions.
-  void showAtBack(const std::shared_ptr<engine::DisplayObject>& screen);
-  void takeOff(const std::shared_ptr<engine::DisplayObject>& screen);
-  void removeWelcome();
-  void removeInstruction();
-  void removeCreditScreen();
-  void removeTutorial();
-  void removeYouWin();
-  void removeYouLose();
-  // The container's listeners and level go, then the container itself.
-  void removeContainer();
-  // The runtime would collect the torn-down level's memory here; shared
-  // ownership has already released it, so there is nothing to ask for.
-  void requestMemoryCollection() {}
+  using FrameScreens<Game, Traits>::showAtBack;
+  using FrameScreens<Game, Traits>::takeOff;
 
   void dropSnapshot();
   // A pause asked for while a level-up panel is open silences the sound

@@ -8,6 +8,7 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
 #include "engine/events/MouseEvent.h"
+#include "games/common/frame/FrameScreens.h"
 #include "games/common/frame/FrameState.h"
 #include "games/common/frame/LevelScores.h"
 #include "games/common/frame/ScreenClasses.h"
@@ -59,6 +60,7 @@ inline std::string className(const char* screen, const char* game) {
 // own instantiation file includes.
 template <class Game, class Traits>
 class StoryGame : public engine::MovieClip,
+                  public FrameScreens<Game, Traits>,
                   public FrameState<Game, typename Traits::SoundController>,
                   public LevelScores<Game, Traits::kScoreLevels> {
   using State = FrameState<Game, typename Traits::SoundController>;
@@ -87,18 +89,7 @@ class StoryGame : public engine::MovieClip,
   static void resetState();
 
   // ---- Fields of the object ----
-  int maxLevel = Traits::kMaxLevel;
-  bool goingToClose = false;
-  std::shared_ptr<typename Traits::Welcome> welcome;
-  std::shared_ptr<typename Traits::Instruction> instruction;
-  std::shared_ptr<typename Traits::CreditScreen> creditScreen;
   std::shared_ptr<typename Traits::SettingScreen> setting;
-  std::shared_ptr<typename Traits::Tutorial> tutorial;
-  std::shared_ptr<typename Traits::YouWin> youWin;
-  std::shared_ptr<typename Traits::YouLose> youLose;
-  std::shared_ptr<typename Traits::Container> container;
-  std::shared_ptr<typename Traits::PauseScreen> pauseScreen;
-  std::shared_ptr<engine::Bitmap> pausedBmp;
   std::shared_ptr<engine::Sprite> backBt;
 
   StoryGame();
@@ -107,11 +98,6 @@ class StoryGame : public engine::MovieClip,
   // ---- Start-up ----
   void Main();
   void initialise();
-  void setPortal(const std::string& code = "GP");
-  void setOSDefinitions(const std::string& os);
-  // Ends the application; the close buttons set goingToClose first, and
-  // ending here means goingToClose can never block a later pause.
-  void closeGame();
 
   // ---- Screen flow ----
   void createWelcome();
@@ -157,23 +143,17 @@ class StoryGame : public engine::MovieClip,
     if (!field && domain())
       field = domain()->template create<T>(story_detail::className(screen, kGameName));
   }
-  // Takes a screen off the display when it is shown and always empties its
-  // field; the object lives on while a handler of its own still runs.
-  template <class T>
-  void removeScreen(std::shared_ptr<T>& screen) {
-    if (screen && isShown(screen.get())) removeChild(screen.get());
-    screen.reset();
-  }
-  void showAtBack(const std::shared_ptr<engine::DisplayObject>& screen);
-  void showAtFront(const std::shared_ptr<engine::DisplayObject>& screen);
-  bool isShown(const engine::DisplayObject* screen) const;
+  using FrameScreens<Game, Traits>::isShown;
+  using FrameScreens<Game, Traits>::removeScreen;
+  using FrameScreens<Game, Traits>::showAtBack;
+  using FrameScreens<Game, Traits>::showAtFront;
 
   // The level's screen at the back; the welcome, the intro and the credits go.
   void showLevelScreen() {
-    showAtBack(container);
-    removeScreen(welcome);
-    removeScreen(tutorial);
-    removeScreen(creditScreen);
+    showAtBack(this->container);
+    removeScreen(this->welcome);
+    removeScreen(this->tutorial);
+    removeScreen(this->creditScreen);
   }
   // Builds a fresh container for `currentLevel` and calls its init.
   void buildContainer();

@@ -57,7 +57,7 @@ StoryGame<Game, Traits>::StoryGame() {
   if (auto* rt = engine::Runtime::currentOrNull())
     rt->state().set(std::string(kGameName) + ".goingToClose",
                     [this]() -> std::optional<engine::ScriptValue> {
-                      return engine::ScriptValue(goingToClose);
+                      return engine::ScriptValue(this->goingToClose);
                     });
   addEventListener(engine::Event::ADDED_TO_STAGE, this, &StoryGame::addStageHandler, false, 0,
                    true);
@@ -73,7 +73,7 @@ void StoryGame<Game, Traits>::addStageHandler(engine::Event&) {
   // Start-up runs once: a later re-adding of the root starts nothing.
   removeEventListener(engine::Event::ADDED_TO_STAGE, this, &StoryGame::addStageHandler);
   typename Traits::URLHandler urlHandler;
-  if (!parent() || !parent()->asMovieClip()) setPortal("GP");
+  if (!parent() || !parent()->asMovieClip()) this->setPortal("GP");
   gotoAndStop(1);
   if (Traits::kClipped) setScrollRect(engine::Rectangle{0, 0, 800, 480});
   Main();
@@ -85,7 +85,7 @@ template <class Game, class Traits>
 void StoryGame<Game, Traits>::Main() {
   Game::soundController = std::make_shared<SC>();
   if (domain())
-    pauseScreen = domain()->template create<typename Traits::PauseScreen>(
+    this->pauseScreen = domain()->template create<typename Traits::PauseScreen>(
         story_detail::className("PauseScreen", kGameName));
   if (Traits::kFollowsFocus) {
     auto& app = engine::Runtime::current().application();
@@ -106,22 +106,6 @@ void StoryGame<Game, Traits>::initialise() {
 }
 
 template <class Game, class Traits>
-void StoryGame<Game, Traits>::setPortal(const std::string& code) {
-  Traits::URLHandler::setPortal(code);
-}
-
-template <class Game, class Traits>
-void StoryGame<Game, Traits>::setOSDefinitions(const std::string& os) {
-  if (os == "android") {
-    setPortal("GP");
-  } else if (os == "ios") {
-    setPortal("APPS");
-  } else if (os == "amz") {
-    setPortal("AZS");
-  }
-}
-
-template <class Game, class Traits>
 void StoryGame<Game, Traits>::backHandler(engine::MouseEvent&) {
   auto holder = parentShared();
   if (!holder) return;
@@ -132,60 +116,30 @@ void StoryGame<Game, Traits>::backHandler(engine::MouseEvent&) {
   holder->removeChild(this);
 }
 
-template <class Game, class Traits>
-void StoryGame<Game, Traits>::closeGame() {
-  engine::exitApplication(0);
-}
-
 // ---- screen bookkeeping ----
-
-template <class Game, class Traits>
-bool StoryGame<Game, Traits>::isShown(const engine::DisplayObject* screen) const {
-  return screen && screen->parent() == this;
-}
-
-template <class Game, class Traits>
-void StoryGame<Game, Traits>::showAtBack(const std::shared_ptr<engine::DisplayObject>& screen) {
-  if (!screen) return;
-  if (isShown(screen.get())) {
-    setChildIndex(screen.get(), 0);
-  } else {
-    addChildAt(screen, 0);
-  }
-}
-
-template <class Game, class Traits>
-void StoryGame<Game, Traits>::showAtFront(const std::shared_ptr<engine::DisplayObject>& screen) {
-  if (!screen) return;
-  if (isShown(screen.get())) {
-    setChildIndex(screen.get(), numChildren() - 1);
-  } else {
-    addChild(screen);
-  }
-}
 
 template <class Game, class Traits>
 void StoryGame<Game, Traits>::buildContainer() {
   if (domain())
-    container = domain()->template create<typename Traits::Container>(
+    this->container = domain()->template create<typename Traits::Container>(
         story_detail::className("Container", kGameName));
-  if (container) container->init();
+  if (this->container) this->container->init();
 }
 
 template <class Game, class Traits>
 void StoryGame<Game, Traits>::dropContainer(bool stopEffects) {
-  if (!container) return;
-  auto held = container;
+  if (!this->container) return;
+  auto held = this->container;
   held->removeListeners();
   if (stopEffects && Game::soundController) Game::soundController->stopAllSoundEffects();
   if (isShown(held.get())) removeChild(held.get());
-  container.reset();
+  this->container.reset();
 }
 
 template <class Game, class Traits>
 void StoryGame<Game, Traits>::tearDownContainer() {
-  if (!container) return;
-  auto held = container;
+  if (!this->container) return;
+  auto held = this->container;
   if (Game::soundController) {
     Game::soundController->stopCurrentSound();
     Game::soundController->stopCurrentMusic();
@@ -195,7 +149,7 @@ void StoryGame<Game, Traits>::tearDownContainer() {
   held->removeListeners();
   if (isShown(held.get())) removeChild(held.get());
   engine::Runtime::current().sound().stopAll();
-  container.reset();
+  this->container.reset();
   // A memory-collection request would go here; shared ownership already
   // releases the level once its last handler has returned, so it is a no-op.
 }
@@ -208,13 +162,14 @@ void StoryGame<Game, Traits>::createWelcome() {
   game().beforeWelcome();
   game().clearGraphics1();
   restoreSilencedSound();
-  build(welcome, "Welcome");
-  if (welcome) welcome->init();
+  build(this->welcome, "Welcome");
+  if (this->welcome) this->welcome->init();
   resetScore();
-  if (youWin || instruction || youLose || creditScreen || container || setting || tutorial) {
+  if (this->youWin || this->instruction || this->youLose || this->creditScreen || this->container ||
+      setting || this->tutorial) {
     game().playTransition(1);
   } else {
-    showAtBack(welcome);
+    showAtBack(this->welcome);
   }
   if (Game::soundController) {
     Game::soundController->stopAllSoundEffects();
@@ -226,8 +181,8 @@ template <class Game, class Traits>
 void StoryGame<Game, Traits>::createInstruction() {
   if (Traits::kInstructionState) GameState = Traits::kInstructionState;
   restoreSilencedSound();
-  build(instruction, "Instruction");
-  if (instruction) instruction->init();
+  build(this->instruction, "Instruction");
+  if (this->instruction) this->instruction->init();
   game().playTransition(2);
 }
 
@@ -235,15 +190,15 @@ template <class Game, class Traits>
 void StoryGame<Game, Traits>::createCreditScreen() {
   if (Traits::kCreditState) GameState = Traits::kCreditState;
   restoreSilencedSound();
-  build(creditScreen, "CreditScreen");
-  if (creditScreen) creditScreen->init();
+  build(this->creditScreen, "CreditScreen");
+  if (this->creditScreen) this->creditScreen->init();
   game().playTransition(3);
 }
 
 template <class Game, class Traits>
 void StoryGame<Game, Traits>::removeCreditScreen() {
   GameState = "setting";
-  removeScreen(creditScreen);
+  removeScreen(this->creditScreen);
 }
 
 template <class Game, class Traits>
@@ -263,18 +218,18 @@ void StoryGame<Game, Traits>::removeSettingScreen() {
 
 template <class Game, class Traits>
 void StoryGame<Game, Traits>::clearGraphics() {
-  if (container) {
+  if (this->container) {
     tearDownContainer();
-  } else if (welcome) {
-    removeScreen(welcome);
-  } else if (youLose) {
+  } else if (this->welcome) {
+    removeScreen(this->welcome);
+  } else if (this->youLose) {
     game().leavingLoseScreen();
-    removeScreen(youLose);
-  } else if (youWin) {
+    removeScreen(this->youLose);
+  } else if (this->youWin) {
     game().leavingWinScreen();
-    removeScreen(youWin);
-  } else if (tutorial) {
-    removeScreen(tutorial);
+    removeScreen(this->youWin);
+  } else if (this->tutorial) {
+    removeScreen(this->tutorial);
   }
 }
 
@@ -282,8 +237,8 @@ template <class Game, class Traits>
 void StoryGame<Game, Traits>::createTutorial() {
   GameState = "play";
   restoreSilencedSound();
-  build(tutorial, "Tutorial");
-  if (tutorial) tutorial->init();
+  build(this->tutorial, "Tutorial");
+  if (this->tutorial) this->tutorial->init();
   game().playTransition(Traits::kTutorialTransition);
   game().tutorialSound();
 }
@@ -293,8 +248,8 @@ void StoryGame<Game, Traits>::createYouWin() {
   GameState = "play";
   clearGraphics();
   restoreSilencedSound();
-  build(youWin, "YouWin");
-  if (youWin) game().preparingWinScreen();
+  build(this->youWin, "YouWin");
+  if (this->youWin) game().preparingWinScreen();
   game().playTransition(6);
   if (Game::soundController) Game::soundController->playMusic(Traits::kWinMusic);
 }
@@ -304,10 +259,10 @@ void StoryGame<Game, Traits>::createYouLose() {
   GameState = "play";
   clearGraphics();
   restoreSilencedSound();
-  build(youLose, "YouLose");
-  if (youLose) {
+  build(this->youLose, "YouLose");
+  if (this->youLose) {
     game().preparingLoseScreen();
-    youLose->init();
+    this->youLose->init();
   }
   game().playTransition(7);
   if (Game::soundController) {
@@ -334,7 +289,7 @@ void StoryGame<Game, Traits>::startLevel() {
 
 template <class Game, class Traits>
 void StoryGame<Game, Traits>::nextLevel() {
-  if (Game::currentLevel <= maxLevel) {
+  if (Game::currentLevel <= this->maxLevel) {
     startLevel();
   } else {
     createYouWin();
@@ -355,18 +310,19 @@ void StoryGame<Game, Traits>::resetScore() {
 
 template <class Game, class Traits>
 void StoryGame<Game, Traits>::pauseGame() {
-  if (goingToClose) return;
-  if (container && !(Traits::kLevelUpBlocksPause && Game::isLevelUp) && pauseScreen) {
-    showAtFront(pauseScreen);
-    pauseScreen->init();
+  if (this->goingToClose) return;
+  if (this->container && !(Traits::kLevelUpBlocksPause && Game::isLevelUp) && this->pauseScreen) {
+    showAtFront(this->pauseScreen);
+    this->pauseScreen->init();
     GameState = "pause";
-    if (!pausedBmp) {
-      pausedBmp = std::make_shared<engine::Bitmap>(
+    if (!this->pausedBmp) {
+      this->pausedBmp = std::make_shared<engine::Bitmap>(
           std::make_shared<engine::BitmapData>(800, 480, true, 0xFFFFFFFF));
     }
     // The level keeps running beneath; the picture hides it.
-    pausedBmp->bitmapData()->draw(*container);
-    if (pausedBmp->parent() != pauseScreen.get()) pauseScreen->addChildAt(pausedBmp, 0);
+    this->pausedBmp->bitmapData()->draw(*this->container);
+    if (this->pausedBmp->parent() != this->pauseScreen.get())
+      this->pauseScreen->addChildAt(this->pausedBmp, 0);
     Game::Paused = true;
   } else {
     silencedWithoutPauseScreen_ = true;
@@ -379,16 +335,16 @@ void StoryGame<Game, Traits>::pauseGame() {
 
 template <class Game, class Traits>
 void StoryGame<Game, Traits>::unpauseGame() {
-  if (pauseScreen && isShown(pauseScreen.get())) {
-    pauseScreen->remove();
+  if (this->pauseScreen && isShown(this->pauseScreen.get())) {
+    this->pauseScreen->remove();
     if (Game::soundController) Game::soundController->playSound(SC::SOUND_CLICK);
     Game::Paused = false;
-    removeChild(pauseScreen.get());
+    removeChild(this->pauseScreen.get());
   }
-  if (pausedBmp) {
-    if (pauseScreen && pausedBmp->parent() == pauseScreen.get())
-      pauseScreen->removeChild(pausedBmp.get());
-    pausedBmp.reset();
+  if (this->pausedBmp) {
+    if (this->pauseScreen && this->pausedBmp->parent() == this->pauseScreen.get())
+      this->pauseScreen->removeChild(this->pausedBmp.get());
+    this->pausedBmp.reset();
   }
   silencedWithoutPauseScreen_ = false;
   if (Game::soundController) {
