@@ -85,6 +85,9 @@ bool StoryClip::perform(const std::vector<Act>& acts, machinery::LevelHost* owne
         break;
       case Do::Mirror:
         if (auto* bubble = m.find("hint")) bubble->setScaleX(-bubble->scaleX());
+        // The demand inside turns with it, so that its words still read
+        // from left to right.
+        if (auto* demand = m.find("hint.hint")) demand->setScaleX(-demand->scaleX());
         break;
       case Do::Calm:
         m.responseTime = 0;

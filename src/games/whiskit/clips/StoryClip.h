@@ -26,6 +26,7 @@ enum class Do {
   Hint,     // the owner shows the demand `name`
   HintPos,  // the owner's bubble goes to (x, y)
   Mirror,   // the owner's bubble is mirrored (its horizontal scale negated)
+            // and its demand turned back to read the right way
   Calm,     // the owner's impatience count starts again
   Call,     // the owner's operation `name` (gameOver, countDown, after... callbacks)
   Solid,    // the clip's parts take no taps: a tap on it is a tap on the clip
