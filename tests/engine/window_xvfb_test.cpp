@@ -388,31 +388,41 @@ TEST_F(DesktopWindow, WithoutAnAudioDeviceItSaysSoOnceAndPlaysOn) {
   EXPECT_EQ(countLines(readText(out), "no audio device"), 1) << readText(out);
 }
 
+// A whole game's script played in the window: the same checks as headless.
+struct WindowScript {
+  const char* script;  // under tests/scenarios/games
+  const char* seed;
+  const char* shot;  // a screenshot the script takes
+};
+
 TEST_F(DesktopWindow, PlaysAWholeGameScriptInTheWindowWithTheSameChecks) {
-  // A fresh application folder and storage, and the script in a folder of its
-  // own so that its screenshots land there.
-  const fs::path work = dir_ / "script";
-  fs::create_directories(work / "app");
-  for (const char* part : {"frame02.so", "module", "application.json"}) {
-    const fs::path from = fs::path(TOVI_APP_DIR) / part;
-    if (fs::exists(from)) fs::copy(from, work / "app" / part, fs::copy_options::recursive);
+  const WindowScript scripts[] = {{"pannik_levels.tovi", "7", "pannik_level4_first.png"},
+                                  {"whiskit_levels.tovi", "5", "whiskit_level1_first.png"}};
+  for (const WindowScript& w : scripts) {
+    // A fresh application folder and storage, and the script in a folder of
+    // its own so that its screenshots land there.
+    const fs::path work = dir_ / (std::string("script_") + w.seed);
+    fs::create_directories(work / "app");
+    for (const char* part : {"frame02.so", "module", "application.json"}) {
+      const fs::path from = fs::path(TOVI_APP_DIR) / part;
+      if (fs::exists(from)) fs::copy(from, work / "app" / part, fs::copy_options::recursive);
+    }
+    const fs::path script = work / w.script;
+    fs::copy_file(fs::path(TOVI_SOURCE_DIR) / "tests" / "scenarios" / "games" / w.script, script);
+    const std::string out = (work / "script.out").string();
+    Child tovi({tovi_.string(), "--script", script.string(), "--skip-intro", "--seed", w.seed,
+                "--app-dir", (work / "app").string(), "--storage-dir", (work / "storage").string()},
+               windowEnv({{"SDL_AUDIODRIVER", "dummy"}}), out);
+    ASSERT_TRUE(tovi.started()) << w.script;
+    // About 3000 ticks at 60 a second (50 seconds), with room for a slow machine.
+    const std::optional<int> code = tovi.wait(150s);
+    const std::string text = readText(out);
+    ASSERT_TRUE(code) << w.script << " still playing after the time limit\n" << text;
+    EXPECT_EQ(*code, 0) << text;
+    EXPECT_EQ(countLines(text, " passed, 0 failed"), 1) << text;
+    EXPECT_EQ(countLines(text, "line "), 0) << text;
+    EXPECT_TRUE(fs::exists(work / w.shot)) << w.shot;
   }
-  const fs::path script = work / "pannik_levels.tovi";
-  fs::copy_file(fs::path(TOVI_SOURCE_DIR) / "tests" / "scenarios" / "games" / "pannik_levels.tovi",
-                script);
-  const std::string out = (dir_ / "script.out").string();
-  Child tovi({tovi_.string(), "--script", script.string(), "--skip-intro", "--seed", "7",
-              "--app-dir", (work / "app").string(), "--storage-dir", (work / "storage").string()},
-             windowEnv({{"SDL_AUDIODRIVER", "dummy"}}), out);
-  ASSERT_TRUE(tovi.started());
-  // About 3000 ticks at 60 a second (50 seconds), with room for a slow machine.
-  const std::optional<int> code = tovi.wait(150s);
-  const std::string text = readText(out);
-  ASSERT_TRUE(code) << "still playing after the time limit\n" << text;
-  EXPECT_EQ(*code, 0) << text;
-  EXPECT_EQ(countLines(text, " passed, 0 failed"), 1) << text;
-  EXPECT_EQ(countLines(text, "line "), 0) << text;
-  EXPECT_TRUE(fs::exists(work / "pannik_level4_first.png"));
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ const SceneRow kScenes[] = {
     {"pannik", "Step3_Pannik", {}},
     {"pannik", "Step4_Pannik", {}},
     {"haybell", "Step1_Haybell", {}},
+    {"whiskit", "Step5_Whiskit", {}},
 };
 
 std::string describe(const engine::Rectangle& r) {

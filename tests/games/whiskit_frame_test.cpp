@@ -9,6 +9,7 @@
 #include "games/whiskit/Container_Whiskit.h"
 #include "games/whiskit/URLHandler.h"
 #include "games/whiskit/levels/StandInLevel_Whiskit.h"
+#include "games/whiskit/levels/Step5_Whiskit.h"
 #include "games/whiskit/screens/PauseScreen_Whiskit.h"
 #include "games/whiskit/screens/Welcome_Whiskit.h"
 #include "whiskit_fixture.h"
@@ -76,25 +77,30 @@ tap **.@Tutorial_Whiskit.btnStart
 tick 100
 )");
   std::weak_ptr<whiskit::Step_Whiskit> first = root->container->step;
-  auto spinner = spinnerOf(*root);
+  // Level 1 outside with its seven successes: the car drives off and its
+  // clip ends the level from its own frame action.
+  auto* home = dynamic_cast<whiskit::Step5_Whiskit*>(root->container->step.get());
+  ASSERT_TRUE(home);
+  home->gotoAndStop(2);
+  home->m.gameScore = 700;
+  home->m.clip("gameBar")->gotoAndStop(15);
+  home->m.clip("car")->gotoAndStop("gohome");
   play(R"(
-tap **.@Step5_Whiskit.testNext
-tick 1
-expect exists **.@Container_Whiskit.@Step1_Whiskit
+until exists **.@Container_Whiskit.@Step1_Whiskit within 12
 expect not exists **.@Tutorial_Whiskit
-expect state.Whiskit.currentTime == 116
-expect state.Whiskit.currentBarFrame == 2
-expect state.Whiskit.levelScore1 == 100
+expect state.Whiskit.currentTime == 416
+expect state.Whiskit.currentBarFrame == 15
+expect state.Whiskit.levelScore1 == 700
+expect state.Whiskit.totalScore1 == 700
+expect state.Whiskit.currentLevel == 2
 expect sound.Whiskit.MUSIC_INGAME1.playing == true
 expect sound.Whiskit.MUSIC_INGAME4.playing == false
 )");
   EXPECT_TRUE(first.expired());
-  ASSERT_TRUE(spinner);
-  EXPECT_FALSE(spinner->isPlaying());
   auto* second = dynamic_cast<whiskit::StandInLevel_Whiskit*>(root->container->step.get());
   ASSERT_TRUE(second);
-  EXPECT_EQ(second->timeLeft, 116);
-  EXPECT_EQ(second->bar, 2);
+  EXPECT_EQ(second->timeLeft, 416);
+  EXPECT_EQ(second->bar, 15);
   EXPECT_EQ(second->score, 700);
 }
 
@@ -157,9 +163,7 @@ expect sound.Whiskit.MUSIC_INGAME2.playing == false
 expect state.Whiskit.currentLevel == 1
 tap **.@Welcome_Whiskit.BtnPlay
 tap **.@Tutorial_Whiskit.btnStart
-tap **.@Step5_Whiskit.testLose
-tick 1
-expect exists **.@YouLose_Whiskit
+until exists **.@YouLose_Whiskit within 10600
 expect not exists **.@Container_Whiskit
 expect sound.Whiskit.MUSIC_GAMEOVER.playing == true
 )");

@@ -2,11 +2,14 @@
 
 #include "games/whiskit/Container_Whiskit.h"
 #include "games/whiskit/Whiskit.h"
+#include "games/whiskit/clips/Level1Clips.h"
+#include "games/whiskit/clips/LevelUpPanel.h"
+#include "games/whiskit/clips/PageTurn.h"
+#include "games/whiskit/clips/Rigs.h"
 #include "games/whiskit/levels/Step1_Whiskit.h"
 #include "games/whiskit/levels/Step2_Whiskit.h"
 #include "games/whiskit/levels/Step3_Whiskit.h"
 #include "games/whiskit/levels/Step4_Whiskit.h"
-#include "games/whiskit/levels/Step5_Whiskit.h"
 #include "games/whiskit/screens/CreditScreen_Whiskit.h"
 #include "games/whiskit/screens/Instruction_Whiskit.h"
 #include "games/whiskit/screens/PauseScreen_Whiskit.h"
@@ -37,7 +40,10 @@ void registerModule(engine::ModuleRegistrar& r) {
   r.registerClass<YouLose_Whiskit>("YouLose_Whiskit");
   r.registerClass<PauseScreen_Whiskit>("PauseScreen_Whiskit");
   registerScreenClips(r);
-  r.registerClass<Step5_Whiskit>("Step5_Whiskit");
+  clips::registerRigs(r);
+  clips::registerLevelUpPanel(r);
+  r.registerClass<clips::QX_pagemove_590>("QX_pagemove_590");
+  clips::registerLevel1(r);
   r.registerClass<Step1_Whiskit>("Step1_Whiskit");
   r.registerClass<Step2_Whiskit>("Step2_Whiskit");
   r.registerClass<Step3_Whiskit>("Step3_Whiskit");

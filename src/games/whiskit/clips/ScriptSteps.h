@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string_view>
+
+#include "games/whiskit/clips/StoryClip.h"
+
+// Short names for the steps of the story clips' scripts, so that each script
+// reads like its frame table.
+namespace whiskit::clips::steps {
+
+inline Act stop() {
+  return {Do::Stop};
+}
+inline Act cue(std::string_view c) {
+  return {Do::Cue, c};
+}
+inline Act silence(int sound) {
+  return {Do::Silence, {}, {}, sound};
+}
+inline Act count(std::string_view counter) {
+  return {Do::Count, counter};
+}
+inline Act loop(std::string_view counter, int times, std::string_view from) {
+  return {Do::Loop, counter, from, times};
+}
+inline Act host(std::string_view label) {
+  return {Do::Host, {}, label};
+}
+inline Act send(std::string_view instance, std::string_view label) {
+  return {Do::Send, instance, label};
+}
+inline Act play(std::string_view instance, int frame) {
+  return {Do::Play, instance, {}, frame};
+}
+inline Act hint(std::string_view key) {
+  return {Do::Hint, key};
+}
+inline Act hintAt(double x, double y) {
+  return {Do::HintPos, {}, {}, 0, x, y};
+}
+inline Act mirror() {
+  return {Do::Mirror};
+}
+inline Act calm() {
+  return {Do::Calm};
+}
+inline Act call(std::string_view operation) {
+  return {Do::Call, operation};
+}
+inline Act solid() {
+  return {Do::Solid};
+}
+
+}  // namespace whiskit::clips::steps

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/code/ModuleApi.h"
+#include "games/whiskit/clips/StoryClip.h"
+
+namespace whiskit::clips {
+
+// The story clips of level 1 and the reaction clips the levels share.
+const std::vector<ClipScript>& level1Scripts();
+const std::vector<ClipScript>& sharedScripts();
+
+// Registers one story clip class per script, under the script's symbol name.
+void registerScripts(engine::ModuleRegistrar& r, const std::vector<ClipScript>& scripts);
+
+}  // namespace whiskit::clips
