@@ -13,3 +13,53 @@ class ZorboGame : public frame_test::GameFrame<frame_test::ZorboTable> {
 
   std::shared_ptr<zorbo::Zorbo>& root = game;
 };
+
+namespace zorbo_play {
+
+// The three visits of the living room played by taps, each to its hand-over:
+// the TV zoom (4 successes), the door (5) and the circle icon (1).
+inline constexpr const char* kLivingRoomVisit1 = R"(
+until **.@Step1_Zorbo.hint.label == "end" within 10
+tap **.@Step1_Zorbo.remote
+tap **.@Step1_Zorbo.toviHit
+until **.@Step1_Zorbo.hint.hint.label == "sticks" within 60
+until **.@Step1_Zorbo.hint.label == "end" within 5
+tap **.@Step1_Zorbo.hitStick
+tap **.@Step1_Zorbo.nilo
+until **.@Step1_Zorbo.hint.hint.label == "remote" within 200
+until **.@Step1_Zorbo.hint.label == "end" within 5
+tap **.@Step1_Zorbo.remote
+tap **.@Step1_Zorbo.toviHit
+until **.@Step1_Zorbo.hand1.label == "toTV" within 60
+tap **.@Step1_Zorbo.TVHit
+until exists **.@Step6_Zorbo within 10
+)";
+
+inline constexpr const char* kLivingRoomVisit2 = R"(
+until **.@Step1_Zorbo.hand1.label == "toMom" within 300
+tap **.@Step1_Zorbo.momHit
+tap **.@Step1_Zorbo.momDropHit
+until **.@Step1_Zorbo.hint.hint.label == "nilo" within 60
+until **.@Step1_Zorbo.hint.label == "end" within 5
+tap **.@Step1_Zorbo.nilo
+tap **.@Step1_Zorbo.momHit
+until **.@Step1_Zorbo.hint.hint.label == "remote" within 200
+until **.@Step1_Zorbo.hint.label == "end" within 5
+tap **.@Step1_Zorbo.remote
+tap **.@Step1_Zorbo.toviHit
+until **.@Step1_Zorbo.hand1.label == "toTovi" within 100
+tap **.@Step1_Zorbo.toviHit
+tap **.@Step1_Zorbo.floorHit
+until **.@Step1_Zorbo.hand1.label == "pickTovi_s1" within 400
+tap **.@Step1_Zorbo.floorHit
+tap **.@Step1_Zorbo.doorHit
+until exists **.@Step2_Zorbo within 20
+)";
+
+inline constexpr const char* kLivingRoomVisit3 = R"(
+until **.@Step1_Zorbo.btnCircle.label == "end" within 200
+tap **.@Step1_Zorbo.circleHit
+until exists **.@Step3_Zorbo within 20
+)";
+
+}  // namespace zorbo_play

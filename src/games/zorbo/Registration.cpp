@@ -2,6 +2,8 @@
 
 #include "games/zorbo/Container_Zorbo.h"
 #include "games/zorbo/Zorbo.h"
+#include "games/zorbo/clips/Step1Clips.h"
+#include "games/zorbo/clips/WidgetClips.h"
 #include "games/zorbo/levels/BathRoom_Zorbo.h"
 #include "games/zorbo/levels/BedRoom_Zorbo.h"
 #include "games/zorbo/levels/Kitchen_Zorbo.h"
@@ -46,6 +48,8 @@ void registerModule(engine::ModuleRegistrar& r) {
   r.registerClass<PauseScreen_Zorbo>("PauseScreen_Zorbo");
   registerScreenClips(r);
   r.registerClass<Step1_Zorbo>("Step1_Zorbo");
+  clips::registerStep1Clips(r);
+  clips::registerWidgetClips(r);
   r.registerClass<Step2_Zorbo>("Step2_Zorbo");
   r.registerClass<Step3_Zorbo>("Step3_Zorbo");
   r.registerClass<Step4_Zorbo>("Step4_Zorbo");

@@ -1,7 +1,6 @@
 #include "games/zorbo/levels/machinery/ActivityMachinery.h"
 
 #include <algorithm>
-#include <map>
 #include <utility>
 
 #include "games/common/levels/SceneLookup.h"
@@ -23,9 +22,9 @@ void stopAllEffects() {
   if (auto* s = sounds()) s->stopAllSoundEffects();
 }
 
-// The cues every activity understands: true plays the effect, false stops it.
-const std::map<std::string, std::pair<int, bool>, std::less<>>& machineryCues() {
-  static const std::map<std::string, std::pair<int, bool>, std::less<>> table = {
+// The cues every activity understands.
+const CueTable& machineryCues() {
+  static const CueTable table = {
       {"watch", {SC::SOUND_WATCH, true}},
       {"tense", {SC::SOUND_TENSE, true}},
       {"sobbing", {SC::SOUND_SOB, true}},
@@ -51,6 +50,9 @@ int levelUpBonus(int secondsLeft, int score, int perSecond) {
 int starsFor(int secondsLeft) {
   return common::levels::ratingFor(secondsLeft, {3, 2, 1});
 }
+
+ActivityMachinery::ActivityMachinery(engine::MovieClip& activity, const ActivityValues& values)
+    : ActivityMachinery(activity, values, Hooks{}) {}
 
 ActivityMachinery::ActivityMachinery(engine::MovieClip& activity, const ActivityValues& values,
                                      Hooks hooks)
@@ -387,17 +389,24 @@ void ActivityMachinery::timeOut() {
 
 void ActivityMachinery::playEffects(const std::string& cue) {
   if (levelTime <= 0 || Zorbo::levelup) return;
-  if (hooks_.ownCue && hooks_.ownCue(cue)) return;
-  const auto& table = machineryCues();
-  const auto found = table.find(cue);
-  if (found == table.end()) return;
-  auto* s = sounds();
-  if (!s) return;
-  if (found->second.second) {
-    s->playSound(found->second.first);
-  } else {
-    s->stopSound(found->second.first);
+  const CueEffect* effect = nullptr;
+  if (hooks_.cues) {
+    const auto own = hooks_.cues->find(cue);
+    if (own != hooks_.cues->end()) effect = &own->second;
   }
+  if (!effect) {
+    const auto common = machineryCues().find(cue);
+    if (common != machineryCues().end()) effect = &common->second;
+  }
+  auto* s = sounds();
+  // A cue listed with no effect (id -1) plays nothing.
+  if (!effect || !s || effect->id < 0) return;
+  if (effect->play) {
+    s->playSound(effect->id);
+    return;
+  }
+  s->stopSound(effect->id);
+  if (effect->id2 >= 0) s->stopSound(effect->id2);
 }
 
 }  // namespace zorbo::machinery

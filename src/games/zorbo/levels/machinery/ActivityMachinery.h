@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -42,6 +43,14 @@ inline constexpr common::levels::Rung kHeroineLadder[] = {
 // `scoreText`, `txtTime`, `bighand`, `hand1`, `hint` (with its inner `hint`),
 // `btnPause`, `levelUp` (with `scoreBox.levelScore`, `scoreBox.bonusScore`).
 // A missing instance is skipped.
+// A cue of an activity's table: the effect it plays, or the one or two it stops.
+struct CueEffect {
+  int id = -1;
+  bool play = true;
+  int id2 = -1;
+};
+using CueTable = std::map<std::string, CueEffect, std::less<>>;
+
 class ActivityMachinery : public common::levels::LevelClock,
                           public common::levels::ScoreBar,
                           public common::levels::DragCopy,
@@ -50,8 +59,8 @@ class ActivityMachinery : public common::levels::LevelClock,
   struct Hooks {
     // Runs the step named by the demand that has come due.
     std::function<void(const std::string& demand)> nextActivity;
-    // The activity's own cues; true when the cue was one of them.
-    std::function<bool(const std::string& cue)> ownCue;
+    // The activity's own cue table, looked up before the machinery's.
+    const CueTable* cues = nullptr;
     // The activity's sub-level (which chapter total it writes).
     std::function<int()> subLevel;
     // The level-up panel's next button: the statics of the next chapter.
@@ -60,7 +69,8 @@ class ActivityMachinery : public common::levels::LevelClock,
     std::function<void()> restartValues;
   };
 
-  ActivityMachinery(engine::MovieClip& activity, const ActivityValues& values, Hooks hooks = {});
+  ActivityMachinery(engine::MovieClip& activity, const ActivityValues& values);
+  ActivityMachinery(engine::MovieClip& activity, const ActivityValues& values, Hooks hooks);
   ActivityMachinery(const ActivityMachinery&) = delete;
   ActivityMachinery& operator=(const ActivityMachinery&) = delete;
 
