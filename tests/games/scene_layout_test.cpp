@@ -69,6 +69,7 @@ const SceneRow kScenes[] = {
     {"pannik", "Step3_Pannik", {}},
     {"pannik", "Step4_Pannik", {}},
     {"zorbo", "Step1_Zorbo", {}},
+    {"zorbo", "Step2_Zorbo", {}},
 };
 
 std::string describe(const engine::Rectangle& r) {

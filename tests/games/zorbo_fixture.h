@@ -16,8 +16,9 @@ class ZorboGame : public frame_test::GameFrame<frame_test::ZorboTable> {
 
 namespace zorbo_play {
 
-// The three visits of the living room played by taps, each to its hand-over:
-// the TV zoom (4 successes), the door (5) and the circle icon (1).
+// The scenes built so far played by taps, each to its hand-over. The three
+// visits of the living room: the TV zoom (4 successes), the door (5) and the
+// circle icon (1).
 inline constexpr const char* kLivingRoomVisit1 = R"(
 until **.@Step1_Zorbo.hint.label == "end" within 10
 tap **.@Step1_Zorbo.remote
@@ -54,6 +55,16 @@ until **.@Step1_Zorbo.hand1.label == "pickTovi_s1" within 400
 tap **.@Step1_Zorbo.floorHit
 tap **.@Step1_Zorbo.doorHit
 until exists **.@Step2_Zorbo within 20
+)";
+
+// The parcel at the door: the door tap and the drop (2 successes).
+inline constexpr const char* kParcelAtTheDoor = R"(
+until **.@Step2_Zorbo.hand1.label == "openDoor_s2" within 300
+tap **.@Step2_Zorbo.doorHit
+until **.@Step2_Zorbo.hint.label == "end" within 20
+tap **.@Step2_Zorbo.boxHit
+tap **.@Step2_Zorbo.dropHit
+until exists **.@Step1_Zorbo within 10
 )";
 
 inline constexpr const char* kLivingRoomVisit3 = R"(

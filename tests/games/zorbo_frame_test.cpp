@@ -129,6 +129,8 @@ tap **.@Tutorial_Zorbo.btnStart
     std::weak_ptr<zorbo::Container_Zorbo> previous = root->container;
     if (current == "Step1_Zorbo")
       play(visits[visit++]);
+    else if (current == "Step2_Zorbo")
+      play(zorbo_play::kParcelAtTheDoor);
     else
       play("tap **.@" + current + ".testNext\ntick 1");
     if (beat.tutorialPage != 0) {
@@ -147,13 +149,14 @@ tap **.@BedRoom_Zorbo.testNext
 tick 1
 expect exists **.@YouWin_Zorbo
 expect sound.Zorbo.MUSIC_WIN.playing == true
-# Chapter 1: the living room's 4, 5 and 1 successes, a hundred per stand-in.
-expect state.Zorbo.totalScore1 == 1400
+# Chapter 1: the living room's 4, 5 and 1 successes, the door's 2, a hundred
+# per stand-in.
+expect state.Zorbo.totalScore1 == 1500
 expect state.Zorbo.totalScore2 == 100
 expect state.Zorbo.totalScore3 == 200
 expect state.Zorbo.totalScore4 == 1000
-expect state.Zorbo.finalScore == 2700
-expect **.@YouWin_Zorbo.finalScore.text == "2700"
+expect state.Zorbo.finalScore == 2800
+expect **.@YouWin_Zorbo.finalScore.text == "2800"
 expect state.Zorbo.starCount == 12
 expect state.Zorbo.currentLevel == 1
 # Play-again waits for the star clip.

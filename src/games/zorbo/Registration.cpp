@@ -3,6 +3,7 @@
 #include "games/zorbo/Container_Zorbo.h"
 #include "games/zorbo/Zorbo.h"
 #include "games/zorbo/clips/Step1Clips.h"
+#include "games/zorbo/clips/Step2Clips.h"
 #include "games/zorbo/clips/WidgetClips.h"
 #include "games/zorbo/levels/BathRoom_Zorbo.h"
 #include "games/zorbo/levels/BedRoom_Zorbo.h"
@@ -51,6 +52,7 @@ void registerModule(engine::ModuleRegistrar& r) {
   clips::registerStep1Clips(r);
   clips::registerWidgetClips(r);
   r.registerClass<Step2_Zorbo>("Step2_Zorbo");
+  clips::registerStep2Clips(r);
   r.registerClass<Step3_Zorbo>("Step3_Zorbo");
   r.registerClass<Step4_Zorbo>("Step4_Zorbo");
   r.registerClass<Step5_Zorbo>("Step5_Zorbo");

@@ -114,10 +114,6 @@ void Step1_Zorbo::init() {
   setInitState();
 }
 
-void Step1_Zorbo::to(std::string_view path, std::string_view label) {
-  if (auto* c = m.clip(path)) c->gotoAndStop(std::string(label));
-}
-
 void Step1_Zorbo::tvMusic(bool low) {
   Zorbo::isTV1 = low;
   auto* s = Zorbo::soundController.get();
@@ -132,15 +128,15 @@ void Step1_Zorbo::setInitState() {
   if (auto* hit = m.find("buttonsHit")) hit->setX(-1000);
   std::vector<const char*> blanks;
   if (visit_ == 1) {
-    to("nilo", "normal");
-    to("mom", "reading");
-    to("tovi1", "normal");
+    m.to("nilo", "normal");
+    m.to("mom", "reading");
+    m.to("tovi1", "normal");
     m.currentBaby = m.clip("tovi1");
     blanks = {"mom2", "tovi3", "TV", "box", "tovi4", "paper"};
     demand("popup", 6);
   } else if (visit_ == 2) {
     m.currentBaby = m.clip("tovi1");
-    to("tovi1", "watchingTV");
+    m.to("tovi1", "watchingTV");
     if (auto* tv = m.clip("TV")) tv->gotoAndStop(2);
     if (auto* sp = m.find("TV.screen.sp")) sp->setVisible(true);
     blanks = {"mom2", "tovi3", "box", "tovi4"};
@@ -155,7 +151,7 @@ void Step1_Zorbo::setInitState() {
     demand("ToviSays_hideInRoom", 6);
   }
   m.responseTime = 0;
-  for (const char* name : blanks) to(name, "blank");
+  for (const char* name : blanks) m.to(name, "blank");
 }
 
 // --- per tick ---
@@ -251,7 +247,7 @@ void Step1_Zorbo::nextActivity() {
     if (auto* inner = m.clip("nilo.nilo")) inner->gotoAndPlay(2);
     showHint("remote", 485, 229);
   } else if (d == "toviWatchTV") {
-    to("mom", "watchingTV");
+    m.to("mom", "watchingTV");
     if (auto* paper = m.clip("paper")) paper->gotoAndStop(1);
     heroineTo("watchingTV");
     demand("niloAskForStick", 6);
@@ -259,43 +255,43 @@ void Step1_Zorbo::nextActivity() {
     askNilo = true;
     showHint("sticks", 583, 242);
   } else if (d == "momSays_channelChange") {
-    to("mom", "ask_channelChange");
+    m.to("mom", "ask_channelChange");
     heroineTo("lookAtMom");
   } else if (d == "momSays_whatHappen") {
-    to("mom", "ask_whatHappen");
+    m.to("mom", "ask_whatHappen");
     heroineTo("lookAtMom");
   } else if (d == "momSays_feedingTime") {
-    to("mom", "feedingTime");
+    m.to("mom", "feedingTime");
     heroineTo("lookAtMom");
   } else if (d == "toviSays_Ok") {
     heroineTo("ok_forChannel");
-    to("mom", "lookAtTovi");
+    m.to("mom", "lookAtTovi");
   } else if (d == "toviSays_dontknow") {
     laughCnt = 0;
     heroineTo("dontKnow");
-    to("mom", "lookAtTovi");
+    m.to("mom", "lookAtTovi");
   } else if (d == "askForRemote") {
-    to("tovi1", "normal");
+    m.to("tovi1", "normal");
     showHint("remote", 485, 229);
   } else if (d == "handToTV") {
-    to("hand1", "toTV");
+    m.to("hand1", "toTV");
   } else if (d == "niloSays_mumma") {
-    to("nilo", "saysMumma");
+    m.to("nilo", "saysMumma");
     demand("momSays_feedingTime", 50);
   } else if (d == "pickMom") {
-    to("hand1", "toMom");
+    m.to("hand1", "toMom");
   } else if (d == "pickNilo") {
     askMom = true;
     showHint("nilo", 361, 108);
   } else if (d == "momExit") {
-    to("mom2", "exitWithNilo");
+    m.to("mom2", "exitWithNilo");
   } else if (d == "toviWantToDance") {
-    to("tovi1", "laughAndLookatTV");
+    m.to("tovi1", "laughAndLookatTV");
     playEffects("laugh");
     demand("pickForDance", 6);
   } else if (d == "pickForDance") {
-    to("tovi1", "watchingTV");
-    to("hand1", "toTovi");
+    m.to("tovi1", "watchingTV");
+    m.to("hand1", "toTovi");
   } else if (d == "doorKnock") {
     heroineTo("normal");
     m.responseTime = 0;
@@ -307,12 +303,12 @@ void Step1_Zorbo::nextActivity() {
   } else if (d == "toviSays_some1There") {
     heroineTo("talkSelf");
   } else if (d == "pickTovi") {
-    to("hand1", "pickTovi_s1");
+    m.to("hand1", "pickTovi_s1");
   } else if (d == "ToviSays_hideInRoom") {
     heroineTo("takeInMyRoom");
   } else if (d == "bedRoomIcon") {
     if (auto* icon = m.clip("btnCircle")) icon->gotoAndPlay(2);
-    to("btnCircle.circle.circle", "Bedroom1");
+    m.to("btnCircle.circle.circle", "Bedroom1");
   }
 }
 
@@ -363,7 +359,7 @@ void Step1_Zorbo::afterToviTalk() {
   if (!tovi) return;
   if (visit_ == 1) {
     tovi->gotoAndStop("normal");
-    to("mom", "watchingTV");
+    m.to("mom", "watchingTV");
     m.responseTime = 0;
     demand("askForRemote", 3);
     return;
@@ -371,12 +367,12 @@ void Step1_Zorbo::afterToviTalk() {
   const std::string label = tovi->currentLabel();
   if (visit_ == 2 && label == "dontKnow") {
     tovi->gotoAndStop("watchingTV");
-    to("mom", "watchingTV");
+    m.to("mom", "watchingTV");
     m.responseTime = 0;
     demand("niloSays_mumma", 6);
   } else if (visit_ == 2 && label == "ok_forChannel") {
     tovi->gotoAndStop("watchingTV");
-    to("mom", "watchingTV");
+    m.to("mom", "watchingTV");
     m.responseTime = 0;
     demand("pickMom", 6);
   } else if (visit_ == 2 && label == "dance") {
@@ -407,8 +403,8 @@ void Step1_Zorbo::afterOpenDoor() {
 
 void Step1_Zorbo::afterTVTransition() {
   if (m.levelTime <= 0) return;
-  to("nilo", "normal");
-  if (auto* s = Zorbo::soundController.get()) s->stopAllSoundEffects();
+  m.to("nilo", "normal");
+  machinery::ActivityMachinery::stopAllEffects();
   Zorbo* g = m.game();
   if (!g || !m.handOver()) return;
   story::handOver(*g, 1, visit_);
@@ -416,26 +412,13 @@ void Step1_Zorbo::afterTVTransition() {
 
 void Step1_Zorbo::circleGoOff() {
   if (m.levelTime <= 0) return;
-  if (auto* s = Zorbo::soundController.get()) s->stopAllSoundEffects();
+  machinery::ActivityMachinery::stopAllEffects();
   Zorbo* g = m.game();
   if (!g || !m.handOver()) return;
   story::handOver(*g, 1, visit_);
 }
 
 // --- taps ---
-
-bool Step1_Zorbo::pointerOver(std::string_view path) const {
-  const auto* target = m.find(path);
-  if (!target || !stage()) return false;
-  const engine::Point at = common::levels::pointerOnStage();
-  return target->getBounds(stage()).contains(at.x, at.y);
-}
-
-bool Step1_Zorbo::copyOverlaps(std::string_view path) const {
-  const auto* target = m.find(path);
-  if (!target || !m.dragObject || !stage()) return false;
-  return m.dragObject->getBounds(stage()).intersects(target->getBounds(stage()));
-}
 
 void Step1_Zorbo::onDown(engine::MouseEvent& e) {
   auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
@@ -445,9 +428,7 @@ void Step1_Zorbo::onDown(engine::MouseEvent& e) {
   if (m.flying()) return;
   if (m.dragObject) dropRules(m.dragObject->name());
   if (m.dragObject && m.targetObject) m.setTweenValue();
-  if (name.find("instance") != std::string::npos) return;
-  for (const char* ignored : {"hint", "funnestPlays", "scoreText", "txtTime", "gameBar"})
-    if (name == ignored) return;
+  if (machinery::ActivityMachinery::filtered(name)) return;
   clickActivity(name);
   const auto* hand = m.find("bighand");
   if (!m.dragObject && hand && hand->visible()) attachDragObject(name);
@@ -456,31 +437,32 @@ void Step1_Zorbo::onDown(engine::MouseEvent& e) {
 void Step1_Zorbo::dropRules(const std::string& copy) {
   auto* remote = m.clip("remote");
   if (copy == "Dremote2") {
-    if (pointerOver("toviHit") && remote && remote->currentFrame() == 2 && m.bubbleAsks("remote")) {
+    if (m.pointerOver("toviHit") && remote && remote->currentFrame() == 2 &&
+        m.bubbleAsks("remote")) {
       m.removeDragObject();
       m.updateScoreBar();
       resetHint();
-      to("tovi1", "remote_inHand");
+      m.to("tovi1", "remote_inHand");
     }
   } else if (copy == "Dsticks2") {
-    if (pointerOver("nilo") && m.bubbleAsks("sticks")) {
+    if (m.pointerOver("nilo") && m.bubbleAsks("sticks")) {
       m.updateScoreBar();
       m.removeDragObject();
       resetHint();
       askNilo = false;
-      to("nilo", "playing");
+      m.to("nilo", "playing");
       playEffects("xylophone");
       if (auto* x = m.find("Xphone")) x->setVisible(false);
       demand("momSays_channelChange", 6);
     }
   } else if (copy == "Dmom2") {
-    if (pointerOver("momDropHit") && m.handAt("toDropMom")) {
+    if (m.pointerOver("momDropHit") && m.handAt("toDropMom")) {
       if (auto* drop = m.find("momDropHit"); drop && drop->asInteractive())
         drop->asInteractive()->setMouseEnabled(false);
       if (auto* hand = m.clip("hand1")) hand->gotoAndStop(1);
       m.removeDragObject();
       m.updateScoreBar();
-      to("mom2", "normal");
+      m.to("mom2", "normal");
       if (auto* hit = m.find("momHit")) {
         hit->setX(192);
         hit->setY(256);
@@ -488,17 +470,17 @@ void Step1_Zorbo::dropRules(const std::string& copy) {
       demand("pickNilo", 6);
     }
   } else if (copy == "Dnilo2") {
-    if (copyOverlaps("momHit") && m.bubbleAsks("nilo")) {
+    if (m.copyOverlaps("momHit") && m.bubbleAsks("nilo")) {
       resetHint();
       if (auto* hand = m.clip("hand1")) hand->gotoAndStop(1);
       m.removeDragObject();
       m.updateScoreBar();
-      to("mom2", "momWithNilo");
+      m.to("mom2", "momWithNilo");
       demand("momExit", 6);
     }
   } else if (copy == "Dtovi2") {
     auto* hand = m.clip("hand1");
-    if (pointerOver("doorHit") && m.handAt("toDoor")) {
+    if (m.pointerOver("doorHit") && m.handAt("toDoor")) {
       if (hand) hand->gotoAndStop(1);
       m.removeDragObject();
       m.updateScoreBar();
@@ -506,12 +488,12 @@ void Step1_Zorbo::dropRules(const std::string& copy) {
         door->setVisible(true);
         door->gotoAndPlay(2);
       }
-    } else if (pointerOver("floorHit") && m.handAt("toFloor")) {
+    } else if (m.pointerOver("floorHit") && m.handAt("toFloor")) {
       if (hand) hand->gotoAndStop(1);
       m.removeDragObject();
       m.updateScoreBar();
       m.currentBaby = m.clip("tovi3");
-      to("tovi3", "dance");
+      m.to("tovi3", "dance");
     }
   }
 }
@@ -547,24 +529,24 @@ void Step1_Zorbo::attachDragObject(const std::string& name) {
     for (const char* stick : {"s11", "s22"})
       if (auto* s = m.clip(stick)) s->gotoAndStop(2);
   } else if (name == "momHit" && m.handAt("toMom")) {
-    to("hand1", "toDropMom");
+    m.to("hand1", "toDropMom");
     m.attachDragObject("Dmom2", "");
-    to("mom", "blank");
+    m.to("mom", "blank");
   } else if (name == "nilo" && m.bubbleAsks("nilo")) {
     askMom = false;
     playEffects("stopNiloCrying");
     m.attachDragObject("Dnilo2", "");
-    to("nilo", "blank");
+    m.to("nilo", "blank");
   } else if (name == "toviHit" && m.handAt("toTovi")) {
     playEffects("stopLaugh");
     if (auto* floor = m.find("floorHit")) floor->setVisible(true);
-    to("hand1", "toFloor");
+    m.to("hand1", "toFloor");
     m.attachDragObject("Dtovi2", "");
-    to("tovi1", "blank");
+    m.to("tovi1", "blank");
   } else if (name == "floorHit" && m.handAt("pickTovi_s1")) {
-    to("hand1", "toDoor");
+    m.to("hand1", "toDoor");
     m.attachDragObject("Dtovi2", "");
-    to("tovi3", "blank");
+    m.to("tovi3", "blank");
   }
 }
 

@@ -62,10 +62,7 @@ class Step1_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
 
  private:
   void dropRules(const std::string& copy);
-  bool pointerOver(std::string_view path) const;
-  bool copyOverlaps(std::string_view path) const;
   engine::MovieClip* heroine() const { return m.currentBaby; }
-  void to(std::string_view path, std::string_view label);
   void demand(const std::string& name, int wait) { m.setDemand(name, wait); }
   void tvMusic(bool low);
   // The heroine's timed ladder marks the open hint; one mark clears the others.

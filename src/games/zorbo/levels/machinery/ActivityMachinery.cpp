@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/display/Stage.h"
 #include "games/common/levels/SceneLookup.h"
 #include "games/zorbo/Zorbo.h"
 #include "games/zorbo/levels/story/StoryOrder.h"
@@ -16,10 +17,6 @@ using SC = SoundController_Zorbo;
 
 SoundController_Zorbo* sounds() {
   return Zorbo::soundController.get();
-}
-
-void stopAllEffects() {
-  if (auto* s = sounds()) s->stopAllSoundEffects();
 }
 
 // The cues every activity understands.
@@ -75,6 +72,25 @@ engine::TextField* ActivityMachinery::text(std::string_view path) const {
 Zorbo* ActivityMachinery::game() const {
   auto* container = activity_->parent();
   return container ? dynamic_cast<Zorbo*>(container->parent()) : nullptr;
+}
+
+void ActivityMachinery::to(std::string_view path, std::string_view label) const {
+  if (auto* c = clip(path)) c->gotoAndStop(std::string(label));
+}
+
+bool ActivityMachinery::pointerOver(std::string_view path) const {
+  const auto* target = find(path);
+  const auto* stage = activity_->stage();
+  if (!target || !stage) return false;
+  const engine::Point at = common::levels::pointerOnStage();
+  return target->getBounds(stage).contains(at.x, at.y);
+}
+
+bool ActivityMachinery::copyOverlaps(std::string_view path) const {
+  const auto* target = find(path);
+  const auto* stage = activity_->stage();
+  if (!target || !dragObject || !stage) return false;
+  return dragObject->getBounds(stage).intersects(target->getBounds(stage));
 }
 
 // --- start ---
@@ -291,6 +307,13 @@ void ActivityMachinery::onMotionFinish() {
 
 // --- taps ---
 
+bool ActivityMachinery::filtered(const std::string& name) {
+  if (name.find("instance") != std::string::npos) return true;
+  for (const char* ignored : {"hint", "funnestPlays", "scoreText", "txtTime", "gameBar"})
+    if (name == ignored) return true;
+  return false;
+}
+
 void ActivityMachinery::pauseTap() {
   if (auto* hand = find("bighand")) hand->setVisible(false);
   if (Zorbo::Paused && Zorbo::startPause) return;
@@ -386,6 +409,10 @@ void ActivityMachinery::timeOut() {
 }
 
 // --- cues ---
+
+void ActivityMachinery::stopAllEffects() {
+  if (auto* s = sounds()) s->stopAllSoundEffects();
+}
 
 void ActivityMachinery::playEffects(const std::string& cue) {
   if (levelTime <= 0 || Zorbo::levelup) return;

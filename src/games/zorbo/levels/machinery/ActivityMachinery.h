@@ -91,6 +91,12 @@ class ActivityMachinery : public common::levels::LevelClock,
   engine::TextField* text(std::string_view path) const;
   // The document class, when it is the activity's grandparent.
   Zorbo* game() const;
+  // The clip at `path` goes to and stops at `label`; a missing clip is skipped.
+  void to(std::string_view path, std::string_view label) const;
+  // The pointer lies within the bounds of the object at `path` (a drop place).
+  bool pointerOver(std::string_view path) const;
+  // The carried copy's bounds overlap those of the object at `path`.
+  bool copyOverlaps(std::string_view path) const;
 
   // --- start ---
   // The carried score, bar and clock, the clock text and the tween pair.
@@ -157,6 +163,8 @@ class ActivityMachinery : public common::levels::LevelClock,
   void onMotionFinish();
 
   // --- taps ---
+  // The tap filter: unnamed parts and the scene's texts and bar take no taps.
+  static bool filtered(const std::string& name);
   void pauseTap();
   // The panel's buttons by name; true when the name was one of them.
   bool panelTap(const std::string& name);
@@ -172,6 +180,7 @@ class ActivityMachinery : public common::levels::LevelClock,
 
   // --- cues ---
   void playEffects(const std::string& cue);
+  static void stopAllEffects();
 
  private:
   void timeOut();
