@@ -57,6 +57,25 @@ tap **.@Step1_Zorbo.doorHit
 until exists **.@Step2_Zorbo within 20
 )";
 
+// Level 6 by sub-level: the news (watched), the surprise rocket (a tap on the
+// alien), the launch (watched) and the landing (a tap on the rocket).
+inline constexpr const char* kNews = R"(
+until exists **.@Step1_Zorbo within 400
+)";
+inline constexpr const char* kSurpriseRocket = R"(
+until **.@Step6_Zorbo.hint.label == "end" within 200
+tap **.@Step6_Zorbo.hitAlien
+until exists **.@Step5_Zorbo within 300
+)";
+inline constexpr const char* kLaunch = R"(
+until exists **.@Step5_Zorbo within 300
+)";
+inline constexpr const char* kLanding = R"(
+until **.@Step6_Zorbo.hand1.label == "clickRocket_s6" within 200
+tap **.@Step6_Zorbo.hitRocket
+until exists **.@BedRoom_Zorbo within 10
+)";
+
 // The parcel at the door: the door tap and the drop (2 successes).
 inline constexpr const char* kParcelAtTheDoor = R"(
 until **.@Step2_Zorbo.hand1.label == "openDoor_s2" within 300

@@ -10,6 +10,7 @@
 #include "games/zorbo/URLHandler.h"
 #include "games/zorbo/levels/StandInScene_Zorbo.h"
 #include "games/zorbo/levels/Step1_Zorbo.h"
+#include "games/zorbo/levels/Step6_Zorbo.h"
 #include "games/zorbo/screens/PauseScreen_Zorbo.h"
 #include "games/zorbo/screens/Welcome_Zorbo.h"
 #include "games/zorbo/sound/SoundController_Zorbo.h"
@@ -131,6 +132,11 @@ tap **.@Tutorial_Zorbo.btnStart
       play(visits[visit++]);
     else if (current == "Step2_Zorbo")
       play(zorbo_play::kParcelAtTheDoor);
+    else if (current == "Step6_Zorbo")
+      play(Zorbo::currentStep6Level == 1   ? zorbo_play::kNews
+           : Zorbo::currentStep6Level == 2 ? zorbo_play::kSurpriseRocket
+           : Zorbo::currentStep6Level == 3 ? zorbo_play::kLaunch
+                                           : zorbo_play::kLanding);
     else
       play("tap **.@" + current + ".testNext\ntick 1");
     if (beat.tutorialPage != 0) {
@@ -149,14 +155,14 @@ tap **.@BedRoom_Zorbo.testNext
 tick 1
 expect exists **.@YouWin_Zorbo
 expect sound.Zorbo.MUSIC_WIN.playing == true
-# Chapter 1: the living room's 4, 5 and 1 successes, the door's 2, a hundred
-# per stand-in.
-expect state.Zorbo.totalScore1 == 1500
+# Chapter 1: the living room's 4, 5 and 1 successes, the door's 2, none in
+# the news, a hundred per stand-in. Chapter 4: the rocket site's 1, 0 and 1.
+expect state.Zorbo.totalScore1 == 1400
 expect state.Zorbo.totalScore2 == 100
 expect state.Zorbo.totalScore3 == 200
-expect state.Zorbo.totalScore4 == 1000
-expect state.Zorbo.finalScore == 2800
-expect **.@YouWin_Zorbo.finalScore.text == "2800"
+expect state.Zorbo.totalScore4 == 900
+expect state.Zorbo.finalScore == 2600
+expect **.@YouWin_Zorbo.finalScore.text == "2600"
 expect state.Zorbo.starCount == 12
 expect state.Zorbo.currentLevel == 1
 # Play-again waits for the star clip.
@@ -187,11 +193,11 @@ expect sound.Zorbo.MUSIC_LEVEL1.playing == true
 expect not exists **.@Tutorial_Zorbo
 )");
   EXPECT_EQ(Zorbo::commonTime, 360 - secondsGone);
-  auto* standIn = dynamic_cast<zorbo::StandInScene_Zorbo*>(root->container->step.get());
-  ASSERT_TRUE(standIn);
-  EXPECT_EQ(standIn->score, 400);
-  EXPECT_EQ(standIn->bar, 13);
-  EXPECT_EQ(standIn->timeLeft, 360 - secondsGone);
+  auto* news = dynamic_cast<zorbo::Step6_Zorbo*>(root->container->step.get());
+  ASSERT_TRUE(news);
+  EXPECT_EQ(news->m.gameScore, 400);
+  EXPECT_EQ(news->m.clip("gameBar")->currentFrame(), 13);
+  EXPECT_EQ(news->m.levelTime, 360 - secondsGone);
 }
 
 TEST_F(ZorboGame, LevelMusicFollowsTheTableAndTheTutorialRestartsIt) {

@@ -4,6 +4,7 @@
 #include "games/zorbo/Zorbo.h"
 #include "games/zorbo/clips/Step1Clips.h"
 #include "games/zorbo/clips/Step2Clips.h"
+#include "games/zorbo/clips/Step6Clips.h"
 #include "games/zorbo/clips/WidgetClips.h"
 #include "games/zorbo/levels/BathRoom_Zorbo.h"
 #include "games/zorbo/levels/BedRoom_Zorbo.h"
@@ -57,6 +58,7 @@ void registerModule(engine::ModuleRegistrar& r) {
   r.registerClass<Step4_Zorbo>("Step4_Zorbo");
   r.registerClass<Step5_Zorbo>("Step5_Zorbo");
   r.registerClass<Step6_Zorbo>("Step6_Zorbo");
+  clips::registerStep6Clips(r);
   r.registerClass<Step7_Zorbo>("Step7_Zorbo");
   r.registerClass<LeavingRoom_Zorbo>("LeavingRoom_Zorbo");
   r.registerClass<BedRoom_Zorbo>("BedRoom_Zorbo");

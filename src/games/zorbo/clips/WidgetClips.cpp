@@ -118,6 +118,39 @@ Mc_fdgh_992::Mc_fdgh_992() {
   });
 }
 
+namespace {
+
+constexpr std::string_view kZipOwners[] = {"LeavingRoom_Zorbo", "BathRoom_Zorbo", "Kitchen_Zorbo",
+                                           "Step6_Zorbo"};
+
+// The zip-in stops at `frame`: the rooms are told it has entered, the
+// kitchen and the rocket site settle the alien clip at its label.
+void zipIn(engine::MovieClip& clip, int frame) {
+  clip.addFrameScript(frame, [&clip] {
+    clip.stop();
+    auto* owner = ownerAt(clip, 2, kZipOwners);
+    if (!owner) return;
+    const std::string_view name = dynamic_cast<engine::Object*>(owner)->className();
+    auto* alien = clip.parent() ? clip.parent()->asMovieClip() : nullptr;
+    if (name == "Kitchen_Zorbo") {
+      if (alien) alien->gotoAndStop("normal");
+    } else if (name == "Step6_Zorbo") {
+      if (alien) alien->gotoAndStop("normalInBlind");
+    } else {
+      owner->callLevel("afterEntreInRoom");
+    }
+  });
+}
+
+}  // namespace
+
+Mc_Alien_Zip_Pan_147::Mc_Alien_Zip_Pan_147() {
+  zipIn(*this, 5);
+}
+Mc_Alien_Zip_Pan_blind_fold_706::Mc_Alien_Zip_Pan_blind_fold_706() {
+  zipIn(*this, 6);
+}
+
 Levelup_418::Levelup_418() {
   addFrameScript(1, [this] {
     stop();
@@ -159,6 +192,8 @@ void registerWidgetClips(engine::ModuleRegistrar& r) {
   r.registerClass<batharrowcopy_262>("batharrowcopy_262");
   r.registerClass<Mc_counting_805>("Mc_counting_805");
   r.registerClass<Mc_fdgh_992>("Mc_fdgh_992");
+  r.registerClass<Mc_Alien_Zip_Pan_147>("Mc_Alien_Zip_Pan_147");
+  r.registerClass<Mc_Alien_Zip_Pan_blind_fold_706>("Mc_Alien_Zip_Pan_blind_fold_706");
   r.registerClass<Levelup_418>("Levelup_418");
   r.registerClass<star_appe4_003_426>("star_appe4_003_426");
 }

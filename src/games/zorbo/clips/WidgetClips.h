@@ -48,6 +48,16 @@ class Mc_fdgh_992 : public engine::MovieClip {
   Mc_fdgh_992();
 };
 
+// The alien's zip-in entrances (plain and blindfolded).
+class Mc_Alien_Zip_Pan_147 : public engine::MovieClip {
+ public:
+  Mc_Alien_Zip_Pan_147();
+};
+class Mc_Alien_Zip_Pan_blind_fold_706 : public engine::MovieClip {
+ public:
+  Mc_Alien_Zip_Pan_blind_fold_706();
+};
+
 // The level-up panel and its stars (which stop after Zorbo::star stars).
 class Levelup_418 : public engine::MovieClip {
  public:

@@ -1,0 +1,132 @@
+#include "games/zorbo/clips/Step6Clips.h"
+
+#include "games/common/levels/ClipCallbacks.h"
+#include "games/common/levels/SceneLookup.h"
+#include "games/zorbo/levels/Step6_Zorbo.h"
+
+namespace zorbo::clips {
+
+namespace {
+
+using common::levels::stopAt;
+
+constexpr int kOwnerUp = 2;
+
+Step6_Zorbo* scene(engine::MovieClip& clip) {
+  return common::levels::levelAt<Step6_Zorbo>(clip, kOwnerUp);
+}
+
+void cueAt(engine::MovieClip& clip, int frame, const char* cue) {
+  clip.addFrameScript(frame, [&clip, cue] {
+    if (auto* s = scene(clip)) s->playEffects(cue);
+  });
+}
+
+void endAt(engine::MovieClip& clip, int frame, void (Step6_Zorbo::*then)()) {
+  clip.addFrameScript(frame, [&clip, then] {
+    clip.stop();
+    if (auto* s = scene(clip)) (s->*then)();
+  });
+}
+
+}  // namespace
+
+panel_875::panel_875() {
+  stopAt(*this, 1);
+  endAt(*this, 5, &Step6_Zorbo::afterPanelOut);
+  addFrameScript(6, [this] {
+    if (auto* s = scene(*this)) s->m.to("reporter", "normal");
+  });
+  endAt(*this, 16, &Step6_Zorbo::comeToStep1);
+}
+
+Nanny_Talking_on_Tv_885::Nanny_Talking_on_Tv_885() {
+  cueAt(*this, 4, "reporter");
+  // The presenter talks once, then the panel slides out.
+  addFrameScript(27, [this] {
+    stop();
+    auto* s = scene(*this);
+    if (!s) return;
+    if (++s->laughCnt == 1) {
+      if (auto* panel = s->m.clip("newsPanel.panel")) panel->gotoAndPlay("goOff");
+    } else {
+      gotoAndPlay("talk");
+    }
+  });
+}
+
+Mc_Zip_734::Mc_Zip_734() {
+  endAt(*this, 5, &Step6_Zorbo::afterEnterInRoom);
+}
+
+Babystnd_surprise_for_alien_747::Babystnd_surprise_for_alien_747() {
+  cueAt(*this, 5, "toviSays_surprise");
+  endAt(*this, 55, &Step6_Zorbo::afterToviAction);
+}
+
+Baby_stand_take_fgh_733::Baby_stand_take_fgh_733() {
+  cueAt(*this, 5, "toviSays_letsGo");
+  addFrameScript(40, [this] {
+    stop();
+    auto* s = scene(*this);
+    if (!s) return;
+    s->m.to("alien", "sayYes");
+    if (auto* heroine = parent() ? parent()->asMovieClip() : nullptr)
+      heroine->gotoAndStop("normalLookingAtAlienWithBP");
+  });
+}
+
+Mc_alien_Happy_611::Mc_alien_Happy_611() {
+  cueAt(*this, 11, "alienSays_positive");
+  cueAt(*this, 17, "alienSays_positive");
+  endAt(*this, 26, &Step6_Zorbo::afterAlienHappy);
+}
+
+MC_Rocket_Go_Erth_830::MC_Rocket_Go_Erth_830() {
+  stopAt(*this, 1);
+  cueAt(*this, 3, "spaceship_go");
+  endAt(*this, 46, &Step6_Zorbo::afterFlyingRocket);
+}
+
+MC_Rocket_818::MC_Rocket_818() {
+  stopAt(*this, 1);
+  cueAt(*this, 4, "spaceship_go");
+  addFrameScript(35, [this] {
+    if (auto* inside = common::levels::clipAt(*this, "body.toviInside"))
+      inside->gotoAndStop("blank");
+  });
+  endAt(*this, 38, &Step6_Zorbo::afterRocketComeDown);
+}
+
+MC_Rocket_007___842::MC_Rocket_007___842() {
+  stopAt(*this, 1);
+  addFrameScript(7, [this] {
+    if (auto* s = scene(*this)) s->reportingNews();
+  });
+  addFrameScript(28, [this] {
+    stop();
+    auto* s = scene(*this);
+    if (auto* smoke = s ? s->m.find("smoke") : nullptr) smoke->setVisible(true);
+  });
+}
+
+Mc_alien_jump___clap_719::Mc_alien_jump___clap_719() {
+  cueAt(*this, 4, "alienFun");
+  cueAt(*this, 20, "alienFun");
+  endAt(*this, 39, &Step6_Zorbo::afterAlienExp);
+}
+
+void registerStep6Clips(engine::ModuleRegistrar& r) {
+  r.registerClass<panel_875>("panel_875");
+  r.registerClass<Nanny_Talking_on_Tv_885>("Nanny_Talking_on_Tv_885");
+  r.registerClass<Mc_Zip_734>("Mc_Zip_734");
+  r.registerClass<Babystnd_surprise_for_alien_747>("Babystnd_surprise_for_alien_747");
+  r.registerClass<Baby_stand_take_fgh_733>("Baby_stand_take_fgh_733");
+  r.registerClass<Mc_alien_Happy_611>("Mc_alien_Happy_611");
+  r.registerClass<MC_Rocket_Go_Erth_830>("MC_Rocket_Go_Erth_830");
+  r.registerClass<MC_Rocket_818>("MC_Rocket_818");
+  r.registerClass<MC_Rocket_007___842>("MC_Rocket_007___842");
+  r.registerClass<Mc_alien_jump___clap_719>("Mc_alien_jump___clap_719");
+}
+
+}  // namespace zorbo::clips
