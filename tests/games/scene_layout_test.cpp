@@ -70,6 +70,7 @@ const SceneRow kScenes[] = {
     {"pannik", "Step4_Pannik", {}},
     {"zorbo", "Step1_Zorbo", {}},
     {"zorbo", "Step2_Zorbo", {}},
+    {"zorbo", "Step7_Zorbo", {}},
 };
 
 std::string describe(const engine::Rectangle& r) {

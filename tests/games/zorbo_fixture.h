@@ -76,6 +76,33 @@ tap **.@Step6_Zorbo.hitRocket
 until exists **.@BedRoom_Zorbo within 10
 )";
 
+// Level 7: the crash memory (watched), and the hunt for the seven parts
+// (tail first) and the rocket carried to its stand (8 successes).
+inline constexpr const char* kCrashMemory = R"(
+until exists **.@Step3_Zorbo within 300
+)";
+inline constexpr const char* kRocketHunt = R"(
+until **.@Step7_Zorbo.hand1.label == "findObj" within 100
+tap **.@Step7_Zorbo.tail
+tick 15
+tap **.@Step7_Zorbo.circle
+tick 15
+tap **.@Step7_Zorbo.red
+tick 15
+tap **.@Step7_Zorbo.backTail
+tick 15
+tap **.@Step7_Zorbo.feather1
+tick 15
+tap **.@Step7_Zorbo.feather2
+tick 15
+tap **.@Step7_Zorbo.rocketBody
+tick 15
+until **.@Step7_Zorbo.hand1.label == "pickRocket_SS" within 30
+tap **.@Step7_Zorbo.hitRocket
+tap **.@Step7_Zorbo.hitRocket2
+until exists **.@Step6_Zorbo within 30
+)";
+
 // The parcel at the door: the door tap and the drop (2 successes).
 inline constexpr const char* kParcelAtTheDoor = R"(
 until **.@Step2_Zorbo.hand1.label == "openDoor_s2" within 300

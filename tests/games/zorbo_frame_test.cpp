@@ -132,6 +132,8 @@ tap **.@Tutorial_Zorbo.btnStart
       play(visits[visit++]);
     else if (current == "Step2_Zorbo")
       play(zorbo_play::kParcelAtTheDoor);
+    else if (current == "Step7_Zorbo")
+      play(Zorbo::currentStep7Level == 1 ? zorbo_play::kCrashMemory : zorbo_play::kRocketHunt);
     else if (current == "Step6_Zorbo")
       play(Zorbo::currentStep6Level == 1   ? zorbo_play::kNews
            : Zorbo::currentStep6Level == 2 ? zorbo_play::kSurpriseRocket
@@ -156,13 +158,14 @@ tick 1
 expect exists **.@YouWin_Zorbo
 expect sound.Zorbo.MUSIC_WIN.playing == true
 # Chapter 1: the living room's 4, 5 and 1 successes, the door's 2, none in
-# the news, a hundred per stand-in. Chapter 4: the rocket site's 1, 0 and 1.
-expect state.Zorbo.totalScore1 == 1400
+# the news and the crash memory, a hundred per stand-in. Chapter 4: the hunt's
+# 8, the rocket site's 1, 0 and 1.
+expect state.Zorbo.totalScore1 == 1300
 expect state.Zorbo.totalScore2 == 100
 expect state.Zorbo.totalScore3 == 200
-expect state.Zorbo.totalScore4 == 900
-expect state.Zorbo.finalScore == 2600
-expect **.@YouWin_Zorbo.finalScore.text == "2600"
+expect state.Zorbo.totalScore4 == 1600
+expect state.Zorbo.finalScore == 3200
+expect **.@YouWin_Zorbo.finalScore.text == "3200"
 expect state.Zorbo.starCount == 12
 expect state.Zorbo.currentLevel == 1
 # Play-again waits for the star clip.

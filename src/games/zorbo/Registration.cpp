@@ -5,6 +5,7 @@
 #include "games/zorbo/clips/Step1Clips.h"
 #include "games/zorbo/clips/Step2Clips.h"
 #include "games/zorbo/clips/Step6Clips.h"
+#include "games/zorbo/clips/Step7Clips.h"
 #include "games/zorbo/clips/WidgetClips.h"
 #include "games/zorbo/levels/BathRoom_Zorbo.h"
 #include "games/zorbo/levels/BedRoom_Zorbo.h"
@@ -60,6 +61,7 @@ void registerModule(engine::ModuleRegistrar& r) {
   r.registerClass<Step6_Zorbo>("Step6_Zorbo");
   clips::registerStep6Clips(r);
   r.registerClass<Step7_Zorbo>("Step7_Zorbo");
+  clips::registerStep7Clips(r);
   r.registerClass<LeavingRoom_Zorbo>("LeavingRoom_Zorbo");
   r.registerClass<BedRoom_Zorbo>("BedRoom_Zorbo");
   r.registerClass<Kitchen_Zorbo>("Kitchen_Zorbo");

@@ -98,18 +98,6 @@ MC_Rocket_818::MC_Rocket_818() {
   endAt(*this, 38, &Step6_Zorbo::afterRocketComeDown);
 }
 
-MC_Rocket_007___842::MC_Rocket_007___842() {
-  stopAt(*this, 1);
-  addFrameScript(7, [this] {
-    if (auto* s = scene(*this)) s->reportingNews();
-  });
-  addFrameScript(28, [this] {
-    stop();
-    auto* s = scene(*this);
-    if (auto* smoke = s ? s->m.find("smoke") : nullptr) smoke->setVisible(true);
-  });
-}
-
 Mc_alien_jump___clap_719::Mc_alien_jump___clap_719() {
   cueAt(*this, 4, "alienFun");
   cueAt(*this, 20, "alienFun");
@@ -125,7 +113,6 @@ void registerStep6Clips(engine::ModuleRegistrar& r) {
   r.registerClass<Mc_alien_Happy_611>("Mc_alien_Happy_611");
   r.registerClass<MC_Rocket_Go_Erth_830>("MC_Rocket_Go_Erth_830");
   r.registerClass<MC_Rocket_818>("MC_Rocket_818");
-  r.registerClass<MC_Rocket_007___842>("MC_Rocket_007___842");
   r.registerClass<Mc_alien_jump___clap_719>("Mc_alien_jump___clap_719");
 }
 

@@ -40,10 +40,6 @@ class MC_Rocket_818 : public engine::MovieClip {
  public:
   MC_Rocket_818();
 };
-class MC_Rocket_007___842 : public engine::MovieClip {
- public:
-  MC_Rocket_007___842();
-};
 class Mc_alien_jump___clap_719 : public engine::MovieClip {
  public:
   Mc_alien_jump___clap_719();
