@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "frame_fixture.h"
 #include "frame_tables.h"
@@ -19,7 +20,8 @@ namespace zorbo_play {
 // The scenes built so far played by taps, each to its hand-over. The three
 // visits of the living room: the TV zoom (4 successes), the door (5) and the
 // circle icon (1).
-inline constexpr const char* kLivingRoomVisit1 = R"(
+// Visit 1 up to the hand pointing at the TV (3 successes).
+inline constexpr const char* kLivingRoomToTheTV = R"(
 until **.@Step1_Zorbo.hint.label == "end" within 10
 tap **.@Step1_Zorbo.remote
 tap **.@Step1_Zorbo.toviHit
@@ -32,6 +34,9 @@ until **.@Step1_Zorbo.hint.label == "end" within 5
 tap **.@Step1_Zorbo.remote
 tap **.@Step1_Zorbo.toviHit
 until **.@Step1_Zorbo.hand1.label == "toTV" within 60
+)";
+
+inline const std::string kLivingRoomVisit1 = std::string(kLivingRoomToTheTV) + R"(
 tap **.@Step1_Zorbo.TVHit
 until exists **.@Step6_Zorbo within 10
 )";

@@ -123,8 +123,8 @@ expect **.@Tutorial_Zorbo.frame == 1
 tap **.@Tutorial_Zorbo.btnStart
 )");
   std::string current = "Step1_Zorbo";
-  const char* visits[] = {zorbo_play::kLivingRoomVisit1, zorbo_play::kLivingRoomVisit2,
-                          zorbo_play::kLivingRoomVisit3};
+  const std::string visits[] = {zorbo_play::kLivingRoomVisit1, zorbo_play::kLivingRoomVisit2,
+                                zorbo_play::kLivingRoomVisit3};
   int visit = 0;
   for (auto& beat : beats) {
     std::weak_ptr<zorbo::Container_Zorbo> previous = root->container;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "games/zorbo/Container_Zorbo.h"
+#include "games/zorbo/levels/Step1_Zorbo.h"
 #include "games/zorbo/levels/Step2_Zorbo.h"
 #include "games/zorbo/levels/Step6_Zorbo.h"
 #include "games/zorbo/levels/Step7_Zorbo.h"
@@ -147,6 +148,60 @@ TEST_F(ZorboScene, TheParcelShakesWithItsSoundEveryTenthPass) {
   }
   EXPECT_GE(pass, 22);
   EXPECT_EQ(soundPasses, (std::vector<int>{1, 11, 21, 31}));
+}
+
+}  // namespace
+
+namespace {
+
+// A carried clock of one second runs out on the 25th tick, in every scene
+// built so far, and writes the total of the scene's chapter.
+TEST_F(ZorboScene, ACarriedSecondRunsOutAndWritesTheChapterTotal) {
+  const struct {
+    int level;
+    int* subLevel;
+    int sub;
+    int chapter;
+  } cases[] = {{1, &Zorbo::currentStep1Level, 1, 1}, {2, nullptr, 0, 1},
+               {6, &Zorbo::currentStep6Level, 1, 1}, {6, &Zorbo::currentStep6Level, 2, 4},
+               {7, &Zorbo::currentStep7Level, 1, 1}, {7, &Zorbo::currentStep7Level, 2, 4}};
+  for (const auto& c : cases) {
+    Zorbo::totalScore1 = Zorbo::totalScore4 = 0;
+    Zorbo::currentLevel = c.level;
+    if (c.subLevel) *c.subLevel = c.sub;
+    Zorbo::commonGameScore = 900;
+    Zorbo::commonBar = 28;
+    Zorbo::commonTime = 1;
+    root->startGame();
+    rt().ticks(24);
+    ASSERT_TRUE(root->container) << c.level << "/" << c.sub;
+    rt().ticks(1);
+    EXPECT_FALSE(root->container) << c.level << "/" << c.sub;
+    play("expect exists **.@YouLose_Zorbo");
+    EXPECT_EQ(c.chapter == 1 ? Zorbo::totalScore1 : Zorbo::totalScore4, 900)
+        << c.level << "/" << c.sub;
+  }
+}
+
+// The clock reaching 0 while a hand-over animation runs (the TV zoom, the
+// circle icon's return) leads to the lose screen, never to the next scene.
+TEST_F(ZorboScene, NoHandOverOnceTheClockHasRunOut) {
+  auto* room = start<zorbo::Step1_Zorbo>(1, &Zorbo::currentStep1Level, 1);
+  ASSERT_TRUE(room);
+  play(zorbo_play::kLivingRoomToTheTV);
+  room->m.levelTime = 1;
+  room->m.tempTime = 23;  // the last second ends on the zoom's last frame
+  play("tap **.@Step1_Zorbo.TVHit\ntick 5");
+  play("expect exists **.@YouLose_Zorbo\nexpect not exists **.@Step6_Zorbo");
+  EXPECT_EQ(Zorbo::totalScore1, 400);
+
+  room = start<zorbo::Step1_Zorbo>(1, &Zorbo::currentStep1Level, 3);
+  ASSERT_TRUE(room);
+  play("until **.@Step1_Zorbo.btnCircle.label == \"end\" within 200");
+  room->m.levelTime = 1;
+  room->m.tempTime = 20;
+  play("tap **.@Step1_Zorbo.circleHit\ntick 12");
+  play("expect exists **.@YouLose_Zorbo\nexpect not exists **.@Step3_Zorbo");
 }
 
 }  // namespace
