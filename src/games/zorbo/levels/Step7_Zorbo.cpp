@@ -52,7 +52,9 @@ Step7_Zorbo::Step7_Zorbo()
     : m(*this, machinery::activityValues("Step7_Zorbo"),
         {.nextActivity = [this](const std::string&) { nextActivity(); },
          .cues = &cueTable(),
-         .subLevel = [] { return Zorbo::currentStep7Level; }}) {}
+         .subLevel = [] { return Zorbo::currentStep7Level; },
+         // The tween pair carries a found part onto its place.
+         .motionFinished = [this] { onMotionFinish(); }}) {}
 
 bool Step7_Zorbo::callLevel(const std::string& method) {
   return common::levels::callByName<Step7_Zorbo>(*this, kCalls, method);
@@ -69,8 +71,6 @@ void Step7_Zorbo::takesTaps(std::string_view path, bool on) {
 void Step7_Zorbo::init() {
   subLevel_ = Zorbo::currentStep7Level;
   m.init();
-  // The tween pair carries a found part onto its place.
-  m.initTweens([this] { onMotionFinish(); }, m.values().tweenSeconds);
   const auto show = [this](std::string_view path, bool on) {
     if (auto* o = m.find(path)) o->setVisible(on);
   };

@@ -104,7 +104,15 @@ void ActivityMachinery::init() {
   Zorbo::babyHappy = false;
   if (Zorbo::commonTime != 0) levelTime = Zorbo::commonTime;
   getGameTime(levelTime);
-  initTweens([this] { onMotionFinish(); }, values_.tweenSeconds);
+  initTweens(
+      [this] {
+        if (hooks_.motionFinished) {
+          hooks_.motionFinished();
+        } else {
+          onMotionFinish();
+        }
+      },
+      values_.tweenSeconds);
 }
 
 // --- tick steps ---

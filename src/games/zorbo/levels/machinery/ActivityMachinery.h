@@ -67,6 +67,9 @@ class ActivityMachinery : public common::levels::LevelClock,
     std::function<void()> chapterEnd;
     // The level-up panel's replay button: the statics of the chapter's start.
     std::function<void()> restartValues;
+    // The end of the x tween, where the scene moves things of its own
+    // (a found part onto its place); by default a copy settles at its home.
+    std::function<void()> motionFinished;
   };
 
   ActivityMachinery(engine::MovieClip& activity, const ActivityValues& values);
