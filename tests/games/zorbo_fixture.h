@@ -108,6 +108,20 @@ tap **.@Step7_Zorbo.hitRocket2
 until exists **.@Step6_Zorbo within 30
 )";
 
+// Level 4: on the alien's planet (the alien tapped, the heroine carried into
+// the rocket: 2 successes), and the goodbye and the lift-off (watched).
+inline constexpr const char* kPlanet = R"(
+until **.@Step4_Zorbo.hand1.label == "clickAlien_s4" within 600
+tap **.@Step4_Zorbo.hitAliendrop
+until **.@Step4_Zorbo.hand1.label == "pickTovi_s4" within 400
+tap **.@Step4_Zorbo.hitTovi
+tap **.@Step4_Zorbo.hitRocket
+until exists **.@Step5_Zorbo within 10
+)";
+inline constexpr const char* kLiftOff = R"(
+until exists **.@Step5_Zorbo within 300
+)";
+
 // The parcel at the door: the door tap and the drop (2 successes).
 inline constexpr const char* kParcelAtTheDoor = R"(
 until **.@Step2_Zorbo.hand1.label == "openDoor_s2" within 300

@@ -132,6 +132,8 @@ tap **.@Tutorial_Zorbo.btnStart
       play(visits[visit++]);
     else if (current == "Step2_Zorbo")
       play(zorbo_play::kParcelAtTheDoor);
+    else if (current == "Step4_Zorbo")
+      play(Zorbo::currentStep4Level == 1 ? zorbo_play::kPlanet : zorbo_play::kLiftOff);
     else if (current == "Step7_Zorbo")
       play(Zorbo::currentStep7Level == 1 ? zorbo_play::kCrashMemory : zorbo_play::kRocketHunt);
     else if (current == "Step6_Zorbo")

@@ -11,6 +11,7 @@
 #include "games/zorbo/Container_Zorbo.h"
 #include "games/zorbo/levels/Step1_Zorbo.h"
 #include "games/zorbo/levels/Step2_Zorbo.h"
+#include "games/zorbo/levels/Step4_Zorbo.h"
 #include "games/zorbo/levels/Step6_Zorbo.h"
 #include "games/zorbo/levels/Step7_Zorbo.h"
 #include "zorbo_fixture.h"
@@ -202,6 +203,32 @@ TEST_F(ZorboScene, NoHandOverOnceTheClockHasRunOut) {
   room->m.tempTime = 20;
   play("tap **.@Step1_Zorbo.circleHit\ntick 12");
   play("expect exists **.@YouLose_Zorbo\nexpect not exists **.@Step3_Zorbo");
+}
+
+}  // namespace
+
+namespace {
+
+// A pause while "appearAlien" waits lets the heroine's call, which counts its
+// passes on the same count, push the count past the wait; the alien still
+// comes back once the game resumes instead of the scene waiting for the clock.
+TEST_F(ZorboScene, APauseDuringTheAlienRunDoesNotStallTheScene) {
+  auto* planet = start<zorbo::Step4_Zorbo>(4, &Zorbo::currentStep4Level, 1);
+  ASSERT_TRUE(planet);
+  for (int t = 0; t < 1000 && !(planet->m.nextAct && planet->m.currentDemand == "appearAlien"); ++t)
+    rt().ticks(1);
+  ASSERT_EQ(planet->m.currentDemand, "appearAlien");
+  rt().ticks(3);
+  ASSERT_EQ(planet->m.loopCnt, 3);
+  play("tap **.@Step4_Zorbo.btnPause\nexpect state.Zorbo.Paused == true");
+  rt().ticks(60);
+  EXPECT_GE(planet->m.loopCnt, planet->m.waitTime) << "the call counted on during the pause";
+  play(R"(
+tap **.@PauseScreen_Zorbo.btnPlay
+expect state.Zorbo.Paused == false
+tick 1
+expect **.@Step4_Zorbo.alien5.label == "appearInScreen"
+)");
 }
 
 }  // namespace

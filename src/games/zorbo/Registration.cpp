@@ -4,6 +4,7 @@
 #include "games/zorbo/Zorbo.h"
 #include "games/zorbo/clips/Step1Clips.h"
 #include "games/zorbo/clips/Step2Clips.h"
+#include "games/zorbo/clips/Step4Clips.h"
 #include "games/zorbo/clips/Step6Clips.h"
 #include "games/zorbo/clips/Step7Clips.h"
 #include "games/zorbo/clips/WidgetClips.h"
@@ -57,6 +58,7 @@ void registerModule(engine::ModuleRegistrar& r) {
   clips::registerStep2Clips(r);
   r.registerClass<Step3_Zorbo>("Step3_Zorbo");
   r.registerClass<Step4_Zorbo>("Step4_Zorbo");
+  clips::registerStep4Clips(r);
   r.registerClass<Step5_Zorbo>("Step5_Zorbo");
   r.registerClass<Step6_Zorbo>("Step6_Zorbo");
   clips::registerStep6Clips(r);

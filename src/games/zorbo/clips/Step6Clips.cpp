@@ -2,6 +2,7 @@
 
 #include "games/common/levels/ClipCallbacks.h"
 #include "games/common/levels/SceneLookup.h"
+#include "games/zorbo/levels/Step4_Zorbo.h"
 #include "games/zorbo/levels/Step6_Zorbo.h"
 
 namespace zorbo::clips {
@@ -84,8 +85,16 @@ Mc_alien_Happy_611::Mc_alien_Happy_611() {
 
 MC_Rocket_Go_Erth_830::MC_Rocket_Go_Erth_830() {
   stopAt(*this, 1);
-  cueAt(*this, 3, "spaceship_go");
-  endAt(*this, 46, &Step6_Zorbo::afterFlyingRocket);
+  addFrameScript(3, [this] {
+    if (auto* s = scene(*this)) s->playEffects("spaceship_go");
+    if (auto* p = common::levels::levelAt<Step4_Zorbo>(*this, kOwnerUp))
+      p->playEffects("spaceship_go");
+  });
+  addFrameScript(46, [this] {
+    stop();
+    if (auto* s = scene(*this)) s->afterFlyingRocket();
+    if (auto* p = common::levels::levelAt<Step4_Zorbo>(*this, kOwnerUp)) p->afterFlyingRocket();
+  });
 }
 
 MC_Rocket_818::MC_Rocket_818() {
@@ -99,9 +108,25 @@ MC_Rocket_818::MC_Rocket_818() {
 }
 
 Mc_alien_jump___clap_719::Mc_alien_jump___clap_719() {
-  cueAt(*this, 4, "alienFun");
-  cueAt(*this, 20, "alienFun");
-  endAt(*this, 39, &Step6_Zorbo::afterAlienExp);
+  // On the planet it jumps twice, the fun sound on the first pass only.
+  for (int frame : {4, 20})
+    addFrameScript(frame, [this] {
+      if (auto* s = scene(*this)) s->playEffects("alienFun");
+      auto* p = common::levels::levelAt<Step4_Zorbo>(*this, kOwnerUp);
+      if (p && p->laughCnt == 0) p->playEffects("alienFun");
+    });
+  addFrameScript(39, [this] {
+    stop();
+    if (auto* s = scene(*this)) s->afterAlienExp();
+    auto* p = common::levels::levelAt<Step4_Zorbo>(*this, kOwnerUp);
+    if (!p) return;
+    if (++p->laughCnt == 2) {
+      p->laughCnt = 0;
+      p->afterAlienAction();
+    } else {
+      gotoAndPlay(2);
+    }
+  });
 }
 
 void registerStep6Clips(engine::ModuleRegistrar& r) {
