@@ -4,7 +4,8 @@
 // pickable or a drop target drawn above it (its caption could not be read,
 // nor the object tapped). A pickable object is one that has a drag copy: an
 // instance "D" + its name, or "D" + its name without the trailing number
-// ("carrot2" has "Dcarrot"). A drop target is an instance named "hit...".
+// ("carrot2" has "Dcarrot"), or "D" + its name + "2" ("remote" has
+// "Dremote2"). A drop target is an instance named "hit...".
 // A pickable object's caption fits its box (it is clipped to it) and no other
 // pickable object drawn above covers any of it.
 //
@@ -69,6 +70,9 @@ const SceneRow kScenes[] = {
     {"pannik", "Step4_Pannik", {}},
     {"haybell", "Step1_Haybell", {}},
     {"whiskit", "Step5_Whiskit", {}},
+    {"zorbo", "Step1_Zorbo", {}},
+    {"zorbo", "Step2_Zorbo", {}},
+    {"zorbo", "Step7_Zorbo", {}},
 };
 
 std::string describe(const engine::Rectangle& r) {
@@ -291,7 +295,8 @@ TEST_P(SceneLayout, PickablesAndDropTargetsAreOnTheStageAndReadable) {
   std::set<std::string> names;
   for (const auto& p : placed) names.insert(p.name);
   const auto pickable = [&](const std::string& name) {
-    return names.count("D" + name) != 0 || names.count("D" + withoutNumber(name)) != 0;
+    return names.count("D" + name) != 0 || names.count("D" + withoutNumber(name)) != 0 ||
+           names.count("D" + name + "2") != 0;
   };
 
   std::vector<const Placed*> targets;  // the pickables and drop targets

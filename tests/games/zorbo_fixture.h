@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "frame_fixture.h"
 #include "frame_tables.h"
@@ -13,3 +14,128 @@ class ZorboGame : public frame_test::GameFrame<frame_test::ZorboTable> {
 
   std::shared_ptr<zorbo::Zorbo>& root = game;
 };
+
+namespace zorbo_play {
+
+// The scenes built so far played by taps, each to its hand-over. The three
+// visits of the living room: the TV zoom (4 successes), the door (5) and the
+// circle icon (1).
+// Visit 1 up to the hand pointing at the TV (3 successes).
+inline constexpr const char* kLivingRoomToTheTV = R"(
+until **.@Step1_Zorbo.hint.label == "end" within 10
+tap **.@Step1_Zorbo.remote
+tap **.@Step1_Zorbo.toviHit
+until **.@Step1_Zorbo.hint.hint.label == "sticks" within 60
+until **.@Step1_Zorbo.hint.label == "end" within 5
+tap **.@Step1_Zorbo.hitStick
+tap **.@Step1_Zorbo.nilo
+until **.@Step1_Zorbo.hint.hint.label == "remote" within 200
+until **.@Step1_Zorbo.hint.label == "end" within 5
+tap **.@Step1_Zorbo.remote
+tap **.@Step1_Zorbo.toviHit
+until **.@Step1_Zorbo.hand1.label == "toTV" within 60
+)";
+
+inline const std::string kLivingRoomVisit1 = std::string(kLivingRoomToTheTV) + R"(
+tap **.@Step1_Zorbo.TVHit
+until exists **.@Step6_Zorbo within 10
+)";
+
+inline constexpr const char* kLivingRoomVisit2 = R"(
+until **.@Step1_Zorbo.hand1.label == "toMom" within 300
+tap **.@Step1_Zorbo.momHit
+tap **.@Step1_Zorbo.momDropHit
+until **.@Step1_Zorbo.hint.hint.label == "nilo" within 60
+until **.@Step1_Zorbo.hint.label == "end" within 5
+tap **.@Step1_Zorbo.nilo
+tap **.@Step1_Zorbo.momHit
+until **.@Step1_Zorbo.hint.hint.label == "remote" within 200
+until **.@Step1_Zorbo.hint.label == "end" within 5
+tap **.@Step1_Zorbo.remote
+tap **.@Step1_Zorbo.toviHit
+until **.@Step1_Zorbo.hand1.label == "toTovi" within 100
+tap **.@Step1_Zorbo.toviHit
+tap **.@Step1_Zorbo.floorHit
+until **.@Step1_Zorbo.hand1.label == "pickTovi_s1" within 400
+tap **.@Step1_Zorbo.floorHit
+tap **.@Step1_Zorbo.doorHit
+until exists **.@Step2_Zorbo within 20
+)";
+
+// Level 6 by sub-level: the news (watched), the surprise rocket (a tap on the
+// alien), the launch (watched) and the landing (a tap on the rocket).
+inline constexpr const char* kNews = R"(
+until exists **.@Step1_Zorbo within 400
+)";
+inline constexpr const char* kSurpriseRocket = R"(
+until **.@Step6_Zorbo.hint.label == "end" within 200
+tap **.@Step6_Zorbo.hitAlien
+until exists **.@Step5_Zorbo within 300
+)";
+inline constexpr const char* kLaunch = R"(
+until exists **.@Step5_Zorbo within 300
+)";
+inline constexpr const char* kLanding = R"(
+until **.@Step6_Zorbo.hand1.label == "clickRocket_s6" within 200
+tap **.@Step6_Zorbo.hitRocket
+until exists **.@BedRoom_Zorbo within 10
+)";
+
+// Level 7: the crash memory (watched), and the hunt for the seven parts
+// (tail first) and the rocket carried to its stand (8 successes).
+inline constexpr const char* kCrashMemory = R"(
+until exists **.@Step3_Zorbo within 300
+)";
+inline constexpr const char* kRocketHunt = R"(
+until **.@Step7_Zorbo.hand1.label == "findObj" within 100
+tap **.@Step7_Zorbo.tail
+tick 15
+tap **.@Step7_Zorbo.circle
+tick 15
+tap **.@Step7_Zorbo.red
+tick 15
+tap **.@Step7_Zorbo.backTail
+tick 15
+tap **.@Step7_Zorbo.feather1
+tick 15
+tap **.@Step7_Zorbo.feather2
+tick 15
+tap **.@Step7_Zorbo.rocketBody
+tick 15
+until **.@Step7_Zorbo.hand1.label == "pickRocket_SS" within 30
+tap **.@Step7_Zorbo.hitRocket
+tap **.@Step7_Zorbo.hitRocket2
+until exists **.@Step6_Zorbo within 30
+)";
+
+// Level 4: on the alien's planet (the alien tapped, the heroine carried into
+// the rocket: 2 successes), and the goodbye and the lift-off (watched).
+inline constexpr const char* kPlanet = R"(
+until **.@Step4_Zorbo.hand1.label == "clickAlien_s4" within 600
+tap **.@Step4_Zorbo.hitAliendrop
+until **.@Step4_Zorbo.hand1.label == "pickTovi_s4" within 400
+tap **.@Step4_Zorbo.hitTovi
+tap **.@Step4_Zorbo.hitRocket
+until exists **.@Step5_Zorbo within 10
+)";
+inline constexpr const char* kLiftOff = R"(
+until exists **.@Step5_Zorbo within 300
+)";
+
+// The parcel at the door: the door tap and the drop (2 successes).
+inline constexpr const char* kParcelAtTheDoor = R"(
+until **.@Step2_Zorbo.hand1.label == "openDoor_s2" within 300
+tap **.@Step2_Zorbo.doorHit
+until **.@Step2_Zorbo.hint.label == "end" within 20
+tap **.@Step2_Zorbo.boxHit
+tap **.@Step2_Zorbo.dropHit
+until exists **.@Step1_Zorbo within 10
+)";
+
+inline constexpr const char* kLivingRoomVisit3 = R"(
+until **.@Step1_Zorbo.btnCircle.label == "end" within 200
+tap **.@Step1_Zorbo.circleHit
+until exists **.@Step3_Zorbo within 20
+)";
+
+}  // namespace zorbo_play

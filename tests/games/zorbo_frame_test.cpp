@@ -9,6 +9,8 @@
 #include "games/zorbo/Container_Zorbo.h"
 #include "games/zorbo/URLHandler.h"
 #include "games/zorbo/levels/StandInScene_Zorbo.h"
+#include "games/zorbo/levels/Step1_Zorbo.h"
+#include "games/zorbo/levels/Step6_Zorbo.h"
 #include "games/zorbo/screens/PauseScreen_Zorbo.h"
 #include "games/zorbo/screens/Welcome_Zorbo.h"
 #include "games/zorbo/sound/SoundController_Zorbo.h"
@@ -75,11 +77,9 @@ TEST_F(ZorboGame, ContainerCreatesTheLevelClassOfEachLevelNumber) {
 }
 
 TEST_F(ZorboGame, TeardownStopsEveryClipAndDiscardsTheLevelThatEndsItself) {
-  play(R"(
-tap **.@Welcome_Zorbo.BtnPlay
-tap **.@Tutorial_Zorbo.btnStart
-tick 5
-)");
+  Zorbo::currentLevel = 8;
+  root->startGame();
+  play("tick 5");
   ASSERT_TRUE(root->container);
   std::weak_ptr<zorbo::Container_Zorbo> container = root->container;
   std::weak_ptr<zorbo::Step_Zorbo> level = root->container->step;
@@ -87,7 +87,7 @@ tick 5
   ASSERT_TRUE(spinner);
   EXPECT_TRUE(spinner->isPlaying());
   // The level ends itself from inside its own pointer handler.
-  play("tap **.@Step1_Zorbo.testLose");
+  play("tap **.@LeavingRoom_Zorbo.testLose");
   EXPECT_FALSE(root->container);
   EXPECT_TRUE(container.expired());
   EXPECT_TRUE(level.expired());
@@ -98,7 +98,7 @@ tick 5
   EXPECT_EQ(spinner->currentFrame(), frame);
   play(R"(
 expect exists **.@YouLose_Zorbo
-expect sound.Zorbo.MUSIC_LEVEL1.playing == false
+expect sound.Zorbo.MUSIC_LIVINGROOM.playing == false
 expect sound.Zorbo.MUSIC_LOSE.playing == true
 )");
 }
@@ -123,9 +123,26 @@ expect **.@Tutorial_Zorbo.frame == 1
 tap **.@Tutorial_Zorbo.btnStart
 )");
   std::string current = "Step1_Zorbo";
+  const std::string visits[] = {zorbo_play::kLivingRoomVisit1, zorbo_play::kLivingRoomVisit2,
+                                zorbo_play::kLivingRoomVisit3};
+  int visit = 0;
   for (auto& beat : beats) {
     std::weak_ptr<zorbo::Container_Zorbo> previous = root->container;
-    play("tap **.@" + current + ".testNext\ntick 1");
+    if (current == "Step1_Zorbo")
+      play(visits[visit++]);
+    else if (current == "Step2_Zorbo")
+      play(zorbo_play::kParcelAtTheDoor);
+    else if (current == "Step4_Zorbo")
+      play(Zorbo::currentStep4Level == 1 ? zorbo_play::kPlanet : zorbo_play::kLiftOff);
+    else if (current == "Step7_Zorbo")
+      play(Zorbo::currentStep7Level == 1 ? zorbo_play::kCrashMemory : zorbo_play::kRocketHunt);
+    else if (current == "Step6_Zorbo")
+      play(Zorbo::currentStep6Level == 1   ? zorbo_play::kNews
+           : Zorbo::currentStep6Level == 2 ? zorbo_play::kSurpriseRocket
+           : Zorbo::currentStep6Level == 3 ? zorbo_play::kLaunch
+                                           : zorbo_play::kLanding);
+    else
+      play("tap **.@" + current + ".testNext\ntick 1");
     if (beat.tutorialPage != 0) {
       play("expect **.@Tutorial_Zorbo.frame == " + std::to_string(beat.tutorialPage) +
            "\nexpect state.Zorbo.commonGameScore == 0\ntap **.@Tutorial_Zorbo.btnStart");
@@ -142,12 +159,15 @@ tap **.@BedRoom_Zorbo.testNext
 tick 1
 expect exists **.@YouWin_Zorbo
 expect sound.Zorbo.MUSIC_WIN.playing == true
-expect state.Zorbo.totalScore1 == 700
+# Chapter 1: the living room's 4, 5 and 1 successes, the door's 2, none in
+# the news and the crash memory, a hundred per stand-in. Chapter 4: the hunt's
+# 8, the rocket site's 1, 0 and 1.
+expect state.Zorbo.totalScore1 == 1300
 expect state.Zorbo.totalScore2 == 100
 expect state.Zorbo.totalScore3 == 200
-expect state.Zorbo.totalScore4 == 1000
-expect state.Zorbo.finalScore == 2000
-expect **.@YouWin_Zorbo.finalScore.text == "2000"
+expect state.Zorbo.totalScore4 == 1600
+expect state.Zorbo.finalScore == 3200
+expect **.@YouWin_Zorbo.finalScore.text == "3200"
 expect state.Zorbo.starCount == 12
 expect state.Zorbo.currentLevel == 1
 # Play-again waits for the star clip.
@@ -166,21 +186,23 @@ TEST_F(ZorboGame, HandOversCarryScoreBarAndClockWithinAChapter) {
   play(R"(
 tap **.@Welcome_Zorbo.BtnPlay
 tap **.@Tutorial_Zorbo.btnStart
-tick 50
-tap **.@Step1_Zorbo.testNext
-expect state.Zorbo.commonGameScore == 100
-expect state.Zorbo.commonBar == 2
-expect state.Zorbo.commonTime == 358
+)");
+  const std::uint64_t start = rt().tickCount();
+  play(zorbo_play::kLivingRoomVisit1);
+  const int secondsGone = static_cast<int>((rt().tickCount() - start) / 25);
+  play(R"(
+expect state.Zorbo.commonGameScore == 400
+expect state.Zorbo.commonBar == 13
 expect sound.Zorbo.SOUND_NIGHT_AMBIENT.playing == true
 expect sound.Zorbo.MUSIC_LEVEL1.playing == true
 expect not exists **.@Tutorial_Zorbo
 )");
-  auto* scene = root->container->step.get();
-  auto* standIn = dynamic_cast<zorbo::StandInScene_Zorbo*>(scene);
-  ASSERT_TRUE(standIn);
-  EXPECT_EQ(standIn->score, 100);
-  EXPECT_EQ(standIn->bar, 2);
-  EXPECT_EQ(standIn->timeLeft, 358);
+  EXPECT_EQ(Zorbo::commonTime, 360 - secondsGone);
+  auto* news = dynamic_cast<zorbo::Step6_Zorbo*>(root->container->step.get());
+  ASSERT_TRUE(news);
+  EXPECT_EQ(news->m.gameScore, 400);
+  EXPECT_EQ(news->m.clip("gameBar")->currentFrame(), 13);
+  EXPECT_EQ(news->m.levelTime, 360 - secondsGone);
 }
 
 TEST_F(ZorboGame, LevelMusicFollowsTheTableAndTheTutorialRestartsIt) {
@@ -245,8 +267,8 @@ TEST_F(ZorboGame, PauseShowsAStillPictureWhileTheLevelKeepsPlaying) {
   play(R"(
 tap **.@Welcome_Zorbo.BtnPlay
 tap **.@Tutorial_Zorbo.btnStart
-tick 3
-tap **.@Step1_Zorbo.testPause
+tick 12
+tap **.@Step1_Zorbo.btnPause
 expect state.Zorbo.Paused == true
 expect state.Zorbo.GameState == "pause"
 expect sound.Zorbo.MUSIC_LEVEL1.volume == 0
@@ -260,19 +282,21 @@ expect sound.Zorbo.MUSIC_LEVEL1.volume == 0
   EXPECT_EQ(root->getChildIndex(root->pauseScreen.get()), root->numChildren() - 1);
   // The picture shows the level: its background colour, not the white fill.
   EXPECT_EQ(data->getPixel32(5, 5), 0xFFFDEBD0u);
-  auto spinner = spinnerOf(*root);
-  ASSERT_TRUE(spinner);
-  const int frame = spinner->currentFrame();
+  // Nillo's clip plays on; the clock and the ladders stand still.
+  auto* scene = dynamic_cast<zorbo::Step1_Zorbo*>(root->container->step.get());
+  ASSERT_TRUE(scene);
+  auto* nilo = scene->m.clip("nilo.nilo");
+  ASSERT_TRUE(nilo);
+  const int frame = nilo->currentFrame();
+  const int partial = scene->m.tempTime, waited = scene->m.responseTime;
   rt().ticks(3);
-  EXPECT_NE(spinner->currentFrame(), frame);
-  auto* standIn = dynamic_cast<zorbo::StandInScene_Zorbo*>(root->container->step.get());
-  const int ticks = standIn->ticks;
-  rt().ticks(3);
-  EXPECT_EQ(standIn->ticks, ticks) << "the level's own work stands still";
+  EXPECT_NE(nilo->currentFrame(), frame);
+  EXPECT_EQ(scene->m.tempTime, partial) << "the level's own work stands still";
+  EXPECT_EQ(scene->m.responseTime, waited);
   // Taps on the level are covered by the pause screen.
   play(R"(
-tap **.@Step1_Zorbo.testNext
-expect exists **.@Step1_Zorbo
+tap **.@Step1_Zorbo.remote
+expect **.@Step1_Zorbo.remote.frame == 1
 tap **.@PauseScreen_Zorbo.btnPlay
 expect not exists **.@PauseScreen_Zorbo
 expect state.Zorbo.Paused == false
@@ -306,7 +330,7 @@ TEST_F(ZorboGame, HomeFromThePauseScreenTearsTheLevelDown) {
 tap **.@Welcome_Zorbo.BtnPlay
 tap **.@Tutorial_Zorbo.btnStart
 tick 1
-tap **.@Step1_Zorbo.testPause
+tap **.@Step1_Zorbo.btnPause
 tap **.@PauseScreen_Zorbo.btnHome
 expect exists **.@Welcome_Zorbo
 expect not exists **.@PauseScreen_Zorbo

@@ -2,6 +2,12 @@
 
 #include "games/zorbo/Container_Zorbo.h"
 #include "games/zorbo/Zorbo.h"
+#include "games/zorbo/clips/Step1Clips.h"
+#include "games/zorbo/clips/Step2Clips.h"
+#include "games/zorbo/clips/Step4Clips.h"
+#include "games/zorbo/clips/Step6Clips.h"
+#include "games/zorbo/clips/Step7Clips.h"
+#include "games/zorbo/clips/WidgetClips.h"
 #include "games/zorbo/levels/BathRoom_Zorbo.h"
 #include "games/zorbo/levels/BedRoom_Zorbo.h"
 #include "games/zorbo/levels/Kitchen_Zorbo.h"
@@ -46,12 +52,18 @@ void registerModule(engine::ModuleRegistrar& r) {
   r.registerClass<PauseScreen_Zorbo>("PauseScreen_Zorbo");
   registerScreenClips(r);
   r.registerClass<Step1_Zorbo>("Step1_Zorbo");
+  clips::registerStep1Clips(r);
+  clips::registerWidgetClips(r);
   r.registerClass<Step2_Zorbo>("Step2_Zorbo");
+  clips::registerStep2Clips(r);
   r.registerClass<Step3_Zorbo>("Step3_Zorbo");
   r.registerClass<Step4_Zorbo>("Step4_Zorbo");
+  clips::registerStep4Clips(r);
   r.registerClass<Step5_Zorbo>("Step5_Zorbo");
   r.registerClass<Step6_Zorbo>("Step6_Zorbo");
+  clips::registerStep6Clips(r);
   r.registerClass<Step7_Zorbo>("Step7_Zorbo");
+  clips::registerStep7Clips(r);
   r.registerClass<LeavingRoom_Zorbo>("LeavingRoom_Zorbo");
   r.registerClass<BedRoom_Zorbo>("BedRoom_Zorbo");
   r.registerClass<Kitchen_Zorbo>("Kitchen_Zorbo");

@@ -1,13 +1,54 @@
 #pragma once
 
-#include "games/zorbo/levels/StandInScene_Zorbo.h"
+#include <string>
+#include <string_view>
+
+#include "games/zorbo/Step_Zorbo.h"
+#include "games/zorbo/levels/machinery/ActivityHost.h"
+#include "games/zorbo/levels/machinery/ActivityMachinery.h"
 
 namespace zorbo {
 
-// Level 6 of the story; a stand-in scene for now.
-class Step6_Zorbo : public StandInScene_Zorbo {
+// Level 6 of the story, by Zorbo::currentStep6Level: 1 the news of a
+// spaceship come down (watched); 2 the surprise rocket, where the player taps
+// the blindfolded alien; 3 the countdown's 2 and 1 and the lift-off
+// (watched); 5 the landing, where the player taps the landed rocket.
+class Step6_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
  public:
-  Step6_Zorbo() : StandInScene_Zorbo(6) {}
+  Step6_Zorbo();
+
+  void init() override;
+  void onDown(engine::MouseEvent& e) override;
+  void onEnter(engine::Event& e) override;
+
+  void playEffects(const std::string& cue) override;
+  bool callLevel(const std::string& method) override;
+  int* counter(std::string_view name) override;
+
+  void reportingNews();
+  void afterPanelOut();
+  void comeToStep1();
+  void afterEnterInRoom();
+  void afterToviAction();
+  void actHint();
+  void afterAlienExp();
+  void afterAlienHappy();
+  void afterCounting();
+  void afterFlyingRocket();
+  void afterRocketComeDown();
+  void nextActivity();
+  void clickActivity(const std::string& name);
+
+  int subLevel() const { return subLevel_; }
+
+  machinery::ActivityMachinery m;
+  int laughCnt = 0;
+
+ private:
+  // A scene end: the carried state, then the next beat.
+  void leave();
+
+  int subLevel_ = 1;
 };
 
 }  // namespace zorbo

@@ -1,13 +1,60 @@
 #pragma once
 
-#include "games/zorbo/levels/StandInScene_Zorbo.h"
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "games/zorbo/Step_Zorbo.h"
+#include "games/zorbo/levels/machinery/ActivityHost.h"
+#include "games/zorbo/levels/machinery/ActivityMachinery.h"
 
 namespace zorbo {
 
-// Level 7 of the story; a stand-in scene for now.
-class Step7_Zorbo : public StandInScene_Zorbo {
+// Level 7 of the story, by Zorbo::currentStep7Level: 1 the memory of the
+// crash (watched); 2 the hunt for the seven rocket parts, each found part
+// flying onto its place on the rocket, then the finished rocket carried onto
+// its stand.
+class Step7_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
  public:
-  Step7_Zorbo() : StandInScene_Zorbo(7) {}
+  Step7_Zorbo();
+
+  void init() override;
+  void onDown(engine::MouseEvent& e) override;
+  void onEnter(engine::Event& e) override;
+
+  void playEffects(const std::string& cue) override;
+  bool callLevel(const std::string& method) override;
+  int* counter(std::string_view) override { return nullptr; }
+
+  void afterLand();
+  void afterAlienRun();
+  void afterExp();
+  void nextActivity();
+  void findObjects(const std::string& name);
+  void showExp();
+  void showHandHint();
+  void onMotionFinish();
+
+  machinery::ActivityMachinery m;
+  std::vector<std::string> partArray;
+  std::vector<std::string> expArray;
+  int searchCnt = 0;
+  bool canPick = false;
+  bool isVisible = false;
+  bool showHint = false;
+  int hintTime = 0;
+  engine::DisplayObject* zoomMC = nullptr;
+
+  static constexpr const char* kParts[] = {"tail",     "circle",   "red",       "backTail",
+                                           "feather1", "feather2", "rocketBody"};
+
+ private:
+  void say(const std::string& label);
+  void takesTaps(std::string_view path, bool on);
+  void leave();
+
+  int subLevel_ = 1;
+  engine::DisplayObject* placing_ = nullptr;  // the silhouette being filled
 };
 
 }  // namespace zorbo
