@@ -23,6 +23,7 @@
 #include "games/pannik/levels/Step2_Pannik.h"
 #include "games/pannik/screens/URLHandler.h"
 #include "games/pannik/screens/YouLose_Pannik.h"
+#include "pannik_level_fixture.h"
 
 namespace {
 
@@ -51,51 +52,25 @@ std::unique_ptr<engine::SystemServices> headlessServices() {
   return engine::SystemServices::create(settings, [](const std::string&) {});
 }
 
-engine::RuntimeOptions options() {
-  engine::RuntimeOptions o;
-  o.echoConsole = false;
-  o.seed = 7;
-  return o;
-}
-
-class PannikLevel2 : public ::testing::Test {
+class PannikLevel2 : public pannik_levels_test::PannikLevelFixture<Step2_Pannik> {
  protected:
   PannikLevel2()
-      : rt_(options()),
+      : PannikLevelFixture(pannik_levels_test::quiet(7)),
         services_(headlessServices()),
         installed_(*services_),
         host_(rt_),
         runner_(rt_, host_) {
-    Pannik::resetState();
     pannik::URLHandler::resetState();
   }
+  // The game goes before the services it was installed with.
   ~PannikLevel2() override {
     if (game) game->removeFromParent();
     game.reset();
-    Pannik::resetState();
   }
 
-  // Installs the game and starts level 2 the way the flow does: its
-  // tutorial, then the start.
-  void SetUp() override {
-    engine::ModuleRegistrar registrar;
-    pannik::registerModule(registrar);
-    auto install =
-        engine::installModule(registrar, engine::LoaderContext::childOf(rt_.rootDomain()));
-    ASSERT_TRUE(install.error.empty()) << install.error;
-    game = std::dynamic_pointer_cast<Pannik>(install.content);
-    ASSERT_TRUE(game);
-    rt_.stage().addChild(game);
-    rt_.tick();
-    Pannik::currentLevel = 2;
-    game->createTutorial();
-    game->startGame();
-    ASSERT_NE(level(), nullptr);
-  }
+  // Starts level 2 the way the flow does: its tutorial, then the start.
+  void SetUp() override { startLevel(2); }
 
-  Step2_Pannik* level() const {
-    return game->container ? dynamic_cast<Step2_Pannik*>(game->container->step.get()) : nullptr;
-  }
   pannik::machinery::LevelMachinery& m() const { return level()->machinery(); }
   engine::MovieClip* cook() const { return level()->cookMc(); }
   engine::MovieClip* clip(const std::string& path) const { return m().clip(path); }
@@ -167,12 +142,10 @@ class PannikLevel2 : public ::testing::Test {
         << "stuck on " << cookLabel() << " asking for " << m().nextAction;
   }
 
-  engine::Runtime rt_;
   std::unique_ptr<engine::SystemServices> services_;
   engine::SystemServices::Installation installed_;
   ScriptHostForTests host_;
   engine::ScriptRunner runner_;
-  std::shared_ptr<Pannik> game;
 };
 
 }  // namespace
@@ -616,7 +589,7 @@ TEST_F(PannikLevel2, CuesAreSilentOnceTheLevelUpHasStarted) {
 // The labels that the level reads, where the clip rests while it reads
 // them, repeated labels included.
 TEST(PannikCookingClip, LabelsAndStopsOfTheRecipeTimeline) {
-  engine::Runtime rt(options());
+  engine::Runtime rt(pannik_levels_test::quiet(7));
   engine::ModuleRegistrar registrar;
   pannik::registerModule(registrar);
   auto install = engine::installModule(registrar, engine::LoaderContext::childOf(rt.rootDomain()));

@@ -5,17 +5,15 @@
 
 #include <string>
 
-#include "engine/code/ModuleLoader.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "engine/runtime/Runtime.h"
-#include "games/pannik/Container_Pannik.h"
 #include "games/pannik/Pannik.h"
-#include "games/pannik/Registration.h"
 #include "games/pannik/levels/Step3_Pannik.h"
 #include "games/pannik/screens/Tutorial_Pannik.h"
 #include "games/pannik/screens/YouLose_Pannik.h"
 #include "games/pannik/screens/YouWin_Pannik.h"
+#include "pannik_level_fixture.h"
 
 namespace {
 
@@ -23,55 +21,16 @@ using pannik::Pannik;
 using pannik::Step3_Pannik;
 using SC = pannik::SoundController_Pannik;
 
-class PannikLevel3 : public ::testing::Test {
+class PannikLevel3 : public pannik_levels_test::PannikLevelFixture<Step3_Pannik> {
  protected:
-  PannikLevel3() : rt_(options()) { Pannik::resetState(); }
-  ~PannikLevel3() override {
-    if (game) game->removeFromParent();
-    game.reset();
-    Pannik::resetState();
-  }
-  static engine::RuntimeOptions options() {
-    engine::RuntimeOptions o;
-    o.echoConsole = false;
-    return o;
-  }
+  void startLevel3() { startLevel(3); }
 
-  // Installs the game and starts level 3 the way the tutorial's start does.
-  void startLevel3() {
-    engine::ModuleRegistrar registrar;
-    pannik::registerModule(registrar);
-    auto install =
-        engine::installModule(registrar, engine::LoaderContext::childOf(rt_.rootDomain()));
-    ASSERT_TRUE(install.error.empty()) << install.error;
-    game = std::dynamic_pointer_cast<Pannik>(install.content);
-    ASSERT_TRUE(game);
-    rt_.stage().addChild(game);
-    rt_.tick();
-    Pannik::currentLevel = 3;
-    game->createTutorial();
-    game->startGame();
-    ASSERT_NE(level(), nullptr);
-  }
-
-  Step3_Pannik* level() const {
-    return game && game->container ? dynamic_cast<Step3_Pannik*>(game->container->step.get())
-                                   : nullptr;
-  }
   engine::MovieClip& clip(const std::string& name) const {
     auto c = level()->child<engine::MovieClip>(name);
     EXPECT_TRUE(c) << name;
     return *c;
   }
-  void tapAt(double x, double y) {
-    rt_.pointer().move(x, y);
-    rt_.pointer().down(x, y);
-    rt_.pointer().up(x, y);
-  }
-  void tap(const engine::DisplayObject& o) {
-    const engine::Rectangle b = o.getBounds(&rt_.stage());
-    tapAt(b.x + b.width / 2, b.y + b.height / 2);
-  }
+  void tap(const engine::DisplayObject& o) { tapCentre(o); }
   void tap(const std::string& name) { tap(clip(name)); }
   void tapBaby() { tap(*clip("baby").getChildByName("hit")); }
   // Ticks until the baby's bubble has opened on a request.
@@ -114,9 +73,6 @@ class PannikLevel3 : public ::testing::Test {
     }
     return asked;
   }
-
-  engine::Runtime rt_;
-  std::shared_ptr<Pannik> game;
 };
 
 TEST_F(PannikLevel3, StartsWithItsClockAndATableItemRequest) {

@@ -8,72 +8,31 @@
 #include <string>
 #include <vector>
 
-#include "engine/code/ModuleLoader.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "engine/runtime/Runtime.h"
-#include "games/pannik/Container_Pannik.h"
 #include "games/pannik/Pannik.h"
-#include "games/pannik/Registration.h"
 #include "games/pannik/levels/Step4_Pannik.h"
 #include "games/pannik/screens/YouLose_Pannik.h"
 #include "games/pannik/screens/YouWin_Pannik.h"
+#include "pannik_level_fixture.h"
 
 namespace {
 
 using pannik::Pannik;
 using pannik::Step4_Pannik;
 
-class PannikLevel4 : public ::testing::Test {
+class PannikLevel4 : public pannik_levels_test::PannikLevelFixture<Step4_Pannik> {
  protected:
-  PannikLevel4() : rt_(options()) { Pannik::resetState(); }
-  ~PannikLevel4() override {
-    if (game) game->removeFromParent();
-    game.reset();
-    Pannik::resetState();
-  }
-  static engine::RuntimeOptions options() {
-    engine::RuntimeOptions o;
-    o.echoConsole = false;
-    return o;
-  }
+  void startLevel4() { startLevel(4); }
 
-  // Installs the game and starts level 4 the way the tutorial's start does.
-  void startLevel4() {
-    engine::ModuleRegistrar registrar;
-    pannik::registerModule(registrar);
-    auto install =
-        engine::installModule(registrar, engine::LoaderContext::childOf(rt_.rootDomain()));
-    ASSERT_TRUE(install.error.empty()) << install.error;
-    game = std::dynamic_pointer_cast<Pannik>(install.content);
-    ASSERT_TRUE(game);
-    rt_.stage().addChild(game);
-    rt_.tick();
-    Pannik::currentLevel = 4;
-    game->createTutorial();
-    game->startGame();
-    ASSERT_NE(level(), nullptr);
-  }
-
-  Step4_Pannik* level() const {
-    return game && game->container ? dynamic_cast<Step4_Pannik*>(game->container->step.get())
-                                   : nullptr;
-  }
   engine::MovieClip& clip(const std::string& path) const {
     engine::MovieClip* c = level()->clip(path);
     EXPECT_TRUE(c) << path;
     return *c;
   }
   engine::DisplayObject& object(const std::string& path) const { return *level()->m.find(path); }
-  void tapAt(double x, double y) {
-    rt_.pointer().move(x, y);
-    rt_.pointer().down(x, y);
-    rt_.pointer().up(x, y);
-  }
-  void tap(const std::string& path) {
-    const engine::Rectangle b = object(path).getBounds(&rt_.stage());
-    tapAt(b.x + b.width / 2, b.y + b.height / 2);
-  }
+  void tap(const std::string& path) { tapCentre(object(path)); }
   void untilBubbleOpen() {
     for (int i = 0; i < 400 && level() && !level()->m.canAct(); ++i) rt_.tick();
     ASSERT_TRUE(level()->m.canAct());
@@ -132,8 +91,6 @@ class PannikLevel4 : public ::testing::Test {
     }
   }
 
-  engine::Runtime rt_;
-  std::shared_ptr<Pannik> game;
   std::vector<std::string> asked;
   bool feedRabbit = true;
 };

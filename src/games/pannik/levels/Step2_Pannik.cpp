@@ -3,9 +3,6 @@
 #include <cmath>
 #include <cstddef>
 
-#include "engine/anim/Easing.h"
-#include "engine/anim/Tween.h"
-#include "engine/anim/TweenEvent.h"
 #include "engine/display/TextField.h"
 #include "engine/runtime/Runtime.h"
 #include "games/pannik/Pannik.h"
@@ -50,11 +47,6 @@ Step2_Pannik::Step2_Pannik()
   setScreen();
 }
 
-Step2_Pannik::~Step2_Pannik() {
-  if (m_.t1) m_.t1->stop();
-  if (m_.t2) m_.t2->stop();
-}
-
 void Step2_Pannik::setScreen() {
   m_.construct();
   if (auto* steps = m_.clip("steps")) steps->gotoAndStop(2);
@@ -68,11 +60,8 @@ void Step2_Pannik::setScreen() {
 
 void Step2_Pannik::init() {
   Step_Pannik::init();
-  tweenPlaceholder_ = engine::make<engine::Sprite>();
-  const std::weak_ptr<engine::Object> target = tweenPlaceholder_;
-  m_.t1 = engine::make<engine::Tween>(target, "x", engine::easing::Regular::easeOut, 0, 0, 0.4);
-  m_.t2 = engine::make<engine::Tween>(target, "y", engine::easing::Regular::easeOut, 0, 0, 0.4);
-  m_.t1->addEventListener(engine::TweenEvent::MOTION_FINISH, this, &Step2_Pannik::onMotionFinish);
+  // The end of a flight is this level's own.
+  m_.initTweens([this] { onMotionFinish(); });
   m_.canShow = true;
 }
 

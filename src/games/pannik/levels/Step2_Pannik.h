@@ -32,7 +32,6 @@ class Step2_Pannik : public Step_Pannik, public machinery::LevelHost {
   static constexpr int kCookingMinutes = 16;
 
   Step2_Pannik();
-  ~Step2_Pannik() override;
 
   // --- hooks called by the level container ---
   void init() override;
@@ -53,7 +52,7 @@ class Step2_Pannik : public Step_Pannik, public machinery::LevelHost {
   void attachDragObject(const std::string& name);
   void removeDragObject();
   void setTweenValue();
-  void onMotionFinish(engine::Event& e);
+  void onMotionFinish();
   void actProp();
   void updateScoreBar();
   void showLevelUp();
@@ -106,7 +105,6 @@ class Step2_Pannik : public Step_Pannik, public machinery::LevelHost {
   std::shared_ptr<engine::Sprite> sprite(const std::string& path) const;
 
   machinery::LevelMachinery m_;
-  std::shared_ptr<engine::Sprite> tweenPlaceholder_;
 };
 
 }  // namespace pannik

@@ -258,7 +258,7 @@ void Step2_Pannik::setTweenValue() {
   m_.setTweenValue(home.x, home.y);
 }
 
-void Step2_Pannik::onMotionFinish(engine::Event&) {
+void Step2_Pannik::onMotionFinish() {
   const std::shared_ptr<engine::Sprite> object = m_.targetObject;
   if (!object) return;
   const std::string copy = m_.dragObject ? m_.dragObject->name() : std::string();

@@ -1,9 +1,13 @@
 #include "games/pannik/clips/level1/Level1Clips.h"
 
-#include "games/pannik/clips/common/ClipHelpers.h"
+#include "games/common/levels/ClipCallbacks.h"
 #include "games/pannik/levels/Step1_Pannik.h"
 
 namespace pannik::clips {
+
+using common::levels::asButton;
+using common::levels::levelAt;
+using common::levels::stopAt;
 
 namespace {
 

@@ -2,23 +2,25 @@
 
 #include <string>
 
+#include "games/common/levels/ClipCallbacks.h"
 #include "games/pannik/Pannik.h"
-#include "games/pannik/clips/common/ClipHelpers.h"
 #include "games/pannik/levels/Step4_Pannik.h"
 
 namespace pannik {
 
 namespace {
 
+namespace cl = common::levels;
+
 // The feeding level two parents above a body (body -> face -> level).
+constexpr cl::Up kFeeding{2, 2};
+
 Step4_Pannik* owner(const engine::MovieClip& body) {
-  return clips::levelAt<Step4_Pannik>(body, 2);
+  return cl::owningLevel<Step4_Pannik>(body, kFeeding);
 }
 
 void cue(engine::MovieClip& body, int frame, std::string name) {
-  body.addFrameScript(frame, [&body, name = std::move(name)] {
-    if (auto* level = owner(body)) level->playEffects(name);
-  });
+  cl::cueAt<Step4_Pannik>(body, frame, std::move(name), kFeeding);
 }
 
 void stopEffect(int id) {
@@ -39,31 +41,25 @@ void faceTo(const engine::MovieClip& body, const std::string& label) {
 // `faceLabel` when one is given.
 void stopAndReport(engine::MovieClip& body, int frame, void (Step4_Pannik::*done)(),
                    std::string faceLabel = {}) {
-  body.addFrameScript(frame, [&body, done, faceLabel = std::move(faceLabel)] {
-    body.stop();
-    if (auto* level = owner(body)) (level->*done)();
-    if (!faceLabel.empty()) faceTo(body, faceLabel);
-  });
+  cl::stopAndCall<Step4_Pannik>(
+      body, frame, kFeeding, [&body, done, faceLabel = std::move(faceLabel)](Step4_Pannik& level) {
+        (level.*done)();
+        if (!faceLabel.empty()) faceTo(body, faceLabel);
+      });
 }
 
 // One pass of a looping body counted in a field of the level; at `passes`
 // the counter returns to 0, the body stops and `done` runs.
 void countPass(engine::MovieClip& body, int frame, int Step4_Pannik::*counter, int passes,
                void (Step4_Pannik::*done)()) {
-  body.addFrameScript(frame, [&body, counter, passes, done] {
-    auto* level = owner(body);
-    if (!level) return;
-    if (++(level->*counter) < passes) return;
-    level->*counter = 0;
-    body.stop();
-    (level->*done)();
-  });
+  cl::countPasses<Step4_Pannik>(body, frame, kFeeding, {.counter = counter, .count = passes},
+                                [done](Step4_Pannik& level) { (level.*done)(); });
 }
 
 }  // namespace
 
 Mc_Babyfeeding_501::Mc_Babyfeeding_501() {
-  for (int frame = 1; frame <= totalFrames(); ++frame) clips::stopAt(*this, frame);
+  for (int frame = 1; frame <= totalFrames(); ++frame) cl::stopAt(*this, frame);
   addFrameScript(1, [this] {
     stop();
     setMouseChildren(false);

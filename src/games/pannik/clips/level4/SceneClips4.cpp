@@ -1,6 +1,6 @@
 #include "games/pannik/clips/level4/SceneClips4.h"
 
-#include "games/pannik/clips/common/ClipHelpers.h"
+#include "games/common/levels/ClipCallbacks.h"
 #include "games/pannik/levels/Step4_Pannik.h"
 
 namespace pannik {
@@ -10,7 +10,7 @@ namespace {
 constexpr double kOffScreenX = -700;
 
 Step4_Pannik* owner(const engine::MovieClip& clip) {
-  return clips::levelAt<Step4_Pannik>(clip, 1);
+  return common::levels::levelAt<Step4_Pannik>(clip, 1);
 }
 
 // Sends the clip's holder (the rabbit) back to "normal".
@@ -30,7 +30,7 @@ void stopWithoutChildEvents(engine::MovieClip& clip, int frame) {
 }  // namespace
 
 hintanimation4_553::hintanimation4_553() {
-  clips::stopAt(*this, 1);
+  common::levels::stopAt(*this, 1);
   addFrameScript(4, [this] {
     stop();
     if (auto* level = owner(*this)) level->actProp();
@@ -76,13 +76,13 @@ Mc_rabbit_smell_544::Mc_rabbit_smell_544() {
 mc_carrot_573::mc_carrot_573() {
   stopWithoutChildEvents(*this, 1);
   stopWithoutChildEvents(*this, 2);
-  clips::stopAt(*this, 3);
+  common::levels::stopAt(*this, 3);
 }
 
 guavabowl_566::guavabowl_566() {
   stopWithoutChildEvents(*this, 1);
   stopWithoutChildEvents(*this, 2);
-  clips::stopAt(*this, 3);
+  common::levels::stopAt(*this, 3);
 }
 
 table3_536::table3_536() {

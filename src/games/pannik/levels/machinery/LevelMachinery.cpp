@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/anim/Easing.h"
-#include "engine/anim/TweenEvent.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/runtime/Runtime.h"
+#include "games/common/levels/Impatience.h"
+#include "games/common/levels/LevelValues.h"
+#include "games/common/levels/SceneLookup.h"
 #include "games/common/links/LinkSettings.h"
 #include "games/common/links/OpenPage.h"
 #include "games/pannik/Pannik.h"
@@ -16,10 +17,8 @@ namespace pannik::machinery {
 namespace {
 
 using SC = SoundController_Pannik;
-
-constexpr int kBarFull = 100;
-constexpr double kParkedX = -300;
-constexpr double kFlyBackSeconds = 0.4;
+using common::levels::kParkedX;
+using common::levels::Rung;
 
 SoundController_Pannik* sounds() {
   return Pannik::soundController.get();
@@ -47,47 +46,40 @@ const std::map<std::string, std::pair<int, bool>>& cueTable() {
   return table;
 }
 
-std::string twoDigits(int n) {
-  return (n < 10 ? "0" : "") + std::to_string(n);
-}
+// The timed ladder of a waiting request. Level 1 stops the loop it leaves.
+constexpr Rung kTimedLadder[] = {{"normal", "watch", "watch"},
+                                 {"watch", "tense", "tense"},
+                                 {"tense", "sobbing", "sob"},
+                                 {"sobbing", "crying", "cry"},
+                                 {"crying", "sobbing", "sob"}};
+constexpr Rung kTimedLadderStopping[] = {{"normal", "watch", "watch"},
+                                         {"watch", "tense", "tense"},
+                                         {"tense", "sobbing", "sob"},
+                                         {"sobbing", "crying", "stopSob", "cry"},
+                                         {"crying", "sobbing", "stopCry", "sob"}};
+// The jump of a wrong drop.
+constexpr Rung kWrongDropLadder[] = {{"normal", "tense", "tense"},
+                                     {"watch", "tense", "tense"},
+                                     {"tense", "sobbing", "sob"},
+                                     {"sobbing", "crying", "cry"}};
 
 }  // namespace
 
 LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params, Hooks hooks)
     : level_(&level), params_(params), hooks_(std::move(hooks)) {}
 
-LevelMachinery::~LevelMachinery() {
-  if (t1) {
-    if (finishListener_ != 0)
-      t1->removeEventListener(engine::TweenEvent::MOTION_FINISH, finishListener_);
-    t1->stop();
-  }
-  if (t2) t2->stop();
-}
-
 // --- scene lookup ---
 
 engine::DisplayObject* LevelMachinery::find(const std::string& path) const {
-  engine::DisplayObject* at = level_;
-  std::size_t start = 0;
-  while (at && start <= path.size()) {
-    const std::size_t dot = path.find('.', start);
-    const std::string part = path.substr(start, dot == std::string::npos ? dot : dot - start);
-    auto* holder = at->asContainer();
-    at = holder ? holder->getChildByName(part).get() : nullptr;
-    if (dot == std::string::npos) break;
-    start = dot + 1;
-  }
-  return at;
+  return common::levels::findPath(*level_, path);
 }
 
 engine::MovieClip* LevelMachinery::clip(const std::string& path) const {
-  engine::DisplayObject* found = find(path);
-  return found ? found->asMovieClip() : nullptr;
+  return common::levels::clipAt(*level_, path);
 }
 
 engine::TextField* LevelMachinery::text(const std::string& path) const {
-  return dynamic_cast<engine::TextField*>(find(path));
+  return common::levels::textAt(*level_, path);
 }
 
 engine::MovieClip* LevelMachinery::face() const {
@@ -100,8 +92,7 @@ Pannik* LevelMachinery::game() const {
 }
 
 engine::Point LevelMachinery::pointerInLevel() const {
-  auto& pointer = engine::Runtime::current().pointer();
-  return level_->globalToLocal({pointer.stageX(), pointer.stageY()});
+  return common::levels::pointerIn(*level_);
 }
 
 // --- construction and start ---
@@ -112,18 +103,7 @@ void LevelMachinery::construct() {
 }
 
 void LevelMachinery::initTweens() {
-  placeholder_ = engine::make<engine::Sprite>();
-  const std::weak_ptr<engine::Object> target = placeholder_;
-  t1 = engine::make<engine::Tween>(target, "x", engine::easing::Regular::easeOut, 0, 0,
-                                   kFlyBackSeconds);
-  t2 = engine::make<engine::Tween>(target, "y", engine::easing::Regular::easeOut, 0, 0,
-                                   kFlyBackSeconds);
-  finishListener_ = t1->addEventListener(engine::TweenEvent::MOTION_FINISH,
-                                         [this](engine::Event& e) { flyBackFinished(e); });
-}
-
-void LevelMachinery::flyBackFinished(engine::Event&) {
-  onMotionFinish();
+  initTweens([this] { onMotionFinish(); });
 }
 
 // --- tick steps ---
@@ -146,12 +126,8 @@ void LevelMachinery::loopStops() {
 }
 
 void LevelMachinery::firstRequestStep(const std::function<void()>& chooseFirst) {
-  if (!canShow) return;
-  ++orderWait;
-  if (orderWait != params_.firstRequestDelay) return;
-  if (chooseFirst) chooseFirst();
-  orderWait = 0;
-  canShow = false;
+  if (common::levels::delayDone(canShow, orderWait, params_.firstRequestDelay) && chooseFirst)
+    chooseFirst();
 }
 
 void LevelMachinery::carriedCopyStep() {
@@ -169,14 +145,9 @@ void LevelMachinery::carriedCopyStep() {
 }
 
 void LevelMachinery::clockStep() {
-  if (levelTime <= 0) return;
-  if (tempTime < params_.ticksPerSecond - 1) {
-    ++tempTime;
-    return;
-  }
-  tempTime = 0;
-  --levelTime;
-  if (levelTime == 0 && !endGame) timeOut();
+  const Tick tick = LevelClock::tick(params_.ticksPerSecond);
+  if (tick == Tick::Stopped || tick == Tick::Counted) return;
+  if (tick == Tick::RanOut && !endGame) timeOut();
   getGameTime(levelTime);
 }
 
@@ -196,106 +167,54 @@ void LevelMachinery::timeOut() {
 }
 
 void LevelMachinery::barWindowStep() {
-  if (barFilling) countDown1();
-  if (!babyHappy) return;
-  if (happyCount % params_.barStep == 0) {
-    happyCount = 1;
-    if (auto* bar = clip("gameBar")) bar->gotoAndStop(std::min(bar->currentFrame() + 1, kBarFull));
-  } else {
-    ++happyCount;
-  }
+  barTick(params_.bar, clip("gameBar"));
 }
 
 void LevelMachinery::bubbleStep(bool sendHint) {
-  engine::MovieClip* bubble = clip("bubble");
-  if (!showBubble || nextAction.empty() || !bubble || bubble->currentFrame() != 1) return;
-  ++bubbleCnt;
-  if (bubbleCnt != params_.bubbleDelay) return;
-  if (sendHint) {
-    if (auto* hint = clip("bubble.hint")) hint->gotoAndStop(nextAction);
-  }
-  bubble->gotoAndPlay(2);
-  showBubble = false;
-  bubbleCnt = 0;
+  bubbleTick(clip("bubble"), params_.bubbleDelay, sendHint);
 }
 
 void LevelMachinery::BabyReaction() {
   if (hooks_.ladderAllowed && !hooks_.ladderAllowed()) return;
-  if (waitingTime >= params_.impatienceStep) {
-    if (engine::MovieClip* f = face()) {
-      const std::string label = f->currentLabel();
-      const bool firstStops = params_.level == 1;
-      if (label == "normal") {
-        f->gotoAndStop("watch");
-        playEffects("watch");
-      } else if (label == "watch") {
-        f->gotoAndStop("tense");
-        playEffects("tense");
-      } else if (label == "tense") {
-        f->gotoAndStop("sobbing");
-        playEffects("sob");
-      } else if (label == "sobbing") {
-        if (firstStops) playEffects("stopSob");
-        f->gotoAndStop("crying");
-        playEffects("cry");
-      } else if (label == "crying") {
-        if (firstStops) playEffects("stopCry");
-        f->gotoAndStop("sobbing");
-        playEffects("sob");
-      }
-    }
-    waitingTime = 0;
-  }
-  ++waitingTime;
+  if (!common::levels::impatienceDue(waitingTime, params_.impatienceStep)) return;
+  if (params_.level == 1)
+    common::levels::climb(face(), kTimedLadderStopping,
+                          [this](const std::string& cue) { playEffects(cue); });
+  else
+    common::levels::climb(face(), kTimedLadder,
+                          [this](const std::string& cue) { playEffects(cue); });
 }
 
 // --- score and bar ---
 
 void LevelMachinery::updateScoreBar() {
-  gameScore += 100;
-  babyHappy = true;
-  barFilling = true;
+  ScoreBar::updateScoreBar();
 }
 
 void LevelMachinery::countDown1() {
-  ++timeCounter1;
-  if (timeCounter1 != params_.barWindow) return;
-  timeCounter1 = 0;
-  barFilling = false;
-  babyHappy = false;
+  ScoreBar::countDown1(params_.bar.window);
 }
 
 void LevelMachinery::loseBar(int frames) {
-  if (auto* bar = clip("gameBar")) bar->gotoAndStop(std::max(1, bar->currentFrame() - frames));
+  common::levels::moveBar(clip("gameBar"), -frames);
 }
 
 void LevelMachinery::fillBar() {
-  if (auto* bar = clip("gameBar")) bar->gotoAndStop(kBarFull);
+  common::levels::fillBar(clip("gameBar"));
 }
 
 void LevelMachinery::getGameTime(int lTime) {
   if (auto* field = text("txtTime")) field->setText(formatClock(lTime));
 }
 
-std::string LevelMachinery::formatClock(int seconds) {
-  seconds = std::max(seconds, 0);
-  return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60);
-}
-
 // --- requests and the bubble ---
 
-void LevelMachinery::request(const std::string& key) {
-  nextAction = key;
-  showBubble = true;
-}
-
 bool LevelMachinery::canAct() const {
-  engine::MovieClip* bubble = clip("bubble");
-  return bubble && bubble->currentLabel() == "canAct";
+  return common::levels::bubbleShows(clip("bubble"));
 }
 
 void LevelMachinery::closeBubble() {
-  if (auto* bubble = clip("bubble")) bubble->gotoAndStop(1);
+  common::levels::closeBubble(clip("bubble"));
 }
 
 // --- face and cues ---
@@ -306,19 +225,8 @@ void LevelMachinery::faceTo(const std::string& label) {
 
 void LevelMachinery::ladderJump() {
   if (isWaiting) return;
-  engine::MovieClip* f = face();
-  if (!f) return;
-  const std::string label = f->currentLabel();
-  if (label == "normal" || label == "watch") {
-    f->gotoAndStop("tense");
-    playEffects("tense");
-  } else if (label == "tense") {
-    f->gotoAndStop("sobbing");
-    playEffects("sob");
-  } else if (label == "sobbing") {
-    f->gotoAndStop("crying");
-    playEffects("cry");
-  }
+  common::levels::climb(face(), kWrongDropLadder,
+                        [this](const std::string& cue) { playEffects(cue); });
 }
 
 void LevelMachinery::playEffects(const std::string& mySound) {
@@ -338,42 +246,20 @@ void LevelMachinery::playEffects(const std::string& mySound) {
 void LevelMachinery::attachDragObject(const std::shared_ptr<engine::Sprite>& copy,
                                       const std::shared_ptr<engine::Sprite>& object) {
   if (!copy || !object) return;
-  targetObject = object;
-  dragObject = copy;
+  carry(copy, object);
   if (auto* tool = find("tool")) tool->setX(-500);
   playEffects("click");
   if (auto* hand = find("bigHand")) hand->setVisible(false);
-  copy->setVisible(true);
-  copy->startDrag(true);
-  copy->setMouseEnabled(false);
-  copy->setMouseChildren(false);
   object->setVisible(false);
 }
 
 bool LevelMachinery::tapRefused() const {
-  return endGame || (t1 && t1->isPlaying());
+  return endGame || flying();
 }
 
 void LevelMachinery::setTweenValue(double homeX, double homeY) {
-  const std::shared_ptr<engine::Sprite> copy = dragObject;
-  if (!copy) return;
-  copy->stopDrag();
-  engine::Point from = pointerInLevel();
-  if (auto* holder = copy->parent(); holder && holder != level_)
-    from = holder->globalToLocal(level_->localToGlobal(from));
-  if (t1 && t2) {
-    t1->setTarget(copy);
-    t2->setTarget(copy);
-    t1->setBegin(from.x);
-    t1->setFinish(homeX);
-    t2->setBegin(from.y);
-    t2->setFinish(homeY);
-  }
+  if (!flyBack({homeX, homeY})) return;
   if (params_.costWhileWaiting || !isWaiting) loseBar(params_.wrongDropCost);
-  if (t1 && t2) {
-    t1->start();
-    t2->start();
-  }
   playEffects("drop");
   waitingTime = 0;
   ladderJump();
@@ -382,19 +268,13 @@ void LevelMachinery::setTweenValue(double homeX, double homeY) {
 void LevelMachinery::onMotionFinish() {
   if (!targetObject) return;
   if (params_.level == 1 && !dragObject) return;
-  targetObject->setVisible(true);
-  targetObject->setMouseEnabled(true);
-  targetObject->setMouseChildren(false);
-  targetObject.reset();
+  restoreHome();
   removeDragObject();
   if (hooks_.afterFlyBack) hooks_.afterFlyBack();
 }
 
 void LevelMachinery::removeDragObject() {
-  if (!dragObject) return;
-  dragObject->stopDrag();
-  dragObject->setX(kParkedX);
-  dragObject.reset();
+  if (!park()) return;
   if (hooks_.afterPark) hooks_.afterPark();
   if (!endGame) attachHand();
 }
@@ -486,7 +366,7 @@ void LevelMachinery::showLevelUp() {
     hideTip(-700);
   }
   if (params_.level == 1) endGame = true;
-  const int bonus = levelTime > 0 ? levelTime * params_.bonusFactor : 0;
+  const int bonus = common::levels::timeBonus(levelTime, params_.bonusFactor);
   bonusScore = bonus;
   if (auto* field = text("levelUp.scoreBox.levelScore")) field->setText(std::to_string(gameScore));
   if (auto* field = text("levelUp.scoreBox.happyScore")) field->setText(std::to_string(bonus));
@@ -522,9 +402,7 @@ void LevelMachinery::showLevelUp() {
 }
 
 int LevelMachinery::calculateStar() const {
-  if (levelTime > 30) return 1;
-  if (levelTime >= 16) return 2;
-  return 3;
+  return common::levels::ratingFor(levelTime);
 }
 
 void LevelMachinery::writeTotalWithoutBonus() {

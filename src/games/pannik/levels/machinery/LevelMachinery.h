@@ -5,9 +5,12 @@
 #include <span>
 #include <string>
 
-#include "engine/anim/Tween.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/TextField.h"
+#include "games/common/levels/DragCopy.h"
+#include "games/common/levels/HintBubble.h"
+#include "games/common/levels/LevelClock.h"
+#include "games/common/levels/ScoreBar.h"
 #include "games/pannik/levels/machinery/LevelParams.h"
 
 namespace pannik {
@@ -28,14 +31,18 @@ struct ToolTip {
 // fly-back of a wrong drop, hand cursor, pause button, cues, level-up panel
 // and the end of the level. Each level class owns one, made with its own
 // values (LevelParams) and hooks for what differs, and calls its steps from
-// its own tick and tap handlers in the order that level needs.
+// its own tick and tap handlers in the order that level needs. The clock,
+// score and bar, request slot and carried copy are the shared level pieces.
 //
 // The helper reaches the scene by instance names below the level: `bigHand`,
 // `btnPause`, `bubble` (with `hint`), `gameBar`, `levelUp` (with
 // `scoreBox.levelScore`, `scoreBox.happyScore`, `scoreBox.mySmiley`),
 // `scoreText`, `txtTime`, `tool` and `soundPannel`. A missing instance is
 // skipped.
-class LevelMachinery {
+class LevelMachinery : public common::levels::LevelClock,
+                       public common::levels::ScoreBar,
+                       public common::levels::BubbleSlot,
+                       public common::levels::DragCopy {
  public:
   struct Hooks {
     // The face clip (level 1: baby.innerBaby.baby1; levels 2 to 4: baby).
@@ -60,30 +67,15 @@ class LevelMachinery {
   LevelMachinery(engine::MovieClip& level, const LevelParams& params, Hooks hooks = {});
   LevelMachinery(const LevelMachinery&) = delete;
   LevelMachinery& operator=(const LevelMachinery&) = delete;
-  ~LevelMachinery();
 
   const LevelParams& params() const { return params_; }
   Hooks& hooks() { return hooks_; }
 
-  // --- state shared by the four levels ---
-  int levelTime = 0;
-  int tempTime = 0;
-  int gameScore = 0;
+  // --- state shared by the four levels, besides the shared pieces' ---
   bool endGame = false;
   bool levelPop = false;
-  std::shared_ptr<engine::Sprite> dragObject;
-  std::shared_ptr<engine::Sprite> targetObject;
-  std::shared_ptr<engine::Tween> t1;
-  std::shared_ptr<engine::Tween> t2;
-  std::string nextAction;
-  bool showBubble = false;
-  int bubbleCnt = 0;
   int waitingTime = 0;
   bool isWaiting = false;
-  bool barFilling = false;
-  bool babyHappy = false;
-  int timeCounter1 = 0;
-  int happyCount = 0;
   bool isHappy = false;
   int happyCnt = 0;
   bool canShow = false;
@@ -109,6 +101,8 @@ class LevelMachinery {
   void construct();
   // Creates the two fly-back tweens (t1's finish calls onMotionFinish).
   void initTweens();
+  // The same, with the level's own end of a flight.
+  using DragCopy::initTweens;
 
   // --- tick steps, in the order the level calls them ---
   void writeScore();
@@ -134,11 +128,8 @@ class LevelMachinery {
   void loseBar(int frames);
   void fillBar();
   void getGameTime(int lTime);
-  static std::string formatClock(int seconds);
 
   // --- requests and the bubble ---
-  // Sets the request key and arms the bubble delay.
-  void request(const std::string& key);
   bool canAct() const;
   void closeBubble();
 
@@ -181,14 +172,9 @@ class LevelMachinery {
   void timeOut();
   void writeTotalWithoutBonus();
 
-  void flyBackFinished(engine::Event& e);
-
   engine::MovieClip* level_;  // the level that owns this helper
   LevelParams params_;
   Hooks hooks_;
-  // The tweens' target until a wrong drop gives them the copy.
-  std::shared_ptr<engine::Sprite> placeholder_;
-  engine::ListenerId finishListener_ = 0;
 };
 
 }  // namespace pannik::machinery

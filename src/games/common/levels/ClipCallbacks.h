@@ -1,0 +1,157 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/MovieClip.h"
+
+namespace common::levels {
+
+// What a timeline clip placed in a level may ask of the level that holds it:
+// cues by name, and a callback by the name of the level's operation. A game's
+// level classes implement it (a game may extend it with more).
+class LevelHost {
+ public:
+  virtual ~LevelHost() = default;
+
+  // Plays or stops an effect by its cue text.
+  virtual void playEffects(const std::string& mySound) = 0;
+  // Runs the level operation of that name; false, doing nothing, when the
+  // level has no such operation.
+  virtual bool callLevel(const std::string& method) = 0;
+
+ protected:
+  LevelHost() = default;
+  LevelHost(const LevelHost&) = default;
+  LevelHost& operator=(const LevelHost&) = default;
+};
+
+// A level's table of operations that clips call by name.
+template <class Level>
+using LevelCall = std::pair<std::string_view, void (Level::*)()>;
+
+// Runs the operation named `method` from `calls`; false when it is not there.
+template <class Level>
+bool callByName(Level& level, std::span<const LevelCall<Level>> calls, std::string_view method) {
+  for (const auto& [name, operation] : calls) {
+    if (name != method) continue;
+    (level.*operation)();
+    return true;
+  }
+  return false;
+}
+
+// Where a clip looks for the level that holds it: from `min` to `max`
+// parents up (1 is the clip's parent).
+struct Up {
+  int min = 1;
+  int max = 3;
+};
+
+// The nearest level of class `Level` (a level class, or an interface such as
+// LevelHost) within `up` of `clip`; null when there is none.
+template <class Level = LevelHost>
+Level* owningLevel(const engine::DisplayObject& clip, Up up = {}) {
+  const engine::DisplayObject* at = &clip;
+  for (int n = 1; n <= up.max && at; ++n) {
+    at = at->parent();
+    if (n < up.min || !at) continue;
+    if (auto* level = dynamic_cast<Level*>(const_cast<engine::DisplayObject*>(at))) return level;
+  }
+  return nullptr;
+}
+
+// The level of class `Level` exactly `up` parents above `clip`, or null: the
+// holder test of a clip that serves one level class.
+template <class Level>
+Level* levelAt(const engine::DisplayObject& clip, int up) {
+  return owningLevel<Level>(clip, {up, up});
+}
+
+// Stops the clip at `frame`.
+inline void stopAt(engine::MovieClip& clip, int frame) {
+  clip.addFrameScript(frame, [&clip] { clip.stop(); });
+}
+
+// Runs `action` at `frame`; the action is the clip's own business.
+inline void atFrame(engine::MovieClip& clip, int frame, std::function<void()> action) {
+  clip.addFrameScript(frame, std::move(action));
+}
+
+// At `frame`, runs `then` on the owning level (when there is one).
+template <class Level>
+void actAt(engine::MovieClip& clip, int frame, Up up, std::function<void(Level&)> then) {
+  clip.addFrameScript(frame, [&clip, up, then = std::move(then)] {
+    if (auto* level = owningLevel<Level>(clip, up)) then(*level);
+  });
+}
+
+// Stops at `frame`, then runs `then` on the owning level: the call-back of an
+// animation that has finished.
+template <class Level>
+void stopAndCall(engine::MovieClip& clip, int frame, Up up, std::function<void(Level&)> then) {
+  clip.addFrameScript(frame, [&clip, up, then = std::move(then)] {
+    clip.stop();
+    if (!then) return;
+    if (auto* level = owningLevel<Level>(clip, up)) then(*level);
+  });
+}
+
+// Stops at `frame`, then calls the owning level's operation `method` by name.
+inline void stopAndCallLevel(engine::MovieClip& clip, int frame, std::string method, Up up = {}) {
+  stopAndCall<LevelHost>(
+      clip, frame, up, [method = std::move(method)](LevelHost& level) { level.callLevel(method); });
+}
+
+// Asks the owning level to play `cue` at `frame`.
+template <class Level = LevelHost>
+void cueAt(engine::MovieClip& clip, int frame, std::string cue, Up up = {}) {
+  actAt<Level>(clip, frame, up, [cue = std::move(cue)](Level& level) { level.playEffects(cue); });
+}
+
+// How a looping clip counts its passes in a field of the level (so that the
+// count outlives the clip).
+template <class Level>
+struct Passes {
+  int Level::*counter = nullptr;
+  int count = 1;
+  // The counter returns to 0 when the passes are done; when it is kept, the
+  // passes end once only (each later pass counts on past `count`).
+  bool reset = true;
+  // Where a pass that does not end the loop plays on from; 0: the clip
+  // simply plays on.
+  int loopFrom = 0;
+};
+
+// Counted passes: at `frame` of each pass the level's counter counts one;
+// at the last pass the clip stops and `done` runs on the level.
+template <class Level>
+void countPasses(engine::MovieClip& clip, int frame, Up up, Passes<Level> passes,
+                 std::function<void(Level&)> done) {
+  clip.addFrameScript(frame, [&clip, up, passes, done = std::move(done)] {
+    Level* level = owningLevel<Level>(clip, up);
+    if (!level || !passes.counter) return;
+    int& count = level->*passes.counter;
+    ++count;
+    const bool last = passes.reset ? count >= passes.count : count == passes.count;
+    if (!last) {
+      if (passes.loopFrom > 0) clip.gotoAndPlay(passes.loopFrom);
+      return;
+    }
+    if (passes.reset) count = 0;
+    clip.stop();
+    if (done) done(*level);
+  });
+}
+
+// Makes a clip act as one button: the hand pointer, and its parts take no taps.
+inline void asButton(engine::MovieClip& clip, bool handPointer = true) {
+  clip.setButtonMode(handPointer);
+  clip.setMouseChildren(false);
+}
+
+}  // namespace common::levels

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/display/DisplayObject.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/MovieClip.h"
+#include "engine/display/TextField.h"
+#include "engine/runtime/Runtime.h"
+
+namespace common::levels {
+
+// The object at a dotted path of instance names below `root` ("bubble.hint"),
+// or null when a part of the path is missing.
+inline engine::DisplayObject* findPath(const engine::DisplayObject& root, std::string_view path) {
+  auto* at = const_cast<engine::DisplayObject*>(&root);
+  while (at) {
+    const std::size_t dot = path.find('.');
+    auto* holder = at->asContainer();
+    at = holder ? holder->getChildByName(std::string(path.substr(0, dot))).get() : nullptr;
+    if (dot == std::string_view::npos) break;
+    path.remove_prefix(dot + 1);
+  }
+  return at;
+}
+
+inline engine::MovieClip* clipAt(const engine::DisplayObject& root, std::string_view path) {
+  engine::DisplayObject* found = findPath(root, path);
+  return found ? found->asMovieClip() : nullptr;
+}
+
+inline engine::TextField* textAt(const engine::DisplayObject& root, std::string_view path) {
+  return dynamic_cast<engine::TextField*>(findPath(root, path));
+}
+
+inline engine::Point pointerOnStage() {
+  const auto& pointer = engine::Runtime::current().pointer();
+  return {pointer.stageX(), pointer.stageY()};
+}
+
+// The pointer in the coordinates of `space`.
+inline engine::Point pointerIn(const engine::DisplayObject& space) {
+  return space.globalToLocal(pointerOnStage());
+}
+
+}  // namespace common::levels

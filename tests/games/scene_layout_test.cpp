@@ -1,0 +1,408 @@
+// The level scenes of every game's library, as a player sees them at their
+// first frame: every pickable object and drop target lies wholly on the
+// 800 x 480 stage, and no pickable object's centre is covered by another
+// pickable or a drop target drawn above it (its caption could not be read,
+// nor the object tapped). A pickable object is one that has a drag copy: an
+// instance "D" + its name, or "D" + its name without the trailing number
+// ("carrot2" has "Dcarrot"). A drop target is an instance named "hit...".
+// A pickable object's caption fits its box (it is clipped to it) and no other
+// pickable object drawn above covers any of it.
+//
+// A scene whose shelves scroll is seen once per stop of the scroll; each
+// object is checked in the view where it is wholly on the stage, or else
+// reported. A later game adds its scenes as rows of kScenes.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/code/Domain.h"
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
+#include "engine/library/SymbolLibrary.h"
+#include "engine/runtime/Runtime.h"
+#include "platform/render/Fonts.h"
+
+namespace {
+
+constexpr double kStageWidth = 800;
+constexpr double kStageHeight = 480;
+// The size in pixels at which placeholder boxes draw their captions.
+constexpr double kCaptionSize = 11;
+// A text field's inner margin and line height (times its text size).
+constexpr double kTextMargin = 2;
+constexpr double kLineHeight = 1.2;
+// The smallest text size a person reads without effort.
+constexpr double kSmallestText = 9;
+
+// A holder that the level moves by whole views (shelves scrolled by a
+// button): `count` views, the holder's x stepping by `step` from its place.
+struct Scroll {
+  const char* path;  // dotted instance names below the scene's root
+  double step;
+  int count;
+};
+
+struct SceneRow {
+  const char* game;    // the folder under src/games
+  const char* symbol;  // the level's symbol
+  std::vector<Scroll> scrolls;
+};
+
+// Level 1 of Pannik rolls its shelves one section of 900 to the left per
+// step, five sections in all.
+const SceneRow kScenes[] = {
+    {"pannik", "Step1_Pannik", {{"rack.rack1", -900, 5}}},
+    {"pannik", "Step2_Pannik", {}},
+    {"pannik", "Step3_Pannik", {}},
+    {"pannik", "Step4_Pannik", {}},
+};
+
+std::string describe(const engine::Rectangle& r) {
+  std::ostringstream out;
+  out << "(" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")";
+  return out.str();
+}
+
+std::string withoutNumber(std::string name) {
+  while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back()))) name.pop_back();
+  return name;
+}
+
+bool isDropTarget(const std::string& name) {
+  return name.size() > 3 && name.compare(0, 3, "hit") == 0 &&
+         !std::islower(static_cast<unsigned char>(name[3]));
+}
+
+// One named object of the scene, in drawing order (later is drawn above).
+struct Placed {
+  std::string path;
+  std::string name;
+  engine::DisplayObject* object;
+  int order;
+};
+
+void collect(engine::DisplayObject& at, const std::string& path, std::vector<Placed>& out) {
+  auto* holder = at.asContainer();
+  if (!holder) return;
+  for (const auto& child : holder->children()) {
+    if (!child->visible()) continue;
+    const std::string childPath = path + "." + child->name();
+    out.push_back({childPath, child->name(), child.get(), static_cast<int>(out.size())});
+    collect(*child, childPath, out);
+  }
+}
+
+engine::DisplayObject* find(engine::DisplayObject& root, const std::string& path) {
+  engine::DisplayObject* at = &root;
+  std::stringstream parts(path);
+  std::string part;
+  while (at && std::getline(parts, part, '.')) {
+    auto* holder = at->asContainer();
+    at = holder ? holder->getChildByName(part).get() : nullptr;
+  }
+  return at;
+}
+
+bool within(const engine::Rectangle& r) {
+  return r.left() >= 0 && r.top() >= 0 && r.right() <= kStageWidth && r.bottom() <= kStageHeight;
+}
+
+// A rectangle of `object`'s own space, on the stage.
+engine::Rectangle onStage(const engine::DisplayObject& object, const engine::Rectangle& r,
+                          const engine::DisplayObject& stage) {
+  const engine::Point a = stage.globalToLocal(object.localToGlobal({r.x, r.y}));
+  const engine::Point b = stage.globalToLocal(object.localToGlobal({r.right(), r.bottom()}));
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+// Where the caption of `p` is drawn on the stage (centred in its box), or
+// nothing when it has none.
+std::optional<engine::Rectangle> captionOf(const Placed& p, const engine::DisplayObject& stage,
+                                           platform::FontLibrary& fonts) {
+  const auto& look = p.object->look();
+  if (!look || look->caption.empty()) return std::nullopt;
+  const engine::Rectangle box = onStage(*p.object, look->box, stage);
+  const platform::TextSize text = fonts.measure(look->caption, kCaptionSize);
+  const double cx = box.x + box.width / 2, cy = box.y + box.height / 2;
+  return engine::Rectangle{cx - text.width / 2, cy - kCaptionSize / 2, text.width, kCaptionSize};
+}
+
+bool covers(const engine::Rectangle& outer, const engine::Rectangle& inner) {
+  return inner.left() >= outer.left() - 0.5 && inner.right() <= outer.right() + 0.5 &&
+         inner.top() >= outer.top() - 0.5 && inner.bottom() <= outer.bottom() + 0.5;
+}
+
+bool inside(const std::string& path, const std::string& holderPath) {
+  return path.size() > holderPath.size() && path.compare(0, holderPath.size(), holderPath) == 0 &&
+         path[holderPath.size()] == '.';
+}
+
+// A view of the scene: as placed (no scroll), or a stop of one scroll.
+struct View {
+  const Scroll* scroll = nullptr;
+  int stop = 0;
+};
+
+std::vector<View> viewsOf(const SceneRow& row) {
+  std::vector<View> views{{}};
+  for (const Scroll& s : row.scrolls)
+    for (int stop = 1; stop < s.count; ++stop) views.push_back({&s, stop});
+  return views;
+}
+
+// Shows a view of the scene for its lifetime.
+class Showing {
+ public:
+  Showing(engine::DisplayObject& root, const View& view)
+      : moved_(view.scroll ? find(root, view.scroll->path) : nullptr) {
+    if (!moved_) return;
+    home_ = moved_->x();
+    moved_->setX(home_ + view.scroll->step * view.stop);
+  }
+  ~Showing() {
+    if (moved_) moved_->setX(home_);
+  }
+  Showing(const Showing&) = delete;
+  Showing& operator=(const Showing&) = delete;
+
+ private:
+  engine::DisplayObject* moved_;
+  double home_ = 0;
+};
+
+class SceneLayout : public ::testing::TestWithParam<SceneRow> {
+ protected:
+  SceneLayout() : rt_(options()) {}
+
+  static engine::RuntimeOptions options() {
+    engine::RuntimeOptions o;
+    o.echoConsole = false;
+    return o;
+  }
+
+  // The scene's named objects in drawing order, from the scene built out of
+  // its game's library files alone (data, no code); `root_` holds it.
+  std::vector<Placed> open(const SceneRow& row) {
+    root_ = load(row);
+    std::vector<Placed> placed;
+    if (!root_) {
+      ADD_FAILURE() << row.symbol << " is not in " << row.game << "'s library";
+      return placed;
+    }
+    for (const Scroll& s : row.scrolls)
+      if (!find(*root_, s.path)) ADD_FAILURE() << row.symbol << ": no " << s.path;
+    collect(*root_, row.symbol, placed);
+    return placed;
+  }
+
+  // The scene built from its game's library files alone: data, no code.
+  std::shared_ptr<engine::DisplayObject> load(const SceneRow& row) {
+    const std::filesystem::path dir =
+        std::filesystem::path(TOVI_SOURCE_DIR) / "src/games" / row.game / "library";
+    auto domain = std::make_shared<engine::Domain>(rt_.rootDomain());
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+      if (entry.path().extension() != ".json") continue;
+      engine::LibraryLoad loaded = engine::SymbolLibrary::fromFile(entry.path().string());
+      for (const auto& e : loaded.errors) ADD_FAILURE() << e;
+      domain->addLibrary(loaded.library);
+      libraries_.push_back(loaded.library);
+    }
+    domains_.push_back(domain);
+    auto root = domain->create<engine::DisplayObject>(row.symbol, &rt_.stage());
+    if (root) rt_.stage().addChild(root);
+    return root;
+  }
+
+  std::shared_ptr<const engine::SymbolDef> findSymbol(const std::string& name) const {
+    for (const auto& library : libraries_)
+      if (auto symbol = library->find(name)) return symbol;
+    return nullptr;
+  }
+
+  void checkCaption(const std::string& where, const std::string& caption,
+                    const engine::Rectangle& box) {
+    const platform::TextSize size = fonts_.measure(caption, kCaptionSize);
+    if (size.width + 2 > box.width || kCaptionSize > box.height)
+      ADD_FAILURE() << where << ": the caption \"" << caption << "\" needs "
+                    << static_cast<int>(size.width) + 2 << " x " << kCaptionSize << ", its box is "
+                    << describe(box);
+  }
+
+  // The caption's rectangle, centred in its box.
+  engine::Rectangle captionIn(const std::string& caption, const engine::Rectangle& box) {
+    const double width = fonts_.measure(caption, kCaptionSize).width;
+    return {box.x + (box.width - width) / 2, box.y + (box.height - kCaptionSize) / 2, width,
+            kCaptionSize};
+  }
+
+  // Where a part draws its own box in its holder, if it draws one.
+  std::optional<engine::Rectangle> partBox(const engine::ChildDef& child) const {
+    std::optional<engine::Rectangle> box = child.box;
+    if (!box && !child.symbol.empty())
+      if (auto symbol = findSymbol(child.symbol)) box = symbol->box;
+    if (!box || child.rotation != 0) return std::nullopt;
+    return engine::Rectangle{child.x + box->x * child.scaleX, child.y + box->y * child.scaleY,
+                             box->width * child.scaleX, box->height * child.scaleY};
+  }
+
+  void checkText(const std::string& where, const engine::TextDef& text) {
+    // Line breaks show; each line is clipped to the field less its margins.
+    std::stringstream lines(text.text);
+    std::string line;
+    int count = 0;
+    while (std::getline(lines, line, '\n')) {
+      ++count;
+      const double width = fonts_.measure(line, text.size, text.bold).width;
+      if (width + 2 * kTextMargin > text.width + 0.5)
+        ADD_FAILURE() << where << ": the line \"" << line << "\" needs "
+                      << static_cast<int>(width + 2 * kTextMargin) << " px, the field is "
+                      << text.width;
+    }
+    if ((count - 1) * text.size * kLineHeight + text.size + 2 * kTextMargin > text.height + 0.5)
+      ADD_FAILURE() << where << ": " << count << " lines of " << text.size
+                    << " px do not fit the field's height " << text.height;
+  }
+
+  engine::Runtime rt_;
+  platform::FontLibrary fonts_;
+  std::shared_ptr<engine::DisplayObject> root_;
+  std::vector<std::shared_ptr<engine::SymbolLibrary>> libraries_;
+  std::vector<std::shared_ptr<engine::Domain>> domains_;
+};
+
+TEST_P(SceneLayout, PickablesAndDropTargetsAreOnTheStageAndReadable) {
+  const SceneRow& row = GetParam();
+  const std::vector<Placed> placed = open(row);
+  ASSERT_FALSE(placed.empty());
+  std::set<std::string> names;
+  for (const auto& p : placed) names.insert(p.name);
+  const auto pickable = [&](const std::string& name) {
+    return names.count("D" + name) != 0 || names.count("D" + withoutNumber(name)) != 0;
+  };
+
+  std::vector<const Placed*> targets;  // the pickables and drop targets
+  for (const auto& p : placed)
+    if (pickable(p.name) || isDropTarget(p.name)) targets.push_back(&p);
+
+  std::map<std::string, std::string> offStage;  // path -> where it was seen
+  std::set<std::string> seenWhole;
+  int checked = 0;
+  for (const View& view : viewsOf(row)) {
+    const Showing showing(*root_, view);
+    const std::string scrolledPath =
+        view.scroll ? std::string(row.symbol) + "." + view.scroll->path : std::string();
+    // In a scroll's view only what it moves is judged; the rest was judged
+    // in the scene as placed.
+    const auto judged = [&](const Placed& p) {
+      if (!view.scroll) return true;
+      return inside(p.path, scrolledPath);
+    };
+    for (const Placed* p : targets) {
+      if (!judged(*p)) continue;
+      const engine::Rectangle r = p->object->getBounds(&rt_.stage());
+      if (within(r)) {
+        seenWhole.insert(p->path);
+        offStage.erase(p->path);
+      } else if (!seenWhole.count(p->path) && r.intersects({0, 0, kStageWidth, kStageHeight})) {
+        offStage[p->path] = describe(r);
+      } else if (!seenWhole.count(p->path) && !offStage.count(p->path)) {
+        offStage[p->path] = "off the stage at " + describe(r);
+      }
+      if (!within(r) || !pickable(p->name)) continue;
+      ++checked;
+      const double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+      const auto caption = captionOf(*p, rt_.stage(), fonts_);
+      for (const Placed* above : targets) {
+        if (above->order <= p->order || inside(above->path, p->path) ||
+            inside(p->path, above->path))
+          continue;
+        const engine::Rectangle a = above->object->getBounds(&rt_.stage());
+        if (a.contains(cx, cy))
+          ADD_FAILURE() << p->path << " " << describe(r) << ": its centre is covered by "
+                        << above->path << " " << describe(a);
+        else if (caption && pickable(above->name) && a.intersects(*caption))
+          ADD_FAILURE() << p->path << ": its caption " << describe(*caption) << " is covered by "
+                        << above->path << " " << describe(a);
+      }
+    }
+  }
+  for (const auto& [path, where] : offStage)
+    ADD_FAILURE() << path << " is not wholly on the 800 x 480 stage: " << where;
+  EXPECT_GT(checked, 0) << row.symbol << ": no pickable object found";
+}
+
+// Every caption shown at the first frame (in every view of the scene) is drawn
+// at a size a person can read.
+TEST_P(SceneLayout, CaptionsAreDrawnLargeEnough) {
+  const SceneRow& row = GetParam();
+  const std::vector<Placed> placed = open(row);
+  ASSERT_FALSE(placed.empty());
+  std::set<std::string> reported;
+  for (const View& view : viewsOf(row)) {
+    const Showing showing(*root_, view);
+    for (const Placed& p : placed) {
+      const engine::Rectangle box = p.object->getBounds(&rt_.stage());
+      if (!within(box)) continue;  // judged in the view that shows it whole
+      const auto& look = p.object->look();
+      if (!look || look->caption.empty() || look->box.isEmpty()) continue;
+      const double scale = box.height / look->box.height;
+      if (scale * kCaptionSize < kSmallestText && reported.insert(p.path).second)
+        ADD_FAILURE() << p.path << ": its caption \"" << look->caption << "\" is drawn "
+                      << scale * kCaptionSize << " px high";
+    }
+  }
+}
+
+// Every caption of a placeholder box and every text of the level's symbols, on
+// whatever frame it shows, fits the box it is clipped to, and no part of the
+// symbol hides a caption (a part that covers the whole box is a face of it,
+// showing its own caption).
+TEST_P(SceneLayout, CaptionsAndTextsFitTheirBoxes) {
+  const SceneRow& row = GetParam();
+  ASSERT_FALSE(open(row).empty());
+  std::set<std::string> seen;
+  std::vector<std::string> pending{row.symbol};
+  while (!pending.empty()) {
+    const std::string name = pending.back();
+    pending.pop_back();
+    if (!seen.insert(name).second) continue;
+    const std::shared_ptr<const engine::SymbolDef> symbol = findSymbol(name);
+    if (!symbol) continue;
+    const std::string where = symbol->file + ": " + name;
+    if (symbol->box && !symbol->caption.empty()) {
+      checkCaption(where, symbol->caption, *symbol->box);
+      const engine::Rectangle caption = captionIn(symbol->caption, *symbol->box);
+      for (const engine::ChildDef& child : symbol->children) {
+        const std::optional<engine::Rectangle> part = partBox(child);
+        if (part && part->intersects(caption) && !covers(*part, *symbol->box))
+          ADD_FAILURE() << where << ": the caption \"" << symbol->caption << "\" is hidden by "
+                        << child.name << " " << describe(*part);
+      }
+    }
+    for (const engine::ChildDef& child : symbol->children) {
+      if (!child.symbol.empty()) pending.push_back(child.symbol);
+      const std::string at = where + "." + child.name;
+      if (child.box && !child.caption.empty()) checkCaption(at, child.caption, *child.box);
+      if (child.text && !child.text->autoSize) checkText(at, *child.text);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SceneLayout, ::testing::ValuesIn(kScenes),
+                         [](const ::testing::TestParamInfo<SceneRow>& info) {
+                           return std::string(info.param.symbol);
+                         });
+
+}  // namespace
