@@ -8,15 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/code/ModuleLoader.h"
 #include "engine/display/Stage.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/system/SystemServices.h"
+#include "frame_fixture.h"
+#include "frame_tables.h"
 #include "games/haybell/Container_Haybell.h"
 #include "games/haybell/Haybell.h"
-#include "games/haybell/HostHooks.h"
-#include "games/haybell/Registration.h"
 #include "games/haybell/levels/StandInLevel_Haybell.h"
 #include "games/haybell/screens/PauseScreen_Haybell.h"
 #include "games/haybell/screens/Tutorial_Haybell.h"
@@ -27,108 +26,16 @@ namespace {
 
 using haybell::Haybell;
 using SC = haybell::SoundController_Haybell;
+using frame_test::TrackingHost;
 
-// A host clip that offers trackScreen, as a publisher's host might.
-class TrackingHost : public engine::MovieClip, public haybell::ScreenTrackingHost {
- public:
-  void trackScreen(const std::string& screen) override { reports.push_back(screen); }
-  std::vector<std::string> reports;
-};
-
-class ScriptHostForTests : public engine::ScriptHost {
- public:
-  ScriptHostForTests(engine::Runtime& rt, engine::SystemServices& services)
-      : rt_(rt), services_(services) {}
-  const engine::StateRegistry* state() const override { return &rt_.state(); }
-  const engine::StateRegistry* sounds() const override { return &rt_.sounds(); }
-  int exited() const override { return services_.appControl().exitCode(); }
-
- private:
-  engine::Runtime& rt_;
-  engine::SystemServices& services_;
-};
-
-std::unique_ptr<engine::SystemServices> headlessServices() {
-  engine::SystemSettings settings;
-  settings.headless = true;
-  settings.appDir = std::filesystem::temp_directory_path().string();
-  settings.storageDir = settings.appDir;
-  return engine::SystemServices::create(settings, [](const std::string&) {});
-}
-
-class HaybellFrame : public ::testing::Test {
+class HaybellFrame : public frame_test::GameFrame<frame_test::HaybellTable> {
  protected:
-  HaybellFrame()
-      : rt_(options()),
-        services_(headlessServices()),
-        installed_(*services_),
-        host_(rt_, *services_),
-        runner_(rt_, host_) {
-    Haybell::resetState();
-    haybell::URLHandler::resetState();
-  }
-  ~HaybellFrame() override {
-    if (game) game->removeFromParent();
-    game.reset();
-    Haybell::resetState();
-  }
-
-  static engine::RuntimeOptions options() {
-    engine::RuntimeOptions o;
-    o.echoConsole = false;
-    return o;
-  }
-
-  // Installs the game and puts its root on the stage, or under `holder`.
-  void start(const std::shared_ptr<engine::DisplayObjectContainer>& holder = nullptr) {
-    engine::ModuleRegistrar registrar;
-    haybell::registerModule(registrar);
-    auto install =
-        engine::installModule(registrar, engine::LoaderContext::childOf(rt_.rootDomain()));
-    ASSERT_TRUE(install.error.empty()) << install.error;
-    game = std::dynamic_pointer_cast<Haybell>(install.content);
-    ASSERT_TRUE(game);
-    if (holder) {
-      rt_.stage().addChild(holder);
-      holder->addChild(game);
-    } else {
-      rt_.stage().addChild(game);
-    }
-    rt_.tick();
-  }
-
-  // Plays script lines; every check in them must hold.
-  void play(const std::string& script) {
-    auto result = runner_.run(script);
-    EXPECT_TRUE(result.ok()) << [&] {
-      std::string all;
-      for (auto& line : result.lines) all += line + "\n";
-      return all;
-    }();
-  }
-
-  bool shown(const std::shared_ptr<engine::DisplayObject>& screen) const {
-    return screen && screen->parent() == game.get();
-  }
   // The level being played, or null.
   haybell::StandInLevel_Haybell* level() const {
     return game->container
                ? dynamic_cast<haybell::StandInLevel_Haybell*>(game->container->step.get())
                : nullptr;
   }
-  static int musicVolume() {
-    return static_cast<int>(Haybell::soundController->musicVolume * 100 + 0.5);
-  }
-  static int soundVolume() {
-    return static_cast<int>(Haybell::soundController->soundVolume * 100 + 0.5);
-  }
-
-  engine::Runtime rt_;
-  std::unique_ptr<engine::SystemServices> services_;
-  engine::SystemServices::Installation installed_;
-  ScriptHostForTests host_;
-  engine::ScriptRunner runner_;
-  std::shared_ptr<Haybell> game;
 };
 
 TEST_F(HaybellFrame, StartUpShowsTheWelcomeWithItsMusic) {
@@ -144,17 +51,6 @@ TEST_F(HaybellFrame, StartUpShowsTheWelcomeWithItsMusic) {
   play(
       "expect sound.Haybell.MUSIC_WELCOME.playing == true\n"
       "expect state.Haybell.currentLevel == 1\n");
-
-  // Taken off the stage and put back: no second start-up.
-  auto controller = Haybell::soundController;
-  auto pause = game->pauseScreen;
-  auto welcome = game->welcome;
-  game->removeFromParent();
-  rt_.stage().addChild(game);
-  rt_.tick();
-  EXPECT_EQ(Haybell::soundController, controller);
-  EXPECT_EQ(game->pauseScreen, pause);
-  EXPECT_EQ(game->welcome, welcome);
 }
 
 TEST_F(HaybellFrame, UnderAHostClipNoPortalIsSet) {
@@ -352,11 +248,6 @@ TEST_F(HaybellFrame, DeactivationPausesTheLevelAndActivationKeepsItPaused) {
   EXPECT_EQ(soundVolume(), 0);
   play("tap **.@PauseScreen_Haybell.btnPlay\nexpect state.Haybell.Paused == false\n");
   EXPECT_EQ(musicVolume(), 40);
-}
-
-TEST_F(HaybellFrame, WelcomeCloseButtonEndsTheApplication) {
-  start();
-  play("expect exited == -1\ntap **.@Welcome_Haybell.btnClose\nexpect exited == 0\n");
 }
 
 TEST_F(HaybellFrame, ALevelThatEndsItselfIsDiscardedWithEveryClipStopped) {

@@ -8,16 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/code/ModuleLoader.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/system/SystemServices.h"
+#include "frame_fixture.h"
+#include "frame_tables.h"
 #include "games/pannik/Container_Pannik.h"
-#include "games/pannik/HostHooks.h"
 #include "games/pannik/Pannik.h"
-#include "games/pannik/Registration.h"
 #include "games/pannik/levels/Step1_Pannik.h"
 #include "games/pannik/screens/PauseScreen_Pannik.h"
 #include "games/pannik/screens/Tutorial_Pannik.h"
@@ -28,89 +27,10 @@ namespace {
 
 using pannik::Pannik;
 using SC = pannik::SoundController_Pannik;
+using frame_test::TrackingHost;
 
-// A host clip that offers trackScreen, as a publisher's host might.
-class TrackingHost : public engine::MovieClip, public pannik::ScreenTrackingHost {
- public:
-  void trackScreen(const std::string& screen) override { reports.push_back(screen); }
-  std::vector<std::string> reports;
-};
-
-class ScriptHostForTests : public engine::ScriptHost {
- public:
-  ScriptHostForTests(engine::Runtime& rt, engine::SystemServices& services)
-      : rt_(rt), services_(services) {}
-  const engine::StateRegistry* state() const override { return &rt_.state(); }
-  const engine::StateRegistry* sounds() const override { return &rt_.sounds(); }
-  int exited() const override { return services_.appControl().exitCode(); }
-
- private:
-  engine::Runtime& rt_;
-  engine::SystemServices& services_;
-};
-
-std::unique_ptr<engine::SystemServices> headlessServices() {
-  engine::SystemSettings settings;
-  settings.headless = true;
-  settings.appDir = std::filesystem::temp_directory_path().string();
-  settings.storageDir = settings.appDir;
-  return engine::SystemServices::create(settings, [](const std::string&) {});
-}
-
-class PannikFrame : public ::testing::Test {
+class PannikFrame : public frame_test::GameFrame<frame_test::PannikTable> {
  protected:
-  PannikFrame()
-      : rt_(options()),
-        services_(headlessServices()),
-        installed_(*services_),
-        host_(rt_, *services_),
-        runner_(rt_, host_) {
-    Pannik::resetState();
-    pannik::URLHandler::resetState();
-  }
-  ~PannikFrame() override {
-    if (game) game->removeFromParent();
-    game.reset();
-    Pannik::resetState();
-  }
-
-  static engine::RuntimeOptions options() {
-    engine::RuntimeOptions o;
-    o.echoConsole = false;
-    return o;
-  }
-
-  // Installs the game and puts its root on the stage, or under `holder`.
-  void start(const std::shared_ptr<engine::DisplayObjectContainer>& holder = nullptr) {
-    engine::ModuleRegistrar registrar;
-    pannik::registerModule(registrar);
-    auto install =
-        engine::installModule(registrar, engine::LoaderContext::childOf(rt_.rootDomain()));
-    ASSERT_TRUE(install.error.empty()) << install.error;
-    game = std::dynamic_pointer_cast<Pannik>(install.content);
-    ASSERT_TRUE(game);
-    if (holder) {
-      rt_.stage().addChild(holder);
-      holder->addChild(game);
-    } else {
-      rt_.stage().addChild(game);
-    }
-    rt_.tick();
-  }
-
-  // Plays script lines; every check in them must hold.
-  void play(const std::string& script) {
-    auto result = runner_.run(script);
-    EXPECT_TRUE(result.ok()) << [&] {
-      std::string all;
-      for (auto& line : result.lines) all += line + "\n";
-      return all;
-    }();
-  }
-
-  bool shown(const std::shared_ptr<engine::DisplayObject>& screen) const {
-    return screen && screen->parent() == game.get();
-  }
   // The level being played, or null.
   pannik::Step_Pannik* level() const {
     return game->container ? game->container->step.get() : nullptr;
@@ -127,19 +47,6 @@ class PannikFrame : public ::testing::Test {
     auto field = level()->child<engine::TextField>("txtTime");
     return field ? field->text() : std::string();
   }
-  static int musicVolume() {
-    return static_cast<int>(Pannik::soundController->musicVolume * 100 + 0.5);
-  }
-  static int soundVolume() {
-    return static_cast<int>(Pannik::soundController->soundVolume * 100 + 0.5);
-  }
-
-  engine::Runtime rt_;
-  std::unique_ptr<engine::SystemServices> services_;
-  engine::SystemServices::Installation installed_;
-  ScriptHostForTests host_;
-  engine::ScriptRunner runner_;
-  std::shared_ptr<Pannik> game;
 };
 
 TEST_F(PannikFrame, StartUpShowsTheWelcomeWithItsMusicAtEighty) {
@@ -158,17 +65,6 @@ TEST_F(PannikFrame, StartUpShowsTheWelcomeWithItsMusicAtEighty) {
   play(
       "expect sound.Pannik.MUSIC_WELCOME.playing == true\n"
       "expect state.Pannik.currentLevel == 1\n");
-
-  // Taken off the stage and put back: no second start-up.
-  auto controller = Pannik::soundController;
-  auto pause = game->pauseScreen;
-  auto welcome = game->welcome;
-  game->removeFromParent();
-  rt_.stage().addChild(game);
-  rt_.tick();
-  EXPECT_EQ(Pannik::soundController, controller);
-  EXPECT_EQ(game->pauseScreen, pause);
-  EXPECT_EQ(game->welcome, welcome);
 }
 
 TEST_F(PannikFrame, FourLevelsEachWithItsTutorialMusicAndAFreshContainer) {
@@ -319,11 +215,6 @@ TEST_F(PannikFrame, CloseEndsTheApplicationAndBlocksEveryPause) {
   Pannik::Paused = false;
   game->goingToClose = false;
   play("tap **.btnPause\ntap **.@PauseScreen_Pannik.btnClose\nexpect exited == 0\n");
-}
-
-TEST_F(PannikFrame, WelcomeCloseButtonEndsTheApplication) {
-  start();
-  play("expect exited == -1\ntap **.@Welcome_Pannik.btnClose\nexpect exited == 0\n");
 }
 
 TEST_F(PannikFrame, ALevelThatEndsItselfIsDiscardedWithEveryClipStopped) {

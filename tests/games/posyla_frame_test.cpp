@@ -8,15 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/code/ModuleLoader.h"
 #include "engine/display/Stage.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/system/SystemServices.h"
+#include "frame_fixture.h"
+#include "frame_tables.h"
 #include "games/posyla/Container_Posyla.h"
-#include "games/posyla/HostHooks.h"
 #include "games/posyla/Posyla.h"
-#include "games/posyla/Registration.h"
 #include "games/posyla/levels/StandInLevel_Posyla.h"
 #include "games/posyla/screens/PauseScreen_Posyla.h"
 #include "games/posyla/screens/Tutorial_Posyla.h"
@@ -27,107 +26,15 @@ namespace {
 
 using posyla::Posyla;
 using SC = posyla::SoundController_Posyla;
+using frame_test::TrackingHost;
 
-// A host clip that offers trackScreen, as a publisher's host might.
-class TrackingHost : public engine::MovieClip, public posyla::ScreenTrackingHost {
- public:
-  void trackScreen(const std::string& screen) override { reports.push_back(screen); }
-  std::vector<std::string> reports;
-};
-
-class ScriptHostForTests : public engine::ScriptHost {
- public:
-  ScriptHostForTests(engine::Runtime& rt, engine::SystemServices& services)
-      : rt_(rt), services_(services) {}
-  const engine::StateRegistry* state() const override { return &rt_.state(); }
-  const engine::StateRegistry* sounds() const override { return &rt_.sounds(); }
-  int exited() const override { return services_.appControl().exitCode(); }
-
- private:
-  engine::Runtime& rt_;
-  engine::SystemServices& services_;
-};
-
-std::unique_ptr<engine::SystemServices> headlessServices() {
-  engine::SystemSettings settings;
-  settings.headless = true;
-  settings.appDir = std::filesystem::temp_directory_path().string();
-  settings.storageDir = settings.appDir;
-  return engine::SystemServices::create(settings, [](const std::string&) {});
-}
-
-class PosylaFrame : public ::testing::Test {
+class PosylaFrame : public frame_test::GameFrame<frame_test::PosylaTable> {
  protected:
-  PosylaFrame()
-      : rt_(options()),
-        services_(headlessServices()),
-        installed_(*services_),
-        host_(rt_, *services_),
-        runner_(rt_, host_) {
-    Posyla::resetState();
-    posyla::URLHandler::resetState();
-  }
-  ~PosylaFrame() override {
-    if (game) game->removeFromParent();
-    game.reset();
-    Posyla::resetState();
-  }
-
-  static engine::RuntimeOptions options() {
-    engine::RuntimeOptions o;
-    o.echoConsole = false;
-    return o;
-  }
-
-  // Installs the game and puts its root on the stage, or under `holder`.
-  void start(const std::shared_ptr<engine::DisplayObjectContainer>& holder = nullptr) {
-    engine::ModuleRegistrar registrar;
-    posyla::registerModule(registrar);
-    auto install =
-        engine::installModule(registrar, engine::LoaderContext::childOf(rt_.rootDomain()));
-    ASSERT_TRUE(install.error.empty()) << install.error;
-    game = std::dynamic_pointer_cast<Posyla>(install.content);
-    ASSERT_TRUE(game);
-    if (holder) {
-      rt_.stage().addChild(holder);
-      holder->addChild(game);
-    } else {
-      rt_.stage().addChild(game);
-    }
-    rt_.tick();
-  }
-
-  // Plays script lines; every check in them must hold.
-  void play(const std::string& script) {
-    auto result = runner_.run(script);
-    EXPECT_TRUE(result.ok()) << [&] {
-      std::string all;
-      for (auto& line : result.lines) all += line + "\n";
-      return all;
-    }();
-  }
-
-  bool shown(const std::shared_ptr<engine::DisplayObject>& screen) const {
-    return screen && screen->parent() == game.get();
-  }
   // The level being played, or null.
   posyla::StandInLevel_Posyla* level() const {
     return game->container ? dynamic_cast<posyla::StandInLevel_Posyla*>(game->container->step.get())
                            : nullptr;
   }
-  static int musicVolume() {
-    return static_cast<int>(Posyla::soundController->musicVolume * 100 + 0.5);
-  }
-  static int soundVolume() {
-    return static_cast<int>(Posyla::soundController->soundVolume * 100 + 0.5);
-  }
-
-  engine::Runtime rt_;
-  std::unique_ptr<engine::SystemServices> services_;
-  engine::SystemServices::Installation installed_;
-  ScriptHostForTests host_;
-  engine::ScriptRunner runner_;
-  std::shared_ptr<Posyla> game;
 };
 
 TEST_F(PosylaFrame, StartUpShowsTheWelcomeWithItsBabyAndMusic) {
@@ -149,18 +56,8 @@ TEST_F(PosylaFrame, StartUpShowsTheWelcomeWithItsBabyAndMusic) {
       "expect sound.Posyla.MUSIC_WELCOME.playing == true\n"
       "expect state.Posyla.currentLevel == 1\n");
 
-  // Taken off the stage and put back: no second start-up.
-  auto controller = Posyla::soundController;
-  auto pause = game->pauseScreen;
-  auto welcome = game->welcome;
-  game->removeFromParent();
-  rt_.stage().addChild(game);
-  rt_.tick();
-  EXPECT_EQ(Posyla::soundController, controller);
-  EXPECT_EQ(game->pauseScreen, pause);
-  EXPECT_EQ(game->welcome, welcome);
-
   // Back from the instruction screen the new welcome's baby plays again.
+  auto welcome = game->welcome;
   play("tap **.@Welcome_Posyla.BtnInstruction\ntap **.@Instruction_Posyla.BtnBack\n");
   ASSERT_TRUE(game->welcome);
   EXPECT_NE(game->welcome, welcome);
@@ -364,11 +261,6 @@ TEST_F(PosylaFrame, DeactivationPausesTheLevelAndActivationKeepsItPaused) {
   EXPECT_EQ(soundVolume(), 0);
   play("tap **.@PauseScreen_Posyla.btnPlay\nexpect state.Posyla.Paused == false\n");
   EXPECT_EQ(musicVolume(), 60);
-}
-
-TEST_F(PosylaFrame, WelcomeCloseButtonEndsTheApplication) {
-  start();
-  play("expect exited == -1\ntap **.@Welcome_Posyla.btnClose\nexpect exited == 0\n");
 }
 
 TEST_F(PosylaFrame, TheLastLevelLostShowsTheLoseScreenUnreported) {
