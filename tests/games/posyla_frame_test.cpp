@@ -17,6 +17,7 @@
 #include "games/posyla/Container_Posyla.h"
 #include "games/posyla/Posyla.h"
 #include "games/posyla/levels/StandInLevel_Posyla.h"
+#include "games/posyla/levels/Step1_Posyla.h"
 #include "games/posyla/screens/PauseScreen_Posyla.h"
 #include "games/posyla/screens/Tutorial_Posyla.h"
 #include "games/posyla/screens/URLHandler.h"
@@ -30,10 +31,24 @@ using frame_test::TrackingHost;
 
 class PosylaFrame : public frame_test::GameFrame<frame_test::PosylaTable> {
  protected:
-  // The level being played, or null.
+  // The stand-in level being played (levels 2 to 4), or null.
   posyla::StandInLevel_Posyla* level() const {
     return game->container ? dynamic_cast<posyla::StandInLevel_Posyla*>(game->container->step.get())
                            : nullptr;
+  }
+  posyla::Step1_Posyla* level1() const {
+    return game->container ? dynamic_cast<posyla::Step1_Posyla*>(game->container->step.get())
+                           : nullptr;
+  }
+  // Level 1's panel brought up as a won level brings it, and left by its Next.
+  void openLevel1Panel() {
+    ASSERT_TRUE(level1());
+    level1()->finalLaugh();
+    play("until **.@Step1_Posyla.levelUp.label == \"endLevel\" within 20\n");
+  }
+  void winLevel1() {
+    openLevel1Panel();
+    play("tap **.@Step1_Posyla.levelUp.btnNext\n");
   }
 };
 
@@ -84,24 +99,25 @@ TEST_F(PosylaFrame, FourLevelsEachWithItsTutorialMusicAndAFreshContainer) {
   for (int next = 2; next <= 4; ++next) {
     std::weak_ptr<posyla::Container_Posyla> previous = game->container;
     const std::string n = std::to_string(next);
-    play(
-        "tap **.@Container_Posyla.**.testWin\n"
-        "expect state.Posyla.currentLevel == " +
-        n +
-        "\n"
-        "expect **.@Tutorial_Posyla.frame == " +
-        n +
-        "\n"
-        "expect not exists **.@Container_Posyla\n"
-        "expect sound.Posyla." +
-        music[next] +
-        ".playing == true\n"
-        "expect sound.Posyla." +
-        music[next - 1] +
-        ".playing == false\n"
-        "tap **.@Tutorial_Posyla.btnStart\n"
-        "expect exists **.@Container_Posyla.@Step" +
-        n + "_Posyla\n");
+    if (next == 2)
+      winLevel1();
+    else
+      play("tap **.@Container_Posyla.**.testWin\n");
+    play("expect state.Posyla.currentLevel == " + n +
+         "\n"
+         "expect **.@Tutorial_Posyla.frame == " +
+         n +
+         "\n"
+         "expect not exists **.@Container_Posyla\n"
+         "expect sound.Posyla." +
+         music[next] +
+         ".playing == true\n"
+         "expect sound.Posyla." +
+         music[next - 1] +
+         ".playing == false\n"
+         "tap **.@Tutorial_Posyla.btnStart\n"
+         "expect exists **.@Container_Posyla.@Step" +
+         n + "_Posyla\n");
     EXPECT_TRUE(previous.expired()) << "the container of level " << next - 1 << " was kept";
   }
   play(
@@ -122,8 +138,10 @@ TEST_F(PosylaFrame, FourLevelsEachWithItsTutorialMusicAndAFreshContainer) {
 TEST_F(PosylaFrame, ALostLevelShowsTheLoseScreenAndPlayAgainStartsOver) {
   auto host = engine::make<TrackingHost>();
   start(host);
+  play("tap **.BtnPlay\ntap **.btnStart\n");
+  winLevel1();
   play(
-      "tap **.BtnPlay\ntap **.btnStart\ntap **.testWin\ntap **.btnStart\n"
+      "tap **.btnStart\n"
       "expect state.Posyla.currentLevel == 2\n"
       "tap **.testLose\n"
       "expect exists **.@YouLose_Posyla\n"
@@ -141,11 +159,12 @@ TEST_F(PosylaFrame, ALostLevelShowsTheLoseScreenAndPlayAgainStartsOver) {
 
 TEST_F(PosylaFrame, PauseShowsAStillPictureOverTheLevelWhoseClipsPlayOn) {
   start();
+  Posyla::currentLevel = 2;
   play("tap **.BtnPlay\ntap **.btnStart\ntick 5\n");
   ASSERT_TRUE(level());
   auto anim = level()->child<engine::MovieClip>("anim");
   ASSERT_TRUE(anim);
-  play("tap **.@Step1_Posyla.btnPause\n");
+  play("tap **.@Step2_Posyla.btnPause\n");
   EXPECT_TRUE(Posyla::Paused);
   ASSERT_TRUE(shown(game->pauseScreen));
   EXPECT_EQ(game->getChildIndex(game->pauseScreen.get()), game->numChildren() - 1);
@@ -156,7 +175,7 @@ TEST_F(PosylaFrame, PauseShowsAStillPictureOverTheLevelWhoseClipsPlayOn) {
   auto picture = game->pausedBmp->bitmapData();
   EXPECT_EQ(picture->width(), 800);
   EXPECT_EQ(picture->height(), 480);
-  EXPECT_EQ(picture->getPixel32(600, 300), 0xFFE8DAEFu) << "the level's own colour";
+  EXPECT_EQ(picture->getPixel32(600, 300), 0xFFD6EAF8u) << "the level's own colour";
 
   const int played = level()->playedTicks();
   const int frame = anim->currentFrame();
@@ -179,7 +198,7 @@ TEST_F(PosylaFrame, PauseShowsAStillPictureOverTheLevelWhoseClipsPlayOn) {
   EXPECT_EQ(level()->playedTicks(), played + 3);
 
   // The next pause draws a fresh picture.
-  play("tap **.@Step1_Posyla.btnPause\n");
+  play("tap **.@Step2_Posyla.btnPause\n");
   EXPECT_TRUE(game->pausedBmp);
   EXPECT_NE(game->pausedBmp->bitmapData(), picture);
 }
@@ -194,13 +213,18 @@ TEST_F(PosylaFrame, ResumeLeavesSwitchedOffSoundSilent) {
 
 TEST_F(PosylaFrame, APauseDuringTheLevelUpPanelSilencesOnlyUntilTheNextScreen) {
   start();
-  play("tap **.BtnPlay\ntap **.btnStart\ntap **.testLevelUp\ntap **.btnPause\n");
+  play("tap **.BtnPlay\ntap **.btnStart\n");
+  openLevel1Panel();
+  // The level refuses its pause button while the panel is up; the document
+  // class, asked to pause then, only silences.
+  play("tap **.btnPause\n");
+  EXPECT_FALSE(Posyla::Paused);
+  game->pauseGame();
   EXPECT_FALSE(shown(game->pauseScreen));
   EXPECT_FALSE(game->pausedBmp);
   EXPECT_EQ(musicVolume(), 0);
   EXPECT_EQ(soundVolume(), 0);
-  Posyla::Paused = false;  // what the panel's level does before its next button acts
-  play("tap **.testWin\nexpect exists **.@Tutorial_Posyla\n");
+  play("tap **.@Step1_Posyla.levelUp.btnNext\nexpect exists **.@Tutorial_Posyla\n");
   EXPECT_EQ(musicVolume(), 60);
   EXPECT_EQ(soundVolume(), 100);
 }
@@ -233,9 +257,9 @@ TEST_F(PosylaFrame, DeactivationOutsideALevelOnlySilencesUntilActivation) {
   EXPECT_EQ(soundVolume(), 100);
 
   // With the level-up panel open there is no pause screen either.
-  play(
-      "tap **.BtnPlay\ntap **.btnStart\ntap **.testLevelUp\ndeactivate\n"
-      "expect not exists **.@PauseScreen_Posyla\n");
+  play("tap **.BtnPlay\ntap **.btnStart\n");
+  openLevel1Panel();
+  play("deactivate\nexpect not exists **.@PauseScreen_Posyla\n");
   EXPECT_EQ(musicVolume(), 0);
   rt_.activate();
   EXPECT_EQ(musicVolume(), 40);
@@ -279,6 +303,7 @@ TEST_F(PosylaFrame, TheLastLevelLostShowsTheLoseScreenUnreported) {
 
 TEST_F(PosylaFrame, ALevelThatEndsItselfIsDiscardedWithEveryClipStopped) {
   start();
+  Posyla::currentLevel = 2;
   play("tap **.BtnPlay\ntap **.btnStart\ntick 3\n");
   std::shared_ptr<posyla::Container_Posyla> container = game->container;
   ASSERT_TRUE(container && container->step);
