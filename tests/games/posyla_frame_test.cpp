@@ -18,6 +18,7 @@
 #include "games/posyla/Posyla.h"
 #include "games/posyla/levels/StandInLevel_Posyla.h"
 #include "games/posyla/levels/Step1_Posyla.h"
+#include "games/posyla/levels/machinery/LevelMachinery.h"
 #include "games/posyla/screens/PauseScreen_Posyla.h"
 #include "games/posyla/screens/Tutorial_Posyla.h"
 #include "games/posyla/screens/URLHandler.h"
@@ -49,6 +50,17 @@ class PosylaFrame : public frame_test::GameFrame<frame_test::PosylaTable> {
   void winLevel1() {
     openLevel1Panel();
     play("tap **.@Step1_Posyla.levelUp.btnNext\n");
+  }
+  // A built level won through its panel, as its last demand leads there.
+  void winLevel(int n) {
+    auto* built =
+        game->container
+            ? dynamic_cast<posyla::machinery::LevelMachinery*>(game->container->step.get())
+            : nullptr;
+    ASSERT_TRUE(built) << "level " << n;
+    built->finalLaugh();
+    const std::string path = "**.@Step" + std::to_string(n) + "_Posyla.levelUp";
+    play("until " + path + ".label == \"endLevel\" within 20\ntap " + path + ".btnNext\n");
   }
 };
 
@@ -99,10 +111,10 @@ TEST_F(PosylaFrame, FourLevelsEachWithItsTutorialMusicAndAFreshContainer) {
   for (int next = 2; next <= 4; ++next) {
     std::weak_ptr<posyla::Container_Posyla> previous = game->container;
     const std::string n = std::to_string(next);
-    if (next == 2)
-      winLevel1();
-    else
+    if (next == 3)
       play("tap **.@Container_Posyla.**.testWin\n");
+    else
+      winLevel(next - 1);
     play("expect state.Posyla.currentLevel == " + n +
          "\n"
          "expect **.@Tutorial_Posyla.frame == " +

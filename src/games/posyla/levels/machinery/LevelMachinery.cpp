@@ -195,10 +195,13 @@ void LevelMachinery::onEnter(engine::Event&) {
   if (levelPop) return;
   attachHand();
   stopToviLoopSounds();
-  if (canShow && ++orderWait == params_.firstRequestDelay) {
-    orderWait = 0;
-    canShow = false;
-    decideFirstAction();
+  if (canShow) {
+    beforeFirstRequest(++orderWait);
+    if (orderWait == params_.firstRequestDelay) {
+      orderWait = 0;
+      canShow = false;
+      decideFirstAction();
+    }
   }
   if (auto* panel = dynamic_cast<engine::InteractiveObject*>(find("soundPannel")))
     panel->setMouseEnabled(dragObject != nullptr);

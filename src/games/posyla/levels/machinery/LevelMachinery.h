@@ -162,6 +162,8 @@ class LevelMachinery : public Step_Posyla,
   // --- hooks of the level ---
   virtual void setUp() {}
   virtual void decideFirstAction() = 0;
+  // Each tick counted towards the first request (1, 2, ...).
+  virtual void beforeFirstRequest(int /*tick*/) {}
   // The drop tests of the script, in order; anything carried afterwards
   // flies back (a copy with a home) or stays on the pointer.
   virtual void dropTests() = 0;
