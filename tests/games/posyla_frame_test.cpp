@@ -111,10 +111,7 @@ TEST_F(PosylaFrame, FourLevelsEachWithItsTutorialMusicAndAFreshContainer) {
   for (int next = 2; next <= 4; ++next) {
     std::weak_ptr<posyla::Container_Posyla> previous = game->container;
     const std::string n = std::to_string(next);
-    if (next == 3)
-      play("tap **.@Container_Posyla.**.testWin\n");
-    else
-      winLevel(next - 1);
+    winLevel(next - 1);
     play("expect state.Posyla.currentLevel == " + n +
          "\n"
          "expect **.@Tutorial_Posyla.frame == " +
@@ -154,8 +151,11 @@ TEST_F(PosylaFrame, ALostLevelShowsTheLoseScreenAndPlayAgainStartsOver) {
   winLevel1();
   play(
       "tap **.btnStart\n"
-      "expect state.Posyla.currentLevel == 2\n"
-      "tap **.testLose\n"
+      "expect state.Posyla.currentLevel == 2\n");
+  // Level 2 lost to its clock.
+  rt_.ticks(7500);
+  play(
+      "expect exists **.@YouLose_Posyla\n"
       "expect exists **.@YouLose_Posyla\n"
       "expect not exists **.@Container_Posyla\n"
       "expect sound.Posyla.MUSIC_GAMEOVER.playing == true\n"
@@ -171,12 +171,12 @@ TEST_F(PosylaFrame, ALostLevelShowsTheLoseScreenAndPlayAgainStartsOver) {
 
 TEST_F(PosylaFrame, PauseShowsAStillPictureOverTheLevelWhoseClipsPlayOn) {
   start();
-  Posyla::currentLevel = 2;
+  Posyla::currentLevel = 4;
   play("tap **.BtnPlay\ntap **.btnStart\ntick 5\n");
   ASSERT_TRUE(level());
   auto anim = level()->child<engine::MovieClip>("anim");
   ASSERT_TRUE(anim);
-  play("tap **.@Step2_Posyla.btnPause\n");
+  play("tap **.@Step4_Posyla.btnPause\n");
   EXPECT_TRUE(Posyla::Paused);
   ASSERT_TRUE(shown(game->pauseScreen));
   EXPECT_EQ(game->getChildIndex(game->pauseScreen.get()), game->numChildren() - 1);
@@ -187,7 +187,7 @@ TEST_F(PosylaFrame, PauseShowsAStillPictureOverTheLevelWhoseClipsPlayOn) {
   auto picture = game->pausedBmp->bitmapData();
   EXPECT_EQ(picture->width(), 800);
   EXPECT_EQ(picture->height(), 480);
-  EXPECT_EQ(picture->getPixel32(600, 300), 0xFFD6EAF8u) << "the level's own colour";
+  EXPECT_EQ(picture->getPixel32(600, 300), 0xFFFCF3CFu) << "the level's own colour";
 
   const int played = level()->playedTicks();
   const int frame = anim->currentFrame();
@@ -210,7 +210,7 @@ TEST_F(PosylaFrame, PauseShowsAStillPictureOverTheLevelWhoseClipsPlayOn) {
   EXPECT_EQ(level()->playedTicks(), played + 3);
 
   // The next pause draws a fresh picture.
-  play("tap **.@Step2_Posyla.btnPause\n");
+  play("tap **.@Step4_Posyla.btnPause\n");
   EXPECT_TRUE(game->pausedBmp);
   EXPECT_NE(game->pausedBmp->bitmapData(), picture);
 }
@@ -315,7 +315,7 @@ TEST_F(PosylaFrame, TheLastLevelLostShowsTheLoseScreenUnreported) {
 
 TEST_F(PosylaFrame, ALevelThatEndsItselfIsDiscardedWithEveryClipStopped) {
   start();
-  Posyla::currentLevel = 2;
+  Posyla::currentLevel = 4;
   play("tap **.BtnPlay\ntap **.btnStart\ntick 3\n");
   std::shared_ptr<posyla::Container_Posyla> container = game->container;
   ASSERT_TRUE(container && container->step);

@@ -74,6 +74,7 @@ const SceneRow kScenes[] = {
     // Posyla's level 1 shows its home on frames 2 to 11, the mall on 12.
     {"posyla", "Step1_Posyla", {}, 2},
     {"posyla", "Step1_Posyla", {}, 12},
+    {"posyla", "Step2_Posyla", {}},
     {"posyla", "Step3_Posyla", {}},
 };
 

@@ -3,8 +3,8 @@
 #include "games/posyla/Container_Posyla.h"
 #include "games/posyla/Posyla.h"
 #include "games/posyla/levels/Level1Registration.h"
+#include "games/posyla/levels/Level2Registration.h"
 #include "games/posyla/levels/Level3Registration.h"
-#include "games/posyla/levels/Step2_Posyla.h"
 #include "games/posyla/levels/Step4_Posyla.h"
 #include "games/posyla/screens/ScreenRegistration.h"
 #include "games/posyla/sound/SoundRegistration.h"
@@ -21,7 +21,7 @@ void registerModule(engine::ModuleRegistrar& r) {
   r.registerClass<Container_Posyla>("Container_Posyla");
   r.registerClass<Step_Posyla>("Step_Posyla");
   registerLevel1(r);
-  r.registerClass<Step2_Posyla>("Step2_Posyla");
+  registerLevel2(r);
   registerLevel3(r);
   r.registerClass<Step4_Posyla>("Step4_Posyla");
   registerScreenClasses(r);
