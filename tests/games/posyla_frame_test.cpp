@@ -16,8 +16,8 @@
 #include "frame_tables.h"
 #include "games/posyla/Container_Posyla.h"
 #include "games/posyla/Posyla.h"
-#include "games/posyla/levels/StandInLevel_Posyla.h"
 #include "games/posyla/levels/Step1_Posyla.h"
+#include "games/posyla/levels/Step4_Posyla.h"
 #include "games/posyla/levels/machinery/LevelMachinery.h"
 #include "games/posyla/screens/PauseScreen_Posyla.h"
 #include "games/posyla/screens/Tutorial_Posyla.h"
@@ -32,11 +32,6 @@ using frame_test::TrackingHost;
 
 class PosylaFrame : public frame_test::GameFrame<frame_test::PosylaTable> {
  protected:
-  // The stand-in level being played (levels 2 to 4), or null.
-  posyla::StandInLevel_Posyla* level() const {
-    return game->container ? dynamic_cast<posyla::StandInLevel_Posyla*>(game->container->step.get())
-                           : nullptr;
-  }
   posyla::Step1_Posyla* level1() const {
     return game->container ? dynamic_cast<posyla::Step1_Posyla*>(game->container->step.get())
                            : nullptr;
@@ -53,12 +48,14 @@ class PosylaFrame : public frame_test::GameFrame<frame_test::PosylaTable> {
   }
   // A built level won through its panel, as its last demand leads there.
   void winLevel(int n) {
-    auto* built =
-        game->container
-            ? dynamic_cast<posyla::machinery::LevelMachinery*>(game->container->step.get())
-            : nullptr;
-    ASSERT_TRUE(built) << "level " << n;
-    built->finalLaugh();
+    auto* step = game->container ? game->container->step.get() : nullptr;
+    if (auto* last = dynamic_cast<posyla::Step4_Posyla*>(step)) {
+      last->ShowLevelUp();
+    } else {
+      auto* built = dynamic_cast<posyla::machinery::LevelMachinery*>(step);
+      ASSERT_TRUE(built) << "level " << n;
+      built->finalLaugh();
+    }
     const std::string path = "**.@Step" + std::to_string(n) + "_Posyla.levelUp";
     play("until " + path + ".label == \"endLevel\" within 20\ntap " + path + ".btnNext\n");
   }
@@ -129,8 +126,8 @@ TEST_F(PosylaFrame, FourLevelsEachWithItsTutorialMusicAndAFreshContainer) {
          n + "_Posyla\n");
     EXPECT_TRUE(previous.expired()) << "the container of level " << next - 1 << " was kept";
   }
+  winLevel(4);
   play(
-      "tap **.@Container_Posyla.**.testWin\n"
       "expect exists **.@YouWin_Posyla\n"
       "expect not exists **.@Container_Posyla\n"
       "expect sound.Posyla.MUSIC_YOUWIN.playing == true\n"
@@ -171,12 +168,12 @@ TEST_F(PosylaFrame, ALostLevelShowsTheLoseScreenAndPlayAgainStartsOver) {
 
 TEST_F(PosylaFrame, PauseShowsAStillPictureOverTheLevelWhoseClipsPlayOn) {
   start();
-  Posyla::currentLevel = 4;
   play("tap **.BtnPlay\ntap **.btnStart\ntick 5\n");
-  ASSERT_TRUE(level());
-  auto anim = level()->child<engine::MovieClip>("anim");
+  ASSERT_TRUE(level1());
+  auto* anim = level1()->clip("hintArrow");
   ASSERT_TRUE(anim);
-  play("tap **.@Step4_Posyla.btnPause\n");
+  anim->gotoAndPlay(2);
+  play("tap **.@Step1_Posyla.btnPause\n");
   EXPECT_TRUE(Posyla::Paused);
   ASSERT_TRUE(shown(game->pauseScreen));
   EXPECT_EQ(game->getChildIndex(game->pauseScreen.get()), game->numChildren() - 1);
@@ -187,12 +184,13 @@ TEST_F(PosylaFrame, PauseShowsAStillPictureOverTheLevelWhoseClipsPlayOn) {
   auto picture = game->pausedBmp->bitmapData();
   EXPECT_EQ(picture->width(), 800);
   EXPECT_EQ(picture->height(), 480);
-  EXPECT_EQ(picture->getPixel32(600, 300), 0xFFFCF3CFu) << "the level's own colour";
+  EXPECT_EQ(picture->getPixel32(600, 250), 0xFFFDEDECu) << "the level's own colour";
 
-  const int played = level()->playedTicks();
+  const int seconds = level1()->levelTime, tempTime = level1()->tempTime;
   const int frame = anim->currentFrame();
-  rt_.ticks(5);
-  EXPECT_EQ(level()->playedTicks(), played) << "the level's clock stands still";
+  rt_.ticks(3);
+  EXPECT_EQ(level1()->tempTime, tempTime) << "the level's clock stands still";
+  EXPECT_EQ(level1()->levelTime, seconds);
   EXPECT_NE(anim->currentFrame(), frame) << "the level's clips play on under the picture";
 
   // A tap on the picture reaches the pause screen, not the level.
@@ -207,10 +205,10 @@ TEST_F(PosylaFrame, PauseShowsAStillPictureOverTheLevelWhoseClipsPlayOn) {
   EXPECT_EQ(musicVolume(), 60);
   EXPECT_EQ(soundVolume(), 100);
   rt_.ticks(3);
-  EXPECT_EQ(level()->playedTicks(), played + 3);
+  EXPECT_EQ(level1()->tempTime, tempTime + 3);
 
   // The next pause draws a fresh picture.
-  play("tap **.@Step4_Posyla.btnPause\n");
+  play("tap **.@Step1_Posyla.btnPause\n");
   EXPECT_TRUE(game->pausedBmp);
   EXPECT_NE(game->pausedBmp->bitmapData(), picture);
 }
@@ -306,7 +304,14 @@ TEST_F(PosylaFrame, TheLastLevelLostShowsTheLoseScreenUnreported) {
   play(
       "tap **.BtnPlay\nexpect **.@Tutorial_Posyla.frame == 4\n"
       "expect sound.Posyla.MUSIC_INGAME4.playing == true\n"
-      "tap **.btnStart\ntap **.testLose\n"
+      "tap **.btnStart\n");
+  auto* last =
+      game->container ? dynamic_cast<posyla::Step4_Posyla*>(game->container->step.get()) : nullptr;
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->currentFrame(), 1) << "the container put it at its frame 1";
+  EXPECT_FALSE(last->isPlaying());
+  rt_.ticks(4500);  // its clock runs out
+  play(
       "expect exists **.@YouLose_Posyla\n"
       "expect not exists **.@Container_Posyla\n"
       "expect sound.Posyla.MUSIC_GAMEOVER.playing == true\n");
@@ -315,19 +320,23 @@ TEST_F(PosylaFrame, TheLastLevelLostShowsTheLoseScreenUnreported) {
 
 TEST_F(PosylaFrame, ALevelThatEndsItselfIsDiscardedWithEveryClipStopped) {
   start();
-  Posyla::currentLevel = 4;
   play("tap **.BtnPlay\ntap **.btnStart\ntick 3\n");
   std::shared_ptr<posyla::Container_Posyla> container = game->container;
   ASSERT_TRUE(container && container->step);
-  EXPECT_TRUE(level()->stoppedOnFrame1AtInit());
   std::weak_ptr<posyla::Step_Posyla> step = container->step;
-  auto anim = container->step->child<engine::MovieClip>("anim");
-  auto holder = container->step->child<engine::MovieClip>("holder");
+  // The arrow plays, and the rocking chair with the clip inside it.
+  level1()->clip("hintArrow")->gotoAndPlay(2);
+  level1()->clip("baby1")->gotoAndStop("chairAnim");
+  rt_.tick();
+  auto anim = container->step->child<engine::MovieClip>("hintArrow");
+  auto holder = level1()->clip("baby1.anim");
   ASSERT_TRUE(anim && holder);
-  auto inner = holder->child<engine::MovieClip>("inner");
+  auto inner = holder->child<engine::MovieClip>("rock");
   ASSERT_TRUE(inner && anim->isPlaying() && inner->isPlaying());
 
-  play("tap **.testLose\nexpect exists **.@YouLose_Posyla\n");
+  level1()->levelTime = 1;
+  level1()->tempTime = 24;
+  play("tick 1\nexpect exists **.@YouLose_Posyla\n");
   EXPECT_FALSE(game->container);
   EXPECT_EQ(container->parent(), nullptr);
   EXPECT_FALSE(container->step);

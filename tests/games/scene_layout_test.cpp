@@ -76,6 +76,7 @@ const SceneRow kScenes[] = {
     {"posyla", "Step1_Posyla", {}, 12},
     {"posyla", "Step2_Posyla", {}},
     {"posyla", "Step3_Posyla", {}},
+    {"posyla", "Step4_Posyla", {}},
 };
 
 std::string describe(const engine::Rectangle& r) {

@@ -5,7 +5,7 @@
 #include "games/posyla/levels/Level1Registration.h"
 #include "games/posyla/levels/Level2Registration.h"
 #include "games/posyla/levels/Level3Registration.h"
-#include "games/posyla/levels/Step4_Posyla.h"
+#include "games/posyla/levels/Level4Registration.h"
 #include "games/posyla/screens/ScreenRegistration.h"
 #include "games/posyla/sound/SoundRegistration.h"
 
@@ -23,7 +23,7 @@ void registerModule(engine::ModuleRegistrar& r) {
   registerLevel1(r);
   registerLevel2(r);
   registerLevel3(r);
-  r.registerClass<Step4_Posyla>("Step4_Posyla");
+  registerLevel4(r);
   registerScreenClasses(r);
   registerSoundClasses(r);
   r.setRootClass("Posyla");
