@@ -546,9 +546,10 @@ void Step4_Posyla::setTweenValue() {
 
 void Step4_Posyla::onMotionFinish() {
   if (targetObject) {
+    // The home takes taps again as a whole, as it did before its pick.
     targetObject->setMouseEnabled(true);
     if (auto* h = targetObject->asMovieClip()) {
-      h->setMouseChildren(true);
+      h->setMouseChildren(false);
       h->gotoAndStop(targetObject->name() == "gift" ? std::max(h->currentFrame() - 1, 1) : 1);
     }
     targetObject.reset();
