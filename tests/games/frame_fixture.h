@@ -60,9 +60,10 @@ inline std::unique_ptr<engine::SystemServices> headlessServices() {
   return engine::SystemServices::create(settings, [](const std::string&) {});
 }
 
+// Its members are public, so that a game's table can reach the running game.
 template <class Table>
 class GameFrame : public ::testing::Test {
- protected:
+ public:
   using Game = typename Table::Game;
 
   GameFrame()

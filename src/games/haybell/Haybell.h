@@ -20,10 +20,10 @@ class Container_Haybell;
 
 // The game's table for its frame.
 struct HaybellFrame
-    : common::frame::EndLevelClasses<SoundController_Haybell, URLHandler, Welcome_Haybell,
-                                     Instruction_Haybell, CreditScreen_Haybell, Tutorial_Haybell,
-                                     YouWin_Haybell, YouLose_Haybell, Container_Haybell,
-                                     PauseScreen_Haybell> {
+    : common::frame::ScreenClasses<SoundController_Haybell, URLHandler, Welcome_Haybell,
+                                   Instruction_Haybell, CreditScreen_Haybell, Tutorial_Haybell,
+                                   YouWin_Haybell, YouLose_Haybell, Container_Haybell,
+                                   PauseScreen_Haybell> {
   using SC = SoundController_Haybell;
   static constexpr const char* kGameName = "Haybell";
   static constexpr int kMaxLevel = 3;

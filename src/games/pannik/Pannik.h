@@ -20,10 +20,10 @@ class Container_Pannik;
 
 // The game's table for its frame.
 struct PannikFrame
-    : common::frame::EndLevelClasses<SoundController_Pannik, URLHandler, Welcome_Pannik,
-                                     Instruction_Pannik, CreditScreen_Pannik, Tutorial_Pannik,
-                                     YouWin_Pannik, YouLose_Pannik, Container_Pannik,
-                                     PauseScreen_Pannik> {
+    : common::frame::ScreenClasses<SoundController_Pannik, URLHandler, Welcome_Pannik,
+                                   Instruction_Pannik, CreditScreen_Pannik, Tutorial_Pannik,
+                                   YouWin_Pannik, YouLose_Pannik, Container_Pannik,
+                                   PauseScreen_Pannik> {
   using SC = SoundController_Pannik;
   static constexpr const char* kGameName = "Pannik";
   static constexpr int kMaxLevel = 4;

@@ -20,10 +20,10 @@ class Container_Posyla;
 
 // The game's table for its frame.
 struct PosylaFrame
-    : common::frame::EndLevelClasses<SoundController_Posyla, URLHandler, Welcome_Posyla,
-                                     Instruction_Posyla, CreditScreen_Posyla, Tutorial_Posyla,
-                                     YouWin_Posyla, YouLose_Posyla, Container_Posyla,
-                                     PauseScreen_Posyla> {
+    : common::frame::ScreenClasses<SoundController_Posyla, URLHandler, Welcome_Posyla,
+                                   Instruction_Posyla, CreditScreen_Posyla, Tutorial_Posyla,
+                                   YouWin_Posyla, YouLose_Posyla, Container_Posyla,
+                                   PauseScreen_Posyla> {
   using SC = SoundController_Posyla;
   static constexpr const char* kGameName = "Posyla";
   static constexpr int kMaxLevel = 4;

@@ -5,10 +5,10 @@
 
 #include "games/common/frame/StoryGame.h"
 #include "games/whiskit/URLHandler.h"
+#include "games/whiskit/sound/SoundController_Whiskit.h"
 
 namespace whiskit {
 
-class SoundController_Whiskit;
 class Container_Whiskit;
 class Welcome_Whiskit;
 class Instruction_Whiskit;
@@ -21,10 +21,11 @@ class PauseScreen_Whiskit;
 
 // The game's table for its frame.
 struct WhiskitFrame
-    : common::frame::StoryClasses<SoundController_Whiskit, URLHandler, Welcome_Whiskit,
-                                  Instruction_Whiskit, CreditScreen_Whiskit, SettingScreen_Whiskit,
-                                  Tutorial_Whiskit, YouWin_Whiskit, YouLose_Whiskit,
-                                  Container_Whiskit, PauseScreen_Whiskit> {
+    : common::frame::ScreenClasses<SoundController_Whiskit, URLHandler, Welcome_Whiskit,
+                                   Instruction_Whiskit, CreditScreen_Whiskit, Tutorial_Whiskit,
+                                   YouWin_Whiskit, YouLose_Whiskit, Container_Whiskit,
+                                   PauseScreen_Whiskit> {
+  using SettingScreen = SettingScreen_Whiskit;
   static constexpr const char* kGameName = "Whiskit";
   static constexpr int kMaxLevel = 5;
   static constexpr int kScoreLevels = 5;
@@ -34,6 +35,9 @@ struct WhiskitFrame
   static constexpr bool kLevelUpBlocksPause = true;
   static constexpr const char* kInstructionState = "inst";
   static constexpr const char* kCreditState = "credit";
+  static constexpr int kTutorialTransition = 4;
+  static constexpr int kWinMusic = SoundController_Whiskit::MUSIC_YOUWIN;
+  static constexpr int kLoseMusic = SoundController_Whiskit::MUSIC_GAMEOVER;
 };
 
 // The document class: the module's root. It starts the game when it is put on
@@ -46,11 +50,7 @@ class Whiskit : public common::frame::StoryGame<Whiskit, WhiskitFrame> {
 
   // ---- Screen flow ----
   void removeInstructionScreen();
-  void createTutorial();
-  void createYouWin();
-  void createYouLose();
   void playTransition(int n);
-  void clearGraphics();
   void clearGraphics1();
 
   // ---- Level progression ----
@@ -68,6 +68,11 @@ class Whiskit : public common::frame::StoryGame<Whiskit, WhiskitFrame> {
   // The music of a level's intro (and of a replayed level).
   void playLevelSound();
   void afterResume() { GameState = "game"; }
+  void leavingWinScreen() { rewindWinScreen(); }
+  // The result screens' baby (and mom) start over, then the screen starts.
+  void preparingWinScreen();
+  void preparingLoseScreen();
+  void leavingLoseScreen() { rewindLoseScreen(false); }
 
  private:
   // Sends the result screens' clips back to their frame 1.

@@ -68,49 +68,20 @@ void Whiskit::removeInstructionScreen() {
   GameState = "menu";
 }
 
-void Whiskit::createTutorial() {
-  GameState = "play";
-  restoreSilencedSound();
-  build(tutorial, "Tutorial");
-  if (tutorial) tutorial->init();
-  playTransition(4);
-  playLevelSound();
+void Whiskit::preparingWinScreen() {
+  auto baby = clipIn(youWin.get(), "animbaby");
+  auto mom = clipIn(youWin.get(), "animmom");
+  if (baby) baby->gotoAndStop(1);
+  if (mom) mom->gotoAndStop(1);
+  if (auto inner = clipIn(baby.get(), "inbaby")) inner->gotoAndPlay(2);
+  if (auto inner = clipIn(mom.get(), "inmom")) inner->gotoAndPlay(2);
+  youWin->init();
 }
 
-void Whiskit::createYouWin() {
-  GameState = "play";
-  clearGraphics();
-  restoreSilencedSound();
-  build(youWin, "YouWin");
-  if (youWin) {
-    auto baby = clipIn(youWin.get(), "animbaby");
-    auto mom = clipIn(youWin.get(), "animmom");
-    if (baby) baby->gotoAndStop(1);
-    if (mom) mom->gotoAndStop(1);
-    if (auto inner = clipIn(baby.get(), "inbaby")) inner->gotoAndPlay(2);
-    if (auto inner = clipIn(mom.get(), "inmom")) inner->gotoAndPlay(2);
-    youWin->init();
-  }
-  playTransition(6);
-  if (soundController) soundController->playMusic(SC::MUSIC_YOUWIN);
-}
-
-void Whiskit::createYouLose() {
-  GameState = "play";
-  clearGraphics();
-  restoreSilencedSound();
-  build(youLose, "YouLose");
-  if (youLose) {
-    auto baby = clipIn(youLose.get(), "animbaby");
-    if (baby) baby->gotoAndStop(1);
-    if (auto inner = clipIn(baby.get(), "inbaby")) inner->gotoAndPlay(2);
-    youLose->init();
-  }
-  playTransition(7);
-  if (soundController) {
-    soundController->stopAllSoundEffects();
-    soundController->playMusic(SC::MUSIC_GAMEOVER);
-  }
+void Whiskit::preparingLoseScreen() {
+  auto baby = clipIn(youLose.get(), "animbaby");
+  if (baby) baby->gotoAndStop(1);
+  if (auto inner = clipIn(baby.get(), "inbaby")) inner->gotoAndPlay(2);
 }
 
 void Whiskit::playTransition(int n) {
@@ -137,10 +108,7 @@ void Whiskit::playTransition(int n) {
       dropContainer(false);
       break;
     case 5:
-      showAtBack(container);
-      removeScreen(welcome);
-      removeScreen(tutorial);
-      removeScreen(creditScreen);
+      showLevelScreen();
       break;
     case 6:
       showAtBack(youWin);
@@ -155,22 +123,6 @@ void Whiskit::playTransition(int n) {
       break;
     default:
       break;
-  }
-}
-
-void Whiskit::clearGraphics() {
-  if (container) {
-    tearDownContainer();
-  } else if (welcome) {
-    removeScreen(welcome);
-  } else if (youLose) {
-    rewindLoseScreen(false);
-    removeScreen(youLose);
-  } else if (youWin) {
-    rewindWinScreen();
-    removeScreen(youWin);
-  } else if (tutorial) {
-    removeScreen(tutorial);
   }
 }
 

@@ -5,10 +5,10 @@
 
 #include "games/common/frame/StoryGame.h"
 #include "games/zorbo/URLHandler.h"
+#include "games/zorbo/sound/SoundController_Zorbo.h"
 
 namespace zorbo {
 
-class SoundController_Zorbo;
 class Container_Zorbo;
 class Welcome_Zorbo;
 class Instruction_Zorbo;
@@ -21,10 +21,11 @@ class YouLose_Zorbo;
 class PauseScreen_Zorbo;
 
 // The game's table for its frame.
-struct ZorboFrame : common::frame::StoryClasses<SoundController_Zorbo, URLHandler, Welcome_Zorbo,
-                                                Instruction_Zorbo, CreditScreen_Zorbo,
-                                                SettingScreen_Zorbo, Tutorial_Zorbo, YouWin_Zorbo,
-                                                YouLose_Zorbo, Container_Zorbo, PauseScreen_Zorbo> {
+struct ZorboFrame
+    : common::frame::ScreenClasses<
+          SoundController_Zorbo, URLHandler, Welcome_Zorbo, Instruction_Zorbo, CreditScreen_Zorbo,
+          Tutorial_Zorbo, YouWin_Zorbo, YouLose_Zorbo, Container_Zorbo, PauseScreen_Zorbo> {
+  using SettingScreen = SettingScreen_Zorbo;
   static constexpr const char* kGameName = "Zorbo";
   static constexpr int kMaxLevel = 15;
   static constexpr int kScoreLevels = 4;
@@ -34,6 +35,9 @@ struct ZorboFrame : common::frame::StoryClasses<SoundController_Zorbo, URLHandle
   static constexpr bool kLevelUpBlocksPause = false;
   static constexpr const char* kInstructionState = nullptr;
   static constexpr const char* kCreditState = "setting";
+  static constexpr int kTutorialTransition = 8;
+  static constexpr int kWinMusic = SoundController_Zorbo::MUSIC_WIN;
+  static constexpr int kLoseMusic = SoundController_Zorbo::MUSIC_LOSE;
 };
 
 // The document class: the module's root. It starts the game when it is put on
@@ -64,12 +68,8 @@ class Zorbo : public common::frame::StoryGame<Zorbo, ZorboFrame> {
   void mainSiteURL();
 
   // ---- Screen flow ----
-  void createTutorial();
   void levelSelection();
-  void createYouWin();
-  void createYouLose();
   void playTransition(int n);
-  void clearGraphics();
   void clearGraphics1();
 
   // ---- Level progression ----
@@ -87,6 +87,8 @@ class Zorbo : public common::frame::StoryGame<Zorbo, ZorboFrame> {
   // `honourTV1`: level 1's music only while the TV does not hold it low.
   void playLevelSound(bool honourTV1);
   void playLevelSound() { playLevelSound(false); }
+  // A chapter's intro restarts its sound from the beginning.
+  void tutorialSound();
   // The TV's tracks stay low while it is on.
   void afterResume();
 };

@@ -35,12 +35,7 @@ void Zorbo::beforeWelcome() {
   isTV1 = false;
 }
 
-void Zorbo::createTutorial() {
-  GameState = "play";
-  restoreSilencedSound();
-  build(tutorial, "Tutorial");
-  if (tutorial) tutorial->init();
-  playTransition(8);
+void Zorbo::tutorialSound() {
   if (soundController) {
     // The chapter's music starts from its beginning, even when it is the same track.
     soundController->stopMusic();
@@ -55,28 +50,6 @@ void Zorbo::levelSelection() {
   if (levelSelectionScreen) levelSelectionScreen->init();
   if (soundController) soundController->playMusic(SC::MUSIC_LEVELSELECTION);
   playTransition(4);
-}
-
-void Zorbo::createYouWin() {
-  GameState = "play";
-  clearGraphics();
-  restoreSilencedSound();
-  build(youWin, "YouWin");
-  playTransition(6);
-  if (soundController) soundController->playMusic(SC::MUSIC_WIN);
-}
-
-void Zorbo::createYouLose() {
-  GameState = "play";
-  clearGraphics();
-  restoreSilencedSound();
-  build(youLose, "YouLose");
-  if (youLose) youLose->init();
-  playTransition(7);
-  if (soundController) {
-    soundController->stopAllSoundEffects();
-    soundController->playMusic(SC::MUSIC_LOSE);
-  }
 }
 
 void Zorbo::playTransition(int n) {
@@ -104,10 +77,7 @@ void Zorbo::playTransition(int n) {
       removeScreen(welcome);
       break;
     case 5:
-      showAtBack(container);
-      removeScreen(welcome);
-      removeScreen(tutorial);
-      removeScreen(creditScreen);
+      showLevelScreen();
       removeScreen(levelSelectionScreen);
       break;
     case 6:
@@ -129,20 +99,6 @@ void Zorbo::playTransition(int n) {
       break;
     default:
       break;
-  }
-}
-
-void Zorbo::clearGraphics() {
-  if (container) {
-    tearDownContainer();
-  } else if (welcome) {
-    removeScreen(welcome);
-  } else if (youLose) {
-    removeScreen(youLose);
-  } else if (youWin) {
-    removeScreen(youWin);
-  } else if (tutorial) {
-    removeScreen(tutorial);
   }
 }
 

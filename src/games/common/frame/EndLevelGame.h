@@ -7,9 +7,11 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/SimpleButton.h"
 #include "engine/events/MouseEvent.h"
+#include "games/common/frame/FrameScreens.h"
 #include "games/common/frame/FrameState.h"
 #include "games/common/frame/LevelScores.h"
 #include "games/common/frame/PauseOverSnapshot.h"
+#include "games/common/frame/ScreenClasses.h"
 
 namespace common::frame {
 
@@ -25,7 +27,7 @@ namespace common::frame {
 //                             class names "Welcome_<Game>", "Container_<Game>"...
 //   SoundController, URLHandler, Welcome, Instruction, CreditScreen, Tutorial,
 //   YouWin, YouLose, Container, PauseScreen        the game's classes
-//                             (deriving from EndLevelClasses names them all)
+//                             (deriving from ScreenClasses names them all)
 //   kMaxLevel                 the number of levels, and of per-level scores
 //   kLevelMusic               the music id of each level, from level 1
 //   kPauseVolumes             the volumes the pause gives back
@@ -42,25 +44,9 @@ namespace common::frame {
 // The member functions are defined in EndLevelGameImpl.h, which only the
 // game's own instantiation file includes (with every screen class complete):
 //   template class common::frame::EndLevelGame<Pannik, PannikFrame>;
-// The classes a game's Traits name, in one list.
-template <class SoundControllerT, class URLHandlerT, class WelcomeT, class InstructionT,
-          class CreditScreenT, class TutorialT, class YouWinT, class YouLoseT, class ContainerT,
-          class PauseScreenT>
-struct EndLevelClasses {
-  using SoundController = SoundControllerT;
-  using URLHandler = URLHandlerT;
-  using Welcome = WelcomeT;
-  using Instruction = InstructionT;
-  using CreditScreen = CreditScreenT;
-  using Tutorial = TutorialT;
-  using YouWin = YouWinT;
-  using YouLose = YouLoseT;
-  using Container = ContainerT;
-  using PauseScreen = PauseScreenT;
-};
-
 template <class Game, class Traits>
 class EndLevelGame : public engine::MovieClip,
+                     public FrameScreens<Game, Traits>,
                      public FrameState<Game, typename Traits::SoundController>,
                      public LevelScores<Game, Traits::kMaxLevel> {
   using State = FrameState<Game, typename Traits::SoundController>;
@@ -69,17 +55,6 @@ class EndLevelGame : public engine::MovieClip,
   using SC = typename Traits::SoundController;
   static constexpr const char* kGameName = Traits::kGameName;
 
-  using State::bonusScore;
-  using State::currentLevel;
-  using State::isLevelUp;
-  using State::levelScore;
-  using State::musicOff;
-  using State::Paused;
-  using State::soundController;
-  using State::soundOff;
-  using State::star;
-  using State::starCount;
-  using State::totalScore;
   static inline bool pauseFlag = false;
 
   // The class-wide fields beyond the shared ones: the level scores
@@ -95,17 +70,6 @@ class EndLevelGame : public engine::MovieClip,
   static StateFields gameFields() { return {}; }
 
   // --- fields of the object ---
-  std::shared_ptr<typename Traits::Welcome> welcome;
-  std::shared_ptr<typename Traits::Instruction> instruction;
-  std::shared_ptr<typename Traits::CreditScreen> creditScreen;
-  std::shared_ptr<typename Traits::Tutorial> tutorial;
-  std::shared_ptr<typename Traits::YouWin> youWin;
-  std::shared_ptr<typename Traits::YouLose> youLose;
-  std::shared_ptr<typename Traits::Container> container;
-  int maxLevel = Traits::kMaxLevel;
-  std::shared_ptr<typename Traits::PauseScreen> pauseScreen;
-  std::shared_ptr<engine::Bitmap> pausedBmp;
-  bool goingToClose = false;
   std::shared_ptr<engine::SimpleButton> backBt;
 
   EndLevelGame();
@@ -114,10 +78,6 @@ class EndLevelGame : public engine::MovieClip,
   // --- start-up ---
   void Main();
   void initialise();
-  void setPortal(const std::string& code = "GP");
-  void setOSDefinitions(const std::string& os);
-  // Ends the whole application at once, without asking.
-  void closeGame();
 
   // --- screen flow ---
   void createWelcome();
@@ -153,20 +113,8 @@ class EndLevelGame : public engine::MovieClip,
   void handleActive(engine::Event& e);
   void handleDeactive(engine::Event& e);
 
-  // Screen bookkeeping shared by the transitions.
-  void showAtBack(const std::shared_ptr<engine::DisplayObject>& screen);
-  void takeOff(const std::shared_ptr<engine::DisplayObject>& screen);
-  void removeWelcome();
-  void removeInstruction();
-  void removeCreditScreen();
-  void removeTutorial();
-  void removeYouWin();
-  void removeYouLose();
-  // The container's listeners and level go, then the container itself.
-  void removeContainer();
-  // The runtime would collect the torn-down level's memory here; shared
-  // ownership has already released it, so there is nothing to ask for.
-  void requestMemoryCollection() {}
+  using FrameScreens<Game, Traits>::showAtBack;
+  using FrameScreens<Game, Traits>::takeOff;
 
   void dropSnapshot();
   // A pause asked for while a level-up panel is open silences the sound

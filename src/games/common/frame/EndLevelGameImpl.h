@@ -41,7 +41,7 @@ void EndLevelGame<Game, Traits>::addStageHandler(engine::Event&) {
   [[maybe_unused]] typename Traits::URLHandler linkHandler;
   // Under the game picker the parent is a clip, and the portal stays unset.
   if (Traits::kPortalOnItsOwn && !dynamic_cast<engine::MovieClip*>(parent()))
-    setPortal(Traits::kPortalOnItsOwn);
+    this->setPortal(Traits::kPortalOnItsOwn);
   gotoAndStop(1);
   setScrollRect(endlevel_detail::kShownArea);
   Main();
@@ -51,8 +51,8 @@ void EndLevelGame<Game, Traits>::addStageHandler(engine::Event&) {
 
 template <class Game, class Traits>
 void EndLevelGame<Game, Traits>::Main() {
-  soundController = std::make_shared<SC>();
-  pauseScreen = domain()->template create<typename Traits::PauseScreen>(
+  Game::soundController = std::make_shared<SC>();
+  this->pauseScreen = domain()->template create<typename Traits::PauseScreen>(
       endlevel_detail::className("PauseScreen", kGameName));
   setScrollRect(endlevel_detail::kShownArea);
   if (Traits::kFollowsFocus) {
@@ -74,32 +74,15 @@ void EndLevelGame<Game, Traits>::initialise() {
 }
 
 template <class Game, class Traits>
-void EndLevelGame<Game, Traits>::setPortal(const std::string& code) {
-  Traits::URLHandler::setPortal(code);
-}
-
-template <class Game, class Traits>
-void EndLevelGame<Game, Traits>::setOSDefinitions(const std::string& os) {
-  if (os == "android") setPortal("GP");
-  if (os == "ios") setPortal("APPS");
-  if (os == "amz") setPortal("AZS");
-}
-
-template <class Game, class Traits>
 void EndLevelGame<Game, Traits>::backHandler(engine::MouseEvent&) {
   auto holder = parentShared();
   if (!holder) return;
   holder->removeChild(this);
-  if (soundController) {
-    soundController->stopAllSoundEffects();
-    soundController->stopAllMusics();
+  if (Game::soundController) {
+    Game::soundController->stopAllSoundEffects();
+    Game::soundController->stopAllMusics();
   }
   engine::Runtime::current().sound().stopAll();
-}
-
-template <class Game, class Traits>
-void EndLevelGame<Game, Traits>::closeGame() {
-  engine::exitApplication(0);
 }
 
 // --- screen flow ---
@@ -115,18 +98,18 @@ T& EndLevelGame<Game, Traits>::build(std::shared_ptr<T>& field, const char* scre
 template <class Game, class Traits>
 void EndLevelGame<Game, Traits>::createWelcome() {
   game().beforeScreen(1);
-  build(welcome, "Welcome").init();
+  build(this->welcome, "Welcome").init();
   resetScore();
-  soundController->stopAllSoundEffects();
+  Game::soundController->stopAllSoundEffects();
   playTransition(1);
-  soundController->playMusic(SC::MUSIC_WELCOME);
+  Game::soundController->playMusic(SC::MUSIC_WELCOME);
   game().afterScreen(1);
 }
 
 template <class Game, class Traits>
 void EndLevelGame<Game, Traits>::createInstruction() {
   game().beforeScreen(2);
-  build(instruction, "Instruction").init();
+  build(this->instruction, "Instruction").init();
   playTransition(2);
   game().afterScreen(2);
 }
@@ -134,7 +117,7 @@ void EndLevelGame<Game, Traits>::createInstruction() {
 template <class Game, class Traits>
 void EndLevelGame<Game, Traits>::createCreditScreen() {
   game().beforeScreen(3);
-  build(creditScreen, "CreditScreen").init();
+  build(this->creditScreen, "CreditScreen").init();
   playTransition(3);
   game().afterScreen(3);
 }
@@ -142,7 +125,7 @@ void EndLevelGame<Game, Traits>::createCreditScreen() {
 template <class Game, class Traits>
 void EndLevelGame<Game, Traits>::createTutorial() {
   game().beforeScreen(4);
-  build(tutorial, "Tutorial").init();
+  build(this->tutorial, "Tutorial").init();
   playTransition(4);
   decideSound();
   game().afterScreen(4);
@@ -152,10 +135,10 @@ template <class Game, class Traits>
 void EndLevelGame<Game, Traits>::createYouWin() {
   game().beforeScreen(6);
   clearGraphics();
-  build(youWin, "YouWin").init();
+  build(this->youWin, "YouWin").init();
   playTransition(6);
-  soundController->stopAllSoundEffects();
-  soundController->playMusic(SC::MUSIC_YOUWIN);
+  Game::soundController->stopAllSoundEffects();
+  Game::soundController->playMusic(SC::MUSIC_YOUWIN);
   game().afterScreen(6);
 }
 
@@ -164,11 +147,11 @@ void EndLevelGame<Game, Traits>::createYouLose() {
   game().beforeScreen(7);
   engine::Runtime::current().pointer().setCursorVisible(true);
   clearGraphics();
-  build(youLose, "YouLose").init();
+  build(this->youLose, "YouLose").init();
   playTransition(7);
-  soundController->stopAllSoundEffects();
-  soundController->stopSound(Traits::kSoundStoppedOnLose);
-  soundController->playMusic(SC::MUSIC_GAMEOVER);
+  Game::soundController->stopAllSoundEffects();
+  Game::soundController->stopSound(Traits::kSoundStoppedOnLose);
+  Game::soundController->playMusic(SC::MUSIC_GAMEOVER);
   game().afterScreen(7);
 }
 
@@ -178,43 +161,43 @@ void EndLevelGame<Game, Traits>::playTransition(int n) {
   restoreSilencedSound();
   switch (n) {
     case 1:
-      showAtBack(welcome);
-      removeInstruction();
-      removeCreditScreen();
-      removeYouWin();
-      removeYouLose();
+      showAtBack(this->welcome);
+      this->removeInstruction();
+      this->removeCreditScreen();
+      this->removeYouWin();
+      this->removeYouLose();
       break;
     case 2:
-      showAtBack(instruction);
-      removeWelcome();
+      showAtBack(this->instruction);
+      this->removeWelcome();
       break;
     case 3:
-      showAtBack(creditScreen);
-      removeWelcome();
+      showAtBack(this->creditScreen);
+      this->removeWelcome();
       break;
     case 4:
-      showAtBack(tutorial);
-      removeWelcome();
-      removeContainer();
+      showAtBack(this->tutorial);
+      this->removeWelcome();
+      this->removeContainer();
       break;
     case 5:
-      showAtBack(container);
-      removeWelcome();
-      removeTutorial();
+      showAtBack(this->container);
+      this->removeWelcome();
+      this->removeTutorial();
       break;
     case 6:
-      showAtBack(youWin);
-      removeTutorial();
-      removeContainer();
+      showAtBack(this->youWin);
+      this->removeTutorial();
+      this->removeContainer();
       break;
     case 7:
-      showAtBack(youLose);
-      if (container) {
-        container->removeListeners();
-        soundController->stopAllSoundEffects();
-        removeContainer();
+      showAtBack(this->youLose);
+      if (this->container) {
+        this->container->removeListeners();
+        Game::soundController->stopAllSoundEffects();
+        this->removeContainer();
       }
-      removeTutorial();
+      this->removeTutorial();
       break;
   }
   game().transitionDone(n);
@@ -222,79 +205,26 @@ void EndLevelGame<Game, Traits>::playTransition(int n) {
 
 template <class Game, class Traits>
 void EndLevelGame<Game, Traits>::stopLevelSounds() {
-  soundController->stopCurrentSound();
-  soundController->stopCurrentMusic();
+  Game::soundController->stopCurrentSound();
+  Game::soundController->stopCurrentMusic();
 }
 
 template <class Game, class Traits>
 void EndLevelGame<Game, Traits>::clearGraphics() {
-  if (container) {
+  if (this->container) {
     game().stopLevelSounds();
-    container->removeListeners();
-    takeOff(container);
-    container->stop();
+    this->container->removeListeners();
+    takeOff(this->container);
+    this->container->stop();
     engine::Runtime::current().sound().stopAll();
-    container.reset();
-    requestMemoryCollection();
+    this->container.reset();
+    this->requestMemoryCollection();
     return;
   }
-  if (welcome) return removeWelcome();
-  if (tutorial) return removeTutorial();
-  if (youLose) return removeYouLose();
-  if (youWin) return removeYouWin();
-}
-
-template <class Game, class Traits>
-void EndLevelGame<Game, Traits>::showAtBack(const std::shared_ptr<engine::DisplayObject>& screen) {
-  if (!screen) return;
-  if (screen->parent() == this)
-    setChildIndex(screen.get(), 0);
-  else
-    addChildAt(screen, 0);
-}
-
-template <class Game, class Traits>
-void EndLevelGame<Game, Traits>::takeOff(const std::shared_ptr<engine::DisplayObject>& screen) {
-  if (screen && screen->parent() == this) removeChild(screen.get());
-}
-
-template <class Game, class Traits>
-void EndLevelGame<Game, Traits>::removeWelcome() {
-  takeOff(welcome);
-  welcome.reset();
-}
-template <class Game, class Traits>
-void EndLevelGame<Game, Traits>::removeInstruction() {
-  takeOff(instruction);
-  instruction.reset();
-}
-template <class Game, class Traits>
-void EndLevelGame<Game, Traits>::removeCreditScreen() {
-  takeOff(creditScreen);
-  creditScreen.reset();
-}
-template <class Game, class Traits>
-void EndLevelGame<Game, Traits>::removeTutorial() {
-  takeOff(tutorial);
-  tutorial.reset();
-}
-template <class Game, class Traits>
-void EndLevelGame<Game, Traits>::removeYouWin() {
-  takeOff(youWin);
-  youWin.reset();
-}
-template <class Game, class Traits>
-void EndLevelGame<Game, Traits>::removeYouLose() {
-  takeOff(youLose);
-  youLose.reset();
-}
-
-template <class Game, class Traits>
-void EndLevelGame<Game, Traits>::removeContainer() {
-  if (!container) return;
-  container->removeListeners();
-  takeOff(container);
-  container.reset();
+  if (this->welcome) return this->removeWelcome();
+  if (this->tutorial) return this->removeTutorial();
+  if (this->youLose) return this->removeYouLose();
+  if (this->youWin) return this->removeYouWin();
 }
 
 // --- level progression and level music ---
@@ -311,7 +241,7 @@ void EndLevelGame<Game, Traits>::startLevel() {
   // The container builds the level for currentLevel before it is shown.
   auto fresh = domain()->template create<typename Traits::Container>(
       endlevel_detail::className("Container", kGameName), &game());
-  container = fresh;
+  this->container = fresh;
   fresh->init();
   playTransition(5);
 }
@@ -327,10 +257,10 @@ void EndLevelGame<Game, Traits>::endLevel(int n) {
   if (n == 0) {
     createYouLose();
     trackScreen("GameLose");
-  } else if (currentLevel < maxLevel) {
-    ++currentLevel;
+  } else if (Game::currentLevel < this->maxLevel) {
+    ++Game::currentLevel;
     createTutorial();
-    trackScreen(std::to_string(currentLevel));
+    trackScreen(std::to_string(Game::currentLevel));
   } else {
     createYouWin();
     trackScreen("GameWin");
@@ -340,16 +270,16 @@ void EndLevelGame<Game, Traits>::endLevel(int n) {
 template <class Game, class Traits>
 void EndLevelGame<Game, Traits>::decideSound() {
   const auto& music = Traits::kLevelMusic;
-  if (currentLevel >= 1 && currentLevel <= static_cast<int>(music.size()))
-    soundController->playMusic(music[static_cast<std::size_t>(currentLevel - 1)]);
+  if (Game::currentLevel >= 1 && Game::currentLevel <= static_cast<int>(music.size()))
+    Game::soundController->playMusic(music[static_cast<std::size_t>(Game::currentLevel - 1)]);
 }
 
 template <class Game, class Traits>
 void EndLevelGame<Game, Traits>::resetScore() {
-  totalScore = levelScore = bonusScore = 0;
+  Game::totalScore = Game::levelScore = Game::bonusScore = 0;
   resetFields(Game::levelScores());
-  starCount = 0;
-  star = 0;
+  Game::starCount = 0;
+  Game::star = 0;
 }
 
 // --- pause, resume and activation ---
@@ -361,7 +291,7 @@ PauseOverSnapshot<Game> EndLevelGame<Game, Traits>::pausing() {
 
 template <class Game, class Traits>
 bool EndLevelGame<Game, Traits>::pauseScreenShown() const {
-  return pauseScreen && pauseScreen->parent() == this;
+  return this->pauseScreen && this->pauseScreen->parent() == this;
 }
 template <class Game, class Traits>
 void EndLevelGame<Game, Traits>::pauseGame() {

@@ -30,49 +30,24 @@ StateFields withLevel(int n, double* total, double* level, double* bonus) {
 }
 }  // namespace level_scores_detail
 
-template <class Game>
-struct LevelScores<Game, 1> : LevelScores<Game, 0> {
-  static inline double totalScore1 = 0, levelScore1 = 0, bonusScore1 = 0;
-  static StateFields levelScores() {
-    return level_scores_detail::withLevel<LevelScores<Game, 0>>(1, &totalScore1, &levelScore1,
-                                                                &bonusScore1);
-  }
-};
+// Level N's three fields on top of the levels before it. The names are the
+// ones scripts read, so they are spelt out by the preprocessor.
+#define TOVI_LEVEL_SCORES(N, BEFORE)                                              \
+  template <class Game>                                                           \
+  struct LevelScores<Game, N> : LevelScores<Game, BEFORE> {                       \
+    static inline double totalScore##N = 0, levelScore##N = 0, bonusScore##N = 0; \
+    static StateFields levelScores() {                                            \
+      return level_scores_detail::withLevel<LevelScores<Game, BEFORE>>(           \
+          N, &totalScore##N, &levelScore##N, &bonusScore##N);                     \
+    }                                                                             \
+  };
 
-template <class Game>
-struct LevelScores<Game, 2> : LevelScores<Game, 1> {
-  static inline double totalScore2 = 0, levelScore2 = 0, bonusScore2 = 0;
-  static StateFields levelScores() {
-    return level_scores_detail::withLevel<LevelScores<Game, 1>>(2, &totalScore2, &levelScore2,
-                                                                &bonusScore2);
-  }
-};
+TOVI_LEVEL_SCORES(1, 0)
+TOVI_LEVEL_SCORES(2, 1)
+TOVI_LEVEL_SCORES(3, 2)
+TOVI_LEVEL_SCORES(4, 3)
+TOVI_LEVEL_SCORES(5, 4)
 
-template <class Game>
-struct LevelScores<Game, 3> : LevelScores<Game, 2> {
-  static inline double totalScore3 = 0, levelScore3 = 0, bonusScore3 = 0;
-  static StateFields levelScores() {
-    return level_scores_detail::withLevel<LevelScores<Game, 2>>(3, &totalScore3, &levelScore3,
-                                                                &bonusScore3);
-  }
-};
-
-template <class Game>
-struct LevelScores<Game, 4> : LevelScores<Game, 3> {
-  static inline double totalScore4 = 0, levelScore4 = 0, bonusScore4 = 0;
-  static StateFields levelScores() {
-    return level_scores_detail::withLevel<LevelScores<Game, 3>>(4, &totalScore4, &levelScore4,
-                                                                &bonusScore4);
-  }
-};
-
-template <class Game>
-struct LevelScores<Game, 5> : LevelScores<Game, 4> {
-  static inline double totalScore5 = 0, levelScore5 = 0, bonusScore5 = 0;
-  static StateFields levelScores() {
-    return level_scores_detail::withLevel<LevelScores<Game, 4>>(5, &totalScore5, &levelScore5,
-                                                                &bonusScore5);
-  }
-};
+#undef TOVI_LEVEL_SCORES
 
 }  // namespace common::frame

@@ -8,8 +8,10 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
 #include "engine/events/MouseEvent.h"
+#include "games/common/frame/FrameScreens.h"
 #include "games/common/frame/FrameState.h"
 #include "games/common/frame/LevelScores.h"
+#include "games/common/frame/ScreenClasses.h"
 
 namespace common::frame {
 
@@ -20,24 +22,6 @@ inline std::string className(const char* screen, const char* game) {
 }
 }  // namespace story_detail
 
-// The classes a story game's Traits name, in one list.
-template <class SoundControllerT, class URLHandlerT, class WelcomeT, class InstructionT,
-          class CreditScreenT, class SettingScreenT, class TutorialT, class YouWinT, class YouLoseT,
-          class ContainerT, class PauseScreenT>
-struct StoryClasses {
-  using SoundController = SoundControllerT;
-  using URLHandler = URLHandlerT;
-  using Welcome = WelcomeT;
-  using Instruction = InstructionT;
-  using CreditScreen = CreditScreenT;
-  using SettingScreen = SettingScreenT;
-  using Tutorial = TutorialT;
-  using YouWin = YouWinT;
-  using YouLose = YouLoseT;
-  using Container = ContainerT;
-  using PauseScreen = PauseScreenT;
-};
-
 // The document class of the story games: levels played one into the next
 // with a clock and a bar, a settings panel over the welcome, a pause screen
 // over a still picture of the level that can also lead home, and the
@@ -46,29 +30,37 @@ struct StoryClasses {
 // `Game` is the game's document class, derived from this. `Traits`:
 //   kGameName          "Zorbo": the state's names for scripts and the class
 //                      names "Welcome_<Game>", "Container_<Game>"...
-//   the classes        (deriving from StoryClasses names them all)
+//   the classes        (deriving from ScreenClasses names them all), and
+//                      SettingScreen
 //   kMaxLevel          the last level number
 //   kScoreLevels       how many per-level score fields the game has
 //   kClipped           whether the game is clipped to the 800 x 480 stage
 //   kFollowsFocus      whether the application losing focus pauses the game
 //   kLevelUpBlocksPause  whether an open level-up panel refuses the pause screen
 //   kInstructionState, kCreditState  the GameState of those screens (nullptr: unchanged)
+//   kWinMusic, kLoseMusic  the music of the result screens
+//   kTutorialTransition    the transition that shows a level's intro
 //
 // The game declares its own flow (the numbered transitions and what differs
-// in them): playTransition(n), clearGraphics(), clearGraphics1(),
-// createTutorial(), createYouWin(), createYouLose(), startGame() and
+// in them): playTransition(n), clearGraphics1(), startGame() and
 // playLevelSound() (the sound of a replayed level). Hooks it may declare in
 // place of the empty ones below:
 //   onMain()          start-up, just before the welcome
 //   beforeWelcome()   first thing of every welcome
 //   levelShown()      after a level's container is shown
+//   tutorialSound()   the sound a level's intro starts (by default playLevelSound())
 //   afterResume()     after the pause screen went and the volumes came back
+//   leavingWinScreen(), leavingLoseScreen()  before clearGraphics takes one off
+//   preparingWinScreen()   the built win screen before its transition (it
+//                          starts it, or transition 6 does)
+//   preparingLoseScreen()  the built lose screen before it starts
 //   static StateFields gameFields()  its own class-wide fields
 //
 // The member functions are defined in StoryGameImpl.h, which only the game's
 // own instantiation file includes.
 template <class Game, class Traits>
 class StoryGame : public engine::MovieClip,
+                  public FrameScreens<Game, Traits>,
                   public FrameState<Game, typename Traits::SoundController>,
                   public LevelScores<Game, Traits::kScoreLevels> {
   using State = FrameState<Game, typename Traits::SoundController>;
@@ -76,18 +68,6 @@ class StoryGame : public engine::MovieClip,
  public:
   using SC = typename Traits::SoundController;
   static constexpr const char* kGameName = Traits::kGameName;
-
-  using State::bonusScore;
-  using State::currentLevel;
-  using State::isLevelUp;
-  using State::levelScore;
-  using State::musicOff;
-  using State::Paused;
-  using State::soundController;
-  using State::soundOff;
-  using State::star;
-  using State::starCount;
-  using State::totalScore;
 
   // ---- Class-wide flags the story's levels share ----
   static inline bool levelup = false;
@@ -109,18 +89,7 @@ class StoryGame : public engine::MovieClip,
   static void resetState();
 
   // ---- Fields of the object ----
-  int maxLevel = Traits::kMaxLevel;
-  bool goingToClose = false;
-  std::shared_ptr<typename Traits::Welcome> welcome;
-  std::shared_ptr<typename Traits::Instruction> instruction;
-  std::shared_ptr<typename Traits::CreditScreen> creditScreen;
   std::shared_ptr<typename Traits::SettingScreen> setting;
-  std::shared_ptr<typename Traits::Tutorial> tutorial;
-  std::shared_ptr<typename Traits::YouWin> youWin;
-  std::shared_ptr<typename Traits::YouLose> youLose;
-  std::shared_ptr<typename Traits::Container> container;
-  std::shared_ptr<typename Traits::PauseScreen> pauseScreen;
-  std::shared_ptr<engine::Bitmap> pausedBmp;
   std::shared_ptr<engine::Sprite> backBt;
 
   StoryGame();
@@ -129,11 +98,6 @@ class StoryGame : public engine::MovieClip,
   // ---- Start-up ----
   void Main();
   void initialise();
-  void setPortal(const std::string& code = "GP");
-  void setOSDefinitions(const std::string& os);
-  // Ends the application; the close buttons set goingToClose first, and
-  // ending here means goingToClose can never block a later pause.
-  void closeGame();
 
   // ---- Screen flow ----
   void createWelcome();
@@ -142,6 +106,12 @@ class StoryGame : public engine::MovieClip,
   void removeCreditScreen();
   void createSetting();
   void removeSettingScreen();
+  // Takes off what is shown, first of: the level (every sound stopped), the
+  // welcome, the lose screen, the win screen, the tutorial.
+  void clearGraphics();
+  void createTutorial();
+  void createYouWin();
+  void createYouLose();
 
   // ---- Level progression ----
   void startLevel();
@@ -159,7 +129,12 @@ class StoryGame : public engine::MovieClip,
   void onMain() {}
   void beforeWelcome() {}
   void levelShown() {}
+  void tutorialSound() { static_cast<Game&>(*this).playLevelSound(); }
   void afterResume() {}
+  void leavingWinScreen() {}
+  void leavingLoseScreen() {}
+  void preparingWinScreen() {}
+  void preparingLoseScreen() {}
 
  protected:
   // Builds a screen into its field on first need.
@@ -168,17 +143,18 @@ class StoryGame : public engine::MovieClip,
     if (!field && domain())
       field = domain()->template create<T>(story_detail::className(screen, kGameName));
   }
-  // Takes a screen off the display when it is shown and always empties its
-  // field; the object lives on while a handler of its own still runs.
-  template <class T>
-  void removeScreen(std::shared_ptr<T>& screen) {
-    if (screen && isShown(screen.get())) removeChild(screen.get());
-    screen.reset();
-  }
-  void showAtBack(const std::shared_ptr<engine::DisplayObject>& screen);
-  void showAtFront(const std::shared_ptr<engine::DisplayObject>& screen);
-  bool isShown(const engine::DisplayObject* screen) const;
+  using FrameScreens<Game, Traits>::isShown;
+  using FrameScreens<Game, Traits>::removeScreen;
+  using FrameScreens<Game, Traits>::showAtBack;
+  using FrameScreens<Game, Traits>::showAtFront;
 
+  // The level's screen at the back; the welcome, the intro and the credits go.
+  void showLevelScreen() {
+    showAtBack(this->container);
+    removeScreen(this->welcome);
+    removeScreen(this->tutorial);
+    removeScreen(this->creditScreen);
+  }
   // Builds a fresh container for `currentLevel` and calls its init.
   void buildContainer();
   // Stops every sound, discards the level and drops the container.

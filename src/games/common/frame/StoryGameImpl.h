@@ -57,7 +57,7 @@ StoryGame<Game, Traits>::StoryGame() {
   if (auto* rt = engine::Runtime::currentOrNull())
     rt->state().set(std::string(kGameName) + ".goingToClose",
                     [this]() -> std::optional<engine::ScriptValue> {
-                      return engine::ScriptValue(goingToClose);
+                      return engine::ScriptValue(this->goingToClose);
                     });
   addEventListener(engine::Event::ADDED_TO_STAGE, this, &StoryGame::addStageHandler, false, 0,
                    true);
@@ -73,7 +73,7 @@ void StoryGame<Game, Traits>::addStageHandler(engine::Event&) {
   // Start-up runs once: a later re-adding of the root starts nothing.
   removeEventListener(engine::Event::ADDED_TO_STAGE, this, &StoryGame::addStageHandler);
   typename Traits::URLHandler urlHandler;
-  if (!parent() || !parent()->asMovieClip()) setPortal("GP");
+  if (!parent() || !parent()->asMovieClip()) this->setPortal("GP");
   gotoAndStop(1);
   if (Traits::kClipped) setScrollRect(engine::Rectangle{0, 0, 800, 480});
   Main();
@@ -83,9 +83,9 @@ void StoryGame<Game, Traits>::addStageHandler(engine::Event&) {
 
 template <class Game, class Traits>
 void StoryGame<Game, Traits>::Main() {
-  soundController = std::make_shared<SC>();
+  Game::soundController = std::make_shared<SC>();
   if (domain())
-    pauseScreen = domain()->template create<typename Traits::PauseScreen>(
+    this->pauseScreen = domain()->template create<typename Traits::PauseScreen>(
         story_detail::className("PauseScreen", kGameName));
   if (Traits::kFollowsFocus) {
     auto& app = engine::Runtime::current().application();
@@ -106,96 +106,50 @@ void StoryGame<Game, Traits>::initialise() {
 }
 
 template <class Game, class Traits>
-void StoryGame<Game, Traits>::setPortal(const std::string& code) {
-  Traits::URLHandler::setPortal(code);
-}
-
-template <class Game, class Traits>
-void StoryGame<Game, Traits>::setOSDefinitions(const std::string& os) {
-  if (os == "android") {
-    setPortal("GP");
-  } else if (os == "ios") {
-    setPortal("APPS");
-  } else if (os == "amz") {
-    setPortal("AZS");
-  }
-}
-
-template <class Game, class Traits>
 void StoryGame<Game, Traits>::backHandler(engine::MouseEvent&) {
   auto holder = parentShared();
   if (!holder) return;
-  if (soundController) {
-    soundController->stopAllSoundEffects();
-    soundController->stopAllMusics();
+  if (Game::soundController) {
+    Game::soundController->stopAllSoundEffects();
+    Game::soundController->stopAllMusics();
   }
   holder->removeChild(this);
-}
-
-template <class Game, class Traits>
-void StoryGame<Game, Traits>::closeGame() {
-  engine::exitApplication(0);
 }
 
 // ---- screen bookkeeping ----
 
 template <class Game, class Traits>
-bool StoryGame<Game, Traits>::isShown(const engine::DisplayObject* screen) const {
-  return screen && screen->parent() == this;
-}
-
-template <class Game, class Traits>
-void StoryGame<Game, Traits>::showAtBack(const std::shared_ptr<engine::DisplayObject>& screen) {
-  if (!screen) return;
-  if (isShown(screen.get())) {
-    setChildIndex(screen.get(), 0);
-  } else {
-    addChildAt(screen, 0);
-  }
-}
-
-template <class Game, class Traits>
-void StoryGame<Game, Traits>::showAtFront(const std::shared_ptr<engine::DisplayObject>& screen) {
-  if (!screen) return;
-  if (isShown(screen.get())) {
-    setChildIndex(screen.get(), numChildren() - 1);
-  } else {
-    addChild(screen);
-  }
-}
-
-template <class Game, class Traits>
 void StoryGame<Game, Traits>::buildContainer() {
   if (domain())
-    container = domain()->template create<typename Traits::Container>(
+    this->container = domain()->template create<typename Traits::Container>(
         story_detail::className("Container", kGameName));
-  if (container) container->init();
+  if (this->container) this->container->init();
 }
 
 template <class Game, class Traits>
 void StoryGame<Game, Traits>::dropContainer(bool stopEffects) {
-  if (!container) return;
-  auto held = container;
+  if (!this->container) return;
+  auto held = this->container;
   held->removeListeners();
-  if (stopEffects && soundController) soundController->stopAllSoundEffects();
+  if (stopEffects && Game::soundController) Game::soundController->stopAllSoundEffects();
   if (isShown(held.get())) removeChild(held.get());
-  container.reset();
+  this->container.reset();
 }
 
 template <class Game, class Traits>
 void StoryGame<Game, Traits>::tearDownContainer() {
-  if (!container) return;
-  auto held = container;
-  if (soundController) {
-    soundController->stopCurrentSound();
-    soundController->stopCurrentMusic();
-    soundController->stopAllSoundEffects();
-    soundController->stopAllMusics();
+  if (!this->container) return;
+  auto held = this->container;
+  if (Game::soundController) {
+    Game::soundController->stopCurrentSound();
+    Game::soundController->stopCurrentMusic();
+    Game::soundController->stopAllSoundEffects();
+    Game::soundController->stopAllMusics();
   }
   held->removeListeners();
   if (isShown(held.get())) removeChild(held.get());
   engine::Runtime::current().sound().stopAll();
-  container.reset();
+  this->container.reset();
   // A memory-collection request would go here; shared ownership already
   // releases the level once its last handler has returned, so it is a no-op.
 }
@@ -204,21 +158,22 @@ void StoryGame<Game, Traits>::tearDownContainer() {
 
 template <class Game, class Traits>
 void StoryGame<Game, Traits>::createWelcome() {
-  currentLevel = 1;
+  Game::currentLevel = 1;
   game().beforeWelcome();
   game().clearGraphics1();
   restoreSilencedSound();
-  build(welcome, "Welcome");
-  if (welcome) welcome->init();
+  build(this->welcome, "Welcome");
+  if (this->welcome) this->welcome->init();
   resetScore();
-  if (youWin || instruction || youLose || creditScreen || container || setting || tutorial) {
+  if (this->youWin || this->instruction || this->youLose || this->creditScreen || this->container ||
+      setting || this->tutorial) {
     game().playTransition(1);
   } else {
-    showAtBack(welcome);
+    showAtBack(this->welcome);
   }
-  if (soundController) {
-    soundController->stopAllSoundEffects();
-    soundController->playMusic(SC::MUSIC_WELCOME);
+  if (Game::soundController) {
+    Game::soundController->stopAllSoundEffects();
+    Game::soundController->playMusic(SC::MUSIC_WELCOME);
   }
 }
 
@@ -226,8 +181,8 @@ template <class Game, class Traits>
 void StoryGame<Game, Traits>::createInstruction() {
   if (Traits::kInstructionState) GameState = Traits::kInstructionState;
   restoreSilencedSound();
-  build(instruction, "Instruction");
-  if (instruction) instruction->init();
+  build(this->instruction, "Instruction");
+  if (this->instruction) this->instruction->init();
   game().playTransition(2);
 }
 
@@ -235,15 +190,15 @@ template <class Game, class Traits>
 void StoryGame<Game, Traits>::createCreditScreen() {
   if (Traits::kCreditState) GameState = Traits::kCreditState;
   restoreSilencedSound();
-  build(creditScreen, "CreditScreen");
-  if (creditScreen) creditScreen->init();
+  build(this->creditScreen, "CreditScreen");
+  if (this->creditScreen) this->creditScreen->init();
   game().playTransition(3);
 }
 
 template <class Game, class Traits>
 void StoryGame<Game, Traits>::removeCreditScreen() {
   GameState = "setting";
-  removeScreen(creditScreen);
+  removeScreen(this->creditScreen);
 }
 
 template <class Game, class Traits>
@@ -261,12 +216,67 @@ void StoryGame<Game, Traits>::removeSettingScreen() {
   removeScreen(setting);
 }
 
+template <class Game, class Traits>
+void StoryGame<Game, Traits>::clearGraphics() {
+  if (this->container) {
+    tearDownContainer();
+  } else if (this->welcome) {
+    removeScreen(this->welcome);
+  } else if (this->youLose) {
+    game().leavingLoseScreen();
+    removeScreen(this->youLose);
+  } else if (this->youWin) {
+    game().leavingWinScreen();
+    removeScreen(this->youWin);
+  } else if (this->tutorial) {
+    removeScreen(this->tutorial);
+  }
+}
+
+template <class Game, class Traits>
+void StoryGame<Game, Traits>::createTutorial() {
+  GameState = "play";
+  restoreSilencedSound();
+  build(this->tutorial, "Tutorial");
+  if (this->tutorial) this->tutorial->init();
+  game().playTransition(Traits::kTutorialTransition);
+  game().tutorialSound();
+}
+
+template <class Game, class Traits>
+void StoryGame<Game, Traits>::createYouWin() {
+  GameState = "play";
+  clearGraphics();
+  restoreSilencedSound();
+  build(this->youWin, "YouWin");
+  if (this->youWin) game().preparingWinScreen();
+  game().playTransition(6);
+  if (Game::soundController) Game::soundController->playMusic(Traits::kWinMusic);
+}
+
+template <class Game, class Traits>
+void StoryGame<Game, Traits>::createYouLose() {
+  GameState = "play";
+  clearGraphics();
+  restoreSilencedSound();
+  build(this->youLose, "YouLose");
+  if (this->youLose) {
+    game().preparingLoseScreen();
+    this->youLose->init();
+  }
+  game().playTransition(7);
+  if (Game::soundController) {
+    Game::soundController->stopAllSoundEffects();
+    Game::soundController->playMusic(Traits::kLoseMusic);
+  }
+}
+
 // ---- level progression ----
 
 template <class Game, class Traits>
 void StoryGame<Game, Traits>::startLevel() {
   GameState = "game";
-  game().clearGraphics();
+  clearGraphics();
   restoreSilencedSound();
   buildContainer();
   game().playTransition(5);
@@ -279,70 +289,71 @@ void StoryGame<Game, Traits>::startLevel() {
 
 template <class Game, class Traits>
 void StoryGame<Game, Traits>::nextLevel() {
-  if (currentLevel <= maxLevel) {
+  if (Game::currentLevel <= this->maxLevel) {
     startLevel();
   } else {
-    game().createYouWin();
+    createYouWin();
   }
 }
 
 template <class Game, class Traits>
 void StoryGame<Game, Traits>::resetScore() {
   finalScore = 0;
-  totalScore = 0;
+  Game::totalScore = 0;
   for (const StateField& f : Game::levelScores())
     if (f.name.starts_with("totalScore")) *std::get<double*>(f.field) = 0;
-  star = 0;
-  starCount = 0;
+  Game::star = 0;
+  Game::starCount = 0;
 }
 
 // ---- pause ----
 
 template <class Game, class Traits>
 void StoryGame<Game, Traits>::pauseGame() {
-  if (goingToClose) return;
-  if (container && !(Traits::kLevelUpBlocksPause && isLevelUp) && pauseScreen) {
-    showAtFront(pauseScreen);
-    pauseScreen->init();
+  if (this->goingToClose) return;
+  if (this->container && !(Traits::kLevelUpBlocksPause && Game::isLevelUp) && this->pauseScreen) {
+    showAtFront(this->pauseScreen);
+    this->pauseScreen->init();
     GameState = "pause";
-    if (!pausedBmp) {
-      pausedBmp = std::make_shared<engine::Bitmap>(
+    if (!this->pausedBmp) {
+      this->pausedBmp = std::make_shared<engine::Bitmap>(
           std::make_shared<engine::BitmapData>(800, 480, true, 0xFFFFFFFF));
     }
     // The level keeps running beneath; the picture hides it.
-    pausedBmp->bitmapData()->draw(*container);
-    if (pausedBmp->parent() != pauseScreen.get()) pauseScreen->addChildAt(pausedBmp, 0);
-    Paused = true;
+    this->pausedBmp->bitmapData()->draw(*this->container);
+    if (this->pausedBmp->parent() != this->pauseScreen.get())
+      this->pauseScreen->addChildAt(this->pausedBmp, 0);
+    Game::Paused = true;
   } else {
     silencedWithoutPauseScreen_ = true;
   }
-  if (soundController) {
-    soundController->setMusicVolume(0);
-    soundController->setSoundVolume(0);
+  if (Game::soundController) {
+    Game::soundController->setMusicVolume(0);
+    Game::soundController->setSoundVolume(0);
   }
 }
 
 template <class Game, class Traits>
 void StoryGame<Game, Traits>::unpauseGame() {
-  if (pauseScreen && isShown(pauseScreen.get())) {
-    pauseScreen->remove();
-    if (soundController) soundController->playSound(SC::SOUND_CLICK);
-    Paused = false;
-    removeChild(pauseScreen.get());
+  if (this->pauseScreen && isShown(this->pauseScreen.get())) {
+    this->pauseScreen->remove();
+    if (Game::soundController) Game::soundController->playSound(SC::SOUND_CLICK);
+    Game::Paused = false;
+    removeChild(this->pauseScreen.get());
   }
-  if (pausedBmp) {
-    if (pauseScreen && pausedBmp->parent() == pauseScreen.get())
-      pauseScreen->removeChild(pausedBmp.get());
-    pausedBmp.reset();
+  if (this->pausedBmp) {
+    if (this->pauseScreen && this->pausedBmp->parent() == this->pauseScreen.get())
+      this->pauseScreen->removeChild(this->pausedBmp.get());
+    this->pausedBmp.reset();
   }
   silencedWithoutPauseScreen_ = false;
-  if (soundController) {
-    if (!musicOff) soundController->setMusicVolume(story_detail::kVolume);
-    if (!soundOff) soundController->setSoundVolume(story_detail::kVolume);
+  if (Game::soundController) {
+    if (!Game::musicOff) Game::soundController->setMusicVolume(story_detail::kVolume);
+    if (!Game::soundOff) Game::soundController->setSoundVolume(story_detail::kVolume);
   }
   game().afterResume();
   isPause = false;
-  Paused = false;
+  Game::Paused = false;
   if (pauseHome) {
     pauseHome = false;
     createWelcome();
@@ -353,9 +364,9 @@ template <class Game, class Traits>
 void StoryGame<Game, Traits>::restoreSilencedSound() {
   if (!silencedWithoutPauseScreen_) return;
   silencedWithoutPauseScreen_ = false;
-  if (!soundController) return;
-  if (!musicOff) soundController->setMusicVolume(story_detail::kVolume);
-  if (!soundOff) soundController->setSoundVolume(story_detail::kVolume);
+  if (!Game::soundController) return;
+  if (!Game::musicOff) Game::soundController->setMusicVolume(story_detail::kVolume);
+  if (!Game::soundOff) Game::soundController->setSoundVolume(story_detail::kVolume);
 }
 
 template <class Game, class Traits>
