@@ -17,7 +17,8 @@
 #include "games/pannik/Container_Pannik.h"
 #include "games/pannik/levels/Step1_Pannik.h"
 #include "games/posyla/Container_Posyla.h"
-#include "games/posyla/levels/StandInLevel_Posyla.h"
+#include "games/posyla/levels/Step1_Posyla.h"
+#include "games/posyla/levels/Step4_Posyla.h"
 
 namespace {
 
@@ -58,6 +59,10 @@ struct StandInLevels {
   template <class F>
   static void loseLevelByItself(F& f) {
     f.play("tap **.testLose\n");
+  }
+  template <class F>
+  static void openLevelUp(F& f) {
+    f.play("tap **.testLevelUp\n");
   }
 };
 
@@ -106,6 +111,10 @@ struct RealLevels {
     first->m.tempTime = 0;
     f.rt_.ticks(40);
   }
+  template <class F>
+  static void openLevelUp(F&) {
+    F::Game::isLevelUp = true;  // the level's panel has started
+  }
 };
 // Each game's table plus what its tests need to know of it.
 struct PannikEnd : frame_test::PannikTable, RealLevels<pannik::Step1_Pannik> {
@@ -117,9 +126,67 @@ struct HaybellEnd : frame_test::HaybellTable, RealLevels<haybell::Step1_Haybell>
   static inline const std::vector<std::string> kReports{"2", "3", "GameWin"};
 };
 // The last level reaches the win screen itself, unreported.
-struct PosylaEnd : frame_test::PosylaTable, StandInLevels<posyla::StandInLevel_Posyla> {
+struct PosylaEnd : frame_test::PosylaTable {
   static constexpr int kResumeMusic = 60;
   static inline const std::vector<std::string> kReports{"2", "3", "4"};
+
+  // Posyla's real levels: clips of its library put into the level, the
+  // level's clock text, its time running out, its panel.
+  template <class F>
+  static std::shared_ptr<engine::MovieClip> playingClip(F& f, const char* which) {
+    auto clip = f.game->domain()->template create<engine::MovieClip>(
+        std::string(std::string(which) == "anim" ? "LevelClip" : "LevelHolder") + "_Posyla");
+    f.game->container->step->addChild(clip);
+    clip->play();
+    return clip;
+  }
+  template <class F>
+  static std::string clock(F& f) {
+    auto field = f.game->container->step->template child<engine::TextField>("txtTime");
+    return field ? field->text() : std::string();
+  }
+  static constexpr int kClockTicks = 60;
+  template <class F>
+  static void expectClockRunsAgain(F& f, const std::string& before) {
+    f.rt_.ticks(60);
+    EXPECT_NE(clock(f), before) << "the clock runs again";
+  }
+  static void expectLevelDrawn(const engine::BitmapData& picture) {
+    EXPECT_EQ(picture.getPixel32(600, 300) >> 24, 0xFFu) << "the level is drawn";
+  }
+  // Level 1 stands still on the home, where its set-up sends it.
+  template <class F>
+  static void expectStartedOnFrame1(F& f) {
+    EXPECT_EQ(f.game->container->step->currentFrame(), 2);
+    EXPECT_FALSE(f.game->container->step->isPlaying());
+  }
+  // Levels 1 to 3 end through endLevel; the last one through its own panel.
+  template <class F>
+  static void winLevel(F& f) {
+    auto* last = dynamic_cast<posyla::Step4_Posyla*>(f.game->container->step.get());
+    if (!last) {
+      f.game->endLevel(1);
+      return;
+    }
+    last->ShowLevelUp();
+    f.play(
+        "until **.@Step4_Posyla.levelUp.label == \"endLevel\" within 20\n"
+        "tap **.@Step4_Posyla.levelUp.btnNext\n");
+  }
+  template <class F>
+  static void loseLevelByItself(F& f) {
+    auto* first = dynamic_cast<posyla::Step1_Posyla*>(f.game->container->step.get());
+    ASSERT_TRUE(first);
+    first->levelTime = 1;
+    first->tempTime = 0;
+    f.rt_.ticks(30);
+  }
+  template <class F>
+  static void openLevelUp(F& f) {
+    auto* first = dynamic_cast<posyla::Step1_Posyla*>(f.game->container->step.get());
+    ASSERT_TRUE(first);
+    first->finalLaugh();
+  }
 };
 
 template <class T>
@@ -357,9 +424,8 @@ TYPED_TEST(FocusFrame, DeactivationOutsideALevelOnlySilencesUntilActivation) {
 
   // With the level-up panel open there is no pause screen either.
   this->play("tap **.BtnPlay\ntap **.btnStart\n");
-  TestFixture::Game::isLevelUp = true;  // the level's panel has started
-  this->play("deactivate\n" + std::string("expect not exists ") + TestFixture::at("PauseScreen") +
-             "\n");
+  TypeParam::openLevelUp(*this);
+  this->play("deactivate\nexpect not exists " + TestFixture::at("PauseScreen") + "\n");
   EXPECT_EQ(this->musicVolume(), 0);
   this->rt_.activate();
   EXPECT_EQ(this->musicVolume(), 40);

@@ -78,7 +78,9 @@ TEST_F(PosylaFrame, TheLastLevelLostShowsTheLoseScreenUnreported) {
   play(
       "tap **.BtnPlay\nexpect **.@Tutorial_Posyla.frame == 4\n"
       "expect sound.Posyla.MUSIC_INGAME4.playing == true\n"
-      "tap **.btnStart\ntap **.testLose\n"
+      "tap **.btnStart\n");
+  rt_.ticks(4500);  // its clock runs out
+  play(
       "expect exists **.@YouLose_Posyla\n"
       "expect not exists **.@Container_Posyla\n"
       "expect sound.Posyla.MUSIC_GAMEOVER.playing == true\n");

@@ -29,6 +29,7 @@
 
 #include "engine/code/Domain.h"
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/MovieClip.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "engine/library/SymbolLibrary.h"
@@ -59,6 +60,9 @@ struct SceneRow {
   const char* game;    // the folder under src/games
   const char* symbol;  // the level's symbol
   std::vector<Scroll> scrolls;
+  // The frame of the level that shows the scene (0: as created). A level
+  // with several scenes has a row for each.
+  int frame = 0;
 };
 
 // Level 1 of Pannik rolls its shelves one section of 900 to the left per
@@ -73,6 +77,12 @@ const SceneRow kScenes[] = {
     {"zorbo", "Step1_Zorbo", {}},
     {"zorbo", "Step2_Zorbo", {}},
     {"zorbo", "Step7_Zorbo", {}},
+    // Posyla's level 1 shows its home on frames 2 to 11, the mall on 12.
+    {"posyla", "Step1_Posyla", {}, 2},
+    {"posyla", "Step1_Posyla", {}, 12},
+    {"posyla", "Step2_Posyla", {}},
+    {"posyla", "Step3_Posyla", {}},
+    {"posyla", "Step4_Posyla", {}},
 };
 
 std::string describe(const engine::Rectangle& r) {
@@ -228,6 +238,8 @@ class SceneLayout : public ::testing::TestWithParam<SceneRow> {
     domains_.push_back(domain);
     auto root = domain->create<engine::DisplayObject>(row.symbol, &rt_.stage());
     if (root) rt_.stage().addChild(root);
+    if (auto* clip = root && row.frame > 0 ? root->asMovieClip() : nullptr)
+      clip->gotoAndStop(row.frame);
     return root;
   }
 
@@ -409,7 +421,10 @@ TEST_P(SceneLayout, CaptionsAndTextsFitTheirBoxes) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, SceneLayout, ::testing::ValuesIn(kScenes),
                          [](const ::testing::TestParamInfo<SceneRow>& info) {
-                           return std::string(info.param.symbol);
+                           const std::string name = info.param.symbol;
+                           return info.param.frame > 0
+                                      ? name + "_frame" + std::to_string(info.param.frame)
+                                      : name;
                          });
 
 }  // namespace

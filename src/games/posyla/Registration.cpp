@@ -2,10 +2,10 @@
 
 #include "games/posyla/Container_Posyla.h"
 #include "games/posyla/Posyla.h"
-#include "games/posyla/levels/Step1_Posyla.h"
-#include "games/posyla/levels/Step2_Posyla.h"
-#include "games/posyla/levels/Step3_Posyla.h"
-#include "games/posyla/levels/Step4_Posyla.h"
+#include "games/posyla/levels/Level1Registration.h"
+#include "games/posyla/levels/Level2Registration.h"
+#include "games/posyla/levels/Level3Registration.h"
+#include "games/posyla/levels/Level4Registration.h"
 #include "games/posyla/screens/ScreenRegistration.h"
 #include "games/posyla/sound/SoundRegistration.h"
 
@@ -20,10 +20,10 @@ void registerModule(engine::ModuleRegistrar& r) {
   r.registerClass<Posyla>("Posyla");
   r.registerClass<Container_Posyla>("Container_Posyla");
   r.registerClass<Step_Posyla>("Step_Posyla");
-  r.registerClass<Step1_Posyla>("Step1_Posyla");
-  r.registerClass<Step2_Posyla>("Step2_Posyla");
-  r.registerClass<Step3_Posyla>("Step3_Posyla");
-  r.registerClass<Step4_Posyla>("Step4_Posyla");
+  registerLevel1(r);
+  registerLevel2(r);
+  registerLevel3(r);
+  registerLevel4(r);
   registerScreenClasses(r);
   registerSoundClasses(r);
   r.setRootClass("Posyla");

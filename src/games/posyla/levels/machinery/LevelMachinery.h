@@ -1,0 +1,214 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/display/MovieClip.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/TextField.h"
+#include "games/common/levels/ClipCallbacks.h"
+#include "games/common/levels/DragCopy.h"
+#include "games/common/levels/HintBubble.h"
+#include "games/common/levels/LevelClock.h"
+#include "games/common/levels/ScoreBar.h"
+#include "games/posyla/Step_Posyla.h"
+#include "games/posyla/levels/machinery/LevelParams.h"
+
+namespace posyla {
+class Posyla;
+}
+
+namespace posyla::machinery {
+
+// A cue of the level's sound table: play or stop one effect.
+struct Cue {
+  std::string_view name;
+  int id;
+  bool stop = false;
+};
+
+// A mood step: a character at label `from` goes to `to` and `cue` plays. A
+// `from` starting with "*" matches any label holding the rest ("*ExpNormal");
+// a `to` of "+1" or "-1" steps the clip one frame on or back (the frames of an
+// expression run).
+struct Mood {
+  std::string_view from;
+  std::string_view to;
+  std::string_view cue;
+};
+
+// Which labels keep each looping mood sound running (besides the expression
+// runs: "ExpSobbing" keeps the sob, "ExpTense" the tense sound).
+struct LoopKeeps {
+  std::span<const std::string_view> cry, sob, watch, tense;
+  bool stopAllWhileCarried = true;
+};
+
+// The machinery of the first three levels: the child's request slot
+// (`nextAction`, bubble `bubble`) and the dad's (`nextAction1`, `bubble1`),
+// each opening its bubble a few ticks after a request and armed at the
+// bubble's "canAct"; the clock, score and happiness bar; tap to pick up a
+// copy and tap to drop it, with the fly-back of a wrong drop; the impatience
+// ladders of child and dad; the cursor hand; the level-up panel and the end.
+// A level class derives from it, gives its values (LevelParams) and fills the
+// hooks where it differs: its script's drops and picks, its ladders, cues and
+// return points. Instances are found by their names below the level.
+class LevelMachinery : public Step_Posyla,
+                       public common::levels::LevelHost,
+                       public common::levels::LevelClock,
+                       public common::levels::ScoreBar,
+                       public common::levels::BubbleSlot,
+                       public common::levels::DragCopy {
+ public:
+  explicit LevelMachinery(const LevelParams& params);
+
+  const LevelParams& params() const { return params_; }
+
+  // --- the dad's slot and the ladders ---
+  std::string nextAction1;
+  bool showBubble1 = false;
+  int bubbleCnt1 = 0;
+  bool isWaiting = true;
+  bool isWaiting1 = true;
+  int waitingTime = 0;
+  int waitingTime1 = 0;
+  engine::MovieClip* currentBaby = nullptr;
+  engine::MovieClip* currentDad = nullptr;
+
+  // --- the run of the level ---
+  int bonusScore = 0;
+  bool endGame = false;
+  bool levelPop = false;
+  bool canShow = false;
+  int orderWait = 0;
+  bool isHappy = false;
+  int happyCnt = 0;
+  bool canPick = true;
+  bool showHand = true;
+  int loopCnt = 0;
+  std::string str;
+
+  // --- the container's calls ---
+  void init() override;
+  void onDown(engine::MouseEvent& e) override;
+  void onEnter(engine::Event& e) override;
+
+  // --- what clips call ---
+  void playEffects(const std::string& mySound) override;
+  void actHint();
+  void actHint1();
+
+  // --- scene lookup ---
+  engine::DisplayObject* find(std::string_view path) const;
+  engine::MovieClip* clip(std::string_view path) const;
+  engine::TextField* text(std::string_view path) const;
+  std::shared_ptr<engine::Sprite> sprite(std::string_view path) const;
+  Posyla* game() const;
+  engine::Point pointer() const;
+  // The pointer lies inside the bounds of the instance at `path` (its
+  // visibility and tap flags do not matter).
+  bool pointerIn(std::string_view path) const;
+  bool carrying(std::string_view copy) const;
+  std::string carriedName() const;
+
+  // --- scene helpers ---
+  void to(std::string_view path, const std::string& label) const;
+  void toFrame(std::string_view path, int frame) const;
+  void show(std::string_view path, bool visible = true) const;
+  void tappable(std::string_view path, bool on) const;
+  void moveTo(std::string_view path, double x, double y) const;
+  void hand(int frame) const { toFrame("hand1", frame); }
+  void placeBubble(const char* bubble, double scaleX, double x, double y) const;
+
+  // --- slots ---
+  void requestChild(const std::string& key);
+  void requestDad(const std::string& key);
+  void idleChild();
+  void idleDad();
+  bool childCanAct() const;
+  bool dadCanAct() const;
+  // The success of a demand of either slot: the copy parked, the slot's
+  // bubble closed, the hand at frame 1, +100 and the bar window, the slot
+  // idle with its counter at 0.
+  void metChild();
+  void metDad();
+
+  // --- picks ---
+  // A generic pick: `home` shelved (one frame on) or hidden, `copy` carried.
+  void attachDragObject(const std::string& copyName, const std::shared_ptr<engine::Sprite>& home,
+                        bool shelf);
+  // A character picked: its instance to "blank", its copy on the pointer with
+  // no home, its slot idle and its bubble closed.
+  void pickCharacter(std::string_view instance, const char* copyName, bool dad);
+  // A copy put on the pointer directly, with no home.
+  void carryWithoutHome(const char* copyName, int frame = 0);
+  void removeDragObject();
+
+  // --- bar and moods ---
+  void updateScoreBar();
+  void loseBar(int frames);
+  void moodStep(engine::MovieClip* who, std::span<const Mood> rungs);
+
+  // --- the end ---
+  void showLevelUp();
+  int calculateStar() const;
+  void gameOver(int n);
+  // The final laugh of levels 1 and 2: the laugh stops and the panel comes up.
+  void finalLaugh();
+
+ protected:
+  // --- hooks of the level ---
+  virtual void setUp() {}
+  virtual void decideFirstAction() = 0;
+  // Each tick counted towards the first request (1, 2, ...).
+  virtual void beforeFirstRequest(int /*tick*/) {}
+  // The drop tests of the script, in order; anything carried afterwards
+  // flies back (a copy with a home) or stays on the pointer.
+  virtual void dropTests() = 0;
+  // A tap with nothing carried: the level's picks and script taps.
+  virtual void pick(const std::string& name) = 0;
+  virtual void armChild(const std::string& key) = 0;
+  virtual void armDad(const std::string& key) = 0;
+  virtual std::span<const Cue> cues() const = 0;
+  virtual std::span<const Mood> childLadder() const = 0;
+  virtual std::span<const Mood> childJump() const = 0;
+  virtual std::span<const Mood> dadLadder() const = 0;
+  virtual std::span<const Mood> dadJump() const = 0;
+  virtual LoopKeeps loopKeeps() const = 0;
+  // Where the carried copy flies back to, in the level's coordinates.
+  virtual engine::Point returnPoint() const;
+  // What a flight home undoes of its pick (the hand, drop areas).
+  virtual void afterFlyBack(const std::string& /*copy*/) {}
+  // A shelf home steps back one frame at the end of its flight.
+  virtual bool isShelf(const engine::Sprite& /*home*/) const { return false; }
+  // Tick step 9: the final laugh or the level's holds.
+  virtual void happyStep();
+  // Whether the clock reaching 0 ends the level now.
+  virtual bool timeOutLoses() const { return true; }
+  // The child's ladder runs although no demand is armed.
+  virtual bool ladderWithoutDemand() const { return false; }
+  // The ladder's "watch" falls back to "normal".
+  virtual bool watchFallsBack() const { return false; }
+  virtual bool pauseButtonFrames() const { return true; }
+
+  void setTweenValue();
+  void onMotionFinish();
+
+ private:
+  void attachHand();
+  void showMouse() const;
+  void hideMouse() const;
+  void pauseTap();
+  void nextTap();
+  void clockStep();
+  void BabyReaction();
+  void DadReaction();
+  void stopToviLoopSounds();
+  void writeTotal(double total) const;
+
+  LevelParams params_;
+};
+
+}  // namespace posyla::machinery
