@@ -53,6 +53,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       why = toggle(o.help);
     } else if (flag == "--script") {
       why = text(o.script);
+    } else if (flag == "--shot-dir") {
+      why = text(o.shotDir);
     } else if (flag == "--app-dir") {
       why = text(o.appDir);
     } else if (flag == "--storage-dir") {
@@ -84,18 +86,22 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   }
   if (o.help) return {o, {}};
   if (o.headless && o.script.empty()) return failure("--headless needs --script FILE");
+  if (!o.shotDir.empty() && o.script.empty()) return failure("--shot-dir goes with --script");
   if (o.library.empty() != o.scene.empty()) return failure("--library and --scene go together");
   return {o, {}};
 }
 
 std::string usageText() {
-  return "usage: tovi [[--headless] --script FILE] [--seed N] [--app-dir D] [--storage-dir D]\n"
+  return "usage: tovi [[--headless] --script FILE [--shot-dir D]] [--seed N] [--app-dir D]\n"
+         "            [--storage-dir D]\n"
          "            [--lang L] [--os NAME] [--platform AND|IOS|WIN|MAC|LNX] [--skip-intro]\n"
          "            [--debug] [--library FILE.json --scene SYMBOL]\n"
          "  --headless --script FILE  play the script with a virtual clock and no window;\n"
          "                            exits 0 only if every check held\n"
          "  --script FILE             play the script in the window on the real clock;\n"
          "                            the same report and exit code\n"
+         "  --shot-dir D              where the script's shots go (made when missing);\n"
+         "                            by default the script's folder\n"
          "  --library F --scene S     show symbol S of library file F instead of the games\n"
          "  --skip-intro              jump the intro to its last frame\n"
          "  --debug                   debug mode, as if ip.txt were in the application folder\n";

@@ -12,6 +12,7 @@ namespace tovi {
 struct AppOptions {
   bool headless = false;
   std::string script;
+  std::string shotDir;  // where the script's relative shot names go; empty: its folder
   std::uint64_t seed = 1;
   std::string appDir;
   std::string storageDir;

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -76,10 +78,20 @@ int main(int argc, char** argv) {
     environment.startShell();
   }
 
+  if (!options.shotDir.empty()) {
+    std::error_code made;
+    std::filesystem::create_directories(options.shotDir, made);
+    if (made) {
+      std::cerr << "tovi: cannot make the shot folder " << options.shotDir << ": " << made.message()
+                << "\n";
+      return 2;
+    }
+  }
   if (options.headless) {
     tovi::AppScriptHost host(runtime, environment.services());
     engine::ScriptRunner runner(runtime, host);
     runner.setOutput([](const std::string& line) { std::cout << line << std::endl; });
+    runner.setShotDir(options.shotDir);
     const engine::ScriptResult result = runner.runFile(options.script);
     return result.unplayable ? 2 : result.ok() ? 0 : 1;
   }
@@ -88,6 +100,7 @@ int main(int argc, char** argv) {
     tovi::AppScriptHost host(runtime, environment.services());
     engine::ScriptRunner runner(runtime, host);
     runner.setOutput([](const std::string& line) { std::cout << line << std::endl; });
+    runner.setShotDir(options.shotDir);
     // A script that cannot be played is refused before a window opens.
     if (!runner.startFile(options.script)) {
       runner.finish();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "script_fixture.h"
 
 namespace {
@@ -121,6 +124,28 @@ TEST_F(ScriptFixture, TooManyNestedNotsFailTheLineAndTheRunGoesOn) {
     EXPECT_TRUE(report.ends_with(": too deeply nested")) << report.substr(report.size() - 40);
   }
   EXPECT_EQ(runtime->tickCount(), 0u) << "a refused until waits for nothing";
+}
+
+// A relative shot name lands beside the script, or in the shot folder when
+// one is set, so that scripts kept in the sources can write into a build tree.
+TEST_F(ScriptFixture, RelativeShotGoesToTheShotFolderWhenOneIsSet) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::path(::testing::TempDir()) / "tovi_shot_dir_test";
+  fs::remove_all(root);
+  fs::create_directories(root / "scripts");
+  fs::create_directories(root / "shots");
+  const fs::path script = root / "scripts" / "play.tovi";
+  std::ofstream(script) << "shot here.png\n";
+
+  ASSERT_TRUE(runner->runFile(script).ok());
+  EXPECT_TRUE(fs::exists(root / "scripts" / "here.png"));
+
+  fs::remove(root / "scripts" / "here.png");
+  runner->setShotDir(root / "shots");
+  ASSERT_TRUE(runner->runFile(script).ok());
+  EXPECT_TRUE(fs::exists(root / "shots" / "here.png"));
+  EXPECT_FALSE(fs::exists(root / "scripts" / "here.png"));
+  fs::remove_all(root);
 }
 
 TEST_F(ScriptFixture, OutputSinkSeesEveryReportLineInOrder) {

@@ -1,23 +1,17 @@
 // The Posyla game frame played headless: start-up, screen flow, levels,
-// pause and the level container's teardown.
+// pause: what only this game does (the frame every game shares is played in
+// frame_every_game_test, the endLevel frame in endlevel_frame_test).
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/code/ModuleLoader.h"
 #include "engine/display/Stage.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/script/ScriptRunner.h"
-#include "engine/system/SystemServices.h"
-#include "games/posyla/Container_Posyla.h"
-#include "games/posyla/HostHooks.h"
+#include "frame_fixture.h"
+#include "frame_tables.h"
 #include "games/posyla/Posyla.h"
-#include "games/posyla/Registration.h"
-#include "games/posyla/levels/StandInLevel_Posyla.h"
 #include "games/posyla/screens/PauseScreen_Posyla.h"
 #include "games/posyla/screens/Tutorial_Posyla.h"
 #include "games/posyla/screens/URLHandler.h"
@@ -25,110 +19,10 @@
 
 namespace {
 
+using frame_test::TrackingHost;
 using posyla::Posyla;
-using SC = posyla::SoundController_Posyla;
 
-// A host clip that offers trackScreen, as a publisher's host might.
-class TrackingHost : public engine::MovieClip, public posyla::ScreenTrackingHost {
- public:
-  void trackScreen(const std::string& screen) override { reports.push_back(screen); }
-  std::vector<std::string> reports;
-};
-
-class ScriptHostForTests : public engine::ScriptHost {
- public:
-  ScriptHostForTests(engine::Runtime& rt, engine::SystemServices& services)
-      : rt_(rt), services_(services) {}
-  const engine::StateRegistry* state() const override { return &rt_.state(); }
-  const engine::StateRegistry* sounds() const override { return &rt_.sounds(); }
-  int exited() const override { return services_.appControl().exitCode(); }
-
- private:
-  engine::Runtime& rt_;
-  engine::SystemServices& services_;
-};
-
-std::unique_ptr<engine::SystemServices> headlessServices() {
-  engine::SystemSettings settings;
-  settings.headless = true;
-  settings.appDir = std::filesystem::temp_directory_path().string();
-  settings.storageDir = settings.appDir;
-  return engine::SystemServices::create(settings, [](const std::string&) {});
-}
-
-class PosylaFrame : public ::testing::Test {
- protected:
-  PosylaFrame()
-      : rt_(options()),
-        services_(headlessServices()),
-        installed_(*services_),
-        host_(rt_, *services_),
-        runner_(rt_, host_) {
-    Posyla::resetState();
-    posyla::URLHandler::resetState();
-  }
-  ~PosylaFrame() override {
-    if (game) game->removeFromParent();
-    game.reset();
-    Posyla::resetState();
-  }
-
-  static engine::RuntimeOptions options() {
-    engine::RuntimeOptions o;
-    o.echoConsole = false;
-    return o;
-  }
-
-  // Installs the game and puts its root on the stage, or under `holder`.
-  void start(const std::shared_ptr<engine::DisplayObjectContainer>& holder = nullptr) {
-    engine::ModuleRegistrar registrar;
-    posyla::registerModule(registrar);
-    auto install =
-        engine::installModule(registrar, engine::LoaderContext::childOf(rt_.rootDomain()));
-    ASSERT_TRUE(install.error.empty()) << install.error;
-    game = std::dynamic_pointer_cast<Posyla>(install.content);
-    ASSERT_TRUE(game);
-    if (holder) {
-      rt_.stage().addChild(holder);
-      holder->addChild(game);
-    } else {
-      rt_.stage().addChild(game);
-    }
-    rt_.tick();
-  }
-
-  // Plays script lines; every check in them must hold.
-  void play(const std::string& script) {
-    auto result = runner_.run(script);
-    EXPECT_TRUE(result.ok()) << [&] {
-      std::string all;
-      for (auto& line : result.lines) all += line + "\n";
-      return all;
-    }();
-  }
-
-  bool shown(const std::shared_ptr<engine::DisplayObject>& screen) const {
-    return screen && screen->parent() == game.get();
-  }
-  // The level being played, or null.
-  posyla::StandInLevel_Posyla* level() const {
-    return game->container ? dynamic_cast<posyla::StandInLevel_Posyla*>(game->container->step.get())
-                           : nullptr;
-  }
-  static int musicVolume() {
-    return static_cast<int>(Posyla::soundController->musicVolume * 100 + 0.5);
-  }
-  static int soundVolume() {
-    return static_cast<int>(Posyla::soundController->soundVolume * 100 + 0.5);
-  }
-
-  engine::Runtime rt_;
-  std::unique_ptr<engine::SystemServices> services_;
-  engine::SystemServices::Installation installed_;
-  ScriptHostForTests host_;
-  engine::ScriptRunner runner_;
-  std::shared_ptr<Posyla> game;
-};
+using PosylaFrame = frame_test::GameFrame<frame_test::PosylaTable>;
 
 TEST_F(PosylaFrame, StartUpShowsTheWelcomeWithItsBabyAndMusic) {
   start();
@@ -149,18 +43,8 @@ TEST_F(PosylaFrame, StartUpShowsTheWelcomeWithItsBabyAndMusic) {
       "expect sound.Posyla.MUSIC_WELCOME.playing == true\n"
       "expect state.Posyla.currentLevel == 1\n");
 
-  // Taken off the stage and put back: no second start-up.
-  auto controller = Posyla::soundController;
-  auto pause = game->pauseScreen;
-  auto welcome = game->welcome;
-  game->removeFromParent();
-  rt_.stage().addChild(game);
-  rt_.tick();
-  EXPECT_EQ(Posyla::soundController, controller);
-  EXPECT_EQ(game->pauseScreen, pause);
-  EXPECT_EQ(game->welcome, welcome);
-
   // Back from the instruction screen the new welcome's baby plays again.
+  auto welcome = game->welcome;
   play("tap **.@Welcome_Posyla.BtnInstruction\ntap **.@Instruction_Posyla.BtnBack\n");
   ASSERT_TRUE(game->welcome);
   EXPECT_NE(game->welcome, welcome);
@@ -170,142 +54,6 @@ TEST_F(PosylaFrame, StartUpShowsTheWelcomeWithItsBabyAndMusic) {
 TEST_F(PosylaFrame, UnderAHostClipNoPortalIsSet) {
   start(engine::make<TrackingHost>());
   EXPECT_TRUE(posyla::URLHandler::portal.empty());
-}
-
-TEST_F(PosylaFrame, FourLevelsEachWithItsTutorialMusicAndAFreshContainer) {
-  auto host = engine::make<TrackingHost>();
-  start(host);
-  play(
-      "tap **.@Welcome_Posyla.BtnPlay\n"
-      "expect **.@Tutorial_Posyla.frame == 1\n"
-      "expect sound.Posyla.MUSIC_INGAME1.playing == true\n"
-      "tap **.@Tutorial_Posyla.btnStart\n"
-      "expect exists **.@Container_Posyla.@Step1_Posyla\n"
-      "expect not exists **.@Tutorial_Posyla\n"
-      "expect sound.Posyla.MUSIC_INGAME1.playing == true\n");
-  const char* music[] = {"", "MUSIC_INGAME1", "MUSIC_INGAME2", "MUSIC_INGAME3", "MUSIC_INGAME4"};
-  for (int next = 2; next <= 4; ++next) {
-    std::weak_ptr<posyla::Container_Posyla> previous = game->container;
-    const std::string n = std::to_string(next);
-    play(
-        "tap **.@Container_Posyla.**.testWin\n"
-        "expect state.Posyla.currentLevel == " +
-        n +
-        "\n"
-        "expect **.@Tutorial_Posyla.frame == " +
-        n +
-        "\n"
-        "expect not exists **.@Container_Posyla\n"
-        "expect sound.Posyla." +
-        music[next] +
-        ".playing == true\n"
-        "expect sound.Posyla." +
-        music[next - 1] +
-        ".playing == false\n"
-        "tap **.@Tutorial_Posyla.btnStart\n"
-        "expect exists **.@Container_Posyla.@Step" +
-        n + "_Posyla\n");
-    EXPECT_TRUE(previous.expired()) << "the container of level " << next - 1 << " was kept";
-  }
-  play(
-      "tap **.@Container_Posyla.**.testWin\n"
-      "expect exists **.@YouWin_Posyla\n"
-      "expect not exists **.@Container_Posyla\n"
-      "expect sound.Posyla.MUSIC_YOUWIN.playing == true\n"
-      "expect sound.Posyla.MUSIC_INGAME4.playing == false\n"
-      "expect state.Posyla.currentLevel == 1\n"
-      "tap **.@YouWin_Posyla.BtnPlayAgain\n"
-      "expect exists **.@Welcome_Posyla\n"
-      "expect not exists **.@YouWin_Posyla\n"
-      "expect sound.Posyla.MUSIC_WELCOME.playing == true\n");
-  EXPECT_EQ(host->reports, (std::vector<std::string>{"2", "3", "4"}))
-      << "the last level reaches the win screen itself, unreported";
-}
-
-TEST_F(PosylaFrame, ALostLevelShowsTheLoseScreenAndPlayAgainStartsOver) {
-  auto host = engine::make<TrackingHost>();
-  start(host);
-  play(
-      "tap **.BtnPlay\ntap **.btnStart\ntap **.testWin\ntap **.btnStart\n"
-      "expect state.Posyla.currentLevel == 2\n"
-      "tap **.testLose\n"
-      "expect exists **.@YouLose_Posyla\n"
-      "expect not exists **.@Container_Posyla\n"
-      "expect sound.Posyla.MUSIC_GAMEOVER.playing == true\n"
-      "expect sound.Posyla.MUSIC_INGAME2.playing == false\n"
-      "expect state.Posyla.currentLevel == 1\n"
-      "tap **.@YouLose_Posyla.BtnPlayAgain\n"
-      "expect exists **.@Welcome_Posyla\n"
-      "tap **.BtnPlay\n"
-      "expect **.@Tutorial_Posyla.frame == 1\n"
-      "expect sound.Posyla.MUSIC_INGAME1.playing == true\n");
-  EXPECT_EQ(host->reports, (std::vector<std::string>{"2", "GameLose"}));
-}
-
-TEST_F(PosylaFrame, PauseShowsAStillPictureOverTheLevelWhoseClipsPlayOn) {
-  start();
-  play("tap **.BtnPlay\ntap **.btnStart\ntick 5\n");
-  ASSERT_TRUE(level());
-  auto anim = level()->child<engine::MovieClip>("anim");
-  ASSERT_TRUE(anim);
-  play("tap **.@Step1_Posyla.btnPause\n");
-  EXPECT_TRUE(Posyla::Paused);
-  ASSERT_TRUE(shown(game->pauseScreen));
-  EXPECT_EQ(game->getChildIndex(game->pauseScreen.get()), game->numChildren() - 1);
-  EXPECT_EQ(musicVolume(), 0);
-  EXPECT_EQ(soundVolume(), 0);
-  ASSERT_TRUE(game->pausedBmp);
-  EXPECT_EQ(game->pauseScreen->getChildAt(0), game->pausedBmp);
-  auto picture = game->pausedBmp->bitmapData();
-  EXPECT_EQ(picture->width(), 800);
-  EXPECT_EQ(picture->height(), 480);
-  EXPECT_EQ(picture->getPixel32(600, 300), 0xFFE8DAEFu) << "the level's own colour";
-
-  const int played = level()->playedTicks();
-  const int frame = anim->currentFrame();
-  rt_.ticks(5);
-  EXPECT_EQ(level()->playedTicks(), played) << "the level's clock stands still";
-  EXPECT_NE(anim->currentFrame(), frame) << "the level's clips play on under the picture";
-
-  // A tap on the picture reaches the pause screen, not the level.
-  play(
-      "tapAt 600 300\nexpect state.Posyla.Paused == true\n"
-      "tap **.@PauseScreen_Posyla.btnPlay\n"
-      "expect sound.Posyla.SOUND_CLICK.playing == true\n");
-  EXPECT_FALSE(Posyla::Paused);
-  EXPECT_FALSE(shown(game->pauseScreen));
-  EXPECT_FALSE(game->pausedBmp);
-  EXPECT_EQ(game->pauseScreen->numChildren(), 5) << "the picture left the pause screen";
-  EXPECT_EQ(musicVolume(), 60);
-  EXPECT_EQ(soundVolume(), 100);
-  rt_.ticks(3);
-  EXPECT_EQ(level()->playedTicks(), played + 3);
-
-  // The next pause draws a fresh picture.
-  play("tap **.@Step1_Posyla.btnPause\n");
-  EXPECT_TRUE(game->pausedBmp);
-  EXPECT_NE(game->pausedBmp->bitmapData(), picture);
-}
-
-TEST_F(PosylaFrame, ResumeLeavesSwitchedOffSoundSilent) {
-  start();
-  Posyla::musicOff = true;
-  play("tap **.BtnPlay\ntap **.btnStart\ntap **.btnPause\ntap **.btnPlay\n");
-  EXPECT_EQ(musicVolume(), 0);
-  EXPECT_EQ(soundVolume(), 100);
-}
-
-TEST_F(PosylaFrame, APauseDuringTheLevelUpPanelSilencesOnlyUntilTheNextScreen) {
-  start();
-  play("tap **.BtnPlay\ntap **.btnStart\ntap **.testLevelUp\ntap **.btnPause\n");
-  EXPECT_FALSE(shown(game->pauseScreen));
-  EXPECT_FALSE(game->pausedBmp);
-  EXPECT_EQ(musicVolume(), 0);
-  EXPECT_EQ(soundVolume(), 0);
-  Posyla::Paused = false;  // what the panel's level does before its next button acts
-  play("tap **.testWin\nexpect exists **.@Tutorial_Posyla\n");
-  EXPECT_EQ(musicVolume(), 60);
-  EXPECT_EQ(soundVolume(), 100);
 }
 
 TEST_F(PosylaFrame, CloseEndsTheApplicationAndBlocksEveryPause) {
@@ -323,54 +71,6 @@ TEST_F(PosylaFrame, CloseEndsTheApplicationAndBlocksEveryPause) {
   play("tap **.btnPause\ntap **.@PauseScreen_Posyla.btnClose\nexpect exited == 0\n");
 }
 
-TEST_F(PosylaFrame, DeactivationOutsideALevelOnlySilencesUntilActivation) {
-  start();
-  rt_.deactivate();
-  EXPECT_FALSE(shown(game->pauseScreen));
-  EXPECT_EQ(musicVolume(), 0);
-  EXPECT_EQ(soundVolume(), 0);
-  EXPECT_FALSE(services_->appControl().keepAwake());
-  rt_.activate();
-  EXPECT_TRUE(services_->appControl().keepAwake());
-  EXPECT_EQ(musicVolume(), 40);
-  EXPECT_EQ(soundVolume(), 100);
-
-  // With the level-up panel open there is no pause screen either.
-  play(
-      "tap **.BtnPlay\ntap **.btnStart\ntap **.testLevelUp\ndeactivate\n"
-      "expect not exists **.@PauseScreen_Posyla\n");
-  EXPECT_EQ(musicVolume(), 0);
-  rt_.activate();
-  EXPECT_EQ(musicVolume(), 40);
-  EXPECT_EQ(soundVolume(), 100);
-}
-
-TEST_F(PosylaFrame, DeactivationPausesTheLevelAndActivationKeepsItPaused) {
-  start();
-  play(
-      "tap **.BtnPlay\ntap **.btnStart\ndeactivate\n"
-      "expect exists **.@PauseScreen_Posyla\n"
-      "expect state.Posyla.Paused == true\n");
-  EXPECT_FALSE(rt_.pointer().cursorVisible()) << "the big hand stands in for the pointer";
-  auto picture = game->pausedBmp;
-  rt_.deactivate();  // a second time: raised again, drawn again, one picture
-  EXPECT_EQ(game->pausedBmp, picture);
-  EXPECT_EQ(game->pauseScreen->getChildAt(0), picture);
-  EXPECT_EQ(game->getChildIndex(game->pauseScreen.get()), game->numChildren() - 1);
-  rt_.activate();
-  EXPECT_TRUE(services_->appControl().keepAwake());
-  EXPECT_TRUE(Posyla::Paused);
-  EXPECT_EQ(musicVolume(), 0);
-  EXPECT_EQ(soundVolume(), 0);
-  play("tap **.@PauseScreen_Posyla.btnPlay\nexpect state.Posyla.Paused == false\n");
-  EXPECT_EQ(musicVolume(), 60);
-}
-
-TEST_F(PosylaFrame, WelcomeCloseButtonEndsTheApplication) {
-  start();
-  play("expect exited == -1\ntap **.@Welcome_Posyla.btnClose\nexpect exited == 0\n");
-}
-
 TEST_F(PosylaFrame, TheLastLevelLostShowsTheLoseScreenUnreported) {
   auto host = engine::make<TrackingHost>();
   start(host);
@@ -383,53 +83,6 @@ TEST_F(PosylaFrame, TheLastLevelLostShowsTheLoseScreenUnreported) {
       "expect not exists **.@Container_Posyla\n"
       "expect sound.Posyla.MUSIC_GAMEOVER.playing == true\n");
   EXPECT_TRUE(host->reports.empty());
-}
-
-TEST_F(PosylaFrame, ALevelThatEndsItselfIsDiscardedWithEveryClipStopped) {
-  start();
-  play("tap **.BtnPlay\ntap **.btnStart\ntick 3\n");
-  std::shared_ptr<posyla::Container_Posyla> container = game->container;
-  ASSERT_TRUE(container && container->step);
-  EXPECT_TRUE(level()->stoppedOnFrame1AtInit());
-  std::weak_ptr<posyla::Step_Posyla> step = container->step;
-  auto anim = container->step->child<engine::MovieClip>("anim");
-  auto holder = container->step->child<engine::MovieClip>("holder");
-  ASSERT_TRUE(anim && holder);
-  auto inner = holder->child<engine::MovieClip>("inner");
-  ASSERT_TRUE(inner && anim->isPlaying() && inner->isPlaying());
-
-  play("tap **.testLose\nexpect exists **.@YouLose_Posyla\n");
-  EXPECT_FALSE(game->container);
-  EXPECT_EQ(container->parent(), nullptr);
-  EXPECT_FALSE(container->step);
-  EXPECT_EQ(container->numChildren(), 0);
-  for (const char* type : {"mouseDown", "enterFrame", "mouseMove"})
-    EXPECT_FALSE(container->hasEventListener(type)) << type;
-  EXPECT_TRUE(step.expired()) << "the level was kept after its handler returned";
-  EXPECT_FALSE(anim->isPlaying());
-  EXPECT_FALSE(inner->isPlaying());
-  EXPECT_EQ(anim->parent(), nullptr);
-
-  // A second teardown finds nothing to do.
-  container->removeListeners();
-  EXPECT_FALSE(container->step);
-}
-
-TEST_F(PosylaFrame, AContainerForALevelOutsideTheTableHoldsNoLevel) {
-  start();
-  for (int levelNumber : {0, 5}) {
-    Posyla::currentLevel = levelNumber;
-    auto container = game->domain()->create<posyla::Container_Posyla>("Container_Posyla");
-    container->init();
-    EXPECT_FALSE(container->step) << levelNumber;
-    EXPECT_EQ(container->numChildren(), 0);
-    EXPECT_TRUE(container->hasEventListener("mouseDown"));
-    EXPECT_TRUE(container->hasEventListener("enterFrame"));
-    rt_.stage().addChild(container);
-    rt_.tick();
-    container->removeListeners();
-    container->removeFromParent();
-  }
 }
 
 }  // namespace

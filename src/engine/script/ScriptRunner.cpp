@@ -450,7 +450,7 @@ void ScriptRunner::start(std::string_view script, const std::filesystem::path& b
 bool ScriptRunner::startFile(const std::filesystem::path& file) {
   std::string why;
   std::optional<std::string> text = readScript(file, why);
-  std::filesystem::path base = file.parent_path();
+  std::filesystem::path base = shotDir_.empty() ? file.parent_path() : shotDir_;
   if (base.empty()) base = ".";
   start(text ? *text : std::string(), base);
   if (!text) {

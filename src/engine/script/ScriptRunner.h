@@ -45,10 +45,14 @@ class ScriptRunner {
 
   // Runs script text; `baseDir` is where relative file names (shot) point.
   ScriptResult run(std::string_view script, const std::filesystem::path& baseDir = {});
-  // Runs a script file; relative file names are taken from its folder. A
-  // file that cannot be read or holds no command (only blanks and comments)
-  // is one failure and an unplayable result.
+  // Runs a script file; relative file names are taken from its folder, or
+  // from the shot folder when one is set. A file that cannot be read or holds
+  // no command (only blanks and comments) is one failure and an unplayable
+  // result.
   ScriptResult runFile(const std::filesystem::path& file);
+  // Where the script files run from now on write relative shot names
+  // (created when missing); empty: the script's own folder.
+  void setShotDir(std::filesystem::path dir) { shotDir_ = std::move(dir); }
 
   // Step-wise play, for a caller that ticks the runtime itself (a window on
   // the real clock): start, then step; while step() says the script waits for
@@ -70,6 +74,7 @@ class ScriptRunner {
   ScriptHost defaultHost_;
   ScriptHost& host_;
   std::function<void(const std::string&)> output_;
+  std::filesystem::path shotDir_;
 };
 
 }  // namespace engine

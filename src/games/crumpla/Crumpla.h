@@ -7,6 +7,11 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/SimpleButton.h"
 #include "engine/events/MouseEvent.h"
+#include "games/common/frame/FrameScreens.h"
+#include "games/common/frame/FrameState.h"
+#include "games/common/frame/LevelScores.h"
+#include "games/common/frame/ScreenClasses.h"
+#include "games/crumpla/screens/URLHandler.h"
 #include "games/crumpla/sound/SoundController_Crumpla.h"
 
 namespace crumpla {
@@ -20,26 +25,28 @@ class YouLose_Crumpla;
 class PauseScreen_Crumpla;
 class Container_Crumpla;
 
+// The game's table for the shared frame pieces it uses.
+struct CrumplaFrame
+    : common::frame::ScreenClasses<SoundController_Crumpla, URLHandler, Welcome_Crumpla,
+                                   Instruction_Crumpla, CreditScreen_Crumpla, Tutorial_Crumpla,
+                                   YouWin_Crumpla, YouLose_Crumpla, Container_Crumpla,
+                                   PauseScreen_Crumpla> {
+  static constexpr const char* kGameName = "Crumpla";
+  static constexpr int kMaxLevel = 4;
+};
+
 // The document class: the module's root. It starts the game when it is put on
 // the stage, holds the game state that screens, levels and clips share (the
 // class-wide fields below), and owns the screens, the level container and the
 // pause screen. The standalone build derives from it and starts differently.
-class Crumpla : public engine::MovieClip {
+class Crumpla : public engine::MovieClip,
+                public common::frame::FrameScreens<CrumplaFrame>,
+                public common::frame::FrameState<Crumpla, SoundController_Crumpla>,
+                public common::frame::LevelScores<Crumpla, 4> {
  public:
-  // --- class-wide game state ---
-  static inline std::shared_ptr<SoundController_Crumpla> soundController;
-  static inline int currentLevel = 1;
-  static inline bool Paused = false;
-  static inline double star = 0;
-  static inline int starCount = 0;
-  static inline bool musicOff = false;
-  static inline bool soundOff = false;
-  static inline bool isLevelUp = false;
-  static inline std::shared_ptr<engine::MovieClip> mcExt;
-  static inline double totalScore = 0, levelScore = 0, bonusScore = 0;
-  static inline double totalScore1 = 0, totalScore2 = 0, totalScore3 = 0, totalScore4 = 0;
-  static inline double levelScore1 = 0, levelScore2 = 0, levelScore3 = 0, levelScore4 = 0;
-  static inline double bonusScore1 = 0, bonusScore2 = 0, bonusScore3 = 0, bonusScore4 = 0;
+  static constexpr const char* kGameName = CrumplaFrame::kGameName;
+
+  // --- class-wide game state beyond the shared fields ---
   static inline bool levelup = false;
   static inline bool babyHappy = false;
   static inline bool startPause = true;
@@ -47,25 +54,9 @@ class Crumpla : public engine::MovieClip {
   static inline int currentTime = 0;
   static inline int currentBarFrame = 0;
   static inline int currentScore = 0;
-
-  // Puts every class-wide field back to its initial value (the sound
-  // controller is dropped). For tests and a fresh run in the same process.
-  static void resetState();
-  // Makes the class-wide fields readable by scripts as "Crumpla.<field>".
-  static void registerState();
+  static common::frame::StateFields ownFields();
 
   // --- fields of the object ---
-  std::shared_ptr<Welcome_Crumpla> welcome;
-  std::shared_ptr<Instruction_Crumpla> instruction;
-  std::shared_ptr<CreditScreen_Crumpla> creditScreen;
-  std::shared_ptr<Tutorial_Crumpla> tutorial;
-  std::shared_ptr<YouWin_Crumpla> youWin;
-  std::shared_ptr<YouLose_Crumpla> youLose;
-  std::shared_ptr<Container_Crumpla> container;
-  int maxLevel = 4;
-  std::shared_ptr<PauseScreen_Crumpla> pauseScreen;
-  std::shared_ptr<engine::Bitmap> pausedBmp;
-  bool goingToClose = false;
   std::shared_ptr<engine::SimpleButton> backBt;
   bool pauseFlag = false;
 
@@ -95,7 +86,6 @@ class Crumpla : public engine::MovieClip {
   void nextLevel();
   void endLevel(int n);
   void resetScore();
-  void resetAll();
 
   // --- pause, resume and activation ---
   void pauseGame();

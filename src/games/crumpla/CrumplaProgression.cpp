@@ -64,15 +64,6 @@ void Crumpla::resetScore() {
   starCount = 0;
 }
 
-void Crumpla::resetAll() {
-  currentLevel = 1;
-  Paused = false;
-  isLevelUp = false;
-  goingToClose = false;
-  musicOff = false;
-  soundOff = false;
-}
-
 // The level's music starts with its tutorial and goes on into the level.
 void Crumpla::playLevelMusic() {
   if (!soundController) return;

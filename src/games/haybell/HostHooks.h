@@ -1,17 +1,10 @@
 #pragma once
 
-#include <string>
+#include "games/common/frame/ScreenTrackingHost.h"
 
 namespace haybell {
 
-// What a host that holds the document class may offer. The document class
-// asks for it with a dynamic_cast, so a host without it makes no call fail.
-class ScreenTrackingHost {
- public:
-  virtual ~ScreenTrackingHost() = default;
-  // Told which screen follows the end of a level: "GameLose", "GameWin" or
-  // the number of the next level.
-  virtual void trackScreen(const std::string& screen) = 0;
-};
+// What a host that holds the document class may offer.
+using ScreenTrackingHost = common::frame::ScreenTrackingHost;
 
 }  // namespace haybell

@@ -1,86 +1,86 @@
+// The game's frame: the shared endLevel frame made for this game's classes,
+// and what only this game has.
+
 #include "games/pannik/Pannik.h"
 
-#include "engine/code/Domain.h"
-#include "engine/display/Stage.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/sound/SoundMixer.h"
-#include "engine/system/SystemControl.h"
+#include "games/common/frame/EndLevelGameImpl.h"
 #include "games/pannik/Container_Pannik.h"
 #include "games/pannik/screens/CreditScreen_Pannik.h"
 #include "games/pannik/screens/Instruction_Pannik.h"
 #include "games/pannik/screens/PauseScreen_Pannik.h"
 #include "games/pannik/screens/Tutorial_Pannik.h"
-#include "games/pannik/screens/URLHandler.h"
 #include "games/pannik/screens/Welcome_Pannik.h"
 #include "games/pannik/screens/YouLose_Pannik.h"
 #include "games/pannik/screens/YouWin_Pannik.h"
+#include "services/Sdk.h"
+
+template class common::frame::EndLevelGame<pannik::Pannik, pannik::PannikFrame>;
 
 namespace pannik {
 
 namespace {
-constexpr engine::Rectangle kShownArea{0, 0, 800, 480};
+constexpr int kWelcomeMusic = 80, kWelcomeSound = 80;
 }
 
-Pannik::Pannik() {
-  registerState();
-  backBt = engine::make<engine::SimpleButton>();
-  addEventListener(engine::Event::ADDED_TO_STAGE, this, &Pannik::addToStageHandler);
+common::frame::StateFields Pannik::gameFields() {
+  return {{"startTrans", &startTrans, false}};
 }
 
-Pannik::~Pannik() = default;
-
-void Pannik::addToStageHandler(engine::Event&) {
-  // Start-up runs once: a later re-adding to the stage starts nothing.
-  removeEventListener(engine::Event::ADDED_TO_STAGE, this, &Pannik::addToStageHandler);
-  gotoAndStop(1);
-  [[maybe_unused]] URLHandler linkHandler;
-  // Run on its own (no clip holds it) this game sets no portal either.
-  setScrollRect(kShownArea);
-  Main();
-  backBt->addEventListener(engine::MouseEvent::CLICK, this, &Pannik::backHandler, false, 0, true);
+void Pannik::beforeScreen(int n) {
+  GameState = n == 1 ? "menu" : "play";
+  if (n != 1) return;
+  Paused = false;
+  goingToClose = false;
+  isLevelUp = false;
+  clearGraphics1();
 }
 
-void Pannik::Main() {
-  soundController = std::make_shared<SoundController_Pannik>();
-  pauseScreen = domain()->create<PauseScreen_Pannik>("PauseScreen_Pannik");
-  setScrollRect(kShownArea);
-  initialise();
+void Pannik::afterScreen(int n) {
+  if (n == 4) services::showAD();
 }
 
-void Pannik::initialise() {
-  engine::Stage* s = stage();
-  if (!s) return;
-  s->setFocus(this);
-  createWelcome();
-}
-
-void Pannik::setPortal(const std::string& code) {
-  URLHandler::setPortal(code);
-}
-
-void Pannik::setOSDefinitions(const std::string& os) {
-  if (os == "android") setPortal("GP");
-  if (os == "ios") setPortal("APPS");
-  if (os == "amz") setPortal("AZS");
-}
-
-void Pannik::backHandler(engine::MouseEvent&) {
-  auto holder = parentShared();
-  if (!holder) return;
-  holder->removeChild(this);
-  if (soundController) {
-    soundController->stopAllSoundEffects();
-    soundController->stopAllMusics();
+void Pannik::transitionDone(int n) {
+  if (transitionManager) {
+    takeOff(transitionManager);
+    transitionManager.reset();
   }
-  engine::Runtime::current().sound().stopAll();
+  startTrans = false;
+  if (n != 1) return;
+  if (tutorial) {
+    removeTutorial();
+  } else if (container) {
+    soundController->stopAllSoundEffects();
+    removeContainer();
+  } else {
+    Pscreen();
+  }
 }
 
-// The close buttons set goingToClose before calling this. Ending the
-// application here, as the other games do, means goingToClose can never
-// leave a level refusing every pause while it stands still.
-void Pannik::closeGame() {
-  engine::exitApplication(0);
+void Pannik::stopLevelSounds() {
+  EndLevelGame::stopLevelSounds();
+  soundController->stopAllSoundEffects();
+  soundController->stopAllMusics();
 }
+
+void Pannik::clearGraphics1() {
+  if (container) {
+    soundController->stopAllSoundEffects();
+    removeContainer();
+  } else if (youLose) {
+    removeYouLose();
+  } else if (youWin) {
+    removeYouWin();
+  }
+}
+
+void Pannik::Pscreen() {
+  if (pauseScreenShown()) removeChild(pauseScreen.get());
+  dropSnapshot();
+  if (!musicOff) soundController->setMusicVolume(kWelcomeMusic);
+  if (!soundOff) soundController->setSoundVolume(kWelcomeSound);
+}
+
+void Pannik::onBackPressed(engine::Event&) {}
 
 void Pannik::addMoreGames() {
   URLHandler::openAddMoreGames();

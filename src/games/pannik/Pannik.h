@@ -1,12 +1,10 @@
 #pragma once
 
-#include <memory>
+#include <array>
 #include <string>
 
-#include "engine/display/Bitmap.h"
-#include "engine/display/MovieClip.h"
-#include "engine/display/SimpleButton.h"
-#include "engine/events/MouseEvent.h"
+#include "games/common/frame/EndLevelGame.h"
+#include "games/pannik/screens/URLHandler.h"
 #include "games/pannik/sound/SoundController_Pannik.h"
 
 namespace pannik {
@@ -20,123 +18,62 @@ class YouLose_Pannik;
 class PauseScreen_Pannik;
 class Container_Pannik;
 
+// The game's table for its frame.
+struct PannikFrame
+    : common::frame::ScreenClasses<SoundController_Pannik, URLHandler, Welcome_Pannik,
+                                   Instruction_Pannik, CreditScreen_Pannik, Tutorial_Pannik,
+                                   YouWin_Pannik, YouLose_Pannik, Container_Pannik,
+                                   PauseScreen_Pannik> {
+  using SC = SoundController_Pannik;
+  static constexpr const char* kGameName = "Pannik";
+  static constexpr int kMaxLevel = 4;
+  static constexpr std::array<int, 4> kLevelMusic{SC::MUSIC_INGAME1, SC::MUSIC_INGAME2,
+                                                  SC::MUSIC_INGAME3, SC::MUSIC_INGAME4};
+  static constexpr common::frame::PauseVolumes kPauseVolumes{100, 100, 40, 100, SC::SOUND_CLICK};
+  static constexpr int kSoundStoppedOnLose = -1;
+  // Run on its own this game sets no portal, and it does not react to the
+  // application losing focus.
+  static constexpr const char* kPortalOnItsOwn = nullptr;
+  static constexpr bool kFollowsFocus = false;
+};
+
 // The document class: the module's root. It starts the game when it is put on
 // the stage, holds the game state that screens, levels and clips share (the
-// class-wide fields below), and owns the screens, the level container and the
+// class-wide fields), and owns the screens, the level container and the
 // pause screen.
-class Pannik : public engine::MovieClip {
+class Pannik : public common::frame::EndLevelGame<Pannik, PannikFrame> {
  public:
-  // --- class-wide game state ---
-  static inline std::shared_ptr<SoundController_Pannik> soundController;
-  static inline int currentLevel = 1;
-  static inline bool Paused = false;
-  static inline double star = 0;
-  static inline int starCount = 0;
-  static inline bool musicOff = false;
-  static inline bool soundOff = false;
-  static inline bool isLevelUp = false;
-  static inline std::shared_ptr<engine::MovieClip> mcExt;
-  static inline bool pauseFlag = false;
-  static inline double totalScore = 0, levelScore = 0, bonusScore = 0;
-  static inline double totalScore1 = 0, totalScore2 = 0, totalScore3 = 0, totalScore4 = 0;
-  static inline double levelScore1 = 0, levelScore2 = 0, levelScore3 = 0, levelScore4 = 0;
-  static inline double bonusScore1 = 0, bonusScore2 = 0, bonusScore3 = 0, bonusScore4 = 0;
   static inline bool startTrans = false;
+  static common::frame::StateFields gameFields();
 
-  // Puts every class-wide field back to its initial value (the sound
-  // controller is dropped). For tests and a fresh run in the same process.
-  static void resetState();
-  // Makes the class-wide fields readable by scripts as "Pannik.<field>".
-  static void registerState();
-
-  // --- fields of the object ---
-  std::shared_ptr<Welcome_Pannik> welcome;
-  std::shared_ptr<Instruction_Pannik> instruction;
-  std::shared_ptr<CreditScreen_Pannik> creditScreen;
-  std::shared_ptr<Tutorial_Pannik> tutorial;
-  std::shared_ptr<YouWin_Pannik> youWin;
-  std::shared_ptr<YouLose_Pannik> youLose;
-  std::shared_ptr<Container_Pannik> container;
-  int maxLevel = 4;
-  std::shared_ptr<PauseScreen_Pannik> pauseScreen;
-  std::shared_ptr<engine::Bitmap> pausedBmp;
-  bool goingToClose = false;
-  std::shared_ptr<engine::SimpleButton> backBt;
   std::string GameState = "menu";
   // A transition overlay; nothing in the game sets it, so transitions are immediate.
   std::shared_ptr<engine::DisplayObject> transitionManager;
 
-  Pannik();
-  ~Pannik() override;
-
-  // --- start-up ---
-  void Main();
-  void initialise();
-  void setPortal(const std::string& code = "GP");
-  void setOSDefinitions(const std::string& os);
-  void closeGame();
   void addMoreGames();
   void playMoreGames();
   void siteURL();
 
-  // --- screen flow ---
-  void createWelcome();
-  void createInstruction();
-  void createCreditScreen();
-  void createTutorial();
-  void createYouWin();
-  void createYouLose();
-  void playTransition(int n);
-  void removeTransition(int n);
-  void clearGraphics();
+  // The level's tear-down when the welcome comes back from a result screen.
   void clearGraphics1();
-
-  // --- level progression and level music ---
-  void startGame();
-  void startLevel();
-  void endLevel(int n);
-  void decideSound();
-  void resetScore();
-  void resetAll();
-
-  // --- pause, resume and activation ---
-  void pauseGame();
-  void unpauseGame();
+  // The pause screen and its picture go, with the welcome's volumes.
   void Pscreen();
 
-  bool pauseScreenShown() const;
+  // --- the frame's hooks ---
+  // Every screen but the welcome counts as play; the welcome starts from a
+  // game neither paused nor closing, with any level or result torn down.
+  void beforeScreen(int n);
+  // Every level intro asks the host for an interstitial advert.
+  void afterScreen(int n);
+  // The overlay goes; the welcome also takes off a tutorial or a level left
+  // behind, or else the pause screen.
+  void transitionDone(int n);
+  // A torn-down level stops every effect and music too.
+  void stopLevelSounds();
 
  protected:
-  // Activate, deactivate and back-key handlers. Nothing registers them: this
-  // game does not react to the application losing focus.
-  void handleActive(engine::Event& e);
-  void handleDeactive(engine::Event& e);
+  // The back key belongs to the host frame.
   void onBackPressed(engine::Event& e);
-
- private:
-  void addToStageHandler(engine::Event& e);
-  void backHandler(engine::MouseEvent& e);
-
-  // Screen bookkeeping shared by the transitions.
-  void showAtBack(const std::shared_ptr<engine::DisplayObject>& screen);
-  void takeOff(const std::shared_ptr<engine::DisplayObject>& screen);
-  void removeWelcome();
-  void removeInstruction();
-  void removeCreditScreen();
-  void removeTutorial();
-  void removeYouWin();
-  void removeYouLose();
-  // The container's listeners and level go, then the container itself.
-  void removeContainer();
-  // The runtime would collect the torn-down level's memory here; shared
-  // ownership has already released it, so there is nothing to ask for.
-  void requestMemoryCollection() {}
-
-  void dropSnapshot();
-  // A pause asked for while a level-up panel is open silences the sound
-  // without a pause screen; the next screen or level gives it back.
-  void restoreSilencedSound();
-  bool silencedWithoutPause_ = false;
 };
 
 }  // namespace pannik

@@ -1,45 +1,27 @@
 #pragma once
 
-#include <memory>
+#include <array>
 
-#include "engine/display/MovieClip.h"
-#include "engine/events/MouseEvent.h"
+#include "games/common/frame/LevelContainer.h"
 #include "games/whiskit/Step_Whiskit.h"
 
 namespace whiskit {
+
+struct ContainerTraits_Whiskit {
+  using Step = Step_Whiskit;
+  // Level 1 is Step5_Whiskit; levels 2 to 5 are Step1_Whiskit to Step4_Whiskit.
+  static constexpr std::array<const char*, 5> levelClasses = {
+      "Step5_Whiskit", "Step1_Whiskit", "Step2_Whiskit", "Step3_Whiskit", "Step4_Whiskit"};
+  static constexpr unsigned kEvents = common::frame::kDown | common::frame::kEnterFrame |
+                                      common::frame::kMove | common::frame::kRollOver |
+                                      common::frame::kOut | common::frame::kOver;
+  static int currentLevel();
+};
 
 // Holds the level of the current level number: creates the level class that
 // `Whiskit::currentLevel` names, starts it on its frame 1 and forwards the
 // pointer and frame events registered on the container to it. A new container
 // is made for every start of a level; removeListeners() discards the level.
-class Container_Whiskit : public engine::MovieClip {
- public:
-  Container_Whiskit();
-
-  // The level being played; empty before init() and after removeListeners().
-  std::shared_ptr<Step_Whiskit> step;
-
-  void init();
-  void addListeners();
-  void removeListeners();
-
-  void onDown(engine::MouseEvent& e);
-  void onEnter(engine::Event& e);
-  void onMove(engine::MouseEvent& e);
-  void onRoll(engine::MouseEvent& e);
-  void onOut(engine::MouseEvent& e);
-  void onOver(engine::MouseEvent& e);
-
-  // The class name of the level for a level number ("" when there is none).
-  static const char* levelClassFor(int level);
-
- private:
-  void addLevel();
-  // Stops every clip of the tree under `content`, at any depth.
-  static void stopAll(engine::DisplayObjectContainer& content);
-
-  double prevx = 0;
-  double prevy = 0;
-};
+class Container_Whiskit : public common::frame::LevelContainer<ContainerTraits_Whiskit> {};
 
 }  // namespace whiskit

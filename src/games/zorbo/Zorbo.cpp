@@ -1,80 +1,49 @@
+// The game's frame: the shared story frame made for this game's classes, and
+// what only this game has.
+
 #include "games/zorbo/Zorbo.h"
 
-#include "engine/code/Domain.h"
-#include "engine/display/Stage.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/sound/SoundMixer.h"
-#include "engine/system/SystemControl.h"
+#include "games/common/frame/StoryGameImpl.h"
 #include "games/zorbo/Container_Zorbo.h"
-#include "games/zorbo/URLHandler.h"
+#include "games/zorbo/screens/CreditScreen_Zorbo.h"
+#include "games/zorbo/screens/Instruction_Zorbo.h"
 #include "games/zorbo/screens/PauseScreen_Zorbo.h"
+#include "games/zorbo/screens/Selection_Zorbo.h"
+#include "games/zorbo/screens/SettingScreen_Zorbo.h"
+#include "games/zorbo/screens/Tutorial_Zorbo.h"
+#include "games/zorbo/screens/Welcome_Zorbo.h"
+#include "games/zorbo/screens/YouLose_Zorbo.h"
+#include "games/zorbo/screens/YouWin_Zorbo.h"
 #include "games/zorbo/sound/SoundController_Zorbo.h"
+
+template class common::frame::StoryGame<zorbo::Zorbo, zorbo::ZorboFrame>;
 
 namespace zorbo {
 
-Zorbo::Zorbo() {
-  backBt = std::make_shared<engine::Sprite>();
-  backBt->setName("backBt");
-  registerState();
-  addEventListener(engine::Event::ADDED_TO_STAGE, this, &Zorbo::addStageHandler, false, 0, true);
-}
-
-Zorbo::~Zorbo() {
-  if (auto* rt = engine::Runtime::currentOrNull()) rt->state().removeGroup("Zorbo");
-}
-
-void Zorbo::addStageHandler(engine::Event&) {
-  // Start-up runs once: a later re-adding of the root starts nothing.
-  removeEventListener(engine::Event::ADDED_TO_STAGE, this, &Zorbo::addStageHandler);
-  URLHandler urlHandler;
-  if (!parent() || !parent()->asMovieClip()) setPortal("GP");
-  gotoAndStop(1);
-  setScrollRect(engine::Rectangle{0, 0, 800, 480});
-  Main();
-  backBt->addEventListener(engine::MouseEvent::CLICK, this, &Zorbo::backHandler, false, 0, true);
-}
-
-void Zorbo::Main() {
-  soundController = std::make_shared<SoundController_Zorbo>();
-  if (domain()) pauseScreen = domain()->create<PauseScreen_Zorbo>("PauseScreen_Zorbo");
-  initialise();
-}
-
-void Zorbo::initialise() {
-  if (!stage()) return;
-  // The engine draws no focus rectangle, so only the focus itself is set.
-  stage()->setFocus(this);
-  createWelcome();
-}
-
-void Zorbo::setPortal(const std::string& code) {
-  URLHandler::setPortal(code);
-}
-
-void Zorbo::setOSDefinitions(const std::string& os) {
-  if (os == "android") {
-    setPortal("GP");
-  } else if (os == "ios") {
-    setPortal("APPS");
-  } else if (os == "amz") {
-    setPortal("AZS");
-  }
-}
-
-void Zorbo::backHandler(engine::MouseEvent&) {
-  auto holder = parentShared();
-  if (!holder) return;
-  if (soundController) {
-    soundController->stopAllSoundEffects();
-    soundController->stopAllMusics();
-  }
-  holder->removeChild(this);
-}
-
-// The close buttons set goingToClose first and expect the game to end; ending
-// the application here also means goingToClose can never block a later pause.
-void Zorbo::closeGame() {
-  engine::exitApplication(0);
+common::frame::StateFields Zorbo::gameFields() {
+  return {
+      {"commonGameScore", &commonGameScore, 0},
+      {"commonBar", &commonBar, 1},
+      {"commonTime", &commonTime, 0},
+      {"currentStep1Level", &currentStep1Level, 1},
+      {"currentStep3Level", &currentStep3Level, 1},
+      {"currentStep4Level", &currentStep4Level, 1},
+      {"currentStep5Level", &currentStep5Level, 1},
+      {"currentStep6Level", &currentStep6Level, 1},
+      {"currentStep7Level", &currentStep7Level, 1},
+      {"currentBedroomLevel", &currentBedroomLevel, 3},
+      {"isTV", &isTV, false},
+      {"isTV1", &isTV1, false},
+      {"currentLevelStart", &currentLevelStart, std::string("step1")},
+      {"startLevel1", &startLevel1, true},
+      {"startLevel2", &startLevel2, false},
+      {"startLevel3", &startLevel3, false},
+      {"startLevel4", &startLevel4, false},
+      {"startMiniLevel1", &startMiniLevel1, false},
+      {"startMiniLevel2", &startMiniLevel2, false},
+      {"startMiniLevel3", &startMiniLevel3, false},
+      {"startMiniLevel4", &startMiniLevel4, false},
+  };
 }
 
 void Zorbo::addMoreGames() {

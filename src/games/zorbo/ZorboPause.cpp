@@ -1,6 +1,5 @@
-// Pause and resume over a still picture of the level.
+// What this game adds to the shared pause: the TV's tracks, and activation.
 
-#include "engine/display/BitmapData.h"
 #include "games/zorbo/Container_Zorbo.h"
 #include "games/zorbo/Zorbo.h"
 #include "games/zorbo/screens/PauseScreen_Zorbo.h"
@@ -17,68 +16,10 @@ void levelTrack(SoundController_Zorbo& sc, int id, int volume) {
 }
 }  // namespace
 
-void Zorbo::pauseGame() {
-  if (goingToClose) return;
-  if (container && pauseScreen) {
-    showAtFront(pauseScreen);
-    pauseScreen->init();
-    GameState = "pause";
-    if (!pausedBmp) {
-      pausedBmp = std::make_shared<engine::Bitmap>(
-          std::make_shared<engine::BitmapData>(800, 480, true, 0xFFFFFFFF));
-    }
-    // The level keeps running beneath; the picture hides it.
-    pausedBmp->bitmapData()->draw(*container);
-    if (pausedBmp->parent() != pauseScreen.get()) pauseScreen->addChildAt(pausedBmp, 0);
-    Paused = true;
-  } else {
-    silencedWithoutPauseScreen_ = true;
-  }
-  if (soundController) {
-    soundController->setMusicVolume(0);
-    soundController->setSoundVolume(0);
-  }
-}
-
-void Zorbo::unpauseGame() {
-  if (pauseScreen && isShown(pauseScreen.get())) {
-    pauseScreen->remove();
-    if (soundController) soundController->playSound(SC::SOUND_CLICK);
-    Paused = false;
-    removeChild(pauseScreen.get());
-  }
-  if (pausedBmp) {
-    if (pauseScreen && pausedBmp->parent() == pauseScreen.get())
-      pauseScreen->removeChild(pausedBmp.get());
-    pausedBmp.reset();
-  }
-  silencedWithoutPauseScreen_ = false;
-  if (soundController) {
-    if (!musicOff) {
-      soundController->setMusicVolume(80);
-      levelTrack(*soundController, SC::MUSIC_LIVINGROOM, isTV ? 10 : 80);
-      levelTrack(*soundController, SC::MUSIC_LEVEL1, isTV1 ? 10 : 80);
-    }
-    if (!soundOff) soundController->setSoundVolume(80);
-  }
-  isPause = false;
-  Paused = false;
-  if (pauseHome) {
-    pauseHome = false;
-    createWelcome();
-  }
-}
-
-void Zorbo::restoreSilencedSound() {
-  if (!silencedWithoutPauseScreen_) return;
-  silencedWithoutPauseScreen_ = false;
-  if (!soundController) return;
-  if (!musicOff) soundController->setMusicVolume(80);
-  if (!soundOff) soundController->setSoundVolume(80);
-}
-
-void Zorbo::handleDeactive(engine::Event&) {
-  pauseGame();
+void Zorbo::afterResume() {
+  if (!soundController || musicOff) return;
+  levelTrack(*soundController, SC::MUSIC_LIVINGROOM, isTV ? 10 : 80);
+  levelTrack(*soundController, SC::MUSIC_LEVEL1, isTV1 ? 10 : 80);
 }
 
 void Zorbo::handleActive(engine::Event&) {

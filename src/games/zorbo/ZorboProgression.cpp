@@ -12,23 +12,6 @@ namespace {
 using SC = SoundController_Zorbo;
 }  // namespace
 
-void Zorbo::buildContainer() {
-  if (domain()) container = domain()->create<Container_Zorbo>("Container_Zorbo");
-  if (container) container->init();
-}
-
-void Zorbo::startLevel() {
-  GameState = "game";
-  clearGraphics();
-  restoreSilencedSound();
-  buildContainer();
-  playTransition(5);
-  if (isReplayCalled) {
-    playLevelSound(false);
-    isReplayCalled = false;
-  }
-}
-
 void Zorbo::startGame() {
   if (currentLevel <= 1) {
     resetScore();
@@ -43,14 +26,6 @@ void Zorbo::startGame() {
   playLevelSound(true);
 }
 
-void Zorbo::nextLevel() {
-  if (currentLevel <= maxLevel) {
-    startLevel();
-  } else {
-    createYouWin();
-  }
-}
-
 // The scene is replaced without a screen transition.
 void Zorbo::callLevel6() {
   clearGraphics();
@@ -62,26 +37,6 @@ void Zorbo::callLevel6() {
 
 void Zorbo::callLevel7() {
   callLevel6();
-}
-
-void Zorbo::resetScore() {
-  finalScore = 0;
-  totalScore = 0;
-  totalScore1 = totalScore2 = totalScore3 = totalScore4 = 0;
-  levelScore1 = levelScore2 = levelScore3 = levelScore4 = 0;
-  bonusScore1 = bonusScore2 = bonusScore3 = bonusScore4 = 0;
-  star = 0;
-  starCount = 0;
-}
-
-void Zorbo::resetAll() {
-  currentLevel = 1;
-  Paused = false;
-  isLevelUp = false;
-  goingToClose = false;
-  musicOff = false;
-  soundOff = false;
-  if (soundController) soundController->stopMusic();
 }
 
 void Zorbo::playLevelSound(bool honourTV1) {

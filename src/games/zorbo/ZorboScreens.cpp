@@ -22,46 +22,9 @@ namespace zorbo {
 namespace {
 using SC = SoundController_Zorbo;
 
-// Builds a screen into its field on first need.
-template <class T>
-void build(Zorbo& game, std::shared_ptr<T>& field, const char* className) {
-  if (!field && game.domain()) field = game.domain()->create<T>(className);
-}
 }  // namespace
 
-bool Zorbo::isShown(const engine::DisplayObject* screen) const {
-  return screen && screen->parent() == this;
-}
-
-void Zorbo::showAtBack(const std::shared_ptr<engine::DisplayObject>& screen) {
-  if (!screen) return;
-  if (isShown(screen.get())) {
-    setChildIndex(screen.get(), 0);
-  } else {
-    addChildAt(screen, 0);
-  }
-}
-
-void Zorbo::showAtFront(const std::shared_ptr<engine::DisplayObject>& screen) {
-  if (!screen) return;
-  if (isShown(screen.get())) {
-    setChildIndex(screen.get(), numChildren() - 1);
-  } else {
-    addChild(screen);
-  }
-}
-
-void Zorbo::dropContainer(bool stopEffects) {
-  if (!container) return;
-  auto held = container;
-  held->removeListeners();
-  if (stopEffects && soundController) soundController->stopAllSoundEffects();
-  if (isShown(held.get())) removeChild(held.get());
-  container.reset();
-}
-
-void Zorbo::createWelcome() {
-  currentLevel = 1;
+void Zorbo::beforeWelcome() {
   commonGameScore = 0;
   commonBar = 1;
   commonTime = 0;
@@ -70,61 +33,9 @@ void Zorbo::createWelcome() {
   currentBedroomLevel = 2;
   isTV = false;
   isTV1 = false;
-  clearGraphics1();
-  restoreSilencedSound();
-  build(*this, welcome, "Welcome_Zorbo");
-  if (welcome) welcome->init();
-  resetScore();
-  if (youWin || instruction || youLose || creditScreen || container || setting || tutorial) {
-    playTransition(1);
-  } else {
-    showAtBack(welcome);
-  }
-  if (soundController) {
-    soundController->stopAllSoundEffects();
-    soundController->playMusic(SC::MUSIC_WELCOME);
-  }
 }
 
-void Zorbo::createInstruction() {
-  restoreSilencedSound();
-  build(*this, instruction, "Instruction_Zorbo");
-  if (instruction) instruction->init();
-  playTransition(2);
-}
-
-void Zorbo::createCreditScreen() {
-  GameState = "setting";
-  restoreSilencedSound();
-  build(*this, creditScreen, "CreditScreen_Zorbo");
-  if (creditScreen) creditScreen->init();
-  playTransition(3);
-}
-
-void Zorbo::createSetting() {
-  GameState = "setting";
-  restoreSilencedSound();
-  build(*this, setting, "SettingScreen_Zorbo");
-  if (setting) setting->init();
-  showAtFront(setting);
-}
-
-void Zorbo::removeSettingScreen() {
-  GameState = "menu";
-  removeScreen(setting);
-}
-
-void Zorbo::removeCreditScreen() {
-  GameState = "setting";
-  removeScreen(creditScreen);
-}
-
-void Zorbo::createTutorial() {
-  GameState = "play";
-  restoreSilencedSound();
-  build(*this, tutorial, "Tutorial_Zorbo");
-  if (tutorial) tutorial->init();
-  playTransition(8);
+void Zorbo::tutorialSound() {
   if (soundController) {
     // The chapter's music starts from its beginning, even when it is the same track.
     soundController->stopMusic();
@@ -135,32 +46,10 @@ void Zorbo::createTutorial() {
 
 void Zorbo::levelSelection() {
   restoreSilencedSound();
-  build(*this, levelSelectionScreen, "Selection_Zorbo");
+  build(levelSelectionScreen, "Selection");
   if (levelSelectionScreen) levelSelectionScreen->init();
   if (soundController) soundController->playMusic(SC::MUSIC_LEVELSELECTION);
   playTransition(4);
-}
-
-void Zorbo::createYouWin() {
-  GameState = "play";
-  clearGraphics();
-  restoreSilencedSound();
-  build(*this, youWin, "YouWin_Zorbo");
-  playTransition(6);
-  if (soundController) soundController->playMusic(SC::MUSIC_WIN);
-}
-
-void Zorbo::createYouLose() {
-  GameState = "play";
-  clearGraphics();
-  restoreSilencedSound();
-  build(*this, youLose, "YouLose_Zorbo");
-  if (youLose) youLose->init();
-  playTransition(7);
-  if (soundController) {
-    soundController->stopAllSoundEffects();
-    soundController->playMusic(SC::MUSIC_LOSE);
-  }
 }
 
 void Zorbo::playTransition(int n) {
@@ -188,10 +77,7 @@ void Zorbo::playTransition(int n) {
       removeScreen(welcome);
       break;
     case 5:
-      showAtBack(container);
-      removeScreen(welcome);
-      removeScreen(tutorial);
-      removeScreen(creditScreen);
+      showLevelScreen();
       removeScreen(levelSelectionScreen);
       break;
     case 6:
@@ -213,37 +99,6 @@ void Zorbo::playTransition(int n) {
       break;
     default:
       break;
-  }
-}
-
-void Zorbo::tearDownContainer() {
-  if (!container) return;
-  auto held = container;
-  if (soundController) {
-    soundController->stopCurrentSound();
-    soundController->stopCurrentMusic();
-    soundController->stopAllSoundEffects();
-    soundController->stopAllMusics();
-  }
-  held->removeListeners();
-  if (isShown(held.get())) removeChild(held.get());
-  engine::Runtime::current().sound().stopAll();
-  container.reset();
-  // A memory-collection request would go here; shared ownership already
-  // releases the level once its last handler has returned, so it is a no-op.
-}
-
-void Zorbo::clearGraphics() {
-  if (container) {
-    tearDownContainer();
-  } else if (welcome) {
-    removeScreen(welcome);
-  } else if (youLose) {
-    removeScreen(youLose);
-  } else if (youWin) {
-    removeScreen(youWin);
-  } else if (tutorial) {
-    removeScreen(tutorial);
   }
 }
 
