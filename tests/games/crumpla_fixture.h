@@ -15,6 +15,7 @@
 #include "engine/system/SystemServices.h"
 #include "games/crumpla/Container_Crumpla.h"
 #include "games/crumpla/Crumpla.h"
+#include "games/crumpla/Step_Crumpla.h"
 #include "games/crumpla/screens/InfoScreens_Crumpla.h"
 #include "games/crumpla/screens/PauseScreen_Crumpla.h"
 #include "games/crumpla/screens/ResultScreens_Crumpla.h"
@@ -75,6 +76,9 @@ class CrumplaTest : public ::testing::Test {
   void play(const std::string& script);
   // The pointer goes down and up at the centre of the object's stage bounds.
   void tap(const engine::DisplayObject& object);
+  // Wins the level shown: a stand-in through its box button; level 1 through
+  // its level-up panel, opened as the goal opens it and tapped at its "end".
+  void winLevel(crumpla::Step_Crumpla& level);
 
   bool keepAwake() { return services_->appControl().keepAwake(); }
   static crumpla::SoundController_Crumpla& sound() { return *crumpla::Crumpla::soundController; }

@@ -105,7 +105,7 @@ TEST_F(CrumplaTest, PlaysThroughEveryLevelToTheWinScreen) {
     EXPECT_DOUBLE_EQ(sound().musicVolume, 0.8);
 
     rt_.ticks(3);
-    tap(*game->container->step->getChildByName("testWin"));
+    winLevel(*game->container->step);
   }
   ASSERT_NE(game->youWin, nullptr);
   EXPECT_EQ(game->getChildIndex(game->youWin.get()), 0);
@@ -126,11 +126,13 @@ TEST_F(CrumplaTest, PlaysThroughEveryLevelToTheWinScreen) {
 }
 
 TEST_F(CrumplaTest, LosingShowsTheLoseScreenAndReplayStartsAtLevelOne) {
-  start();
+  auto game = start();
   play(R"(
 tap **.@Crumpla.@Welcome_Crumpla.BtnPlay
 tap **.@Crumpla.@Tutorial_Crumpla.btnStart
-tap **.@Step1_Crumpla.testWin
+)");
+  winLevel(*game->container->step);
+  play(R"(
 expect **.@Crumpla.@Tutorial_Crumpla.frame == 2
 tap **.@Crumpla.@Tutorial_Crumpla.btnStart
 expect exists **.@Step2_Crumpla

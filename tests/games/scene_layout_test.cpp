@@ -67,6 +67,7 @@ const SceneRow kScenes[] = {
     {"pannik", "Step2_Pannik", {}},
     {"pannik", "Step3_Pannik", {}},
     {"pannik", "Step4_Pannik", {}},
+    {"crumpla", "Step1_Crumpla", {}},
 };
 
 std::string describe(const engine::Rectangle& r) {

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "games/crumpla/levels/StandInLevel.h"
+#include "games/crumpla/levels/Step1_Crumpla.h"
 
 namespace crumpla {
 
-// The four level classes, stand-ins until their scripts are written.
-class Step1_Crumpla : public StandInLevel {
- public:
-  Step1_Crumpla() : StandInLevel(1) {}
-};
-
+// Levels 2 to 4 stand in until their scripts are written.
 class Step2_Crumpla : public StandInLevel {
  public:
   Step2_Crumpla() : StandInLevel(2) {}
