@@ -4,18 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "engine/code/ModuleLoader.h"
 #include "engine/display/Stage.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/script/ScriptRunner.h"
-#include "engine/system/SystemServices.h"
+#include "frame_fixture.h"
+#include "frame_tables.h"
 #include "games/pannik/Container_Pannik.h"
 #include "games/pannik/Pannik.h"
-#include "games/pannik/Registration.h"
 #include "games/pannik/levels/Step1_Pannik.h"
 
 namespace pannik_level1_test {
@@ -23,74 +19,18 @@ namespace pannik_level1_test {
 using pannik::Pannik;
 using SC = pannik::SoundController_Pannik;
 
-class Host : public engine::ScriptHost {
- public:
-  Host(engine::Runtime& rt, engine::SystemServices& services) : rt_(rt), services_(services) {}
-  const engine::StateRegistry* state() const override { return &rt_.state(); }
-  const engine::StateRegistry* sounds() const override { return &rt_.sounds(); }
-  int exited() const override { return services_.appControl().exitCode(); }
-
- private:
-  engine::Runtime& rt_;
-  engine::SystemServices& services_;
-};
-
-inline std::unique_ptr<engine::SystemServices> headlessServices() {
-  engine::SystemSettings settings;
-  settings.headless = true;
-  settings.appDir = std::filesystem::temp_directory_path().string();
-  settings.storageDir = settings.appDir;
-  return engine::SystemServices::create(settings, [](const std::string&) {});
-}
-
-inline engine::RuntimeOptions quietOptions() {
-  engine::RuntimeOptions o;
-  o.echoConsole = false;
-  return o;
-}
-
-class PannikLevel1 : public ::testing::Test {
+class PannikLevel1 : public frame_test::GameFrame<frame_test::PannikTable> {
  protected:
-  PannikLevel1()
-      : rt_(quietOptions()),
-        services_(headlessServices()),
-        installed_(*services_),
-        host_(rt_, *services_),
-        runner_(rt_, host_) {
-    Pannik::resetState();
-  }
-  ~PannikLevel1() override {
-    if (game) game->removeFromParent();
-    game.reset();
-    Pannik::resetState();
-  }
-
   // Installs the game and starts level 1 from the welcome screen.
   void SetUp() override {
-    engine::ModuleRegistrar registrar;
-    pannik::registerModule(registrar);
-    auto install =
-        engine::installModule(registrar, engine::LoaderContext::childOf(rt_.rootDomain()));
-    ASSERT_TRUE(install.error.empty()) << install.error;
-    game = std::dynamic_pointer_cast<Pannik>(install.content);
+    start();
     ASSERT_TRUE(game);
-    rt_.stage().addChild(game);
-    rt_.tick();
     play(
         "tap **.@Welcome_Pannik.BtnPlay\n"
         "tap **.@Tutorial_Pannik.btnStart\n");
     ASSERT_NE(level(), nullptr);
   }
 
-  // Plays script lines; every check in them must hold.
-  void play(const std::string& script) {
-    auto result = runner_.run(script);
-    EXPECT_TRUE(result.ok()) << [&] {
-      std::string all;
-      for (auto& line : result.lines) all += line + "\n";
-      return all;
-    }();
-  }
   void tap(const std::string& name) { play("tap **.@Step1_Pannik.**." + name + "\n"); }
 
   pannik::Step1_Pannik* level() const {
@@ -153,13 +93,6 @@ class PannikLevel1 : public ::testing::Test {
     if (pos == "screen_Dairy") return "cmilk1";
     return "bottle1";
   }
-
-  engine::Runtime rt_;
-  std::unique_ptr<engine::SystemServices> services_;
-  engine::SystemServices::Installation installed_;
-  Host host_;
-  engine::ScriptRunner runner_;
-  std::shared_ptr<Pannik> game;
 };
 
 }  // namespace pannik_level1_test

@@ -1,46 +1,28 @@
 #pragma once
 
-#include <memory>
+#include <array>
 
-#include "engine/display/MovieClip.h"
-#include "engine/events/MouseEvent.h"
+#include "games/common/frame/LevelContainer.h"
+#include "games/crumpla/Step_Crumpla.h"
 
 namespace crumpla {
 
-class Step_Crumpla;
+struct ContainerTraits_Crumpla {
+  using Step = Step_Crumpla;
+  static constexpr std::array<const char*, 4> levelClasses = {"Step1_Crumpla", "Step2_Crumpla",
+                                                              "Step3_Crumpla", "Step4_Crumpla"};
+  static constexpr unsigned kEvents = common::frame::kDown | common::frame::kEnterFrame |
+                                      common::frame::kMove | common::frame::kRollOver |
+                                      common::frame::kOut;
+  static constexpr const char* kContainerName = "Container_Crumpla";
+  static int currentLevel();
+  // The document class muted the music when it took the tutorial off.
+  static void levelStarted();
+};
 
 // The level screen: created anew for every level. It builds the level class
 // of the current level, starts it, and passes the pointer and frame-tick
 // events it receives to it. The same in both builds.
-class Container_Crumpla : public engine::MovieClip {
- public:
-  std::shared_ptr<Step_Crumpla> step;
-
-  Container_Crumpla();
-  ~Container_Crumpla() override;
-
-  // Builds the level; the document class calls it before attaching the container.
-  void init();
-  void addListeners();
-  // Removes the listeners and discards the level, every clip of it stopped.
-  void removeListeners();
-
-  // Forwarders, one per event registered in addListeners.
-  void onDown(engine::MouseEvent& e);
-  void onEnter(engine::Event& e);
-  void onMove(engine::MouseEvent& e);
-  void onRoll(engine::MouseEvent& e);
-  void onOut(engine::MouseEvent& e);
-
-  // Pointer position in the container's coordinates at the last pointer down.
-  double prevx = 0;
-  double prevy = 0;
-
-  // Stops every clip of the tree under `content`, at any depth.
-  static void stopAll(engine::DisplayObjectContainer& content);
-
- private:
-  void addLevel();
-};
+class Container_Crumpla : public common::frame::LevelContainer<ContainerTraits_Crumpla> {};
 
 }  // namespace crumpla

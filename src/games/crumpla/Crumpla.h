@@ -40,7 +40,7 @@ struct CrumplaFrame
 // class-wide fields below), and owns the screens, the level container and the
 // pause screen. The standalone build derives from it and starts differently.
 class Crumpla : public engine::MovieClip,
-                public common::frame::FrameScreens<CrumplaFrame>,
+                public common::frame::FrameScreens<Crumpla, CrumplaFrame>,
                 public common::frame::FrameState<Crumpla, SoundController_Crumpla>,
                 public common::frame::LevelScores<Crumpla, 4> {
  public:
@@ -106,23 +106,9 @@ class Crumpla : public engine::MovieClip,
   void backHandler(engine::MouseEvent& e);
   void setOSDefinitions(const std::string& os);
 
-  // Screen bookkeeping shared by the transitions.
-  void showAtBack(const std::shared_ptr<engine::DisplayObject>& screen);
-  void takeOff(const std::shared_ptr<engine::DisplayObject>& screen);
   // Takes a shown welcome off for another screen: its baby animation rewinds
   // and its laugh stops first.
   void removeWelcomeForScreen();
-  void removeInstruction();
-  void removeCreditScreen();
-  void removeTutorial();
-  void removeYouWin();
-  void removeYouLose();
-  // The container's listeners and level go, then the container itself.
-  void removeContainer();
-  // Where a collector would be asked to return the torn-down level's memory.
-  // Shared ownership has already released everything that nothing holds, so
-  // there is nothing to ask for.
-  void requestMemoryCollection() {}
 
   void playLevelMusic();
   void dropSnapshot();

@@ -186,14 +186,6 @@ void Crumpla::clearGraphics1() {
   container.reset();
 }
 
-void Crumpla::showAtBack(const std::shared_ptr<engine::DisplayObject>& screen) {
-  if (screen) addChildAt(screen, 0);
-}
-
-void Crumpla::takeOff(const std::shared_ptr<engine::DisplayObject>& screen) {
-  if (screen && screen->parent() == this) removeChild(screen.get());
-}
-
 void Crumpla::removeWelcomeForScreen() {
   if (!welcome) return;
   if (welcome->parent() == this) {
@@ -202,38 +194,6 @@ void Crumpla::removeWelcomeForScreen() {
     takeOff(welcome);
   }
   welcome.reset();
-}
-
-void Crumpla::removeInstruction() {
-  takeOff(instruction);
-  instruction.reset();
-}
-
-void Crumpla::removeCreditScreen() {
-  takeOff(creditScreen);
-  creditScreen.reset();
-}
-
-void Crumpla::removeTutorial() {
-  takeOff(tutorial);
-  tutorial.reset();
-}
-
-void Crumpla::removeYouWin() {
-  takeOff(youWin);
-  youWin.reset();
-}
-
-void Crumpla::removeYouLose() {
-  takeOff(youLose);
-  youLose.reset();
-}
-
-void Crumpla::removeContainer() {
-  if (!container) return;
-  std::shared_ptr<Container_Crumpla> c = std::move(container);
-  c->removeListeners();
-  takeOff(c);
 }
 
 }  // namespace crumpla

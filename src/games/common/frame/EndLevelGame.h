@@ -46,7 +46,7 @@ namespace common::frame {
 //   template class common::frame::EndLevelGame<Pannik, PannikFrame>;
 template <class Game, class Traits>
 class EndLevelGame : public engine::MovieClip,
-                     public FrameScreens<Traits>,
+                     public FrameScreens<Game, Traits>,
                      public FrameState<Game, typename Traits::SoundController>,
                      public LevelScores<Game, Traits::kMaxLevel> {
   using State = FrameState<Game, typename Traits::SoundController>;
@@ -113,20 +113,8 @@ class EndLevelGame : public engine::MovieClip,
   void handleActive(engine::Event& e);
   void handleDeactive(engine::Event& e);
 
-  // Screen bookkeeping shared by the transitions.
-  void showAtBack(const std::shared_ptr<engine::DisplayObject>& screen);
-  void takeOff(const std::shared_ptr<engine::DisplayObject>& screen);
-  void removeWelcome();
-  void removeInstruction();
-  void removeCreditScreen();
-  void removeTutorial();
-  void removeYouWin();
-  void removeYouLose();
-  // The container's listeners and level go, then the container itself.
-  void removeContainer();
-  // The runtime would collect the torn-down level's memory here; shared
-  // ownership has already released it, so there is nothing to ask for.
-  void requestMemoryCollection() {}
+  using FrameScreens<Game, Traits>::showAtBack;
+  using FrameScreens<Game, Traits>::takeOff;
 
   void dropSnapshot();
   // A pause asked for while a level-up panel is open silences the sound

@@ -162,42 +162,42 @@ void EndLevelGame<Game, Traits>::playTransition(int n) {
   switch (n) {
     case 1:
       showAtBack(this->welcome);
-      removeInstruction();
-      removeCreditScreen();
-      removeYouWin();
-      removeYouLose();
+      this->removeInstruction();
+      this->removeCreditScreen();
+      this->removeYouWin();
+      this->removeYouLose();
       break;
     case 2:
       showAtBack(this->instruction);
-      removeWelcome();
+      this->removeWelcome();
       break;
     case 3:
       showAtBack(this->creditScreen);
-      removeWelcome();
+      this->removeWelcome();
       break;
     case 4:
       showAtBack(this->tutorial);
-      removeWelcome();
-      removeContainer();
+      this->removeWelcome();
+      this->removeContainer();
       break;
     case 5:
       showAtBack(this->container);
-      removeWelcome();
-      removeTutorial();
+      this->removeWelcome();
+      this->removeTutorial();
       break;
     case 6:
       showAtBack(this->youWin);
-      removeTutorial();
-      removeContainer();
+      this->removeTutorial();
+      this->removeContainer();
       break;
     case 7:
       showAtBack(this->youLose);
       if (this->container) {
         this->container->removeListeners();
         Game::soundController->stopAllSoundEffects();
-        removeContainer();
+        this->removeContainer();
       }
-      removeTutorial();
+      this->removeTutorial();
       break;
   }
   game().transitionDone(n);
@@ -218,66 +218,13 @@ void EndLevelGame<Game, Traits>::clearGraphics() {
     this->container->stop();
     engine::Runtime::current().sound().stopAll();
     this->container.reset();
-    requestMemoryCollection();
+    this->requestMemoryCollection();
     return;
   }
-  if (this->welcome) return removeWelcome();
-  if (this->tutorial) return removeTutorial();
-  if (this->youLose) return removeYouLose();
-  if (this->youWin) return removeYouWin();
-}
-
-template <class Game, class Traits>
-void EndLevelGame<Game, Traits>::showAtBack(const std::shared_ptr<engine::DisplayObject>& screen) {
-  if (!screen) return;
-  if (screen->parent() == this)
-    setChildIndex(screen.get(), 0);
-  else
-    addChildAt(screen, 0);
-}
-
-template <class Game, class Traits>
-void EndLevelGame<Game, Traits>::takeOff(const std::shared_ptr<engine::DisplayObject>& screen) {
-  if (screen && screen->parent() == this) removeChild(screen.get());
-}
-
-template <class Game, class Traits>
-void EndLevelGame<Game, Traits>::removeWelcome() {
-  takeOff(this->welcome);
-  this->welcome.reset();
-}
-template <class Game, class Traits>
-void EndLevelGame<Game, Traits>::removeInstruction() {
-  takeOff(this->instruction);
-  this->instruction.reset();
-}
-template <class Game, class Traits>
-void EndLevelGame<Game, Traits>::removeCreditScreen() {
-  takeOff(this->creditScreen);
-  this->creditScreen.reset();
-}
-template <class Game, class Traits>
-void EndLevelGame<Game, Traits>::removeTutorial() {
-  takeOff(this->tutorial);
-  this->tutorial.reset();
-}
-template <class Game, class Traits>
-void EndLevelGame<Game, Traits>::removeYouWin() {
-  takeOff(this->youWin);
-  this->youWin.reset();
-}
-template <class Game, class Traits>
-void EndLevelGame<Game, Traits>::removeYouLose() {
-  takeOff(this->youLose);
-  this->youLose.reset();
-}
-
-template <class Game, class Traits>
-void EndLevelGame<Game, Traits>::removeContainer() {
-  if (!this->container) return;
-  this->container->removeListeners();
-  takeOff(this->container);
-  this->container.reset();
+  if (this->welcome) return this->removeWelcome();
+  if (this->tutorial) return this->removeTutorial();
+  if (this->youLose) return this->removeYouLose();
+  if (this->youWin) return this->removeYouWin();
 }
 
 // --- level progression and level music ---

@@ -7,6 +7,7 @@
 #include "engine/code/Domain.h"
 #include "engine/display/MovieClip.h"
 #include "engine/events/MouseEvent.h"
+#include "engine/runtime/Runtime.h"
 
 namespace common::frame {
 
@@ -36,7 +37,10 @@ constexpr unsigned forwarded() {
 // frame-tick and pointer-move unless the game names others). A new container
 // is made for every start of a level. `Traits` names the game's step base
 // (`Step`), its level classes (`levelClasses`, from level 1), reads its
-// current level (`currentLevel()`) and may name the events (`kEvents`).
+// current level (`currentLevel()`) and may name the events (`kEvents`), a
+// step after a level's init (`levelStarted()`) and the container's class name
+// for the console line that reports a level class the library lacks
+// (`kContainerName`).
 template <class Traits>
 class LevelContainer : public engine::MovieClip {
  public:
@@ -102,9 +106,8 @@ class LevelContainer : public engine::MovieClip {
     auto level = step;
     if (!level) return;
     level->onDown(e);
-    const engine::Point local = globalToLocal({e.stageX, e.stageY});
-    prevx = local.x;
-    prevy = local.y;
+    prevx = mouseX();
+    prevy = mouseY();
   }
   void onEnter(engine::Event& e) {
     if (auto level = step) level->onEnter(e);
@@ -155,12 +158,18 @@ class LevelContainer : public engine::MovieClip {
 
   void addLevel() {
     const std::string name = levelClassFor(Traits::currentLevel());
-    if (!name.empty() && domain()) {
-      step = domain()->template create<Step>(name, this);
+    if (!name.empty()) {
+      const std::shared_ptr<engine::Domain>& space =
+          domain() ? domain() : engine::Runtime::current().rootDomain();
+      step = space->template create<Step>(name, this);
       if (step) {
         addChild(step);
         step->gotoAndStop(1);
         step->init();
+        if constexpr (requires { Traits::levelStarted(); }) Traits::levelStarted();
+      } else if constexpr (requires { Traits::kContainerName; }) {
+        engine::Runtime::current().console().print(std::string(Traits::kContainerName) + ": " +
+                                                   name + " is not a level class");
       }
     }
     addListeners();

@@ -60,7 +60,7 @@ inline std::string className(const char* screen, const char* game) {
 // own instantiation file includes.
 template <class Game, class Traits>
 class StoryGame : public engine::MovieClip,
-                  public FrameScreens<Traits>,
+                  public FrameScreens<Game, Traits>,
                   public FrameState<Game, typename Traits::SoundController>,
                   public LevelScores<Game, Traits::kScoreLevels> {
   using State = FrameState<Game, typename Traits::SoundController>;
@@ -143,16 +143,10 @@ class StoryGame : public engine::MovieClip,
     if (!field && domain())
       field = domain()->template create<T>(story_detail::className(screen, kGameName));
   }
-  // Takes a screen off the display when it is shown and always empties its
-  // field; the object lives on while a handler of its own still runs.
-  template <class T>
-  void removeScreen(std::shared_ptr<T>& screen) {
-    if (screen && isShown(screen.get())) removeChild(screen.get());
-    screen.reset();
-  }
-  void showAtBack(const std::shared_ptr<engine::DisplayObject>& screen);
-  void showAtFront(const std::shared_ptr<engine::DisplayObject>& screen);
-  bool isShown(const engine::DisplayObject* screen) const;
+  using FrameScreens<Game, Traits>::isShown;
+  using FrameScreens<Game, Traits>::removeScreen;
+  using FrameScreens<Game, Traits>::showAtBack;
+  using FrameScreens<Game, Traits>::showAtFront;
 
   // The level's screen at the back; the welcome, the intro and the credits go.
   void showLevelScreen() {

@@ -119,31 +119,6 @@ void StoryGame<Game, Traits>::backHandler(engine::MouseEvent&) {
 // ---- screen bookkeeping ----
 
 template <class Game, class Traits>
-bool StoryGame<Game, Traits>::isShown(const engine::DisplayObject* screen) const {
-  return screen && screen->parent() == this;
-}
-
-template <class Game, class Traits>
-void StoryGame<Game, Traits>::showAtBack(const std::shared_ptr<engine::DisplayObject>& screen) {
-  if (!screen) return;
-  if (isShown(screen.get())) {
-    setChildIndex(screen.get(), 0);
-  } else {
-    addChildAt(screen, 0);
-  }
-}
-
-template <class Game, class Traits>
-void StoryGame<Game, Traits>::showAtFront(const std::shared_ptr<engine::DisplayObject>& screen) {
-  if (!screen) return;
-  if (isShown(screen.get())) {
-    setChildIndex(screen.get(), numChildren() - 1);
-  } else {
-    addChild(screen);
-  }
-}
-
-template <class Game, class Traits>
 void StoryGame<Game, Traits>::buildContainer() {
   if (domain())
     this->container = domain()->template create<typename Traits::Container>(
