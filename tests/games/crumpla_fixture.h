@@ -82,6 +82,14 @@ class CrumplaTest : public ::testing::Test {
 
   bool keepAwake() { return services_->appControl().keepAwake(); }
   static crumpla::SoundController_Crumpla& sound() { return *crumpla::Crumpla::soundController; }
+  // The music or the effect of that id is sounding.
+  static bool musicPlaying(int id) { return sounding(sound().musics, id); }
+  static bool effectPlaying(int id) { return sounding(sound().sounds, id); }
+  template <class Table>
+  static bool sounding(const Table& table, int id) {
+    const auto& s = table[static_cast<std::size_t>(id)];
+    return s && s->_channel && s->_channel->isPlaying();
+  }
 
   engine::Runtime rt_;
   std::shared_ptr<engine::Domain> domain_;

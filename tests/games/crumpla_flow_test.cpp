@@ -14,11 +14,6 @@ namespace {
 using crumpla::Crumpla;
 using Sounds = crumpla::SoundController_Crumpla;
 
-bool musicPlaying(int id) {
-  const auto& m = Crumpla::soundController->musics[static_cast<std::size_t>(id)];
-  return m && m->_channel && m->_channel->isPlaying();
-}
-
 TEST_F(CrumplaTest, StartsOnceWhenPutOnTheStage) {
   auto game = install();
   EXPECT_EQ(Crumpla::soundController, nullptr) << "nothing runs before the stage";

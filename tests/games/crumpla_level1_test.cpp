@@ -14,11 +14,6 @@ namespace {
 using crumpla::Crumpla;
 using SC = crumpla::SoundController_Crumpla;
 
-bool effectPlaying(int id) {
-  const auto& s = Crumpla::soundController->sounds[static_cast<std::size_t>(id)];
-  return s && s->_channel && s->_channel->isPlaying();
-}
-
 class CrumplaLevel1 : public CrumplaTest {
  protected:
   CrumplaLevel1() {
