@@ -3,6 +3,7 @@
 #include "engine/code/ModuleApi.h"
 #include "games/crumpla/Registration.h"
 #include "games/crumpla/levels/Step1_Crumpla.h"
+#include "games/crumpla/levels/Step2_Crumpla.h"
 
 namespace crumpla_test {
 
@@ -48,14 +49,18 @@ void CrumplaTest::tap(const engine::DisplayObject& object) {
 }
 
 void CrumplaTest::winLevel(crumpla::Step_Crumpla& level) {
-  auto* level1 = dynamic_cast<crumpla::Step1_Crumpla*>(&level);
-  if (!level1) {
+  crumpla::machinery::LevelMachinery* machinery = nullptr;
+  if (auto* level1 = dynamic_cast<crumpla::Step1_Crumpla*>(&level))
+    machinery = &level1->machinery();
+  if (auto* level2 = dynamic_cast<crumpla::Step2_Crumpla*>(&level))
+    machinery = &level2->machinery();
+  if (!machinery) {
     auto win = level.getChildByName("testWin");
     ASSERT_NE(win, nullptr);
     return tap(*win);
   }
-  level1->machinery().ShowLevelUp();
-  auto* panel = level1->clip("levelUp");
+  machinery->ShowLevelUp();
+  auto* panel = machinery->clip("levelUp");
   ASSERT_NE(panel, nullptr);
   for (int n = 0; n < 20 && panel->currentLabel() != "end"; ++n) rt_.tick();
   auto next = panel->getChildByName("btnNext");

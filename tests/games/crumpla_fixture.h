@@ -76,8 +76,9 @@ class CrumplaTest : public ::testing::Test {
   void play(const std::string& script);
   // The pointer goes down and up at the centre of the object's stage bounds.
   void tap(const engine::DisplayObject& object);
-  // Wins the level shown: a stand-in through its box button; level 1 through
-  // its level-up panel, opened as the goal opens it and tapped at its "end".
+  // Wins the level shown: a stand-in through its box button; levels 1 and 2
+  // through their level-up panel, opened as the goal opens it and tapped at
+  // its "end".
   void winLevel(crumpla::Step_Crumpla& level);
 
   bool keepAwake() { return services_->appControl().keepAwake(); }

@@ -131,7 +131,10 @@ tap **.@Crumpla.@Tutorial_Crumpla.btnStart
 expect **.@Crumpla.@Tutorial_Crumpla.frame == 2
 tap **.@Crumpla.@Tutorial_Crumpla.btnStart
 expect exists **.@Step2_Crumpla
-tap **.@Step2_Crumpla.testLose
+# The kitchen's clock runs out on its 6000th tick.
+tick 5999
+expect exists **.@Step2_Crumpla
+tick 1
 expect exists **.@Crumpla.@YouLose_Crumpla
 expect not exists **.@Container_Crumpla
 expect **.@Crumpla.children == 1

@@ -68,6 +68,7 @@ const SceneRow kScenes[] = {
     {"pannik", "Step3_Pannik", {}},
     {"pannik", "Step4_Pannik", {}},
     {"crumpla", "Step1_Crumpla", {}},
+    {"crumpla", "Step2_Crumpla", {}},
 };
 
 std::string describe(const engine::Rectangle& r) {

@@ -3,7 +3,7 @@
 #include "games/crumpla/Container_Crumpla.h"
 #include "games/crumpla/Crumpla.h"
 #include "games/crumpla/Step_Crumpla.h"
-#include "games/crumpla/levels/Level1Registration.h"
+#include "games/crumpla/levels/LevelRegistration.h"
 #include "games/crumpla/levels/Levels_Crumpla.h"
 #include "games/crumpla/screens/ScreenRegistration.h"
 #include "games/crumpla/screens/URLHandler.h"
@@ -21,7 +21,7 @@ void registerSharedClasses(engine::ModuleRegistrar& r) {
   r.registerClass<Step_Crumpla>("Step_Crumpla");
   registerLevelClips(r);
   registerLevel1(r);
-  r.registerClass<Step2_Crumpla>("Step2_Crumpla");
+  registerLevel2(r);
   r.registerClass<Step3_Crumpla>("Step3_Crumpla");
   r.registerClass<Step4_Crumpla>("Step4_Crumpla");
   registerSoundClasses(r);

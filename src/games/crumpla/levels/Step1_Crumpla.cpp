@@ -99,34 +99,27 @@ void Step1_Crumpla::setInitState() {
 // --- helpers ---
 
 void Step1_Crumpla::show(const std::string& name, bool on) {
-  if (auto* o = m_.find(name)) o->setVisible(on);
+  m_.show(name, on);
 }
 
 void Step1_Crumpla::takesTaps(const std::string& name, bool on) {
-  if (auto* o = dynamic_cast<engine::InteractiveObject*>(m_.find(name))) o->setMouseEnabled(on);
+  m_.takesTaps(name, on);
 }
 
 void Step1_Crumpla::to(const std::string& name, const std::string& label) {
-  if (auto* c = clip(name)) c->gotoAndStop(label);
+  m_.to(name, label);
 }
 
 void Step1_Crumpla::openHintNow(const std::string& label) {
-  if (auto* bubble = clip("hint")) {
-    bubble->setVisible(true);
-    if (auto* inner = clip("hint.hint")) inner->gotoAndStop(label);
-    bubble->gotoAndPlay(2);
-  }
+  m_.openNow("hint", label);
 }
 
 void Step1_Crumpla::mirrorHint() {
-  if (auto* bubble = m_.find("hint")) bubble->setScaleX(-bubble->scaleX());
+  m_.mirror("hint");
 }
 
 void Step1_Crumpla::moveHint(double x, double y) {
-  if (auto* bubble = m_.find("hint")) {
-    bubble->setX(x);
-    bubble->setY(y);
-  }
+  m_.moveTo("hint", x, y);
 }
 
 void Step1_Crumpla::dropDone() {

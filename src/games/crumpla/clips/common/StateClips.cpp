@@ -70,9 +70,11 @@ babyforcraft_359::babyforcraft_359() : StateClip(36, {{8, 5}, {16, 5}, {21, 5}},
 tjiinkitchen_701::tjiinkitchen_701()
     : StateClip(20, {}, {{18, SC::SOUND_SOB}, {20, SC::SOUND_LAUGH}}) {}
 
-tjileftchair_730::tjileftchair_730() : StateClip(26, {{9, 3}, {16, 3}, {19, 3}}, {}) {}
+tjileftchair_730::tjileftchair_730() : StateClip(27, {{9, 3}, {16, 3}, {19, 3}}, {}) {}
 
 babynearfridge_548::babynearfridge_548() : StateClip(18, {{11, 3}, {16, 3}}, {}) {}
+
+tjiwithant_Crumpla::tjiwithant_Crumpla() : StateClip(10, {}, {}) {}
 
 Levelup_486::Levelup_486() {
   addFrameScript(1, [this] {

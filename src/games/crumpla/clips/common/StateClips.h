@@ -47,6 +47,11 @@ class babynearfridge_548 : public StateClip {
  public:
   babynearfridge_548();
 };
+// Level 2's heroine where she lets the ant out: the head and two poses.
+class tjiwithant_Crumpla : public StateClip {
+ public:
+  tjiwithant_Crumpla();
+};
 
 // The level-up panel `levelUp`: rests on frame 1; played from frame 2 it
 // tells the host (`showPopup` on its fourth ancestor, when that offers it)

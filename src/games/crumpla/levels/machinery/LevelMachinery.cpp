@@ -63,22 +63,22 @@ Crumpla* LevelMachinery::game() const {
   return container ? dynamic_cast<Crumpla*>(container->parent()) : nullptr;
 }
 
-std::string LevelMachinery::openHint() const {
-  engine::MovieClip* bubble = clip("hint");
+std::string LevelMachinery::openHint(const char* bubbleName) const {
+  engine::MovieClip* bubble = clip(bubbleName);
   if (!bubble || !bubble->visible() || bubble->currentLabel() != "end") return {};
-  engine::MovieClip* inner = clip("hint.hint");
+  engine::MovieClip* inner = clip(std::string(bubbleName) + ".hint");
   return inner ? inner->currentLabel() : std::string();
 }
 
-bool LevelMachinery::hintAtEnd(std::string_view label) const {
-  engine::MovieClip* bubble = clip("hint");
-  engine::MovieClip* inner = clip("hint.hint");
+bool LevelMachinery::hintAtEnd(std::string_view label, const char* bubbleName) const {
+  engine::MovieClip* bubble = clip(bubbleName);
+  engine::MovieClip* inner = clip(std::string(bubbleName) + ".hint");
   return bubble && inner && bubble->currentLabel() == "end" && inner->currentLabel() == label;
 }
 
-bool LevelMachinery::bubbleOpen(std::string_view label) const {
-  const engine::MovieClip* bubble = clip("hint");
-  return bubble && bubble->visible() && hintAtEnd(label);
+bool LevelMachinery::bubbleOpen(std::string_view label, const char* bubbleName) const {
+  const engine::MovieClip* bubble = clip(bubbleName);
+  return bubble && bubble->visible() && hintAtEnd(label, bubbleName);
 }
 
 bool LevelMachinery::pointerIn(const std::string& path) const {
@@ -91,6 +91,41 @@ bool LevelMachinery::pointerIn(const std::string& path) const {
 bool LevelMachinery::copyHits(const std::string& path) const {
   const engine::DisplayObject* target = find(path);
   return target && dragObject && dragObject->hitTestObject(*target);
+}
+
+void LevelMachinery::show(const std::string& name, bool on) const {
+  if (auto* o = find(name)) o->setVisible(on);
+}
+
+void LevelMachinery::takesTaps(const std::string& name, bool on) const {
+  if (auto* o = dynamic_cast<engine::InteractiveObject*>(find(name))) o->setMouseEnabled(on);
+}
+
+void LevelMachinery::to(const std::string& name, const std::string& label) const {
+  if (auto* c = clip(name)) c->gotoAndStop(label);
+}
+
+void LevelMachinery::toFrame(const std::string& name, int frame) const {
+  if (auto* c = clip(name)) c->gotoAndStop(frame);
+}
+
+void LevelMachinery::openNow(const std::string& bubbleName, const std::string& label) const {
+  if (auto* bubble = clip(bubbleName)) {
+    bubble->setVisible(true);
+    to(bubbleName + ".hint", label);
+    bubble->gotoAndPlay(2);
+  }
+}
+
+void LevelMachinery::mirror(const std::string& name) const {
+  if (auto* o = find(name)) o->setScaleX(-o->scaleX());
+}
+
+void LevelMachinery::moveTo(const std::string& name, double x, double y) const {
+  if (auto* o = find(name)) {
+    o->setX(x);
+    o->setY(y);
+  }
 }
 
 // --- start ---

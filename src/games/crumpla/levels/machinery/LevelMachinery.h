@@ -81,12 +81,22 @@ class LevelMachinery : public common::levels::LevelClock,
   // The document class, when it is the level's grandparent.
   Crumpla* game() const;
   // The open bubble's hint label ("" when the bubble is not open).
-  std::string openHint() const;
+  std::string openHint(const char* bubble = "hint") const;
   // The bubble stands at "end" (visible or not) with the inner clip at `label`.
-  bool hintAtEnd(std::string_view label) const;
-  bool bubbleOpen(std::string_view label) const;
+  bool hintAtEnd(std::string_view label, const char* bubble = "hint") const;
+  bool bubbleOpen(std::string_view label, const char* bubble = "hint") const;
   // The pointer (or, with `of`, the bounds of `of`) hits the bounds of `path`.
   bool pointerIn(const std::string& path) const;
+  // Scene changes by instance name; a missing instance is skipped.
+  void show(const std::string& name, bool on) const;
+  void takesTaps(const std::string& name, bool on) const;
+  void to(const std::string& name, const std::string& label) const;
+  void toFrame(const std::string& name, int frame) const;
+  // Opens a bubble at once on `label`, without the delay.
+  void openNow(const std::string& bubble, const std::string& label) const;
+  // Multiplies the object's horizontal scale by -1.
+  void mirror(const std::string& name) const;
+  void moveTo(const std::string& name, double x, double y) const;
   bool copyHits(const std::string& path) const;
 
   // --- start ---

@@ -9,5 +9,7 @@ namespace crumpla {
 void registerLevelClips(engine::ModuleRegistrar& r);
 // Level 1 and its timeline clips.
 void registerLevel1(engine::ModuleRegistrar& r);
+// Level 2 and its timeline clips.
+void registerLevel2(engine::ModuleRegistrar& r);
 
 }  // namespace crumpla
