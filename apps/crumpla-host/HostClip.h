@@ -13,13 +13,16 @@ namespace crumpla_host {
 class HostClip : public engine::MovieClip, public crumpla::PortalHost, public crumpla::PopupHost {
  public:
   void setPortal() override { ++portalQuestions_; }
-  // A level-up panel has opened; this host shows nothing for it.
-  void showPopup() override {}
+  // A level-up panel has opened; this host shows nothing for it and only
+  // counts the calls, which scripts read as state.Host.popups.
+  void showPopup() override { ++popups_; }
 
   int portalQuestions() const { return portalQuestions_; }
+  int popups() const { return popups_; }
 
  private:
   int portalQuestions_ = 0;
+  int popups_ = 0;
 };
 
 }  // namespace crumpla_host

@@ -4,6 +4,7 @@
 // on the stage and then calls Main once.
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,10 @@ int main(int argc, char** argv) {
   auto host = std::make_shared<crumpla_host::HostClip>();
   host->setName("host");
   rt.stage().addChild(host);
+  rt.state().set("Host.popups", [held = std::weak_ptr<crumpla_host::HostClip>(host)] {
+    const auto clip = held.lock();
+    return clip ? std::optional<engine::ScriptValue>(clip->popups()) : std::nullopt;
+  });
   auto game =
       std::dynamic_pointer_cast<engine::DisplayObject>(domain->create("Crumpla", host.get()));
   auto* hosted = dynamic_cast<crumpla::standalone::HostedGame*>(game.get());

@@ -5,6 +5,7 @@
 #include "engine/events/MouseEvent.h"
 #include "games/crumpla/Step_Crumpla.h"
 #include "games/crumpla/levels/StandInLevel.h"
+#include "games/crumpla/levels/Step1_Crumpla.h"
 
 namespace crumpla_test {
 namespace {
@@ -125,7 +126,7 @@ TEST_F(CrumplaContainerTest, ALevelNumberOutsideTheTableGivesAnEmptyContainer) {
 // After the tear-down: no listener, no level, the level without children,
 // and every clip of it, at any depth, standing still.
 TEST_F(CrumplaContainerTest, TearDownLeavesNoListenerNoLevelAndNoClipRunning) {
-  Crumpla::currentLevel = 1;
+  Crumpla::currentLevel = 3;  // a stand-in, whose spinner plays
   auto c = domain_->create<Container_Crumpla>("Container_Crumpla", game_.get());
   c->init();
   game_->addChild(c);
@@ -153,15 +154,15 @@ TEST_F(CrumplaContainerTest, TearDownLeavesNoListenerNoLevelAndNoClipRunning) {
   EXPECT_EQ(c->numChildren(), 0);
 }
 
-// A level that ends itself inside its own pointer handler tears down its
-// own container; both are released once the handler has returned.
+// A level that ends itself inside its own pointer handler (level 1's next
+// button) tears down its own container; both are released once the handler
+// has returned, and nothing after the end touches the level.
 TEST_F(CrumplaContainerTest, ALevelEndingItselfIsDiscardedAfterItsHandler) {
   game_->createTutorial();
   game_->startGame();
   std::weak_ptr<Container_Crumpla> container = game_->container;
   std::weak_ptr<crumpla::Step_Crumpla> level = game_->container->step;
-  auto win = level.lock()->getChildByName("testWin");
-  tap(*win);
+  winLevel(*level.lock());
   EXPECT_TRUE(container.expired());
   EXPECT_TRUE(level.expired());
   EXPECT_NE(game_->tutorial, nullptr);
@@ -171,13 +172,13 @@ TEST_F(CrumplaContainerTest, ALevelEndingItselfIsDiscardedAfterItsHandler) {
 // The level's clock counts while the game runs and stands while paused.
 TEST_F(CrumplaContainerTest, FrameTicksReachTheLevelWhilePausedAndItSkipsThem) {
   game_->startGame();
-  auto* level = dynamic_cast<crumpla::StandInLevel*>(game_->container->step.get());
+  auto* level = dynamic_cast<crumpla::Step1_Crumpla*>(game_->container->step.get());
   ASSERT_NE(level, nullptr);
   rt_.ticks(4);
-  EXPECT_EQ(level->ticks(), 4);
+  EXPECT_EQ(level->machinery().tempTime, 4);
   Crumpla::Paused = true;
   rt_.ticks(4);
-  EXPECT_EQ(level->ticks(), 4);
+  EXPECT_EQ(level->machinery().tempTime, 4);
 }
 
 }  // namespace

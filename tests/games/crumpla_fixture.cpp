@@ -2,6 +2,8 @@
 
 #include "engine/code/ModuleApi.h"
 #include "games/crumpla/Registration.h"
+#include "games/crumpla/levels/Step1_Crumpla.h"
+#include "games/crumpla/levels/Step2_Crumpla.h"
 
 namespace crumpla_test {
 
@@ -44,6 +46,26 @@ void CrumplaTest::tap(const engine::DisplayObject& object) {
   rt_.pointer().move(x, y);
   rt_.pointer().down(x, y);
   rt_.pointer().up(x, y);
+}
+
+void CrumplaTest::winLevel(crumpla::Step_Crumpla& level) {
+  crumpla::machinery::LevelMachinery* machinery = nullptr;
+  if (auto* level1 = dynamic_cast<crumpla::Step1_Crumpla*>(&level))
+    machinery = &level1->machinery();
+  if (auto* level2 = dynamic_cast<crumpla::Step2_Crumpla*>(&level))
+    machinery = &level2->machinery();
+  if (!machinery) {
+    auto win = level.getChildByName("testWin");
+    ASSERT_NE(win, nullptr);
+    return tap(*win);
+  }
+  machinery->ShowLevelUp();
+  auto* panel = machinery->clip("levelUp");
+  ASSERT_NE(panel, nullptr);
+  for (int n = 0; n < 20 && panel->currentLabel() != "end"; ++n) rt_.tick();
+  auto next = panel->getChildByName("btnNext");
+  ASSERT_NE(next, nullptr);
+  tap(*next);
 }
 
 }  // namespace crumpla_test

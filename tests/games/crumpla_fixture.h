@@ -15,6 +15,7 @@
 #include "engine/system/SystemServices.h"
 #include "games/crumpla/Container_Crumpla.h"
 #include "games/crumpla/Crumpla.h"
+#include "games/crumpla/Step_Crumpla.h"
 #include "games/crumpla/screens/InfoScreens_Crumpla.h"
 #include "games/crumpla/screens/PauseScreen_Crumpla.h"
 #include "games/crumpla/screens/ResultScreens_Crumpla.h"
@@ -75,9 +76,21 @@ class CrumplaTest : public ::testing::Test {
   void play(const std::string& script);
   // The pointer goes down and up at the centre of the object's stage bounds.
   void tap(const engine::DisplayObject& object);
+  // Wins the level shown: a stand-in through its box button; levels 1 and 2
+  // through their level-up panel, opened as the goal opens it and tapped at
+  // its "end".
+  void winLevel(crumpla::Step_Crumpla& level);
 
   bool keepAwake() { return services_->appControl().keepAwake(); }
   static crumpla::SoundController_Crumpla& sound() { return *crumpla::Crumpla::soundController; }
+  // The music or the effect of that id is sounding.
+  static bool musicPlaying(int id) { return sounding(sound().musics, id); }
+  static bool effectPlaying(int id) { return sounding(sound().sounds, id); }
+  template <class Table>
+  static bool sounding(const Table& table, int id) {
+    const auto& s = table[static_cast<std::size_t>(id)];
+    return s && s->_channel && s->_channel->isPlaying();
+  }
 
   engine::Runtime rt_;
   std::shared_ptr<engine::Domain> domain_;

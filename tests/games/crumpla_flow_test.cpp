@@ -14,11 +14,6 @@ namespace {
 using crumpla::Crumpla;
 using Sounds = crumpla::SoundController_Crumpla;
 
-bool musicPlaying(int id) {
-  const auto& m = Crumpla::soundController->musics[static_cast<std::size_t>(id)];
-  return m && m->_channel && m->_channel->isPlaying();
-}
-
 TEST_F(CrumplaTest, StartsOnceWhenPutOnTheStage) {
   auto game = install();
   EXPECT_EQ(Crumpla::soundController, nullptr) << "nothing runs before the stage";
@@ -105,7 +100,7 @@ TEST_F(CrumplaTest, PlaysThroughEveryLevelToTheWinScreen) {
     EXPECT_DOUBLE_EQ(sound().musicVolume, 0.8);
 
     rt_.ticks(3);
-    tap(*game->container->step->getChildByName("testWin"));
+    winLevel(*game->container->step);
   }
   ASSERT_NE(game->youWin, nullptr);
   EXPECT_EQ(game->getChildIndex(game->youWin.get()), 0);
@@ -126,15 +121,20 @@ TEST_F(CrumplaTest, PlaysThroughEveryLevelToTheWinScreen) {
 }
 
 TEST_F(CrumplaTest, LosingShowsTheLoseScreenAndReplayStartsAtLevelOne) {
-  start();
+  auto game = start();
   play(R"(
 tap **.@Crumpla.@Welcome_Crumpla.BtnPlay
 tap **.@Crumpla.@Tutorial_Crumpla.btnStart
-tap **.@Step1_Crumpla.testWin
+)");
+  winLevel(*game->container->step);
+  play(R"(
 expect **.@Crumpla.@Tutorial_Crumpla.frame == 2
 tap **.@Crumpla.@Tutorial_Crumpla.btnStart
 expect exists **.@Step2_Crumpla
-tap **.@Step2_Crumpla.testLose
+# The kitchen's clock runs out on its 6000th tick.
+tick 5999
+expect exists **.@Step2_Crumpla
+tick 1
 expect exists **.@Crumpla.@YouLose_Crumpla
 expect not exists **.@Container_Crumpla
 expect **.@Crumpla.children == 1

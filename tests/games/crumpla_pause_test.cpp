@@ -14,8 +14,10 @@ using crumpla::Crumpla;
 class CrumplaPauseTest : public CrumplaTest {
  protected:
   CrumplaPauseTest() { game_ = start(); }
-  // Opens level 1 the way the player does.
+  // Opens a stand-in level (level 3, whose box buttons end it on command)
+  // the way the player does: pausing acts alike on every level.
   crumpla::StandInLevel& startLevel() {
+    Crumpla::currentLevel = 3;
     game_->createTutorial();
     tap(*game_->tutorial->getChildByName("btnStart"));
     return dynamic_cast<crumpla::StandInLevel&>(*game_->container->step);
@@ -124,7 +126,6 @@ TEST_F(CrumplaPauseTest, WhileTheLevelUpPanelIsOpenTheNextScreenGivesTheSoundBac
     tap(*level.getChildByName("testWin"));
     ASSERT_NE(game_->tutorial, nullptr);
     expectVolumes(musicOff ? 0 : 0.8, 0.8);
-    Crumpla::currentLevel = 1;
   }
 }
 

@@ -103,9 +103,9 @@ expect state.Crumpla.Paused == true
 activate
 tap **.@PauseScreen_Crumpla.btnPlay
 expect state.Crumpla.Paused == false
-tap **.@Step1_Crumpla.testWin
-expect **.@Crumpla.@Tutorial_Crumpla.frame == 2
 )");
+  winLevel(*game->container->step);
+  play("expect **.@Crumpla.@Tutorial_Crumpla.frame == 2\n");
   EXPECT_TRUE(keepAwake());
 }
 

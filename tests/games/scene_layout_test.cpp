@@ -83,6 +83,8 @@ const SceneRow kScenes[] = {
     {"posyla", "Step2_Posyla", {}},
     {"posyla", "Step3_Posyla", {}},
     {"posyla", "Step4_Posyla", {}},
+    {"crumpla", "Step1_Crumpla", {}},
+    {"crumpla", "Step2_Crumpla", {}},
 };
 
 std::string describe(const engine::Rectangle& r) {

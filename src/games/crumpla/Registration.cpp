@@ -3,6 +3,7 @@
 #include "games/crumpla/Container_Crumpla.h"
 #include "games/crumpla/Crumpla.h"
 #include "games/crumpla/Step_Crumpla.h"
+#include "games/crumpla/levels/LevelRegistration.h"
 #include "games/crumpla/levels/Levels_Crumpla.h"
 #include "games/crumpla/screens/ScreenRegistration.h"
 #include "games/crumpla/screens/URLHandler.h"
@@ -18,8 +19,9 @@ void registerSharedClasses(engine::ModuleRegistrar& r) {
   r.addLibraries(crumpla_data::libraries());
   r.registerClass<Container_Crumpla>("Container_Crumpla");
   r.registerClass<Step_Crumpla>("Step_Crumpla");
-  r.registerClass<Step1_Crumpla>("Step1_Crumpla");
-  r.registerClass<Step2_Crumpla>("Step2_Crumpla");
+  registerLevelClips(r);
+  registerLevel1(r);
+  registerLevel2(r);
   r.registerClass<Step3_Crumpla>("Step3_Crumpla");
   r.registerClass<Step4_Crumpla>("Step4_Crumpla");
   registerSoundClasses(r);

@@ -50,4 +50,15 @@ TOVI_LEVEL_SCORES(5, 4)
 
 #undef TOVI_LEVEL_SCORES
 
+// Level n's field named `stem` + n ("totalScore" and 2: totalScore2) of the
+// game's per-level scores, or null when the game has no such level.
+template <class Scores>
+double* levelScoreField(const std::string& stem, int n) {
+  const std::string name = stem + std::to_string(n);
+  for (const StateField& f : Scores::levelScores())
+    if (f.name == name)
+      if (double* const* field = std::get_if<double*>(&f.field)) return *field;
+  return nullptr;
+}
+
 }  // namespace common::frame

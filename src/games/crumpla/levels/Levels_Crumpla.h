@@ -1,21 +1,12 @@
 #pragma once
 
 #include "games/crumpla/levels/StandInLevel.h"
+#include "games/crumpla/levels/Step1_Crumpla.h"
+#include "games/crumpla/levels/Step2_Crumpla.h"
 
 namespace crumpla {
 
-// The four level classes, stand-ins until their scripts are written.
-class Step1_Crumpla : public StandInLevel {
- public:
-  Step1_Crumpla() : StandInLevel(1) {}
-};
-
-class Step2_Crumpla : public StandInLevel {
- public:
-  Step2_Crumpla() : StandInLevel(2) {}
-  void onMove(engine::MouseEvent&) override {}
-};
-
+// Levels 3 and 4 stand in until their scripts are written.
 class Step3_Crumpla : public StandInLevel {
  public:
   Step3_Crumpla() : StandInLevel(3) {}

@@ -1,0 +1,444 @@
+#include "games/crumpla/levels/Step1_Crumpla.h"
+
+#include <array>
+#include <functional>
+
+#include "games/crumpla/Crumpla.h"
+
+namespace crumpla {
+
+namespace {
+
+using SC = SoundController_Crumpla;
+
+// clang-format off
+constexpr machinery::Cue kCues[] = {
+    {"click", SC::SOUND_CLICK},     {"shock", SC::SOUND_SHOCK},       {"cry", SC::SOUND_CRY},
+    {"cut", SC::SOUND_CUT},         {"watch", SC::SOUND_WATCH},       {"wow", SC::SOUND_WOW},
+    {"laugh", SC::SOUND_LAUGH},     {"momlaugh", SC::SOUND_MOMLAUGH}, {"tense", SC::SOUND_TENSED},
+    {"eat", SC::SOUND_EAT},         {"sobbing", SC::SOUND_SOB},       {"yuck", SC::SOUND_YUCK},
+    {"clap", SC::SOUND_CLAP},       {"hurray", SC::SOUND_HURRAY},     {"drop", SC::SOUND_DROP},
+    {"sayok", SC::SOUND_OK},        {"talk", SC::SOUND_TALK},         {"jump", SC::SOUND_JUMP},
+    {"appear", SC::SOUND_APPEAR},   {"cat", SC::SOUND_CAT},           {"comb", SC::SOUND_COMB},
+    {"tovikiss", SC::SOUND_TOVIKISS}, {"dadkiss", SC::SOUND_DADKISS}, {"crumble", SC::SOUND_CRUMBLE},
+    {"sayyes", SC::SOUND_YES},      {"surprise", SC::SOUND_SURPRISE},
+};
+
+// The hand frame for the open demand.
+constexpr std::pair<std::string_view, int> kHintHands[] = {
+    {"h_comb", 2},      {"h_tovi", 3},      {"h_mirror", 4},   {"h_browncard", 6}, {"h_cards", 7},
+    {"h_templet", 8},   {"h_templet1", 8},  {"h_tovi1", 9},    {"h_sofatovi", 9},  {"h_gpaper", 10},
+    {"h_stencil", 11},  {"h_cutter", 12},   {"h_cardbag", 13}, {"h_remote", 14},   {"h_mom", 16},
+    {"h_mom2", 16},     {"h_ribbon", 18},   {"h_strip", 19},   {"h_shopbag", 21},  {"h_stuff", 23},
+    {"h_cake", 24},     {"h_mom1", 26},     {"h_set", 28},     {"h_removecover", 28},
+    {"h_findset", 31},  {"h_kabab", 33},    {"h_glue1", 34},
+};
+
+// The hand frame for the carried copy under a demand; `open`: the bubble
+// must also be visible (else its label "end" suffices).
+struct CopyHand {
+  std::string_view copy, hint;
+  bool open;
+  int frame;
+};
+constexpr CopyHand kCopyHands[] = {
+    {"Dcomb", "h_comb", true, 3},           {"Dkabab", "h_kabab", true, 3},
+    {"Dmirror1", "h_mirror", true, 3},      {"Dbaby", "h_tovi", false, 5},
+    {"Dbrowncard", "h_browncard", true, 7}, {"Dgreenpaper", "h_gpaper", true, 7},
+    {"Dstencil", "h_stencil", true, 7},     {"Dtemplet", "h_templet", true, 9},
+    {"Dtemplet", "h_templet1", true, 9},    {"Dcutter", "h_cutter", true, 9},
+    {"Dcard", "h_cards", true, 13},         {"Dbaby", "h_sofatovi", false, 15},
+    {"Dmom", "h_mom", false, 17},           {"Dmom", "h_mom2", false, 17},
+    {"Dribbon", "h_ribbon", true, 1},       {"Dstrip", "h_strip", true, 1},
+    {"Dremote", "h_remote", true, 1},       {"Dcardbag", "h_cardbag", true, 20},
+    {"Dstuff", "h_stuff", true, 22},        {"Dcake", "h_cake", true, 25},
+    {"Dset", "h_set", true, 25},            {"Dmom", "h_mom1", false, 27},
+    {"Dshopbag", "h_shopbag", true, 30},    {"Dglue1", "h_glue1", true, 35},
+};
+// clang-format on
+
+}  // namespace
+
+Step1_Crumpla::Step1_Crumpla()
+    : m_(*this, machinery::kLevel1Params,
+         {.cues = kCues,
+          .scheduler = {},
+          .drop = [this](const std::string& copy) { return drop(copy); },
+          .clickActivity = [this](const std::string& name) { clickActivity(name); },
+          .specialPick = [this](const std::string& name) { return specialPick(name); },
+          .setHand = [this] { setHand(); }}) {}
+
+void Step1_Crumpla::init() {
+  Step_Crumpla::init();
+  m_.init();
+  setInitState();
+}
+
+void Step1_Crumpla::onEnter(engine::Event&) {
+  m_.onEnter();
+}
+
+void Step1_Crumpla::onDown(engine::MouseEvent& e) {
+  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
+  m_.onDown(target ? target->name() : std::string());
+}
+
+void Step1_Crumpla::setInitState() {
+  for (const char* name : {"tovi2", "mom1", "mom2", "mom3", "dad"}) to(name, "blank");
+  for (const char* name :
+       {"placetovi", "placecard", "placesofatovi", "placesofamom", "tablehit", "placemom"})
+    takesTaps(name, false);
+  for (const char* name :
+       {"glue1", "browncard1", "gcard", "cakepop", "dress", "cookies", "cake", "cups", "princess"})
+    show(name, false);
+  m_.currentBaby = clip("tovi1");
+  m_.responseTime = 0;
+  showHint("h_comb");
+}
+
+// --- helpers ---
+
+void Step1_Crumpla::show(const std::string& name, bool on) {
+  m_.show(name, on);
+}
+
+void Step1_Crumpla::takesTaps(const std::string& name, bool on) {
+  m_.takesTaps(name, on);
+}
+
+void Step1_Crumpla::to(const std::string& name, const std::string& label) {
+  m_.to(name, label);
+}
+
+void Step1_Crumpla::openHintNow(const std::string& label) {
+  m_.openNow("hint", label);
+}
+
+void Step1_Crumpla::mirrorHint() {
+  m_.mirror("hint");
+}
+
+void Step1_Crumpla::moveHint(double x, double y) {
+  m_.moveTo("hint", x, y);
+}
+
+void Step1_Crumpla::dropDone() {
+  show("hint", false);
+  m_.handTo(1);
+  m_.removeDragObject();
+  m_.updateScoreBar();
+  m_.toviHintCalled = false;
+}
+
+void Step1_Crumpla::tapDone() {
+  m_.handTo(1);
+  m_.updateScoreBar();
+}
+
+// --- the drop table ---
+
+bool Step1_Crumpla::drop(const std::string& copy) {
+  struct Row {
+    const char* copy;
+    const char* hint;
+    const char* hit;
+    std::function<void()> effect;
+  };
+  const auto restart = [this] { m_.responseTime = 0; };
+  const Row rows[] = {
+      {"Dcomb", "h_comb", "tovi1.tovihit",
+       [&] {
+         to("tovi1", "Expnormalcomb");
+         restart();
+         showHint("h_mirror");
+       }},
+      {"Dmirror1", "h_mirror", "tovi1.tovihit",
+       [&] {
+         playEffects("comb");
+         to("tovi1", "combing");
+       }},
+      {"Dbrowncard", "h_browncard", "placecard",
+       [&] {
+         takesTaps("placecard", false);
+         show("table1", false);
+         to("tovi2", "normalcardb");
+         restart();
+         showHint("h_templet");
+       }},
+      {"Dtemplet", "h_templet", "tovi2.tovihit",
+       [&] {
+         show("table1", false);
+         to("tovi2", "catcome");
+         to("cat", "blank");
+         for (const char* n : {"glue", "stencil", "greenpaper", "dustbin"}) show(n, false);
+       }},
+      {"Dtemplet", "h_templet1", "tovi2.tovihit",
+       [&] {
+         show("table1", false);
+         show("gcard", false);
+         to("tovi2", "sticktemplet");
+       }},
+      {"Dgreenpaper", "h_gpaper", "placecard",
+       [&] {
+         takesTaps("placecard", false);
+         show("table1", false);
+         to("tovi2", "normalcardgpaper");
+         showHint("h_stencil");
+       }},
+      {"Dstencil", "h_stencil", "placecard",
+       [&] {
+         takesTaps("placecard", false);
+         show("table1", false);
+         to("tovi2", "normalcardstencil");
+         showHint("h_cutter");
+       }},
+      {"Dcutter", "h_cutter", "tovi2.tovihit",
+       [&] {
+         for (const char* n : {"table1", "glue", "greenpaper"}) show(n, false);
+         to("tovi2", "cutpaper");
+       }},
+      {"Dglue", "h_glue", "tovi2.tovihit",
+       [&] {
+         show("table1", false);
+         show("gcard", false);
+         to("tovi2", "applyglue");
+       }},
+      {"Dglue1", "h_glue1", "glue",
+       [&] {
+         show("glue", true);
+         if (auto* g = clip("glue")) g->gotoAndStop(1);
+         to("tovi2", "normal");
+         restart();
+         showHint("h_tovi1");
+       }},
+      {"Dribbon", "h_ribbon", "tovi2.tovihit",
+       [&] {
+         show("table1", false);
+         show("gcard", false);
+         to("tovi2", "stickribbon");
+       }},
+      {"Dstrip", "h_strip", "tovi2.tovihit",
+       [&] {
+         show("table1", false);
+         show("gcard", false);
+         to("tovi2", "stickstrip");
+       }},
+      {"Dcard", "h_cards", "placecardbag",
+       [&] {
+         to("tovi2", "normal");
+         restart();
+         if (auto* bag = clip("cardbag")) bag->gotoAndStop(2);
+         showHint("h_cardbag");
+       }},
+      {"Dcardbag", "h_cardbag", "dad.dadhit",
+       [&] {
+         to("tovi2", "lookdad");
+         to("dad", "flyingkiss");
+       }},
+      {"Dremote", "h_remote", "tovi1.tovihit", [&] { to("tovi1", "remote"); }},
+      {"Dkabab", "h_kabab", "tovi1.tovihit",
+       [&] {
+         to("tovi1", "eatkabab");
+         takesTaps("comb", false);
+         takesTaps("mirror1", false);
+       }},
+      {"Dshopbag", "h_shopbag", "tablehit",
+       [&] {
+         takesTaps("tablehit", false);
+         if (auto* bag = clip("bag")) bag->gotoAndStop(2);
+         showHint("h_stuff");
+       }},
+      {"Dstuff", "h_stuff", "tablehit",
+       [&] {
+         if (Crumpla::soundController) Crumpla::soundController->stopSound(SC::SOUND_EAT);
+         takesTaps("tablehit", false);
+         for (const char* n : {"cakepop", "dress", "cookies", "cake", "cups", "princess"})
+           show(n, true);
+         to("tovi1", "wow");
+       }},
+      {"Dcake", "h_cake", "tovi1.tovihit", [&] { to("tovi1", "eatcake"); }},
+      {"Dset", "h_set", "tovi1.tovihit",
+       [&] {
+         playEffects("laugh");
+         playEffects("momlaugh");
+         to("tovi1", "happy");
+         to("mom2", "laugh");
+       }},
+      {"Dbaby", "h_tovi", "placetovi",
+       [&] {
+         takesTaps("placetovi", false);
+         m_.currentBaby = clip("tovi2");
+         to("tovi2", "normal");
+         restart();
+         moveHint(620, 210);
+         showHint("h_browncard");
+       }},
+      {"Dbaby", "h_sofatovi", "placesofatovi",
+       [&] {
+         takesTaps("placesofatovi", false);
+         m_.currentBaby = clip("tovi1");
+         to("tovi1", "normal");
+         restart();
+         moveHint(398, 132);
+         showHint("h_remote");
+       }},
+      {"Dmom", "h_mom", "placesofamom",
+       [&] {
+         takesTaps("placesofamom", false);
+         to("mom2", "normalbag");
+         moveHint(460, 125);
+         showHint("h_shopbag");
+       }},
+      {"Dmom", "h_mom1", "placemom",
+       [&] {
+         takesTaps("placemom", false);
+         playEffects("appear");
+         to("mom3", "gokitchen");
+       }},
+      {"Dmom", "h_mom2", "placesofamom",
+       [&] {
+         takesTaps("placesofamom", false);
+         to("mom2", "setnormalcover");
+         moveHint(465, 116);
+         showHint("h_removecover");
+       }},
+  };
+  const bool carriedSelf = copy == "Dbaby" || copy == "Dmom";
+  for (const Row& row : rows) {
+    if (copy != row.copy) continue;
+    if (carriedSelf ? !m_.hintAtEnd(row.hint) : !m_.bubbleOpen(row.hint)) continue;
+    if (!m_.copyHits(row.hit)) continue;
+    // The common part first: the row may ask the next demand.
+    dropDone();
+    row.effect();
+    return true;
+  }
+  return false;
+}
+
+// --- the tap table ---
+
+void Step1_Crumpla::clickActivity(const std::string& name) {
+  if (name == "tovihit" && m_.bubbleOpen("h_tovi1") && m_.pointerIn("tovi2.tovihit")) {
+    show("hint", false);
+    m_.toviHintCalled = false;
+    show("table1", false);
+    show("browncard1", false);
+    to("tovi2", "throwcard");
+    tapDone();
+  } else if (name == "bag" && m_.bubbleOpen("h_findset") && m_.pointerIn("bag")) {
+    show("hint", false);
+    m_.toviHintCalled = false;
+    playEffects("shock");
+    to("tovi1", "nofound");
+    tapDone();
+  } else if (name == "momhit" && m_.bubbleOpen("h_removecover") && m_.pointerIn("mom2.momhit")) {
+    show("hint", false);
+    m_.toviHintCalled = false;
+    to("mom2", "surprise");
+    to("tovi1", "tensemom");
+    tapDone();
+  } else if (name == "btnIcon") {
+    engine::MovieClip* icon = clip("btnIcon");
+    if (icon && icon->visible() && icon->currentLabel() == "end" && m_.pointerIn("btnIcon")) {
+      show("btnIcon", false);
+      playEffects("appear");
+      to("mom1", "goout");
+      tapDone();
+    }
+  }
+}
+
+// --- special picks ---
+
+bool Step1_Crumpla::specialPick(const std::string& name) {
+  struct Row {
+    const char* name;
+    const char* hint;
+    const char* copy;
+    const char* home;
+    int copyFrame;  // 0: as it is
+    std::function<void()> effect;
+  };
+  const Row rows[] = {
+      {"tovihit", "h_tovi", "Dbaby", "", 0,
+       [&] {
+         show("hint", false);
+         takesTaps("placetovi", true);
+         to("tovi1", "blank");
+       }},
+      {"tovihit", "h_sofatovi", "Dbaby", "", 0,
+       [&] {
+         show("hint", false);
+         takesTaps("placesofatovi", true);
+         to("tovi2", "blank");
+         if (auto* t = m_.find("tovi2")) t->setX(-300);
+       }},
+      {"placecard", "h_cards", "Dcard", "gcard", 0, [] {}},
+      {"momhit", "h_mom", "Dmom", "", 2,
+       [&] {
+         show("hint", false);
+         takesTaps("placesofamom", true);
+         to("mom1", "blank");
+       }},
+      {"momhit", "h_mom2", "Dmom", "", 3,
+       [&] {
+         show("hint", false);
+         takesTaps("placesofamom", true);
+         to("mom1", "blank");
+       }},
+      {"momhit", "h_shopbag", "Dshopbag", "", 0,
+       [&] {
+         takesTaps("tablehit", true);
+         to("mom2", "normal");
+       }},
+      {"momhit", "h_mom1", "Dmom", "", 1,
+       [&] {
+         show("hint", false);
+         takesTaps("placemom", true);
+         to("mom2", "blank");
+       }},
+      {"momhit", "h_set", "Dset", "", 0, [&] { to("mom2", "normal"); }},
+      {"bag", "h_stuff", "Dstuff", "", 0,
+       [&] {
+         takesTaps("tablehit", true);
+         if (auto* bag = clip("bag")) bag->gotoAndStop(4);
+       }},
+      {"placecardbag", "h_cardbag", "Dcardbag", "cardbag", 0, [] {}},
+      {"cardbag", "h_cardbag", "Dcardbag", "cardbag", 0, [] {}},
+  };
+  bool special = false;
+  for (const Row& row : rows) {
+    if (name != row.name) continue;
+    special = true;
+    if (!m_.bubbleOpen(row.hint)) continue;
+    if (row.copyFrame > 0)
+      if (auto* copy = clip(row.copy)) copy->gotoAndStop(row.copyFrame);
+    m_.pick(row.copy, row.home);
+    row.effect();
+    return true;
+  }
+  return special;
+}
+
+// --- the hand table ---
+
+void Step1_Crumpla::setHand() {
+  const std::string open = m_.openHint();
+  for (const auto& [hint, frame] : kHintHands) {
+    if (open != hint) continue;
+    m_.handTo(frame);
+    if (hint == "h_browncard" || hint == "h_gpaper" || hint == "h_stencil")
+      takesTaps("placecard", false);
+    if (hint == "h_cards") takesTaps("placecard", true);
+  }
+  const std::string copy = m_.carried();
+  for (const CopyHand& row : kCopyHands) {
+    if (copy != row.copy) continue;
+    if (row.open ? !m_.bubbleOpen(row.hint) : !m_.hintAtEnd(row.hint)) continue;
+    m_.handTo(row.frame);
+    if (row.frame == 7) takesTaps("placecard", true);
+  }
+}
+
+}  // namespace crumpla

@@ -1,0 +1,507 @@
+#include "games/crumpla/levels/Step2_Crumpla.h"
+
+#include <functional>
+#include <utility>
+
+#include "engine/runtime/Runtime.h"
+#include "games/crumpla/Crumpla.h"
+
+namespace crumpla {
+
+namespace {
+
+using SC = SoundController_Crumpla;
+
+// clang-format off
+constexpr machinery::Cue kCues[] = {
+    {"boil", SC::SOUND_BOIL},       {"drop", SC::SOUND_DROP},         {"watch", SC::SOUND_WATCH},
+    {"tense", SC::SOUND_TENSED},    {"sobbing", SC::SOUND_SOB},       {"cry", SC::SOUND_CRY},
+    {"laugh", SC::SOUND_LAUGH},     {"momlaugh", SC::SOUND_MOMLAUGH}, {"talk", SC::SOUND_TALK},
+    {"sayyes", SC::SOUND_YES},      {"sayno", SC::SOUND_NO},          {"clap", SC::SOUND_CLAP},
+    {"shock", SC::SOUND_SHOCK},     {"cookieeat", SC::SOUND_COOKIEEAT},
+    {"dooropen", SC::SOUND_DOOROPEN}, {"doorclose", SC::SOUND_DOORCLOSE},
+    {"jump", SC::SOUND_JUMP},       {"appear", SC::SOUND_APPEAR},     {"pour", SC::SOUND_POUR},
+    {"drink", SC::SOUND_DRINK},     {"smell", SC::SOUND_SMELL},       {"yipee", SC::SOUND_YIPEE},
+    {"lick", SC::SOUND_LICK},       {"thanks", SC::SOUND_THANKS},
+};
+
+constexpr std::pair<std::string_view, int> kHeroineHands[] = {
+    {"h_tovi", 7},   {"h_sugar", 9},      {"h_tovi1", 10},  {"h_pot", 10},    {"h_tovi3", 10},
+    {"h_wafer", 18}, {"h_ant", 19},       {"h_momtovi", 22}, {"h_magnifier", 29},
+    {"h_tovi2", 30}, {"h_sieve", 31},
+};
+constexpr std::pair<std::string_view, int> kMomHands[] = {
+    {"h_hibbiscus", 5}, {"h_mom", 6},      {"h_mom1", 23},   {"h_cakepop", 26}, {"h_cupcake", 27},
+    {"h_cookies", 28},  {"h_tpot", 32},    {"h_ready", 32},  {"h_asktpot", 33}, {"h_tabletray", 34},
+    {"h_cookie", 36},   {"h_spoon", 37},   {"h_teapot", 38},
+};
+
+// The carried copy's hand frame under a demand of a bubble; `open`: the
+// bubble must be visible too.
+struct CopyHand {
+  std::string_view copy, bubble, hint;
+  bool open;
+  int frame;
+};
+constexpr CopyHand kCopyHands[] = {
+    {"Dsieve", "hint", "h_sieve", true, 4},         {"Dtpot", "mhint", "h_tpot", true, 6},
+    {"Dhibbiscus", "mhint", "h_hibbiscus", true, 6}, {"Dbaby", "hint", "h_tovi", false, 8},
+    {"Dbaby", "hint", "h_tovi2", false, 8},          {"Dsugar", "hint", "h_sugar", true, 10},
+    {"Dmom", "mhint", "h_mom", false, 14},           {"Dwafer", "hint", "h_wafer", true, 1},
+    {"Dmagnifier", "hint", "h_magnifier", true, 1},  {"Dant", "hint", "h_ant", true, 10},
+    {"Dbaby", "hint", "h_tovi1", false, 20},         {"Dbaby", "hint", "h_momtovi", false, 21},
+    {"Dspoon", "mhint", "h_spoon", true, 23},        {"Dmom", "mhint", "h_mom1", false, 24},
+    {"Dbaby", "hint", "h_tovi3", false, 7},          {"Dcookies", "mhint", "h_cookies", true, 33},
+    {"Dcupcake", "mhint", "h_cupcake", true, 33},    {"Dcakepop", "mhint", "h_cakepop", true, 33},
+    {"Dtraycookies", "mhint", "h_cookie", true, 33}, {"Dtabletray", "mhint", "h_tabletray", true, 35},
+    {"Dteapot1", "mhint", "h_teapot", true, 39},
+};
+
+struct Tip {
+  std::string_view name, label;
+  double x, y;
+};
+constexpr Tip kTips[] = {
+    {"sugar", "sugar", 310, 385},       {"hibbiscus", "hibiscus", 465, 400},
+    {"wafer", "wafers", 645, 380},      {"bread", "bread", 590, 325},
+    {"cakepop", "cakepop", 136, 150},   {"cupcake", "cupcake", 183, 190},
+    {"cookies", "cookies", 258, 190},
+};
+// clang-format on
+
+}  // namespace
+
+Step2_Crumpla::Step2_Crumpla()
+    : m_(*this, machinery::kLevel2Params,
+         {.cues = kCues,
+          .scheduler = [this] { scheduler(); },
+          .drop = [this](const std::string& copy) { return drop(copy); },
+          .clickActivity = [this](const std::string& name) { clickActivity(name); },
+          .specialPick = [this](const std::string& name) { return specialPick(name); },
+          .setHand = [this] { setHand(); }}) {}
+
+void Step2_Crumpla::init() {
+  Step_Crumpla::init();
+  m_.init();
+  setInitState();
+}
+
+void Step2_Crumpla::onEnter(engine::Event&) {
+  m_.onEnter();
+}
+
+void Step2_Crumpla::onDown(engine::MouseEvent& e) {
+  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
+  m_.onDown(target ? target->name() : std::string());
+}
+
+void Step2_Crumpla::onMove(engine::MouseEvent& e) {
+  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
+  strng = target ? target->name() : std::string();
+  if (!m_.dragObject && !m_.isClickable) {
+    for (const Tip& tip : kTips) {
+      if (strng != tip.name) continue;
+      m_.to("tool", std::string(tip.label));
+      m_.moveTo("tool", tip.x, tip.y);
+      return;
+    }
+  }
+  if (auto* tool = m_.find("tool")) tool->setX(-1000);
+}
+
+void Step2_Crumpla::setInitState() {
+  for (const char* name : {"tovi2", "tovi3", "tovi4", "mom2", "mom3", "scube"})
+    m_.to(name, "blank");
+  for (const char* name : {"placetovi1", "placetovi2", "placetovi3", "placemom2", "placemom3",
+                           "pickant", "placetray", "placeteapot"})
+    m_.takesTaps(name, false);
+  for (const char* name : {"tray", "traycupcake", "traycookies", "traypop", "teapot", "hibbiscus1"})
+    m_.show(name, false);
+  orderArray = {"h_cookies", "h_cakepop", "h_cupcake"};
+  m_.currentBaby = clip("tovi1");
+  m_.responseTime = 0;
+  showMHint("h_hibbiscus");
+  m_.to("tovi1", "applyjam");
+  m_.toFrame("bread", 2);
+  playEffects("boil");
+}
+
+void Step2_Crumpla::showMHint(const std::string& label) {
+  m_.openNow("mhint", label);
+  if (label == "h_strawberry") {
+    m_.to("mom2", "looktovi");
+    m_.to("tovi2", "askmom");
+  }
+}
+
+// --- snack orders ---
+
+void Step2_Crumpla::scheduler() {
+  if (busy) return;
+  if (orderTime > 0) {
+    --orderTime;
+  } else if (orderTime == 0) {
+    orderTime = -1;
+    if (totalToyCount < 4) getOrder();
+  }
+}
+
+void Step2_Crumpla::getOrder() {
+  if (orderArray.empty()) return;
+  const double draw = engine::Runtime::current().random().next();
+  const auto index = static_cast<std::size_t>(draw * static_cast<double>(orderArray.size()));
+  currentDemand = orderArray[std::min(index, orderArray.size() - 1)];
+  orderArray.erase(orderArray.begin() + static_cast<std::ptrdiff_t>(index));
+  busy = true;
+  showMHint(currentDemand);
+}
+
+void Step2_Crumpla::checkComplete() {
+  ++totalToyCount;
+  if (totalToyCount == 3) {
+    busy = true;
+    m_.to("tovi1", "lick");
+  }
+}
+
+// --- successes ---
+
+void Step2_Crumpla::success() {
+  m_.handTo(1);
+  m_.updateScoreBar();
+}
+
+int Step2_Crumpla::handFrame() const {
+  const engine::MovieClip* hand = m_.clip("hand");
+  return hand ? hand->currentFrame() : 0;
+}
+
+bool Step2_Crumpla::drop(const std::string& copy) {
+  struct Row {
+    const char* copy;
+    const char* bubble;  // "" for the strawberries, which need the hand at 25
+    const char* hint;
+    const char* hit;
+    std::function<void()> effect;
+  };
+  auto& m = m_;
+  const auto restart = [&] { m.responseTime = 0; };
+  const auto flagOff = [&] { m.toviHintCalled = false; };
+  // Mom puts a snack on the tray.
+  const auto snack = [&](const char* label) {
+    m.show("mhint", false);
+    m.to("mom2", label);
+    m.to("tovi1", "blank");
+    for (const char* n : {"gas", "tray", "teapot"}) m.show(n, false);
+  };
+  const Row rows[] = {
+      {"Dhibbiscus", "mhint", "h_hibbiscus", "mom1.momhit",
+       [&] {
+         m.show("mhint", false);
+         m.to("mom1", "dropleaf");
+         m.show("flame", false);
+         m.toFrame("gas", 2);
+         m.to("bowl", "blank");
+       }},
+      {"Dtpot", "mhint", "h_tpot", "mom1.momhit",
+       [&] {
+         m.show("mhint", false);
+         m.to("mom1", "droptea");
+         m.toFrame("gas", 2);
+         m.to("teapot", "blank");
+       }},
+      {"Dcookies", "mhint", "h_cookies", "mom2.momhit", [&] { snack("placecookies"); }},
+      {"Dcupcake", "mhint", "h_cupcake", "mom2.momhit", [&] { snack("placecupcake"); }},
+      {"Dcakepop", "mhint", "h_cakepop", "mom2.momhit", [&] { snack("placecakepop"); }},
+      {"Dtabletray", "mhint", "h_tabletray", "placetray",
+       [&] {
+         m.takesTaps("placetray", false);
+         m.show("mhint", false);
+         m.show("tray", true);
+         showMHint("h_ready");
+       }},
+      {"Dtraycookies", "mhint", "h_cookie", "mom2.momhit",
+       [&] {
+         m.show("mhint", false);
+         m.to("mom2", "givecookie");
+       }},
+      {"Dspoon", "mhint", "h_spoon", "mom3.momhit",
+       [&] {
+         m.show("mhint", false);
+         m.to("mom3", "mixing");
+         m.show("mombowl", false);
+         m.show("momtable", false);
+         m.toFrame("scube", 2);
+       }},
+      {"Dteapot1", "mhint", "h_teapot", "placeteapot",
+       [&] {
+         m.takesTaps("placeteapot", false);
+         m.show("mhint", false);
+         m.show("teapot", true);
+         m.moveTo("hint", 700, 143);
+         showHint("h_sieve");
+       }},
+      {"Dsugar", "hint", "h_sugar", "tovi2.tovihit",
+       [&] {
+         m.show("hint", false);
+         m.to("bowl", "blank");
+         m.show("gas", false);
+         m.show("flame", false);
+         m.to("tovi2", "dropsugar");
+         restart();
+       }},
+      {"Dwafer", "hint", "h_wafer", "tovi2.tovihit",
+       [&] {
+         m.show("hint", false);
+         flagOff();
+         m.to("tovi2", "eatwafer");
+         m.to("mom1", "think");
+         showMHint("momthink");
+       }},
+      {"Dmagnifier", "hint", "h_magnifier", "tovi2.tovihit",
+       [&] {
+         m.show("hint", false);
+         flagOff();
+         m.to("tovi2", "magnifier");
+         m.toFrame("scube", 3);
+       }},
+      {"Dant", "hint", "h_ant", "tovi2.tovihit",
+       [&] {
+         m.show("hint", false);
+         flagOff();
+         m.to("tovi2", "Expnormalant");
+         restart();
+         m.openNow("hint", "h_tovi1");
+       }},
+      {"Dsieve", "hint", "h_sieve", "tovi1.tovihit",
+       [&] {
+         m.show("hint", false);
+         flagOff();
+         m.to("tovi1", "dropsieve");
+       }},
+      {"Dbaby", "hint", "h_tovi", "placetovi2",
+       [&] {
+         m.takesTaps("placetovi2", false);
+         flagOff();
+         m.currentBaby = clip("tovi2");
+         m.to("tovi2", "lookmom");
+         m.to("mom1", "talk");
+         m.to("hint.hint", "blank");
+       }},
+      {"Dbaby", "hint", "h_tovi1", "placetovi3",
+       [&] {
+         m.takesTaps("placetovi3", false);
+         m.show("hint", false);
+         m.to("hint.hint", "blank");
+         flagOff();
+         m.currentBaby = clip("tovi3");
+         m.to("tovi3", "dropant");
+       }},
+      {"Dbaby", "hint", "h_momtovi", "placetovi4",
+       [&] {
+         m.takesTaps("placetovi4", false);
+         flagOff();
+         m.currentBaby = clip("tovi4");
+         m.to("tovi4", "normal");
+         m.handTo(15);  // the door
+       }},
+      {"Dbaby", "hint", "h_tovi2", "placetovi2",
+       [&] {
+         m.takesTaps("placetovi2", false);
+         flagOff();
+         m.currentBaby = clip("tovi2");
+         m.to("tovi2", "Expnormalsberry");
+         restart();
+         m.moveTo("mhint", 290, 167);
+         showMHint("h_strawberry");
+       }},
+      {"Dbaby", "hint", "h_tovi3", "placetovi1",
+       [&] {
+         m.takesTaps("placetovi1", false);
+         flagOff();
+         m.currentBaby = clip("tovi1");
+         m.to("tovi1", "normal");
+         restart();
+         m.moveTo("mhint", 290, 167);
+         showMHint("h_tabletray");
+       }},
+      {"Dmom", "mhint", "h_mom", "placemom3",
+       [&] {
+         m.takesTaps("placemom3", false);
+         m.to("mom3", "normal");
+         m.moveTo("mhint", 423, 110);
+         showMHint("h_spoon");
+       }},
+      {"Dmom", "mhint", "h_mom1", "placemom2",
+       [&] {
+         m.takesTaps("placemom2", false);
+         m.to("mom2", "think");
+       }},
+      {"Dstrawberry", "", "", "tovi4.tovihit",
+       [&] {
+         m.show("hint", false);
+         flagOff();
+         m.to("tovi4", "Expnormalsberry");
+         restart();
+         m.toFrame("door", 1);
+         playEffects("doorclose");
+         m.moveTo("hint", 350, 125);
+         m.openNow("hint", "h_tovi2");
+       }},
+  };
+  const bool carriedSelf = copy == "Dbaby" || copy == "Dmom";
+  for (const Row& row : rows) {
+    if (copy != row.copy) continue;
+    if (*row.bubble == '\0') {
+      if (handFrame() != 25) continue;
+    } else if (carriedSelf ? !m.hintAtEnd(row.hint, row.bubble)
+                           : !m.bubbleOpen(row.hint, row.bubble)) {
+      continue;
+    }
+    if (!m.copyHits(row.hit)) continue;
+    m.removeDragObject();
+    success();
+    row.effect();
+    return true;
+  }
+  return false;
+}
+
+void Step2_Crumpla::clickActivity(const std::string& name) {
+  auto& m = m_;
+  if (name == "tovihit") {
+    if (handFrame() == 16) {
+      if (!m.pointerIn("tovi4.tovihit")) return;
+      m.toviHintCalled = false;
+      m.to("tovi4", "doggo");
+      success();
+    } else if (m.bubbleOpen("h_pot") && m.pointerIn("tovi2.tovihit")) {
+      m.show("hint", false);
+      m.toviHintCalled = false;
+      m.show("gas", false);
+      m.show("flame", false);
+      m.to("bowl", "blank");
+      m.to("tovi2", "dropsberry");
+      success();
+    }
+  } else if (name == "door" && handFrame() == 15 && m.pointerIn("door")) {
+    m.toviHintCalled = false;
+    m.to("tovi4", "dogcome");
+    m.toFrame("door", 2);
+    playEffects("dooropen");
+    success();
+  } else if (name == "bowl" && m.bubbleOpen("h_ready", "mhint") && m.pointerIn("bowl")) {
+    m.show("mhint", false);
+    m.to("mom2", "looktea");
+    m.toFrame("bowl", 6);
+    success();
+  } else if (name == "momhit" && m.bubbleOpen("h_asktpot", "mhint") && m.pointerIn("mom2.momhit")) {
+    m.show("mhint", false);
+    m.to("mom2", "gogas");
+    playEffects("appear");
+    success();
+  }
+}
+
+bool Step2_Crumpla::specialPick(const std::string& name) {
+  struct Row {
+    const char* name;
+    const char* bubble;
+    const char* hint;
+    const char* copy;
+    int copyFrame;
+    std::function<void()> effect;
+  };
+  auto& m = m_;
+  const auto away = [&](const char* who) {
+    m.to(who, "blank");
+    if (auto* o = m.find(who)) o->setX(-300);
+  };
+  const Row rows[] = {
+      {"tovihit", "hint", "h_tovi", "Dbaby", 0,
+       [&] {
+         m.show("hint", false);
+         m.to("tovi1", "blank");
+         m.takesTaps("placetovi2", true);
+       }},
+      {"tovihit", "hint", "h_tovi1", "Dbaby", 2,
+       [&] {
+         m.show("hint", false);
+         m.to("tovi2", "blank");
+         m.takesTaps("placetovi3", true);
+       }},
+      {"tovihit", "hint", "h_momtovi", "Dbaby", 1,
+       [&] {
+         m.show("hint", false);
+         away("tovi3");
+         m.takesTaps("placetovi4", true);
+       }},
+      {"tovihit", "hint", "h_tovi2", "Dbaby", 3,
+       [&] {
+         m.show("hint", false);
+         away("tovi4");
+         m.takesTaps("placetovi2", true);
+       }},
+      {"tovihit", "hint", "h_tovi3", "Dbaby", 1,
+       [&] {
+         m.show("hint", false);
+         away("tovi2");
+         m.takesTaps("placetovi1", true);
+       }},
+      {"momhit", "mhint", "h_mom", "Dmom", 0,
+       [&] {
+         m.show("mhint", false);
+         m.to("mom1", "blank");
+         m.takesTaps("placemom3", true);
+       }},
+      {"momhit", "mhint", "h_mom1", "Dmom", 0,
+       [&] {
+         m.show("mhint", false);
+         m.to("mom3", "blank");
+         m.takesTaps("placemom2", true);
+       }},
+      {"pickant", "hint", "h_ant", "Dant", 0, [&] { m.to("scube", "blank"); }},
+      {"bowl", "mhint", "h_tpot", "Dtpot", 0, [&] { m.to("bowl", "blank"); }},
+  };
+  bool special = false;
+  for (const Row& row : rows) {
+    if (name != row.name) continue;
+    special = true;
+    if (!m.bubbleOpen(row.hint, row.bubble)) continue;
+    if (row.copyFrame > 0) m.toFrame(row.copy, row.copyFrame);
+    // The effects first: picking the heroine hides her bubble, which the
+    // hand table then no longer reads as open.
+    m.pick(row.copy, "");
+    row.effect();
+    return true;
+  }
+  return special;
+}
+
+void Step2_Crumpla::setHand() {
+  auto& m = m_;
+  const std::string heroine = m.openHint("hint");
+  for (const auto& [hint, frame] : kHeroineHands)
+    if (heroine == hint) m.handTo(frame);
+  if (handFrame() == 25) m.handTo(17);
+  const std::string mom = m.openHint("mhint");
+  for (const auto& [hint, frame] : kMomHands) {
+    if (mom != hint) continue;
+    m.handTo(frame);
+    if (hint == "h_tabletray") m.takesTaps("placetray", false);
+  }
+  const std::string copy = m.carried();
+  if (copy.empty()) return;
+  if (copy == "Dstrawberry" && handFrame() == 17) return m.handTo(25);
+  for (const CopyHand& row : kCopyHands) {
+    if (copy != row.copy) continue;
+    const char* bubble = row.bubble == "hint" ? "hint" : "mhint";
+    if (row.open ? !m.bubbleOpen(row.hint, bubble) : !m.hintAtEnd(row.hint, bubble)) continue;
+    m.handTo(row.frame);
+    if (row.copy == "Dtabletray") m.takesTaps("placetray", true);
+    if (row.copy == "Dteapot1") m.takesTaps("placeteapot", true);
+    return;
+  }
+}
+
+}  // namespace crumpla

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "games/crumpla/Step_Crumpla.h"
+#include "games/crumpla/levels/machinery/LevelMachinery.h"
+
+namespace crumpla {
+
+// Level 2, the kitchen: hibiscus tea with mom, the ant and the dog, the
+// strawberries, the party tray with three snacks mom asks for in random
+// order, and a cookie for the heroine; the goal is `tovi1` at "happy". Mom
+// has a bubble of her own (`mhint`) that opens at once and never arms the
+// heroine's ladder. The machinery runs clock, bar, bubble, ladder and end;
+// this class holds the level's tables, the snack orders and the tooltips.
+class Step2_Crumpla : public Step_Crumpla {
+ public:
+  Step2_Crumpla();
+
+  void init() override;
+  void onDown(engine::MouseEvent& e) override;
+  void onMove(engine::MouseEvent& e) override;
+  void onEnter(engine::Event& e) override;
+
+  machinery::LevelMachinery& machinery() { return m_; }
+
+  // --- what the clips call ---
+  void showHint(const std::string& label) { m_.showHint(label); }
+  void showMHint(const std::string& label);
+  void actHint() { m_.actHint(); }
+  void SetHand() { m_.SetHand(); }
+  void checkComplete();
+  void playEffects(const std::string& cue) { m_.playEffects(cue); }
+  engine::MovieClip* clip(const std::string& path) const { return m_.clip(path); }
+
+  // --- snack orders ---
+  std::vector<std::string> orderArray;
+  std::string currentDemand;
+  bool busy = true;
+  int orderTime = 30;
+  int totalToyCount = 0;
+  bool askCookies = false;
+  bool askCakepop = false;
+  bool askCupcake = false;
+  std::string strng;
+
+  // --- counters of the level's clips ---
+  int talkCount = 0;
+  int thinkCount = 0;
+  int clapCount = 0;
+  int laughCount = 0;
+  int yipeeCount = 0;
+
+ private:
+  void setInitState();
+  void scheduler();
+  void getOrder();
+  bool drop(const std::string& copy);
+  void clickActivity(const std::string& name);
+  bool specialPick(const std::string& name);
+  void setHand();
+  void success();
+  int handFrame() const;
+
+  machinery::LevelMachinery m_;
+};
+
+}  // namespace crumpla

@@ -1,0 +1,347 @@
+// The tea-party levels' machinery on a small fixture level: clock, rating and
+// bonus, the bar window, the bubble delay, the impatience ladder, wrong drops,
+// the goal wait and the level-up panel shown once.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/code/Domain.h"
+#include "engine/display/MovieClip.h"
+#include "engine/display/Stage.h"
+#include "engine/events/Event.h"
+#include "engine/library/SymbolLibrary.h"
+#include "engine/runtime/Runtime.h"
+#include "games/crumpla/Crumpla.h"
+#include "games/crumpla/levels/machinery/LevelMachinery.h"
+
+namespace {
+
+using crumpla::Crumpla;
+using crumpla::machinery::LevelMachinery;
+using crumpla::machinery::LevelParams;
+
+constexpr const char* kFixture = R"({"symbols": [
+  {"name": "Bar", "frames": 100, "stops": "all"},
+  {"name": "Hand", "frames": 40, "stops": "all"},
+  {"name": "Baby", "frames": 15, "stops": "all",
+   "labels": {"normal": 1, "watch": 2, "shock": 3, "lookdown": 4, "tense": 5, "sobbing": 6,
+              "cry": 7, "happy": 8, "normalcardb": 9, "watchcardb": 10, "tensecardb": 11,
+              "Expnormalcomb": 12, "Exptensecomb": 13, "Expsobbingcomb": 14, "blank": 15},
+   "box": [-40, -40, 80, 80], "color": "#f5cba7"},
+  {"name": "Inner", "frames": 3, "stops": "all", "labels": {"h_comb": 1, "h_mom": 2, "h_set": 3}},
+  {"name": "Bubble", "frames": 3, "stops": [1, 3], "labels": {"end": 3},
+   "children": [{"name": "hint", "symbol": "Inner"}]},
+  {"name": "Smiley", "frames": 4, "stops": "all"},
+  {"name": "Box", "frames": 1, "children": [
+    {"name": "levelScore", "text": "", "w": 60, "h": 20},
+    {"name": "bonusScore", "text": "", "w": 60, "h": 20, "y": 30},
+    {"name": "mySmiley", "symbol": "Smiley", "y": 60}]},
+  {"name": "Panel", "frames": 4, "stops": [1, 4], "labels": {"end": 4},
+   "children": [{"name": "scoreBox", "symbol": "Box"}]},
+  {"name": "Thing", "frames": 2, "stops": "all", "box": [-20, -20, 40, 40], "color": "#abebc6"},
+  {"name": "Level", "frames": 1, "children": [
+    {"name": "txtTime", "text": "", "w": 80, "h": 20},
+    {"name": "scoreText", "text": "", "w": 80, "h": 20, "x": 100},
+    {"name": "gameBar", "symbol": "Bar"},
+    {"name": "hand", "symbol": "Hand"},
+    {"name": "bighand", "symbol": "Thing", "mouseEnabled": false},
+    {"name": "tovi1", "symbol": "Baby", "x": 400, "y": 240},
+    {"name": "comb", "symbol": "Thing", "x": 100, "y": 400},
+    {"name": "Dcomb", "symbol": "Thing", "x": -700},
+    {"name": "hint", "symbol": "Bubble", "x": 600, "y": 100, "visible": false},
+    {"name": "levelUp", "symbol": "Panel", "visible": false}]}
+]})";
+
+class CrumplaMachinery : public ::testing::Test {
+ protected:
+  CrumplaMachinery() : rt_(options()), domain_(std::make_shared<engine::Domain>(rt_.rootDomain())) {
+    engine::LibraryLoad load = engine::SymbolLibrary::fromJson(kFixture, "machinery.json");
+    EXPECT_TRUE(load.ok());
+    domain_->addLibrary(load.library);
+    Crumpla::levelup = false;
+    Crumpla::Paused = false;
+    Crumpla::starCount = 0;
+  }
+
+  static engine::RuntimeOptions options() {
+    engine::RuntimeOptions o;
+    o.echoConsole = false;
+    return o;
+  }
+
+  // A fixture level on the stage with a machinery of `params` on its ticks.
+  void start(const LevelParams& params) {
+    level_ = domain_->create<engine::MovieClip>("Level", nullptr);
+    rt_.stage().addChild(level_);
+    m_ = std::make_unique<LevelMachinery>(*level_, params);
+    m_->currentBaby = m_->clip("tovi1");
+    m_->init();
+    level_->addEventListener(engine::Event::ENTER_FRAME, [this](engine::Event&) { m_->onEnter(); });
+  }
+
+  std::string baby() const { return m_->clip("tovi1")->currentLabel(); }
+  int bar() const { return m_->clip("gameBar")->currentFrame(); }
+
+  engine::Runtime rt_;
+  std::shared_ptr<engine::Domain> domain_;
+  std::shared_ptr<engine::MovieClip> level_;
+  std::unique_ptr<LevelMachinery> m_;
+};
+
+TEST_F(CrumplaMachinery, BonusAndStarsFromTheSecondsLeftAtTheLevelUp) {
+  const struct {
+    int secondsLeft, bonus, stars, smiley;
+  } cases[] = {{40, 400, 3, 1}, {31, 310, 3, 1}, {30, 300, 2, 2},
+               {16, 160, 2, 2}, {15, 150, 1, 3}, {0, 0, 1, 3}};
+  for (const auto& c : cases) {
+    start(crumpla::machinery::kLevel1Params);
+    Crumpla::starCount = 0;
+    m_->levelTime = c.secondsLeft;
+    m_->ShowLevelUp();
+    EXPECT_EQ(m_->bonusScore, c.bonus) << c.secondsLeft;
+    EXPECT_EQ(Crumpla::star, c.stars) << c.secondsLeft;
+    EXPECT_EQ(Crumpla::starCount, c.stars) << c.secondsLeft;
+    EXPECT_EQ(m_->clip("levelUp.scoreBox.mySmiley")->currentFrame(), c.smiley) << c.secondsLeft;
+    EXPECT_EQ(m_->text("levelUp.scoreBox.bonusScore")->text(), std::to_string(c.bonus));
+    m_->ShowLevelUp();  // shown and counted once
+    EXPECT_EQ(Crumpla::starCount, c.stars) << c.secondsLeft;
+    m_->gameScore = 2900;
+    m_->showScore();
+    EXPECT_EQ(Crumpla::totalScore1, 2900 + c.bonus);
+    level_->removeFromParent();
+  }
+}
+
+TEST_F(CrumplaMachinery, ClockStartsFullAndTheFirstSecondEndsOnTick25) {
+  for (const auto* p : {&crumpla::machinery::kLevel1Params, &crumpla::machinery::kLevel2Params}) {
+    start(*p);
+    const std::string full = p->level == 1 ? "05:00" : "04:00";
+    EXPECT_EQ(m_->text("txtTime")->text(), full);
+    rt_.ticks(24);
+    EXPECT_EQ(m_->text("txtTime")->text(), full);
+    rt_.tick();
+    EXPECT_EQ(m_->text("txtTime")->text(), p->level == 1 ? "04:59" : "03:59");
+    level_->removeFromParent();
+  }
+}
+
+// The first window after the start moves the bar on the ticks given; a second
+// success inside it neither lengthens nor restarts it.
+TEST_F(CrumplaMachinery, FirstBarWindowFramesAndASecondSuccessDoesNotLengthenIt) {
+  const struct {
+    const LevelParams* params;
+    std::vector<int> moves;
+  } cases[] = {{&crumpla::machinery::kLevel1Params, {1, 7, 13, 19}},
+               {&crumpla::machinery::kLevel2Params, {1, 9, 17}}};
+  for (const auto& c : cases) {
+    start(*c.params);
+    m_->responseTime = -10000;  // keep the ladder out of the way
+    m_->updateScoreBar();
+    std::vector<int> moves;
+    for (int t = 1; t <= 40; ++t) {
+      if (t == 5) m_->updateScoreBar();
+      const int before = bar();
+      rt_.tick();
+      if (bar() != before) moves.push_back(t);
+      if (t == 20) {
+        EXPECT_FALSE(m_->barFilling);
+        EXPECT_FALSE(Crumpla::babyHappy);
+      }
+    }
+    EXPECT_EQ(moves, c.moves) << c.params->level;
+    EXPECT_EQ(m_->gameScore, 200);
+    level_->removeFromParent();
+  }
+}
+
+TEST_F(CrumplaMachinery, BubbleOpensOnTheFifthTickAndActHintArmsTheLadder) {
+  start(crumpla::machinery::kLevel1Params);
+  m_->showHint("h_mom");
+  rt_.ticks(4);
+  EXPECT_FALSE(m_->clip("hint")->visible());
+  rt_.tick();
+  EXPECT_TRUE(m_->clip("hint")->visible());
+  EXPECT_EQ(m_->clip("hint")->currentFrame(), 2);
+  rt_.tick();
+  EXPECT_EQ(m_->clip("hint")->currentLabel(), "end");
+  m_->actHint();
+  EXPECT_FALSE(m_->toviHintCalled) << "level 1 does not wait for mom's demands";
+  EXPECT_EQ(m_->openHint(), "h_mom");
+  m_->clip("hint.hint")->gotoAndStop("h_comb");
+  m_->actHint();
+  EXPECT_TRUE(m_->toviHintCalled);
+}
+
+// Steps on tick 61 and then every 60; without a waiting demand only "normal"
+// and "watch" alternate, with one she climbs and then swings between
+// "sobbing" and "cry" (level 2 does so without one too).
+TEST_F(CrumplaMachinery, LadderStepsEverySixtyTicksByTheLevelsRows) {
+  const struct {
+    const LevelParams* params;
+    bool waiting;
+    const char* start;
+    std::vector<std::string> steps;
+  } cases[] = {
+      {&crumpla::machinery::kLevel1Params, false, "normal", {"watch", "normal", "watch", "normal"}},
+      {&crumpla::machinery::kLevel1Params,
+       true,
+       "normal",
+       {"watch", "tense", "sobbing", "cry", "sobbing"}},
+      {&crumpla::machinery::kLevel1Params, false, "tense", {"sobbing", "sobbing", "sobbing"}},
+      {&crumpla::machinery::kLevel2Params, false, "tense", {"sobbing", "cry", "sobbing"}},
+      {&crumpla::machinery::kLevel1Params, true, "shock", {"tense"}},
+      {&crumpla::machinery::kLevel2Params, true, "lookdown", {"tense"}},
+      {&crumpla::machinery::kLevel2Params, true, "shock", {"shock"}},
+      {&crumpla::machinery::kLevel1Params, true, "normalcardb", {"watchcardb", "tensecardb"}},
+      {&crumpla::machinery::kLevel2Params, true, "normalcardb", {"normalcardb"}},
+      {&crumpla::machinery::kLevel1Params, false, "Expnormalcomb", {"Expnormalcomb"}},
+      {&crumpla::machinery::kLevel1Params,
+       true,
+       "Expnormalcomb",
+       {"Exptensecomb", "Expsobbingcomb", "Exptensecomb"}},
+      {&crumpla::machinery::kLevel1Params, true, "happy", {"happy"}},
+  };
+  for (const auto& c : cases) {
+    start(*c.params);
+    m_->toviHintCalled = c.waiting;
+    m_->clip("tovi1")->gotoAndStop(c.start);
+    rt_.ticks(60);
+    EXPECT_EQ(baby(), c.start) << "no step before tick 61";
+    std::vector<std::string> seen;
+    for (size_t i = 0; i < c.steps.size(); ++i) {
+      rt_.ticks(i == 0 ? 1 : 60);
+      seen.push_back(baby());
+    }
+    EXPECT_EQ(seen, c.steps) << c.params->level << " from " << c.start;
+    level_->removeFromParent();
+  }
+}
+
+// A wrong drop under a waiting demand flies the copy home, climbs one step
+// and costs 2 bar frames (never below 1); without one it costs nothing; in
+// level 2 the cost needs a ladder label.
+TEST_F(CrumplaMachinery, WrongDropFliesHomeAndCostsOnlyUnderAWaitingDemand) {
+  const struct {
+    const LevelParams* params;
+    bool waiting;
+    const char* start;
+    int barBefore;
+    const char* after;
+    int barAfter;
+  } cases[] = {
+      {&crumpla::machinery::kLevel1Params, true, "normal", 10, "tense", 8},
+      {&crumpla::machinery::kLevel1Params, true, "watch", 2, "tense", 1},
+      {&crumpla::machinery::kLevel1Params, false, "normal", 10, "normal", 10},
+      {&crumpla::machinery::kLevel1Params, true, "blank", 10, "blank", 8},
+      {&crumpla::machinery::kLevel2Params, true, "blank", 10, "blank", 10},
+      {&crumpla::machinery::kLevel2Params, true, "cry", 10, "cry", 8},
+      {&crumpla::machinery::kLevel1Params, true, "sobbing", 10, "cry", 8},
+  };
+  for (const auto& c : cases) {
+    start(*c.params);
+    m_->clip("gameBar")->gotoAndStop(c.barBefore);
+    m_->clip("tovi1")->gotoAndStop(c.start);
+    m_->toviHintCalled = c.waiting;
+    m_->str = "comb";
+    m_->attachDragObject();
+    ASSERT_EQ(m_->carried(), "Dcomb");
+    EXPECT_EQ(m_->clip("comb")->currentFrame(), 2);
+    rt_.pointer().move(700, 50);
+    m_->onDown("instance9");
+    EXPECT_TRUE(m_->flying());
+    EXPECT_EQ(baby(), c.after) << c.start;
+    EXPECT_EQ(bar(), c.barAfter) << c.start;
+    m_->onDown("comb");
+    EXPECT_EQ(m_->carried(), "Dcomb") << "taps are refused while the copy flies";
+    rt_.ticks(30);
+    EXPECT_FALSE(m_->flying());
+    EXPECT_EQ(m_->carried(), "");
+    EXPECT_EQ(m_->clip("comb")->currentFrame(), 1);
+    EXPECT_EQ(m_->find("Dcomb")->x(), -700) << c.start << " " << c.waiting;
+    level_->removeFromParent();
+  }
+}
+
+TEST_F(CrumplaMachinery, TheDroppingTapNeverPicksAndACopyWithoutHomeStays) {
+  start(crumpla::machinery::kLevel1Params);
+  bool dropped = false;
+  m_->hooks().drop = [&](const std::string& copy) {
+    if (copy != "Dcomb") return false;
+    dropped = true;
+    m_->removeDragObject();
+    m_->updateScoreBar();
+    return true;
+  };
+  m_->onDown("comb");
+  ASSERT_EQ(m_->carried(), "Dcomb");
+  rt_.tick();  // the tick hides the cursor while a copy is carried
+  m_->onDown("comb");
+  EXPECT_TRUE(dropped);
+  EXPECT_EQ(m_->carried(), "") << "the drop's tap picks nothing beneath it";
+  EXPECT_EQ(m_->gameScore, 100);
+
+  m_->hooks().drop = nullptr;
+  rt_.tick();
+  ASSERT_TRUE(m_->pick("Dcomb", ""));  // a copy without a home
+  m_->onDown("instance3");
+  EXPECT_FALSE(m_->flying());
+  EXPECT_EQ(m_->carried(), "Dcomb") << "it stays on the pointer";
+}
+
+// The goal label ends the level after the shared counter reaches 15: on the
+// 8th tick when the last success's window also counts on it.
+TEST_F(CrumplaMachinery, GoalWaitSharesTheBarWindowsCounter) {
+  start(crumpla::machinery::kLevel1Params);
+  m_->updateScoreBar();
+  m_->clip("tovi1")->gotoAndStop("happy");
+  rt_.ticks(7);
+  EXPECT_FALSE(m_->levelUpShown());
+  EXPECT_EQ(bar(), 100);
+  rt_.tick();
+  EXPECT_TRUE(m_->levelUpShown());
+  EXPECT_TRUE(Crumpla::levelup);
+  EXPECT_TRUE(Crumpla::isLevelUp);
+}
+
+// At 0 with the goal label the panel opens once (no bonus, one star); at 0
+// without it the level is lost. A paused level's clock and ladder stand.
+TEST_F(CrumplaMachinery, TimeOutWithTheGoalShowsThePanelOnceAndPauseFreezes) {
+  start(crumpla::machinery::kLevel1Params);
+  m_->levelTime = 1;
+  rt_.ticks(10);
+  m_->clip("tovi1")->gotoAndStop("happy");
+  rt_.ticks(14);
+  EXPECT_FALSE(m_->levelUpShown()) << "the goal wait did not end before";
+  rt_.tick();  // the clock runs out, and the goal wait would end in the same tick
+  EXPECT_TRUE(m_->levelUpShown());
+  EXPECT_EQ(m_->bonusScore, 0);
+  EXPECT_EQ(Crumpla::starCount, 1);
+  level_->removeFromParent();
+
+  start(crumpla::machinery::kLevel1Params);
+  Crumpla::Paused = true;
+  rt_.ticks(200);
+  EXPECT_EQ(m_->levelTime, 300);
+  EXPECT_EQ(m_->responseTime, 0);
+  Crumpla::Paused = false;
+}
+
+// A fly-back still under way when the level is taken apart finishes nowhere.
+TEST_F(CrumplaMachinery, TearingDownStopsTheFlyBack) {
+  start(crumpla::machinery::kLevel1Params);
+  m_->onDown("comb");
+  rt_.pointer().move(700, 50);
+  m_->onDown("instance1");
+  ASSERT_TRUE(m_->flying());
+  m_->tearDown();
+  EXPECT_FALSE(m_->flying());
+  level_->removeFromParent();
+  m_.reset();
+  level_.reset();
+  rt_.ticks(30);
+}
+
+}  // namespace
