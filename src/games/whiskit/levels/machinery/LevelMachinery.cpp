@@ -121,6 +121,8 @@ void LevelMachinery::onEnter() {
       sprite->setMouseChildren(false);
     }
   }
+  goalStep();
+  if (Whiskit::levelup) return;
   babyReaction();
   auto* pause = dynamic_cast<engine::Sprite*>(find("btnPause"));
   if (dragObject && cursor && cursor->visible()) {
@@ -141,8 +143,34 @@ void LevelMachinery::clockStep() {
   if (tick == Tick::RanOut) timeOut();
 }
 
+bool LevelMachinery::goalShown() const {
+  if (params_.goalRig.empty()) return false;
+  auto* rig = clip(std::string(params_.goalRig));
+  return rig && rig->currentLabel() == "happy";
+}
+
+void LevelMachinery::goalStep() {
+  if (!goalShown()) return;
+  isClickable = true;
+  levelup = true;
+  if (auto* bubble = find("hint")) bubble->setVisible(false);
+  common::levels::fillBar(clip("gameBar"));
+  if (dragObject && targetObject) {
+    if (auto* home = dynamic_cast<engine::MovieClip*>(targetObject.get()))
+      home->gotoAndStop(std::max(home->currentFrame() - 1, 1));
+    dragObject->setVisible(false);
+    removeDragObject();
+  }
+  // The bar window's counter: a window still open shortens the delay.
+  if (++timeCounter1 < params_.endDelay) return;
+  if (auto* cursor = find("bighand")) cursor->setVisible(false);
+  setPointerVisible(true);
+  ShowLevelUp();
+}
+
 void LevelMachinery::timeOut() {
-  if (params_.end == EndPath::LevelUpPanel && hooks_.finalStateShown && hooks_.finalStateShown()) {
+  const bool finalState = hooks_.finalStateShown ? hooks_.finalStateShown() : goalShown();
+  if (params_.end == EndPath::LevelUpPanel && finalState) {
     effects::stopAll();
     levelup = true;
     setPointerVisible(true);
@@ -372,7 +400,7 @@ bool LevelMachinery::panelTap(const std::string& name) {
   effects::play(SC::SOUND_CLICK);
   Whiskit::clickLevelup = false;
   Whiskit::isLevelUp = false;
-  Whiskit::currentLevel = 1;
+  if (name != "btnReplay" || !params_.replayKeepsLevel) Whiskit::currentLevel = 1;
   if (name == "btnReplay") {
     Whiskit::isReplayCalled = true;
     if (doc) doc->startLevel();
@@ -392,7 +420,9 @@ void LevelMachinery::gameOver(int code) {
   showScore();
   if (code == 0) {
     ++Whiskit::currentLevel;
-    if (params_.end == EndPath::GameOver) {
+    if (params_.nextStartsGame) {
+      doc->startGame();
+    } else if (params_.end == EndPath::GameOver) {
       if (auto* bar = clip("gameBar")) Whiskit::currentBarFrame = bar->currentFrame();
       doc->startGame();
     } else {

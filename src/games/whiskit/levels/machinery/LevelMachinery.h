@@ -76,7 +76,7 @@ class LevelMachinery : public common::levels::LevelClock,
     // the level's hand tables. Empty: the hand stays.
     std::function<void()> setHand;
     // The time-out's test for the final state (level 2: the level at "end"
-    // and the car at "gohome").
+    // and the car at "gohome"); by default the column's goal state.
     std::function<bool()> finalStateShown;
   };
 
@@ -155,6 +155,11 @@ class LevelMachinery : public common::levels::LevelClock,
 
   // --- the end ---
   void countDown();
+  // The goal character of the level's column shows "happy".
+  bool goalShown() const;
+  // While the goal state shows: picking locked, bubble hidden, bar full, a
+  // carried copy put back; the level-up once the end delay has passed.
+  void goalStep();
   void ShowLevelUp();
   void calculateStar();
   // The panel's buttons; true when `name` was one of them.

@@ -30,6 +30,12 @@ struct LevelParams : common::levels::LevelValues {
   bool pauseTapsWhileCarrying = true;  // the pause button takes taps while a copy is carried
   bool pauseRefusedOnLevelUp = false;  // the pause tap does nothing once `levelup` is set
   EndPath end = EndPath::GameOver;
+  // The goal character: the level ends once it shows "happy" (none: the level
+  // ends by its own hooks).
+  std::string_view goalRig;
+  int endDelay = 0;               // ticks from the goal state to the level-up
+  bool replayKeepsLevel = false;  // the panel's Replay restarts this level
+  bool nextStartsGame = false;    // the panel's Next goes on to the game's end, not an intro
 };
 
 // clang-format off
@@ -40,10 +46,25 @@ inline constexpr LevelParams kLevelParams[] = {
    1,    false,     true,      0,     false,    "lookdown", true,  {},                          false,    true,      false,  EndPath::GameOver},
   {{420,  25,     0,    3,     60,    {18, 8},      2,   5},
    2,    true,      false,     700,   true,     "lookleft", false, {"h_fruitthink", "h_think"}, true,     false,     true,   EndPath::LevelUpPanel},
+//  clock ticks/s first bubble ladder {window step} cost bonus
+  {{300,  25,     0,    3,     60,    {15, 8},      2,   8},
+// level fromShared writesTime offset barShared look        parrot notRequests                  handUntil pauseCarry refused end
+   3,    false,     false,     0,     false,    "lookleft", false, {},                          false,    false,     true,   EndPath::LevelUpPanel,
+// goal    delay replayKeeps nextStarts
+   "tovi1", 15,   true,       false},
+  {{300,  25,     0,    3,     60,    {28, 8},      2,   8},
+   4,    false,     false,     0,     false,    "lookleft", false, {},                          false,    false,     true,   EndPath::LevelUpPanel,
+   "tovi1", 15,   true,       false},
+  {{240,  25,     0,    3,     60,    {65, 8},      2,   4},
+   5,    false,     false,     0,     false,    "lookleft", false, {"h_mommini"},               false,    false,     true,   EndPath::LevelUpPanel,
+   "tovi2", 15,   true,       true},
 };
 // clang-format on
 
 inline constexpr const LevelParams& kLevel1Params = kLevelParams[0];
 inline constexpr const LevelParams& kLevel2Params = kLevelParams[1];
+inline constexpr const LevelParams& kLevel3Params = kLevelParams[2];
+inline constexpr const LevelParams& kLevel4Params = kLevelParams[3];
+inline constexpr const LevelParams& kLevel5Params = kLevelParams[4];
 
 }  // namespace whiskit::machinery
