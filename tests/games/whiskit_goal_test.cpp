@@ -47,6 +47,9 @@ constexpr const char* kLibrary = R"({"symbols": [
     {"name": "tovi1", "symbol": "Rig"},
     {"name": "tovi2", "symbol": "Rig"},
     {"name": "sheet", "symbol": "Home"},
+    {"name": "panelObj2", "symbol": "Home"},
+    {"name": "watermelon", "symbol": "Home"},
+    {"name": "basket", "symbol": "Home"},
     {"name": "hint", "symbol": "Bubble"},
     {"name": "levelUp", "symbol": "Panel"},
     {"name": "timer", "symbol": "Timer"},
@@ -172,6 +175,51 @@ TEST_F(WhiskitGoal, ACarriedCopyIsPutBackAtTheGoal) {
   EXPECT_FALSE(m->dragObject);
   EXPECT_FALSE(copy->visible());
   EXPECT_EQ(copy->x(), -700);
+}
+
+// A taken home shows its taken frame, and the fly-back returns it: stepped
+// homes one frame on and back (a slot keeps showing which of its items it
+// gives), the others to frame 2 and back to 1. Level 5's own reaction to a
+// wrong drop runs whether or not a demand is pending.
+TEST_F(WhiskitGoal, TakenHomesAndTheirReturn) {
+  const struct {
+    const wm::LevelParams* params;
+    const char* home;
+    int before;
+    int taken;
+    int back;
+  } cases[] = {
+      {&wm::kLevel3Params, "sheet", 2, 3, 2},      {&wm::kLevel3Params, "panelObj2", 1, 2, 1},
+      {&wm::kLevel3Params, "panelObj2", 3, 3, 2},  {&wm::kLevel3Params, "watermelon", 3, 2, 1},
+      {&wm::kLevel4Params, "watermelon", 3, 2, 1}, {&wm::kLevel4Params, "sheet", 2, 2, 1},
+      {&wm::kLevel5Params, "basket", 2, 3, 2}};
+  for (const auto& c : cases) {
+    auto m = start(*c.params);
+    int reactions = 0;
+    m->hooks().afterWrongDrop = [&] { ++reactions; };
+    auto copy = engine::make<engine::Sprite>();
+    level_->addChild(copy);
+    clip(c.home)->gotoAndStop(c.before);
+    m->carry({copy, std::static_pointer_cast<engine::Sprite>(level_->getChildByName(c.home))});
+    const std::string where = std::to_string(c.params->level) + " " + c.home;
+    EXPECT_EQ(clip(c.home)->currentFrame(), c.taken) << where;
+    m->setTweenValue();
+    EXPECT_EQ(reactions, 1) << where;
+    for (int i = 0; i < 100 && m->flying(); ++i) rt_.tick();
+    EXPECT_EQ(clip(c.home)->currentFrame(), c.back) << where;
+    copy->removeFromParent();
+  }
+}
+
+TEST_F(WhiskitGoal, LevelFiveReactsAfterTheLadderEachTick) {
+  auto m = start(wm::kLevel5Params);
+  int ticks = 0;
+  m->hooks().afterLadder = [&] { ++ticks; };
+  ticksToPanel(*m, 5);
+  EXPECT_EQ(ticks, 5);
+  Whiskit::Paused = true;
+  ticksToPanel(*m, 5);
+  EXPECT_EQ(ticks, 5) << "paused";
 }
 
 TEST_F(WhiskitGoal, BonusAndRatingBySecondsLeft) {

@@ -124,6 +124,7 @@ void LevelMachinery::onEnter() {
   goalStep();
   if (Whiskit::levelup) return;
   babyReaction();
+  if (hooks_.afterLadder) hooks_.afterLadder();
   auto* pause = dynamic_cast<engine::Sprite*>(find("btnPause"));
   if (dragObject && cursor && cursor->visible()) {
     cursor->setVisible(false);
@@ -322,7 +323,10 @@ void LevelMachinery::carry(const Pick& pick) {
   if (pick.copy && pick.copy->parent() == level_)
     level_->setChildIndex(pick.copy.get(), level_->numChildren() - 1);
   SetHand();
-  if (auto* home = dynamic_cast<engine::MovieClip*>(pick.home.get())) home->gotoAndStop(2);
+  if (auto* home = dynamic_cast<engine::MovieClip*>(pick.home.get()))
+    home->gotoAndStop(params_.stepsHome(home->name())
+                          ? std::min(home->currentFrame() + 1, home->totalFrames())
+                          : 2);
 }
 
 void LevelMachinery::removeDragObject() {
@@ -340,6 +344,7 @@ void LevelMachinery::setTweenValue() {
   playEffects("drop");
   responseTime = 0;
   if (toviHintCalled) wrongDropStep();
+  if (hooks_.afterWrongDrop) hooks_.afterWrongDrop();
 }
 
 void LevelMachinery::onMotionFinish() {
@@ -347,7 +352,9 @@ void LevelMachinery::onMotionFinish() {
   auto home = targetObject;
   restoreHome();
   home->setMouseChildren(true);
-  if (auto* clipHome = dynamic_cast<engine::MovieClip*>(home.get())) clipHome->gotoAndStop(1);
+  if (auto* clipHome = dynamic_cast<engine::MovieClip*>(home.get()))
+    clipHome->gotoAndStop(
+        params_.stepsHome(clipHome->name()) ? std::max(clipHome->currentFrame() - 1, 1) : 1);
   removeDragObject();
   SetHand();
 }

@@ -75,6 +75,11 @@ class LevelMachinery : public common::levels::LevelClock,
     // The pointing hand's frame for the open demand (and the carried copy);
     // the level's hand tables. Empty: the hand stays.
     std::function<void()> setHand;
+    // After the impatience ladder's tick (level 5's mother).
+    std::function<void()> afterLadder;
+    // After a wrong drop's fly-back has started and the pending demand's
+    // cost is paid (level 5's mother).
+    std::function<void()> afterWrongDrop;
     // The time-out's test for the final state (level 2: the level at "end"
     // and the car at "gohome"); by default the column's goal state.
     std::function<bool()> finalStateShown;

@@ -36,6 +36,19 @@ struct LevelParams : common::levels::LevelValues {
   int endDelay = 0;               // ticks from the goal state to the level-up
   bool replayKeepsLevel = false;  // the panel's Replay restarts this level
   bool nextStartsGame = false;    // the panel's Next goes on to the game's end, not an intro
+  // Homes that step one frame on when their copy is taken and one back when
+  // it has flown home (the others go to frame 2 and back to frame 1): by
+  // name, and any name containing `steppedHomesContaining` when it is set.
+  std::array<std::string_view, 4> steppedHomes{};
+  std::string_view steppedHomesContaining;
+
+  bool stepsHome(std::string_view name) const {
+    if (!steppedHomesContaining.empty() && name.find(steppedHomesContaining) != name.npos)
+      return true;
+    for (std::string_view home : steppedHomes)
+      if (!home.empty() && home == name) return true;
+    return false;
+  }
 };
 
 // clang-format off
@@ -50,14 +63,14 @@ inline constexpr LevelParams kLevelParams[] = {
   {{300,  25,     0,    3,     60,    {15, 8},      2,   8},
 // level fromShared writesTime offset barShared look        parrot notRequests                  handUntil pauseCarry refused end
    3,    false,     false,     0,     false,    "lookleft", false, {},                          false,    false,     true,   EndPath::LevelUpPanel,
-// goal    delay replayKeeps nextStarts
-   "tovi1", 15,   true,       false},
+// goal    delay replayKeeps nextStarts stepped homes                                    containing
+   "tovi1", 15,   true,       false,     {"sheet", "bowl1"},                              "panelObj"},
   {{300,  25,     0,    3,     60,    {28, 8},      2,   8},
    4,    false,     false,     0,     false,    "lookleft", false, {},                          false,    false,     true,   EndPath::LevelUpPanel,
-   "tovi1", 15,   true,       false},
+   "tovi1", 15,   true,       false,     {"plate", "fruitplate", "water", "fruitpiece"}, ""},
   {{240,  25,     0,    3,     60,    {65, 8},      2,   4},
    5,    false,     false,     0,     false,    "lookleft", false, {"h_mommini"},               false,    false,     true,   EndPath::LevelUpPanel,
-   "tovi2", 15,   true,       true},
+   "tovi2", 15,   true,       true,      {"drag_chilli", "basket", "drag_mini"},          ""},
 };
 // clang-format on
 
