@@ -16,6 +16,7 @@
 #include "games/common/levels/SceneLookup.h"
 #include "games/whiskit/Whiskit.h"
 #include "games/whiskit/levels/Step2_Whiskit_Keypad.h"
+#include "games/whiskit/levels/Step4_Whiskit_Mom.h"
 #include "games/whiskit/levels/machinery/LevelMachinery.h"
 
 namespace {
@@ -29,7 +30,9 @@ constexpr const char* kLibrary = R"({"symbols": [
   {"name": "Rig", "frames": 4, "stops": "all",
    "labels": {"normal": 1, "watch": 2, "tense": 3, "happy": 4}},
   {"name": "Home", "frames": 3, "stops": "all"},
-  {"name": "Bubble", "frames": 3, "stops": [1, 3], "labels": {"end": 3}},
+  {"name": "Keys", "frames": 2, "stops": "all", "labels": {"h_mommini": 1, "h_kabab": 2}},
+  {"name": "Bubble", "frames": 3, "stops": [1, 3], "labels": {"end": 3},
+   "children": [{"name": "hint", "symbol": "Keys"}]},
   {"name": "Panel", "frames": 15, "stops": [1, 15], "labels": {"end": 15}},
   {"name": "Key", "frames": 2, "stops": "all"},
   {"name": "Pad", "frames": 1, "stops": "all", "children": [
@@ -46,6 +49,7 @@ constexpr const char* kLibrary = R"({"symbols": [
     {"name": "gameBar", "symbol": "Bar"},
     {"name": "tovi1", "symbol": "Rig"},
     {"name": "tovi2", "symbol": "Rig"},
+    {"name": "mom1", "symbol": "Rig"},
     {"name": "sheet", "symbol": "Home"},
     {"name": "panelObj2", "symbol": "Home"},
     {"name": "watermelon", "symbol": "Home"},
@@ -80,7 +84,7 @@ class WhiskitGoal : public ::testing::Test {
   std::unique_ptr<wm::LevelMachinery> start(const wm::LevelParams& params) {
     Whiskit::levelup = false;
     level_->child<engine::MovieClip>("levelUp")->gotoAndStop(1);
-    for (const char* rig : {"tovi1", "tovi2"}) clip(rig)->gotoAndStop("normal");
+    for (const char* rig : {"tovi1", "tovi2", "mom1"}) clip(rig)->gotoAndStop("normal");
     auto m = std::make_unique<wm::LevelMachinery>(*level_, params);
     m->init();
     m->currentBaby = clip("tovi1");
@@ -220,6 +224,60 @@ TEST_F(WhiskitGoal, LevelFiveReactsAfterTheLadderEachTick) {
   Whiskit::Paused = true;
   ticksToPanel(*m, 5);
   EXPECT_EQ(ticks, 5) << "paused";
+}
+
+// Mom's demand: she tenses on the 131st tick of her open bubble, only then;
+// her demand arms no ladder for Tovi, who only watches.
+TEST_F(WhiskitGoal, MomTensesOnTheHundredAndThirtyFirstTickOfHerDemand) {
+  for (const char* key : {"h_mommini", "h_kabab"}) {
+    auto m = start(wm::kLevel5Params);
+    m->currentBaby = clip("tovi2");
+    whiskit::MomReaction mom(*m);
+    mom.install();
+    m->showHint(key);
+    int tense = 0, open = 0;
+    for (int t = 1; t <= 400 && !tense; ++t) {
+      ticksToPanel(*m, 1);
+      if (m->demandOpen(key)) ++open;
+      if (clip("mom1")->currentLabel() == "tense") tense = open;
+    }
+    EXPECT_EQ(tense, std::string(key) == "h_mommini" ? 131 : 0) << key;
+    EXPECT_NE(clip("tovi2")->currentLabel(), "tense") << key;
+  }
+}
+
+// A wrong drop while mom's demand is open: she tenses, and every such drop
+// costs 2 bar frames, Tovi left as she is; with another demand nothing of mom.
+TEST_F(WhiskitGoal, WrongDropsWhileMomWaits) {
+  const struct {
+    const char* key;
+    const char* momBefore;
+    const char* momAfter;
+    int barAfter;
+  } cases[] = {{"h_mommini", "normal", "tense", 8},
+               {"h_mommini", "tense", "tense", 8},
+               {"h_mommini", "happy", "happy", 10},
+               {"h_kabab", "normal", "normal", 10}};
+  for (const auto& c : cases) {
+    auto m = start(wm::kLevel5Params);
+    m->currentBaby = clip("tovi2");
+    whiskit::MomReaction mom(*m);
+    mom.install();
+    m->showHint(c.key);
+    ticksToPanel(*m, 4);
+    ASSERT_TRUE(m->demandOpen(c.key));
+    clip("mom1")->gotoAndStop(c.momBefore);
+    clip("gameBar")->gotoAndStop(10);
+    auto copy = engine::make<engine::Sprite>();
+    level_->addChild(copy);
+    m->carry({copy, std::static_pointer_cast<engine::Sprite>(level_->getChildByName("basket"))});
+    m->setTweenValue();
+    const std::string where = std::string(c.key) + " " + c.momBefore;
+    EXPECT_EQ(clip("mom1")->currentLabel(), c.momAfter) << where;
+    EXPECT_EQ(clip("gameBar")->currentFrame(), c.barAfter) << where;
+    EXPECT_EQ(clip("tovi2")->currentLabel(), "normal") << where;
+    copy->removeFromParent();
+  }
 }
 
 TEST_F(WhiskitGoal, BonusAndRatingBySecondsLeft) {
