@@ -11,6 +11,7 @@
 #include "engine/library/SymbolLibrary.h"
 #include "games/whiskit/Container_Whiskit.h"
 #include "games/whiskit/Whiskit.h"
+#include "games/whiskit/levels/machinery/LevelHost.h"
 #include "games/whiskit/levels/machinery/LevelMachinery.h"
 #include "whiskit_fixture.h"
 
@@ -101,6 +102,49 @@ TEST_F(WhiskitPanelPaths, ReplayStartsTheSameLevelAgain) {
     ASSERT_TRUE(root->container && root->container->step);
     EXPECT_EQ(root->container->step->symbol()->name,
               "Step" + std::to_string(level - 1) + "_Whiskit");
+  }
+}
+
+// A level that clips can find: the host of the level frame of `params`.
+class HostLevel : public engine::MovieClip, public wm::LevelHost {
+ public:
+  explicit HostLevel(const wm::LevelParams& params) : m(*this, params) {}
+  void playEffects(const std::string&) override {}
+  bool callLevel(const std::string&) override { return false; }
+  wm::LevelMachinery& machinery() override { return m; }
+  int* counter(std::string_view) override { return nullptr; }
+  wm::LevelMachinery m;
+};
+
+// Each level's bubble, at "end", tells its own level that the demand shows,
+// and no other level.
+TEST_F(WhiskitPanelPaths, EachBubbleActsForItsOwnLevel) {
+  auto load = engine::SymbolLibrary::fromJson(R"({"symbols": [
+      {"name": "hintbubbletvk2_829", "frames": 3, "labels": {"end": 3}},
+      {"name": "hintbubblestep7_905", "frames": 3, "labels": {"end": 3}},
+      {"name": "hintbubbletvk3_275", "frames": 3, "labels": {"end": 3}}]})",
+                                              "bubbles.json");
+  ASSERT_TRUE(load.ok());
+  root->domain()->addLibrary(load.library);
+  const char* bubbles[] = {"hintbubbletvk2_829", "hintbubblestep7_905", "hintbubbletvk3_275"};
+  for (int b = 0; b < 3; ++b) {
+    for (int level = 3; level <= 5; ++level) {
+      auto host = engine::make<HostLevel>(wm::kLevelParams[level - 1]);
+      rt().stage().addChild(host);
+      auto bubble = root->domain()->create<engine::MovieClip>(bubbles[b]);
+      ASSERT_TRUE(bubble);
+      bubble->setName("hint");
+      host->addChild(bubble);
+      rt().tick();
+      EXPECT_EQ(bubble->currentFrame(), 1) << bubbles[b] << " stops closed";
+      bubble->gotoAndPlay(2);
+      rt().tick();
+      EXPECT_EQ(bubble->currentLabel(), "end");
+      rt().tick();
+      EXPECT_EQ(bubble->currentLabel(), "end") << "it stays open";
+      EXPECT_EQ(host->m.toviHintCalled, b + 3 == level) << bubbles[b] << " in level " << level;
+      host->removeFromParent();
+    }
   }
 }
 
