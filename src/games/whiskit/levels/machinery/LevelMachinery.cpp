@@ -121,8 +121,8 @@ void LevelMachinery::onEnter() {
       sprite->setMouseChildren(false);
     }
   }
+  // The level-up it may start stops the ticks from the next one on.
   goalStep();
-  if (Whiskit::levelup) return;
   babyReaction();
   if (hooks_.afterLadder) hooks_.afterLadder();
   auto* pause = dynamic_cast<engine::Sprite*>(find("btnPause"));
