@@ -215,6 +215,26 @@ TEST_F(WhiskitGoal, TakenHomesAndTheirReturn) {
   }
 }
 
+// A copy without a home (the carried heroine) dropped where nothing takes
+// it stays on the pointer, at no cost, even with a demand pending.
+TEST_F(WhiskitGoal, ACopyWithoutAHomeStaysCarried) {
+  auto m = start(wm::kLevel3Params);
+  int reactions = 0;
+  m->hooks().afterWrongDrop = [&] { ++reactions; };
+  auto heroine = engine::make<engine::Sprite>();
+  heroine->setName("Dbaby");
+  level_->addChild(heroine);
+  m->toviHintCalled = true;
+  clip("gameBar")->gotoAndStop(10);
+  m->carry({heroine, nullptr});
+  m->onDown("gameBar");
+  EXPECT_EQ(m->dragObject, heroine);
+  EXPECT_FALSE(m->flying());
+  EXPECT_EQ(reactions, 0);
+  EXPECT_EQ(clip("gameBar")->currentFrame(), 10);
+  EXPECT_EQ(clip("tovi1")->currentLabel(), "normal");
+}
+
 TEST_F(WhiskitGoal, LevelFiveReactsAfterTheLadderEachTick) {
   auto m = start(wm::kLevel5Params);
   int ticks = 0;
