@@ -121,7 +121,10 @@ void LevelMachinery::onEnter() {
       sprite->setMouseChildren(false);
     }
   }
+  // The level-up it may start stops the ticks from the next one on.
+  goalStep();
   babyReaction();
+  if (hooks_.afterLadder) hooks_.afterLadder();
   auto* pause = dynamic_cast<engine::Sprite*>(find("btnPause"));
   if (dragObject && cursor && cursor->visible()) {
     cursor->setVisible(false);
@@ -141,8 +144,34 @@ void LevelMachinery::clockStep() {
   if (tick == Tick::RanOut) timeOut();
 }
 
+bool LevelMachinery::goalShown() const {
+  if (params_.goalRig.empty()) return false;
+  auto* rig = clip(std::string(params_.goalRig));
+  return rig && rig->currentLabel() == "happy";
+}
+
+void LevelMachinery::goalStep() {
+  if (!goalShown()) return;
+  isClickable = true;
+  levelup = true;
+  if (auto* bubble = find("hint")) bubble->setVisible(false);
+  common::levels::fillBar(clip("gameBar"));
+  if (dragObject && targetObject) {
+    if (auto* home = dynamic_cast<engine::MovieClip*>(targetObject.get()))
+      home->gotoAndStop(std::max(home->currentFrame() - 1, 1));
+    dragObject->setVisible(false);
+    removeDragObject();
+  }
+  // The bar window's counter: a window still open shortens the delay.
+  if (++timeCounter1 < params_.endDelay) return;
+  if (auto* cursor = find("bighand")) cursor->setVisible(false);
+  setPointerVisible(true);
+  ShowLevelUp();
+}
+
 void LevelMachinery::timeOut() {
-  if (params_.end == EndPath::LevelUpPanel && hooks_.finalStateShown && hooks_.finalStateShown()) {
+  const bool finalState = hooks_.finalStateShown ? hooks_.finalStateShown() : goalShown();
+  if (params_.end == EndPath::LevelUpPanel && finalState) {
     effects::stopAll();
     levelup = true;
     setPointerVisible(true);
@@ -294,7 +323,10 @@ void LevelMachinery::carry(const Pick& pick) {
   if (pick.copy && pick.copy->parent() == level_)
     level_->setChildIndex(pick.copy.get(), level_->numChildren() - 1);
   SetHand();
-  if (auto* home = dynamic_cast<engine::MovieClip*>(pick.home.get())) home->gotoAndStop(2);
+  if (auto* home = dynamic_cast<engine::MovieClip*>(pick.home.get()))
+    home->gotoAndStop(params_.stepsHome(home->name())
+                          ? std::min(home->currentFrame() + 1, home->totalFrames())
+                          : 2);
 }
 
 void LevelMachinery::removeDragObject() {
@@ -312,6 +344,7 @@ void LevelMachinery::setTweenValue() {
   playEffects("drop");
   responseTime = 0;
   if (toviHintCalled) wrongDropStep();
+  if (hooks_.afterWrongDrop) hooks_.afterWrongDrop();
 }
 
 void LevelMachinery::onMotionFinish() {
@@ -319,7 +352,9 @@ void LevelMachinery::onMotionFinish() {
   auto home = targetObject;
   restoreHome();
   home->setMouseChildren(true);
-  if (auto* clipHome = dynamic_cast<engine::MovieClip*>(home.get())) clipHome->gotoAndStop(1);
+  if (auto* clipHome = dynamic_cast<engine::MovieClip*>(home.get()))
+    clipHome->gotoAndStop(
+        params_.stepsHome(clipHome->name()) ? std::max(clipHome->currentFrame() - 1, 1) : 1);
   removeDragObject();
   SetHand();
 }
@@ -372,7 +407,7 @@ bool LevelMachinery::panelTap(const std::string& name) {
   effects::play(SC::SOUND_CLICK);
   Whiskit::clickLevelup = false;
   Whiskit::isLevelUp = false;
-  Whiskit::currentLevel = 1;
+  if (name != "btnReplay" || !params_.replayKeepsLevel) Whiskit::currentLevel = 1;
   if (name == "btnReplay") {
     Whiskit::isReplayCalled = true;
     if (doc) doc->startLevel();
@@ -392,7 +427,9 @@ void LevelMachinery::gameOver(int code) {
   showScore();
   if (code == 0) {
     ++Whiskit::currentLevel;
-    if (params_.end == EndPath::GameOver) {
+    if (params_.nextStartsGame) {
+      doc->startGame();
+    } else if (params_.end == EndPath::GameOver) {
       if (auto* bar = clip("gameBar")) Whiskit::currentBarFrame = bar->currentFrame();
       doc->startGame();
     } else {

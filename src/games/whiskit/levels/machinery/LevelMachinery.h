@@ -75,8 +75,13 @@ class LevelMachinery : public common::levels::LevelClock,
     // The pointing hand's frame for the open demand (and the carried copy);
     // the level's hand tables. Empty: the hand stays.
     std::function<void()> setHand;
+    // After the impatience ladder's tick (level 5's mother).
+    std::function<void()> afterLadder;
+    // After a wrong drop's fly-back has started and the pending demand's
+    // cost is paid (level 5's mother).
+    std::function<void()> afterWrongDrop;
     // The time-out's test for the final state (level 2: the level at "end"
-    // and the car at "gohome").
+    // and the car at "gohome"); by default the column's goal state.
     std::function<bool()> finalStateShown;
   };
 
@@ -155,6 +160,11 @@ class LevelMachinery : public common::levels::LevelClock,
 
   // --- the end ---
   void countDown();
+  // The goal character of the level's column shows "happy".
+  bool goalShown() const;
+  // While the goal state shows: picking locked, bubble hidden, bar full, a
+  // carried copy put back; the level-up once the end delay has passed.
+  void goalStep();
   void ShowLevelUp();
   void calculateStar();
   // The panel's buttons; true when `name` was one of them.
