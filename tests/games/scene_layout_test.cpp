@@ -68,6 +68,7 @@ const SceneRow kScenes[] = {
     {"pannik", "Step3_Pannik", {}},
     {"pannik", "Step4_Pannik", {}},
     {"haybell", "Step1_Haybell", {}},
+    {"haybell", "Step2_Haybell", {}},
 };
 
 std::string describe(const engine::Rectangle& r) {

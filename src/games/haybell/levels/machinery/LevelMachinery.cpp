@@ -56,6 +56,21 @@ const common::levels::CueTable& cueTable() {
       {"crib", {SC::SOUND_CRIB, true}},
       {"tractorM", {SC::SOUND_TRACTORM, true}},
       {"swing", {SC::SOUND_SWING, true}},
+      {"laughU", {SC::SOUND_LAUGHU, true}},
+      {"stopLaughU", {SC::SOUND_LAUGHU, false}},
+      {"thanx", {SC::SOUND_THANKU, true}},
+      {"tractorS", {SC::SOUND_TRACTORS, true}},
+      {"tapOn", {SC::SOUND_TAPW, true}},
+      {"cow", {SC::SOUND_COW, true}},
+      {"sheep", {SC::SOUND_SHEEP, true}},
+      {"pig", {SC::SOUND_PIG, true}},
+      {"hen", {SC::SOUND_HEN, true}},
+      {"lick", {SC::SOUND_LICK, true}},
+      {"babyDuck", {SC::SOUND_BABYDUCK, true}},
+      {"mudRemove", {SC::SOUND_MUDR, true}},
+      {"doorO", {SC::SOUND_DOORO, true}},
+      {"spray", {SC::SOUND_SPRAY, true}},
+      {"pourWater", {SC::SOUND_WATER, true}},
   };
   return table;
 }
@@ -379,6 +394,13 @@ void LevelMachinery::removeDragObject() {
     showHand = true;
     attachHand();
   }
+}
+
+engine::Point LevelMachinery::homeOf(const engine::Sprite& home) const {
+  engine::Point at{home.x(), home.y()};
+  if (const auto* holder = home.parent(); holder && holder != level_)
+    at = level_->globalToLocal(holder->localToGlobal(at));
+  return at;
 }
 
 engine::Point LevelMachinery::pointerInLevel() const {

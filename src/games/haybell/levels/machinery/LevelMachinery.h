@@ -170,6 +170,8 @@ class LevelMachinery : public common::levels::LevelClock,
   // armed live requests pay their cost.
   void setTweenValue(engine::Point homeAt);
   void removeDragObject();
+  // Where `home` stands, in the level's coordinates.
+  engine::Point homeOf(const engine::Sprite& home) const;
   engine::Point pointerInLevel() const;
   bool pointerOver(const std::string& name) const;
 
