@@ -69,6 +69,7 @@ const SceneRow kScenes[] = {
     {"pannik", "Step4_Pannik", {}},
     {"haybell", "Step1_Haybell", {}},
     {"haybell", "Step2_Haybell", {}},
+    {"haybell", "Step3_Haybell", {}},
 };
 
 std::string describe(const engine::Rectangle& r) {

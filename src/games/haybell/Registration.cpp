@@ -5,6 +5,7 @@
 #include "games/haybell/clips/common/SharedClips.h"
 #include "games/haybell/clips/level1/Level1Clips.h"
 #include "games/haybell/clips/level2/Level2Clips.h"
+#include "games/haybell/clips/level3/Level3Clips.h"
 #include "games/haybell/levels/Step1_Haybell.h"
 #include "games/haybell/levels/Step2_Haybell.h"
 #include "games/haybell/levels/Step3_Haybell.h"
@@ -28,6 +29,7 @@ void registerModule(engine::ModuleRegistrar& r) {
   clips::registerSharedClips(r);
   clips::registerLevel1Clips(r);
   clips::registerLevel2Clips(r);
+  clips::registerLevel3Clips(r);
   registerScreenClasses(r);
   registerSoundClasses(r);
   r.setRootClass("Haybell");

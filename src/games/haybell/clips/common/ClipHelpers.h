@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <type_traits>
 
 #include "engine/display/MovieClip.h"
@@ -20,6 +21,19 @@ inline void stopSoundAt(engine::MovieClip& clip, int frame, int id) {
   common::levels::atFrame(clip, frame, [id] {
     if (auto& s = Haybell::soundController) s->stopSound(id);
   });
+}
+
+// Stops at `frame`, gives `cue` and calls `method` on the level that holds it.
+inline void stopCueAndCall(engine::MovieClip& clip, int frame, const char* cue,
+                           const char* method) {
+  common::levels::atFrame(
+      clip, frame, [&clip, cue = std::string(cue), method = std::string(method)] {
+        clip.stop();
+        if (auto* level = common::levels::owningLevel<common::levels::LevelHost>(clip, kInHolder)) {
+          level->playEffects(cue);
+          level->callLevel(method);
+        }
+      });
 }
 
 // A looping clip that counts its passes on `counter` at `frame`, while

@@ -7,6 +7,7 @@
 #include "games/haybell/Haybell.h"
 #include "games/haybell/clips/common/ClipHelpers.h"
 #include "games/haybell/levels/Step2_Haybell.h"
+#include "games/haybell/levels/Step3_Haybell.h"
 
 namespace haybell::clips {
 
@@ -36,17 +37,6 @@ void stopAndCallLevel2(engine::MovieClip& clip, int frame, void (Level::*method)
   atFrame(clip, frame, [&clip, method] {
     clip.stop();
     if (auto* level = level2(clip)) (level->*method)();
-  });
-}
-
-// Stops at `frame`, gives `cue` and calls `method` on the level that holds it.
-void stopCueAndCall(engine::MovieClip& clip, int frame, const char* cue, const char* method) {
-  atFrame(clip, frame, [&clip, cue = std::string(cue), method = std::string(method)] {
-    clip.stop();
-    if (auto* level = common::levels::owningLevel<common::levels::LevelHost>(clip, kInHolder)) {
-      level->playEffects(cue);
-      level->callLevel(method);
-    }
   });
 }
 
@@ -355,21 +345,38 @@ Mc_Swingtovi_466::Mc_Swingtovi_466() {
 }
 
 duckwalkcopy_668::duckwalkcopy_668() {
-  onLevel2(*this, 25, [](engine::MovieClip& clip, Level& l) {
-    clip.stop();
-    l.m.to("duck", "eat");
+  atFrame(*this, 25, [this] {
+    if (auto* l2 = level2(*this)) {
+      stop();
+      l2->m.to("duck", "eat");
+    } else if (auto* l3 = common::levels::levelAt<Step3_Haybell>(*this, 2)) {
+      stop();
+      l3->m.to("duck", "eat");
+    }
   });
 }
 
 roaming_671::roaming_671() {
-  onLevel2(*this, 20, [](engine::MovieClip& clip, Level& l) {
-    ++l.walkHen;
-    if (l.henShow) {
-      clip.stop();
-      l.henShow = false;
-      l.m.to("hen", "eat");
-    } else if (l.walkHen % 3 == 0) {
-      l.m.to("hen", "walk1");
+  atFrame(*this, 20, [this] {
+    if (auto* l = level2(*this)) {
+      ++l->walkHen;
+      if (l->henShow) {
+        stop();
+        l->henShow = false;
+        l->m.to("hen", "eat");
+      } else if (l->walkHen % 3 == 0) {
+        l->m.to("hen", "walk1");
+      }
+    } else if (auto* l3 = common::levels::levelAt<Step3_Haybell>(*this, 2)) {
+      ++l3->walkHen;
+      if (l3->henShow && l3->walkHen % 3 == 0) {
+        stop();
+        l3->henShow = false;
+        l3->m.to("hen", "eat");
+      } else if (l3->goHen) {
+        stop();
+        l3->m.to("hen", "eat");
+      }
     }
   });
 }

@@ -390,7 +390,9 @@ void LevelMachinery::setTweenValue(engine::Point homeAt) {
 }
 
 void LevelMachinery::removeDragObject() {
-  if (park(params_.parkedX) && !endGame) {
+  const bool parked = park(params_.parkedX);
+  if (parked && params_.parkForgetsHome) targetObject.reset();
+  if (parked && !endGame) {
     showHand = true;
     attachHand();
   }
