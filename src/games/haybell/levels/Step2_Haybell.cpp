@@ -25,9 +25,6 @@ constexpr const char* kHitAreas[] = {"hitTovi1",  "hitTovi2",  "hitTovi3",   "hi
                                      "hitTovi5",  "hitTovi6",  "hitTovi7",   "hitTovi9",
                                      "hitUncle0", "hitUncle1", "hitUncle2",  "hitUncle3",
                                      "hitTapB",   "hitPig2",   "hitTractor", "hitDoor2"};
-// The drawn size of a bubble.
-constexpr double kBubbleWidth = 130;
-constexpr double kBubbleHeight = 70;
 
 }  // namespace
 
@@ -128,34 +125,19 @@ engine::MovieClip* Step2_Haybell::currentChild() const {
 }
 
 bool Step2_Haybell::shows(const char* name, const char* label) const {
-  auto* c = m.clip(name);
-  return c && c->currentLabel() == label;
+  return m.shows(name, label);
 }
 
 bool Step2_Haybell::visible(const char* name) const {
-  auto* d = m.find(name);
-  return d && d->visible();
+  return m.visible(name);
 }
 
 std::string Step2_Haybell::handLabel() const {
-  auto* h = m.clip("hand");
-  return h ? h->currentLabel() : std::string();
+  return m.handLabel();
 }
 
 void Step2_Haybell::placeBubble(const char* bubble, double sx, double sy, double x, double y) {
-  auto* b = m.find(bubble);
-  if (!b) return;
-  if (!std::isnan(sx)) b->setScaleX(sx);
-  if (!std::isnan(sy)) b->setScaleY(sy);
-  if (!std::isnan(x)) b->setX(x);
-  if (!std::isnan(y)) b->setY(y);
-  // The request inside a mirrored bubble is mirrored back, so it reads.
-  if (auto* inner = m.find(std::string(bubble) + ".hint")) {
-    inner->setScaleX(b->scaleX() < 0 ? -1 : 1);
-    inner->setX(b->scaleX() < 0 ? kBubbleWidth : 0);
-    inner->setScaleY(b->scaleY() < 0 ? -1 : 1);
-    inner->setY(b->scaleY() < 0 ? kBubbleHeight : 0);
-  }
+  m.placeBubble(bubble, sx, sy, x, y);
 }
 
 void Step2_Haybell::startCowLoop(bool on) {

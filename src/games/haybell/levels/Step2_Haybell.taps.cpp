@@ -31,7 +31,7 @@ constexpr const char* kFreePicks[] = {"bucket", "bowl",  "soap",  "sponge",
 }  // namespace
 
 bool Step2_Haybell::carrying(const char* copy) const {
-  return m.dragObject && m.dragObject->name() == copy;
+  return m.carrying(copy);
 }
 
 bool Step2_Haybell::carryingChild() const {
@@ -43,8 +43,7 @@ bool Step2_Haybell::carryingUncle() const {
 }
 
 int Step2_Haybell::copyFrame() const {
-  auto* copy = m.dragObject ? m.dragObject->asMovieClip() : nullptr;
-  return copy ? copy->currentFrame() : 1;
+  return m.copyFrame();
 }
 
 void Step2_Haybell::clearChildPositions() {

@@ -22,9 +22,6 @@ constexpr const char* kHitAreas[] = {
     "hitBaby2",   "hitSwing", "hitUncle2", "hitUncle3",   "hitTable", "hitMachine", "hitSheep",
     "hitBasket2", "hitDuck1", "hitDuck2",  "hitHen",      "hitDoor",  "hitBucket1", "hitBucket2",
     "hitTractor", "hitLamp",  "hitWool",   "hitPickWool", "hitEgg"};
-// The drawn size of a bubble.
-constexpr double kBubbleWidth = 130;
-constexpr double kBubbleHeight = 70;
 
 // The cues of the farm table this level does not have, and its own.
 constexpr const char* kSilent[] = {"tractorM", "tractorS", "tapOn", "lick",     "mudRemove",
@@ -152,34 +149,19 @@ engine::MovieClip* Step3_Haybell::currentUncle() const {
 }
 
 bool Step3_Haybell::shows(const char* name, const char* label) const {
-  auto* c = m.clip(name);
-  return c && c->currentLabel() == label;
+  return m.shows(name, label);
 }
 
 bool Step3_Haybell::visible(const char* name) const {
-  auto* d = m.find(name);
-  return d && d->visible();
+  return m.visible(name);
 }
 
 std::string Step3_Haybell::handLabel() const {
-  auto* h = m.clip("hand");
-  return h ? h->currentLabel() : std::string();
+  return m.handLabel();
 }
 
 void Step3_Haybell::placeBubble(const char* bubble, double sx, double sy, double x, double y) {
-  auto* b = m.find(bubble);
-  if (!b) return;
-  if (!std::isnan(sx)) b->setScaleX(sx);
-  if (!std::isnan(sy)) b->setScaleY(sy);
-  b->setX(x);
-  b->setY(y);
-  // The request inside a mirrored bubble is mirrored back, so it reads.
-  if (auto* inner = m.find(std::string(bubble) + ".hint")) {
-    inner->setScaleX(b->scaleX() < 0 ? -1 : 1);
-    inner->setX(b->scaleX() < 0 ? kBubbleWidth : 0);
-    inner->setScaleY(b->scaleY() < 0 ? -1 : 1);
-    inner->setY(b->scaleY() < 0 ? kBubbleHeight : 0);
-  }
+  m.placeBubble(bubble, sx, sy, x, y);
 }
 
 void Step3_Haybell::toIndex(const char* name, int index) {

@@ -31,12 +31,11 @@ constexpr const char* kKeptCopies[] = {"Dbaby1", "Duncle1", "Dtable", "Dduck", "
 }  // namespace
 
 bool Step3_Haybell::carrying(const char* copy) const {
-  return m.dragObject && m.dragObject->name() == copy;
+  return m.carrying(copy);
 }
 
 int Step3_Haybell::copyFrame() const {
-  auto* copy = m.dragObject ? m.dragObject->asMovieClip() : nullptr;
-  return copy ? copy->currentFrame() : 1;
+  return m.copyFrame();
 }
 
 bool Step3_Haybell::staysOnPointer() const {

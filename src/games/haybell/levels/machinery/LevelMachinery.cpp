@@ -1,6 +1,7 @@
 #include "games/haybell/levels/machinery/LevelMachinery.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -150,6 +151,49 @@ void LevelMachinery::tappable(const std::string& name, bool taps) const {
     o->setMouseEnabled(taps);
     o->setMouseChildren(false);
   }
+}
+
+bool LevelMachinery::shows(const std::string& name, const char* label) const {
+  auto* c = clip(name);
+  return c && c->currentLabel() == label;
+}
+
+bool LevelMachinery::visible(const std::string& name) const {
+  auto* d = find(name);
+  return d && d->visible();
+}
+
+std::string LevelMachinery::handLabel() const {
+  auto* h = clip("hand");
+  return h ? h->currentLabel() : std::string();
+}
+
+void LevelMachinery::placeBubble(const std::string& bubble, double sx, double sy, double x,
+                                 double y) const {
+  // The drawn size of a bubble.
+  constexpr double kWidth = 130;
+  constexpr double kHeight = 70;
+  auto* b = find(bubble);
+  if (!b) return;
+  if (!std::isnan(sx)) b->setScaleX(sx);
+  if (!std::isnan(sy)) b->setScaleY(sy);
+  if (!std::isnan(x)) b->setX(x);
+  if (!std::isnan(y)) b->setY(y);
+  if (auto* inner = find(bubble + ".hint")) {
+    inner->setScaleX(b->scaleX() < 0 ? -1 : 1);
+    inner->setX(b->scaleX() < 0 ? kWidth : 0);
+    inner->setScaleY(b->scaleY() < 0 ? -1 : 1);
+    inner->setY(b->scaleY() < 0 ? kHeight : 0);
+  }
+}
+
+bool LevelMachinery::carrying(const char* copy) const {
+  return dragObject && dragObject->name() == copy;
+}
+
+int LevelMachinery::copyFrame() const {
+  auto* copy = dragObject ? dragObject->asMovieClip() : nullptr;
+  return copy ? copy->currentFrame() : 1;
 }
 
 // --- construction and start ---
