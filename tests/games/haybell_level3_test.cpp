@@ -180,5 +180,25 @@ TEST_F(HaybellLevel3, TheBasketGoesOnTopAndTheEggStillHatches) {
   EXPECT_TRUE(basket->visible());
 }
 
+// A meal that ends while the other one's demand waits out its bubble delay
+// keeps that demand; with no live demand the next one is asked.
+TEST_F(HaybellLevel3, AMealEndingInTheBubbleDelayKeepsTheArmedDemand) {
+  start();
+  playTo("spoon_h");
+  ASSERT_TRUE(level()->m.canAct(haybell::machinery::Asker::Child) ||
+              level()->m.canAct(haybell::machinery::Asker::Uncle));
+  auto& l = *level();
+  l.m.closeBubble(haybell::machinery::Asker::Child);
+  l.m.closeBubble(haybell::machinery::Asker::Uncle);
+  l.spoon1 = true;
+  l.hintArrayU = {"bun_u", "spoon_u"};
+  l.m.ask(haybell::machinery::Asker::Child, "banana_h");
+  l.bunDone();
+  EXPECT_EQ(key(), "banana_h") << "the armed demand was replaced";
+  l.m.waits(haybell::machinery::Asker::Child);
+  l.bunDone();
+  EXPECT_EQ(key(), "spoon_u");
+}
+
 }  // namespace
 }  // namespace haybell_test
