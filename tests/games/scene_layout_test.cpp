@@ -85,6 +85,8 @@ const SceneRow kScenes[] = {
     {"posyla", "Step4_Posyla", {}},
     {"crumpla", "Step1_Crumpla", {}},
     {"crumpla", "Step2_Crumpla", {}},
+    {"haybell", "Step2_Haybell", {}},
+    {"haybell", "Step3_Haybell", {}},
 };
 
 std::string describe(const engine::Rectangle& r) {

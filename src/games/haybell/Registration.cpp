@@ -4,6 +4,8 @@
 #include "games/haybell/Haybell.h"
 #include "games/haybell/clips/common/SharedClips.h"
 #include "games/haybell/clips/level1/Level1Clips.h"
+#include "games/haybell/clips/level2/Level2Clips.h"
+#include "games/haybell/clips/level3/Level3Clips.h"
 #include "games/haybell/levels/Step1_Haybell.h"
 #include "games/haybell/levels/Step2_Haybell.h"
 #include "games/haybell/levels/Step3_Haybell.h"
@@ -26,6 +28,8 @@ void registerModule(engine::ModuleRegistrar& r) {
   r.registerClass<Step3_Haybell>("Step3_Haybell");
   clips::registerSharedClips(r);
   clips::registerLevel1Clips(r);
+  clips::registerLevel2Clips(r);
+  clips::registerLevel3Clips(r);
   registerScreenClasses(r);
   registerSoundClasses(r);
   r.setRootClass("Haybell");

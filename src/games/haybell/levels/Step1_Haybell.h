@@ -102,8 +102,6 @@ class Step1_Haybell : public Step_Haybell, public common::levels::LevelHost {
   bool childLadderRung(engine::MovieClip& child, bool timed);
   bool carryingChild() const;
   void clearPositions();
-
-  engine::Point homeOf(const engine::Sprite& home) const;
 };
 
 }  // namespace haybell

@@ -228,16 +228,9 @@ void Step1_Haybell::wrongDrop() {
     m.to("hand", 1);
     m.tappable("hitApple", false);
   }
-  engine::Point home = homeOf(*m.targetObject);
+  engine::Point home = m.homeOf(*m.targetObject);
   if (copy == "Ddoll" && m.nextAction == "doll_h" && m.canAct(Asker::Child)) home = {704, 400};
   m.setTweenValue(home);
-}
-
-engine::Point Step1_Haybell::homeOf(const engine::Sprite& home) const {
-  engine::Point at{home.x(), home.y()};
-  if (const auto* holder = home.parent(); holder && holder != this)
-    at = globalToLocal(holder->localToGlobal(at));
-  return at;
 }
 
 void Step1_Haybell::onMotionFinish() {

@@ -5,6 +5,7 @@
 
 #include "games/common/levels/ClipCallbacks.h"
 #include "games/haybell/Haybell.h"
+#include "games/haybell/clips/common/ClipHelpers.h"
 #include "games/haybell/levels/Step1_Haybell.h"
 
 namespace haybell::clips {
@@ -18,44 +19,9 @@ using common::levels::Up;
 using Level = Step1_Haybell;
 using SC = SoundController_Haybell;
 
-// A clip shown inside a character or prop: the level is two parents up.
-constexpr Up kInHolder{2, 2};
-// A clip placed on the level itself.
-constexpr Up kOnLevel{1, 1};
-
-void stopSoundAt(engine::MovieClip& clip, int frame, int id) {
-  common::levels::atFrame(clip, frame, [id] {
-    if (auto& s = Haybell::soundController) s->stopSound(id);
-  });
-}
-
 bool shows(const Level& level, const char* name, const char* label) {
   auto* c = level.m.clip(name);
   return c && c->currentLabel() == label;
-}
-
-// A looping clip that counts its passes on `counter` at `frame`, while
-// `counts` holds (always when null): at `bound` the counter returns to 0 and
-// `done` runs; `keepPlaying` lets the clip loop on afterwards. The counter
-// starts at 0 when the clip is created.
-void countedLoop(engine::MovieClip& clip, int frame, int Level::*counter, int bound,
-                 bool (*counts)(const Level&), void (*done)(engine::MovieClip&, Level&),
-                 bool keepPlaying = false) {
-  auto created = std::make_shared<bool>(false);
-  clip.addFrameScript(1, [&clip, counter, created] {
-    if (*created) return;
-    *created = true;
-    if (auto* level = common::levels::levelAt<Level>(clip, 2)) level->*counter = 0;
-  });
-  clip.addFrameScript(frame, [&clip, counter, bound, counts, done, keepPlaying] {
-    Level* level = common::levels::levelAt<Level>(clip, 2);
-    if (!level || (counts && !counts(*level))) return;
-    int& count = level->*counter;
-    if (++count < bound) return;
-    count = 0;
-    if (!keepPlaying) clip.stop();
-    done(clip, *level);
-  });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "games/haybell/levels/machinery/LevelMachinery.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -56,6 +57,21 @@ const common::levels::CueTable& cueTable() {
       {"crib", {SC::SOUND_CRIB, true}},
       {"tractorM", {SC::SOUND_TRACTORM, true}},
       {"swing", {SC::SOUND_SWING, true}},
+      {"laughU", {SC::SOUND_LAUGHU, true}},
+      {"stopLaughU", {SC::SOUND_LAUGHU, false}},
+      {"thanx", {SC::SOUND_THANKU, true}},
+      {"tractorS", {SC::SOUND_TRACTORS, true}},
+      {"tapOn", {SC::SOUND_TAPW, true}},
+      {"cow", {SC::SOUND_COW, true}},
+      {"sheep", {SC::SOUND_SHEEP, true}},
+      {"pig", {SC::SOUND_PIG, true}},
+      {"hen", {SC::SOUND_HEN, true}},
+      {"lick", {SC::SOUND_LICK, true}},
+      {"babyDuck", {SC::SOUND_BABYDUCK, true}},
+      {"mudRemove", {SC::SOUND_MUDR, true}},
+      {"doorO", {SC::SOUND_DOORO, true}},
+      {"spray", {SC::SOUND_SPRAY, true}},
+      {"pourWater", {SC::SOUND_WATER, true}},
   };
   return table;
 }
@@ -135,6 +151,49 @@ void LevelMachinery::tappable(const std::string& name, bool taps) const {
     o->setMouseEnabled(taps);
     o->setMouseChildren(false);
   }
+}
+
+bool LevelMachinery::shows(const std::string& name, const char* label) const {
+  auto* c = clip(name);
+  return c && c->currentLabel() == label;
+}
+
+bool LevelMachinery::visible(const std::string& name) const {
+  auto* d = find(name);
+  return d && d->visible();
+}
+
+std::string LevelMachinery::handLabel() const {
+  auto* h = clip("hand");
+  return h ? h->currentLabel() : std::string();
+}
+
+void LevelMachinery::placeBubble(const std::string& bubble, double sx, double sy, double x,
+                                 double y) const {
+  // The drawn size of a bubble.
+  constexpr double kWidth = 130;
+  constexpr double kHeight = 70;
+  auto* b = find(bubble);
+  if (!b) return;
+  if (!std::isnan(sx)) b->setScaleX(sx);
+  if (!std::isnan(sy)) b->setScaleY(sy);
+  if (!std::isnan(x)) b->setX(x);
+  if (!std::isnan(y)) b->setY(y);
+  if (auto* inner = find(bubble + ".hint")) {
+    inner->setScaleX(b->scaleX() < 0 ? -1 : 1);
+    inner->setX(b->scaleX() < 0 ? kWidth : 0);
+    inner->setScaleY(b->scaleY() < 0 ? -1 : 1);
+    inner->setY(b->scaleY() < 0 ? kHeight : 0);
+  }
+}
+
+bool LevelMachinery::carrying(const char* copy) const {
+  return dragObject && dragObject->name() == copy;
+}
+
+int LevelMachinery::copyFrame() const {
+  auto* copy = dragObject ? dragObject->asMovieClip() : nullptr;
+  return copy ? copy->currentFrame() : 1;
 }
 
 // --- construction and start ---
@@ -375,10 +434,19 @@ void LevelMachinery::setTweenValue(engine::Point homeAt) {
 }
 
 void LevelMachinery::removeDragObject() {
-  if (park(params_.parkedX) && !endGame) {
+  const bool parked = park(params_.parkedX);
+  if (parked && params_.parkForgetsHome) targetObject.reset();
+  if (parked && !endGame) {
     showHand = true;
     attachHand();
   }
+}
+
+engine::Point LevelMachinery::homeOf(const engine::Sprite& home) const {
+  engine::Point at{home.x(), home.y()};
+  if (const auto* holder = home.parent(); holder && holder != level_)
+    at = level_->globalToLocal(holder->localToGlobal(at));
+  return at;
 }
 
 engine::Point LevelMachinery::pointerInLevel() const {

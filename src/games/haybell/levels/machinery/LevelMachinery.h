@@ -119,6 +119,13 @@ class LevelMachinery : public common::levels::LevelClock,
   // Shows or hides `name`; `taps`: whether it then takes taps (its parts not).
   void show(const std::string& name, bool shown = true) const;
   void tappable(const std::string& name, bool taps = true) const;
+  // `name` stands at `label`; `name` is shown; the pointing hand's label.
+  bool shows(const std::string& name, const char* label) const;
+  bool visible(const std::string& name) const;
+  std::string handLabel() const;
+  // Moves a bubble beside a speaker's new place: a NaN value stays as it
+  // was; the request inside a mirrored bubble is mirrored back, so it reads.
+  void placeBubble(const std::string& bubble, double sx, double sy, double x, double y) const;
 
   // --- construction and start ---
   void construct();
@@ -170,6 +177,11 @@ class LevelMachinery : public common::levels::LevelClock,
   // armed live requests pay their cost.
   void setTweenValue(engine::Point homeAt);
   void removeDragObject();
+  // The copy `copy` is carried; the carried copy's frame (1 without frames).
+  bool carrying(const char* copy) const;
+  int copyFrame() const;
+  // Where `home` stands, in the level's coordinates.
+  engine::Point homeOf(const engine::Sprite& home) const;
   engine::Point pointerInLevel() const;
   bool pointerOver(const std::string& name) const;
 
