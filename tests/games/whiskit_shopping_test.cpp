@@ -1,5 +1,7 @@
-// The shopping level's section scheduler (the drawn order of the three mall
-// sections, the fruit section after them) and its pointing-hand table.
+// The shopping level's pieces: the section scheduler (the drawn order of the
+// three mall sections, the fruit section after them), the pointing-hand
+// table, the shelf items' kinds, goods and fly-back places, the dairy
+// shelf's sliding doors and the cue table.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +15,11 @@
 #include <vector>
 
 #include "engine/runtime/Random.h"
+#include "games/whiskit/levels/shopping/Cues.h"
+#include "games/whiskit/levels/shopping/DairyDoors.h"
 #include "games/whiskit/levels/shopping/HandTable.h"
 #include "games/whiskit/levels/shopping/Sections.h"
+#include "games/whiskit/levels/shopping/ShelfItems.h"
 
 namespace {
 
@@ -22,6 +27,7 @@ using whiskit::shopping::HandCall;
 using whiskit::shopping::handFor;
 using whiskit::shopping::HandState;
 using whiskit::shopping::SectionScheduler;
+namespace ws = whiskit::shopping;
 
 // Plays the scheduler as the mall floor does: the heroine at her trolley
 // lets the first draw happen, every closed section lets the next one.
@@ -152,6 +158,131 @@ TEST(WhiskitShoppingHand, PointsByTheOpenBubbleThenByTheCarriedCopy) {
       {"book carried", {true, true, "h_book", "Dobject", "drag_book"}, {std::nullopt, ""}},
   };
   for (const Case& c : cases) EXPECT_EQ(handFor(c.state), c.call) << c.what;
+}
+
+TEST(WhiskitShelf, AnItemsNameTellsItsKind) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"cheddar4", "cheddar"},       {"milk6", "milk"},    {"whiteplate2", "whiteplate"},
+      {"strawberry9", "strawberry"}, {"egg1", "egg"},      {"pan", "pan"},
+      {"chilli", "chilli"},          {"grapes", "grapes"}, {"birdfood3", "birdfood"},
+  };
+  for (const auto& [name, kind] : cases) {
+    auto found = ws::kindOf(name);
+    ASSERT_TRUE(found) << name;
+    EXPECT_EQ(*found, kind) << name;
+  }
+  // Not shelf items: a numbered kind without its digit, a whole kind with
+  // one, two digits, other names of the scene.
+  for (const char* name : {"cheddar", "pan1", "ham12", "cheddarX", "drag_book", "tovihit", "", "1"})
+    EXPECT_FALSE(ws::kindOf(name)) << name;
+}
+
+TEST(WhiskitShelf, SectionsWantTheirGoodsAndDecoysNone) {
+  struct Case {
+    const char* label;
+    const char* page;
+    std::vector<std::string_view> kinds;
+    ws::Counter counter;
+    int needed;
+  };
+  const Case cases[] = {
+      {"utensilsec", "utensil", {"pan", "whisk"}, ws::Counter::Utensil, 2},
+      {"dairysec", "dairy", {"cheddar", "ham", "butter"}, ws::Counter::Dairy, 3},
+      {"foodsec", "food", {"corn", "bread", "egg"}, ws::Counter::Dairy, 3},
+      {"fruitsec",
+       "fruit",
+       {"apple", "watermelon", "rockmelon", "kiwi", "carrot", "chilli"},
+       ws::Counter::Fruit,
+       6},
+  };
+  int wanted = 0;
+  for (const Case& c : cases) {
+    const ws::Goods* goods = ws::goodsOf(c.label);
+    ASSERT_NE(goods, nullptr) << c.label;
+    EXPECT_EQ(goods->page, c.page);
+    EXPECT_EQ(std::vector<std::string_view>(goods->kinds.begin(), goods->kinds.end()), c.kinds);
+    EXPECT_EQ(goods->counter, c.counter) << c.label;
+    EXPECT_EQ(goods->needed, c.needed) << c.label;
+    for (std::string_view kind : c.kinds) EXPECT_TRUE(ws::isWanted(kind)) << kind;
+    wanted += static_cast<int>(c.kinds.size());
+  }
+  EXPECT_EQ(wanted, 14);
+  EXPECT_EQ(ws::goodsOf("petfoodsec"), nullptr);
+  for (const char* decoy : {"milk", "spoon", "knife", "whiteplate", "blueplate", "sheet", "banana",
+                            "strawberry", "brindgal", "pumpkin", "grapes", "potato", "tomato",
+                            "onion", "dogfood", "fishfood", "rabbitfood", "birdfood"})
+    EXPECT_FALSE(ws::isWanted(decoy)) << decoy;
+}
+
+TEST(WhiskitShelf, AWrongDropFliesToItsRowsPlace) {
+  struct Case {
+    const char* name;
+    double x, y;
+  };
+  const Case cases[] = {
+      {"strawberry1", 380, 340}, {"strawberry7", 380, 340}, {"bread4", 425, 225},
+      {"bread5", 425, 225},      {"bread3", 335, 235},      {"whisk1", 325, 335},
+      {"whisk6", 410, 330},      {"cheddar2", 315, 175},    {"cheddar6", 420, 175},
+      {"ham5", 425, 255},        {"butter2", 415, 315},     {"spoon3", 322, 170},
+      {"pan", 415, 415},         {"egg2", 400, 400},        {"apple1", 250, 335},
+      {"kiwi2", 465, 385},       {"chilli", 320, 195},      {"carrot", 315, 260},
+  };
+  for (const Case& c : cases) {
+    auto place = ws::homePlace(c.name);
+    ASSERT_TRUE(place) << c.name;
+    EXPECT_EQ(*place, (engine::Point{c.x, c.y})) << c.name;
+  }
+  // No row: the book, kinds no shelf holds a row for, numbers past a row.
+  for (const char* name : {"drag_book", "potato", "dogfood1", "ham6", "butter3", "egg3"})
+    EXPECT_FALSE(ws::homePlace(name)) << name;
+}
+
+TEST(WhiskitDairyDoors, OneDoorOpenAtATime) {
+  using ws::DoorMove;
+  using ws::DoorState;
+  constexpr auto S = DoorState::Shut, M = DoorState::Sliding, O = DoorState::Open;
+  constexpr auto N = DoorMove::None;
+  struct Case {
+    const char* what;
+    std::array<DoorState, 2> doors;
+    std::array<bool, 2> hit;
+    std::array<DoorMove, 2> moves;
+    bool slide;
+  };
+  const Case cases[] = {
+      {"first door opens", {S, S}, {true, false}, {DoorMove::Open, N}, true},
+      {"second door opens", {S, S}, {false, true}, {N, DoorMove::Open}, true},
+      {"open door shuts silently", {O, S}, {true, false}, {DoorMove::Shut, N}, false},
+      {"shut door beside an open one", {O, S}, {false, true}, {N, N}, false},
+      {"shut door beside an open second", {S, O}, {true, false}, {N, N}, false},
+      {"sliding door", {M, S}, {true, false}, {N, N}, false},
+      {"shut door beside a sliding one", {M, S}, {false, true}, {N, N}, false},
+      {"tap beside both doors", {S, S}, {false, false}, {N, N}, false},
+      {"a tap on both opens only the first", {S, S}, {true, true}, {DoorMove::Open, N}, true},
+  };
+  for (const Case& c : cases) {
+    const ws::DoorAnswer answer = ws::openShelf(c.doors, c.hit);
+    EXPECT_EQ(answer.moves, c.moves) << c.what;
+    EXPECT_EQ(answer.slideCue, c.slide) << c.what;
+  }
+}
+
+TEST(WhiskitShoppingCues, NamingCuesPlayTheirSounds) {
+  using SC = whiskit::SoundController_Whiskit;
+  auto soundOf = [](std::string_view cue) -> std::optional<int> {
+    for (const auto& row : ws::kCues)
+      if (row.cue == cue) return row.sound;
+    return std::nullopt;
+  };
+  const std::pair<const char*, int> cases[] = {
+      {"pan", SC::SOUND_SHEET},   {"egg", SC::SOUND_EGG1},    {"cheddar", SC::SOUND_CHEDDAR},
+      {"slide", SC::SOUND_SLIDE}, {"tick", SC::SOUND_TICK},   {"cararrive", SC::SOUND_CARARRIVE},
+      {"ok", SC::SOUND_OK},       {"focus", SC::SOUND_FOCUS}, {"wrong", SC::SOUND_WRONG},
+  };
+  for (const auto& [cue, sound] : cases) EXPECT_EQ(soundOf(cue), sound) << cue;
+  EXPECT_FALSE(soundOf("mall")) << "a cue without a sound";
+  std::set<std::string_view> names;
+  for (const auto& row : ws::kCues) EXPECT_TRUE(names.insert(row.cue).second) << row.cue;
 }
 
 }  // namespace
