@@ -1,7 +1,7 @@
 // The shopping level's pieces: the section scheduler (the drawn order of the
 // three mall sections, the fruit section after them), the pointing-hand
 // table, the shelf items' kinds, goods and fly-back places, the dairy
-// shelf's sliding doors and the cue table.
+// shelf's sliding doors, the close-ups' bookkeeping and the cue table.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/runtime/Random.h"
+#include "games/whiskit/levels/shopping/CloseUp.h"
 #include "games/whiskit/levels/shopping/Cues.h"
 #include "games/whiskit/levels/shopping/DairyDoors.h"
 #include "games/whiskit/levels/shopping/HandTable.h"
@@ -283,6 +284,86 @@ TEST(WhiskitShoppingCues, NamingCuesPlayTheirSounds) {
   EXPECT_FALSE(soundOf("mall")) << "a cue without a sound";
   std::set<std::string_view> names;
   for (const auto& row : ws::kCues) EXPECT_TRUE(names.insert(row.cue).second) << row.cue;
+}
+
+// Plays one section's close-up: each kind picked from the shelf item of that
+// name and dropped into the trolley, named, and the section closed.
+struct Trolley {
+  ws::CloseUp& c;
+  std::set<std::string> shows;
+  ws::Drop put(std::string_view label, std::string_view item, bool meets = true, bool open = true) {
+    const std::string kind(*ws::kindOf(item));
+    c.pick(item, kind, shows.count(kind) > 0);
+    const ws::Drop d = c.drop(label, kind, meets, open, shows.count(kind) > 0);
+    if (d == ws::Drop::Right || d == ws::Drop::Complete) shows.insert(kind);
+    return d;
+  }
+};
+
+TEST(WhiskitCloseUp, EachSectionNeedsItsNumberOfDistinctKinds) {
+  using ws::Drop;
+  ws::CloseUp c;
+  Trolley dairy{c, {}};
+  EXPECT_EQ(dairy.put("dairysec", "cheddar2", true, false), Drop::Wrong) << "checklist not open";
+  EXPECT_EQ(dairy.put("dairysec", "cheddar2", false), Drop::Wrong) << "missed the trolley";
+  EXPECT_EQ(dairy.put("dairysec", "milk3"), Drop::Wrong) << "a decoy";
+  EXPECT_EQ(dairy.put("dairysec", "cheddar5"), Drop::Right);
+  EXPECT_EQ(dairy.put("dairysec", "cheddar1"), Drop::Again) << "a second cheddar flies back";
+  EXPECT_EQ(dairy.put("dairysec", "ham4"), Drop::Right);
+  EXPECT_FALSE(c.afterCallName("dairysec").cheer);
+  EXPECT_TRUE(c.picked) << "after the naming, picking goes on";
+  EXPECT_EQ(dairy.put("dairysec", "butter2"), Drop::Complete);
+  EXPECT_EQ(c.dairyItem, 3);
+  const ws::AfterName cheer = c.afterCallName("dairysec");
+  EXPECT_EQ(cheer.label, "zoomlaugh");
+  EXPECT_EQ(cheer.cue, "laugh");
+  EXPECT_EQ(c.dairyItem, 0);
+  // The items taken from the shelf are the ones first picked into the trolley.
+  EXPECT_EQ(c.zoomOut("dairysec"), (std::vector<std::string>{"cheddar5", "ham4", "butter2"}));
+  EXPECT_TRUE(c.dairyDone);
+
+  // The food section counts on the same counter, from 0 again.
+  Trolley food{c, {}};
+  EXPECT_EQ(food.put("foodsec", "corn1"), Drop::Right);
+  EXPECT_EQ(food.put("foodsec", "bread4"), Drop::Right);
+  EXPECT_EQ(food.put("foodsec", "egg2"), Drop::Complete);
+  EXPECT_EQ(c.afterCallName("foodsec").label, "clap");
+
+  Trolley utensils{c, {}};
+  EXPECT_EQ(utensils.put("utensilsec", "spoon1"), Drop::Wrong);
+  EXPECT_EQ(utensils.put("utensilsec", "whisk6"), Drop::Right);
+  EXPECT_EQ(utensils.put("utensilsec", "pan"), Drop::Complete);
+  const ws::AfterName hurray = c.afterCallName("utensilsec");
+  EXPECT_EQ(hurray.label, "hurray");
+  EXPECT_EQ(c.utensilItem, 2) << "the utensils' counter is not set back";
+  EXPECT_EQ(c.zoomOut("utensilsec"), (std::vector<std::string>{"pan", "whisk6"}));
+
+  Trolley fruit{c, {}};
+  for (const char* item : {"apple2", "watermelon1", "rockmelon3", "kiwi1", "carrot"})
+    EXPECT_EQ(fruit.put("fruitsec", item), Drop::Right) << item;
+  EXPECT_EQ(fruit.put("fruitsec", "strawberry1"), Drop::Wrong);
+  EXPECT_EQ(fruit.put("fruitsec", "chilli"), Drop::Complete);
+  EXPECT_EQ(c.afterCallName("fruitsec").label, "nice");
+  EXPECT_EQ(c.zoomOut("fruitsec"), (std::vector<std::string>{"apple2", "watermelon1", "rockmelon3",
+                                                             "kiwi1", "carrot", "chilli"}));
+  EXPECT_TRUE(c.fruitDone);
+}
+
+TEST(WhiskitCloseUp, WrongDropsReactInTurnOnlyWhilePicking) {
+  ws::CloseUp c;
+  EXPECT_FALSE(c.wrongDropReaction()) << "before the checklist has opened";
+  c.picked = true;
+  std::vector<std::string_view> seen;
+  for (int drop = 0; drop < 4; ++drop) {
+    auto reaction = c.wrongDropReaction();
+    ASSERT_TRUE(reaction);
+    seen.push_back(*reaction);
+    c.expCount = (c.expCount + 1) % 3;  // what the reaction clip does at its end
+  }
+  EXPECT_EQ(seen, (std::vector<std::string_view>{"sayno", "wrong", "focus", "sayno"}));
+  // A right drop: no reaction while she names the kind.
+  EXPECT_EQ(c.drop("dairysec", "ham", true, true, false), ws::Drop::Right);
+  EXPECT_FALSE(c.wrongDropReaction());
 }
 
 }  // namespace
