@@ -30,6 +30,14 @@ using whiskit::shopping::HandState;
 using whiskit::shopping::SectionScheduler;
 namespace ws = whiskit::shopping;
 
+// A scheduler with the level frame's two fields of its own.
+struct Scheduled {
+  explicit Scheduled(SectionScheduler::Fraction random) : s(busy, count, std::move(random)) {}
+  bool busy = true;
+  int count = 0;
+  SectionScheduler s;
+};
+
 // Plays the scheduler as the mall floor does: the heroine at her trolley
 // lets the first draw happen, every closed section lets the next one.
 std::vector<std::string> playOrder(SectionScheduler& s) {
@@ -50,7 +58,8 @@ TEST(WhiskitSections, EachOrderOfTheThreeSectionsIsEquallyLikely) {
   std::map<std::string, int> first;
   constexpr int kRuns = 6000;
   for (int run = 0; run < kRuns; ++run) {
-    SectionScheduler s([&] { return random.next(); });
+    Scheduled sch([&] { return random.next(); });
+    SectionScheduler& s = sch.s;
     s.fill();
     std::vector<std::string> drawn;
     for (int section = 0; section < 3; ++section) {
@@ -73,7 +82,8 @@ TEST(WhiskitSections, EachOrderOfTheThreeSectionsIsEquallyLikely) {
 
 TEST(WhiskitSections, DrawsOnlyWhenIdleAndStopsAfterTheThird) {
   engine::Random random(3);
-  SectionScheduler s([&] { return random.next(); });
+  Scheduled sch([&] { return random.next(); });
+  SectionScheduler& s = sch.s;
   s.fill();
   EXPECT_EQ(s.orderArray, (std::vector<std::string>{"h_utensilsec", "h_dairysec", "h_foodsec"}));
   EXPECT_TRUE(s.busy);
@@ -102,8 +112,8 @@ TEST(WhiskitSections, DrawsOnlyWhenIdleAndStopsAfterTheThird) {
 TEST(WhiskitSections, EqualSeedsDrawEqualOrdersAndOthersDiffer) {
   auto orderFor = [](std::uint64_t seed) {
     engine::Random random(seed);
-    SectionScheduler s([&] { return random.next(); });
-    return playOrder(s);
+    Scheduled sch([&] { return random.next(); });
+    return playOrder(sch.s);
   };
   EXPECT_EQ(orderFor(11), orderFor(11));
   std::set<std::vector<std::string>> seen;
@@ -116,7 +126,8 @@ TEST(WhiskitSections, AFractionAtTheEdgeStillDrawsAKeyOfTheList) {
   const double fractions[] = {0.0, 0.999999999, 1.0, -0.5,
                               std::numeric_limits<double>::quiet_NaN()};
   for (double f : fractions) {
-    SectionScheduler s([f] { return f; });
+    Scheduled sch([f] { return f; });
+    SectionScheduler& s = sch.s;
     s.fill();
     s.busy = false;
     auto key = s.tick();
@@ -125,9 +136,9 @@ TEST(WhiskitSections, AFractionAtTheEdgeStillDrawsAKeyOfTheList) {
     EXPECT_EQ(s.orderArray.size(), 2u) << f;
   }
   // Idle with nothing left to draw: the scheduler waits and shows nothing.
-  SectionScheduler empty([] { return 0.5; });
+  Scheduled empty([] { return 0.5; });
   empty.busy = false;
-  EXPECT_FALSE(empty.tick());
+  EXPECT_FALSE(empty.s.tick());
   EXPECT_TRUE(empty.busy);
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace whiskit::shopping {
@@ -30,13 +31,15 @@ const Section* sectionOf(std::string_view key);
 // The mall floor's section scheduler: the utensil, dairy and food sections
 // in a drawn order (each of the six orders equally likely, none repeated);
 // the fruit section follows them and is not drawn. The level clears `busy`
-// when the next section may be drawn; the next tick draws it.
+// when the next section may be drawn; the next tick draws it. `busy` and
+// `totalToyCount` are the level frame's fields, which its tick reads too.
 class SectionScheduler {
  public:
   // A uniform random fraction in [0, 1) (the runtime's seeded source).
   using Fraction = std::function<double()>;
 
-  explicit SectionScheduler(Fraction random) : random_(std::move(random)) {}
+  SectionScheduler(bool& busy, int& totalToyCount, Fraction random)
+      : busy(busy), totalToyCount(totalToyCount), random_(std::move(random)) {}
 
   // The mall floor starts: the three drawn sections, the scheduler waiting.
   void fill();
@@ -51,8 +54,8 @@ class SectionScheduler {
 
   std::vector<std::string> orderArray;  // the section keys not yet drawn
   std::string currentDemand;            // the key drawn last
-  bool busy = true;
-  int totalToyCount = 0;  // drawn sections finished (0 to 3)
+  bool& busy;                           // waiting: nothing is drawn
+  int& totalToyCount;                   // drawn sections finished (0 to 3)
 
  private:
   Fraction random_;
