@@ -95,6 +95,25 @@ bool StoryClip::perform(const std::vector<Act>& acts, machinery::LevelHost* owne
       case Do::Call:
         level.callLevel(std::string(act.name));
         break;
+      case Do::Show:
+        if (auto* o = m.find(std::string(act.name))) o->setVisible(act.n != 0);
+        break;
+      case Do::Goto:
+        if (auto* clip = m.clip(std::string(act.name))) clip->gotoAndStop(act.n);
+        break;
+      case Do::Taps:
+        if (auto* o = dynamic_cast<engine::Sprite*>(m.find(std::string(act.name))))
+          o->setMouseEnabled(act.n != 0);
+        break;
+      case Do::Set:
+        if (act.name == "toviHintCalled")
+          m.toviHintCalled = act.n != 0;
+        else if (int* field = level.counter(act.name))
+          *field = act.n;
+        break;
+      case Do::Think:
+        m.showThinking(std::string(act.name));
+        break;
       default:
         break;
     }

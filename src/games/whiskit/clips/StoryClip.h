@@ -30,6 +30,11 @@ enum class Do {
   Calm,     // the owner's impatience count starts again
   Call,     // the owner's operation `name` (gameOver, countDown, after... callbacks)
   Solid,    // the clip's parts take no taps: a tap on it is a tap on the clip
+  Show,     // the owner's instance `name` is shown (`n` 1) or hidden (`n` 0)
+  Goto,     // the owner's instance `name` goes to frame `n` and stops
+  Taps,     // the owner's instance `name` takes taps (`n` 1) or not (`n` 0)
+  Set,      // the owner's field `name` (a counter, or toviHintCalled) := `n`
+  Think,    // the owner shows the thinking key `name` straight at its end
 };
 
 struct Act {
