@@ -101,6 +101,8 @@ class WhiskitLevel2Clips : public ::testing::Test {
         {"name": "hand", "symbol": "Plain"},
         {"name": "btnIcon", "symbol": "Plain", "visible": false},
         {"name": "hitdoor", "symbol": "Plain", "mouseEnabled": false},
+        {"name": "countertovi", "symbol": "Plain"},
+        {"name": "lady", "symbol": "Plain"},
         {"name": "hint", "symbol": "Bubble", "visible": false}
       ]}]})";
     // A fresh domain for each placing, so no symbol of an earlier one is found.
@@ -227,6 +229,21 @@ TEST_F(WhiskitLevel2Clips, TheArrivingCarArmsTheDoor) {
   EXPECT_EQ(clip("hand")->currentFrame(), 2);
   EXPECT_TRUE(clip("hitdoor")->mouseEnabled());
   (void)level;
+}
+
+TEST_F(WhiskitLevel2Clips, TheCardMachineEndsThePaymentFromTheCashiersClip) {
+  FixtureLevel& level = place("Mc_moneymachine_636", 15, 3);
+  engine::MovieClip* machine = host()->child<engine::MovieClip>("anim").get();
+  tick(3);
+  EXPECT_EQ(machine->currentFrame(), 1) << "the machine waits for the cashier";
+  EXPECT_EQ(clip("lady")->currentFrame(), 1);
+  machine->gotoAndPlay(2);
+  tick(4);
+  EXPECT_EQ(level.cues, std::vector<std::string>{"money"});
+  tick(9);
+  EXPECT_EQ(level.cues, (std::vector<std::string>{"money", "laugh"}));
+  EXPECT_EQ(clip("countertovi")->currentLabel(), "laugh");
+  EXPECT_EQ(clip("lady")->currentLabel(), "normal");
 }
 
 TEST_F(WhiskitLevel2Clips, InAnotherLevelAClipOnlyStops) {

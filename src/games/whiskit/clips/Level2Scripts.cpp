@@ -119,6 +119,9 @@ const std::vector<ClipScript>& level2Scripts() {
        {{5, L2, kZoomed, {cue("focus")}},
         {25, 0, 0, {stop()}},
         {25, L2, kZoomed, {silence(SC::SOUND_FOCUS), set("expCount", 0), calm(), host("normal")}}}},
+      // The cashier takes the card and starts her card machine.
+      {"doc_normaltakecard_635",
+       {{6, L2, kHost, {cue("card")}}, {8, 0, 0, {start("money", 2)}}, {10, 0, 0, {stop()}}}},
       // The card machine at the counter; its grandparent is the cashier.
       {"Mc_moneymachine_636",
        {{1, 0, 0, {stop()}},

@@ -67,4 +67,8 @@ inline Act think(std::string_view key) {
   return {Do::Think, key};
 }
 
+inline Act start(std::string_view child, int n) {
+  return {Do::Start, child, {}, n};
+}
+
 }  // namespace whiskit::clips::steps

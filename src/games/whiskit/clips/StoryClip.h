@@ -35,6 +35,7 @@ enum class Do {
   Taps,     // the owner's instance `name` takes taps (`n` 1) or not (`n` 0)
   Set,      // the owner's field `name` (a counter, or toviHintCalled) := `n`
   Think,    // the owner shows the thinking key `name` straight at its end
+  Start,    // the clip's own child `name` plays from frame `n` (no owner needed)
 };
 
 struct Act {
