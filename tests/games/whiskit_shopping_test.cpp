@@ -1,7 +1,8 @@
 // The shopping level's pieces: the section scheduler (the drawn order of the
 // three mall sections, the fruit section after them), the pointing-hand
 // table, the shelf items' kinds, goods and fly-back places, the dairy
-// shelf's sliding doors, the close-ups' bookkeeping and the cue table.
+// shelf's sliding doors, the close-ups' bookkeeping, the trolleys' goods and
+// the cue table.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "games/whiskit/levels/shopping/HandTable.h"
 #include "games/whiskit/levels/shopping/Sections.h"
 #include "games/whiskit/levels/shopping/ShelfItems.h"
+#include "games/whiskit/levels/shopping/Trolleys.h"
 
 namespace {
 
@@ -375,6 +377,33 @@ TEST(WhiskitCloseUp, WrongDropsReactInTurnOnlyWhilePicking) {
   // A right drop: no reaction while she names the kind.
   EXPECT_EQ(c.drop("dairysec", "ham", true, true, false), ws::Drop::Right);
   EXPECT_FALSE(c.wrongDropReaction());
+}
+
+TEST(WhiskitTrolleys, ShowTheGoodsOfTheFinishedSections) {
+  using V = std::vector<std::string_view>;
+  struct Case {
+    const char* what;
+    ws::Done done;
+    bool carried;
+    V items;
+  };
+  const Case cases[] = {
+      {"nothing finished", {}, false, {}},
+      {"dairy", {true, false, false, false}, false, {"tr_cheddar", "tr_butter", "tr_ham"}},
+      {"utensils", {false, true, false, false}, false, {"tr_pan", "tr_whisk"}},
+      {"utensils, carried with her",
+       {false, true, false, false},
+       true,
+       {"tr_sheet", "tr_pan", "tr_whisk"}},
+      {"food and fruit",
+       {false, false, true, true},
+       false,
+       {"tr_egg", "tr_bread", "tr_corn", "tr_apple", "tr_watermelon", "tr_kiwi", "tr_rockmelon",
+        "tr_carrot", "tr_chilli"}},
+      {"fruit, carried with her", {false, false, false, true}, true, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ws::trolleyItems(c.done, c.carried), c.items) << c.what;
+  EXPECT_EQ(ws::trolleyItems({true, true, true, true}).size(), 14u) << "every wanted kind";
 }
 
 }  // namespace
