@@ -70,9 +70,11 @@ class WhiskitLevel2Clips : public ::testing::Test {
   // frames `depth` parents below it: in `tovi2` (2), in the cashier's clip
   // (3), in the zoomed heroine (4). The clip's host is the clip around it.
   FixtureLevel& place(const std::string& symbol, int frames, int depth,
-                      const wm::LevelParams& params = wm::kLevel2Params) {
+                      const wm::LevelParams& params = wm::kLevel2Params,
+                      const std::string& labels = R"({"continuetalk": 2})") {
     const std::string story = R"({"name": ")" + symbol + R"(", "frames": )" +
-                              std::to_string(frames) + R"(, "labels": {"continuetalk": 2}})";
+                              std::to_string(frames) + R"(, "labels": )" + labels +
+                              R"(, "children": [{"name": "pane", "kind": "sprite"}]})";
     // The host's span "play" holds the clip; every other label takes it off.
     const std::string host = R"({"name": "Host", "frames": 12, "stops": "all", "labels":
       {"play": 1, "normal": 2, "blank": 3, "laugh": 4, "thinkrecipe": 5, "cooktalk": 6,
@@ -244,6 +246,32 @@ TEST_F(WhiskitLevel2Clips, TheCardMachineEndsThePaymentFromTheCashiersClip) {
   EXPECT_EQ(level.cues, (std::vector<std::string>{"money", "laugh"}));
   EXPECT_EQ(clip("countertovi")->currentLabel(), "laugh");
   EXPECT_EQ(clip("lady")->currentLabel(), "normal");
+}
+
+TEST_F(WhiskitLevel2Clips, ADairyDoorOpensStopsAndShutsBackToItsFirstFrame) {
+  place("glassdoor1_609", 7, 2, wm::kLevel2Params, R"({"opendoor": 4, "slidedoor": 5})");
+  engine::MovieClip* door = host()->child<engine::MovieClip>("anim").get();
+  tick(2);
+  EXPECT_EQ(door->currentFrame(), 1) << "shut and still";
+  EXPECT_FALSE(door->mouseChildren()) << "a shut door covers the goods behind it";
+  door->gotoAndPlay(1);
+  tick(5);
+  EXPECT_EQ(door->currentLabel(), "opendoor");
+  door->gotoAndPlay("slidedoor");
+  tick(2);
+  EXPECT_EQ(door->currentFrame(), 1);
+  tick(3);
+  EXPECT_EQ(door->currentFrame(), 1) << "shut again, ready to open";
+}
+
+TEST_F(WhiskitLevel2Clips, ATickSoundsWhenItIsFirstTicked) {
+  FixtureLevel& level = place("done_625", 2, 3);
+  engine::MovieClip* tickClip = host()->child<engine::MovieClip>("anim").get();
+  tick(3);
+  EXPECT_TRUE(level.cues.empty());
+  tickClip->gotoAndStop(2);
+  tickClip->gotoAndStop(2);
+  EXPECT_EQ(level.cues, std::vector<std::string>{"tick"}) << "a tick ticked again stays silent";
 }
 
 TEST_F(WhiskitLevel2Clips, InAnotherLevelAClipOnlyStops) {

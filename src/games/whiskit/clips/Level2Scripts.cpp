@@ -15,6 +15,7 @@ using SC = SoundController_Whiskit;
 constexpr int L2 = 2;               // the owner is level 2
 constexpr int kHost = 2;            // the clip plays in a character placed in the level
 constexpr int kCounterMachine = 3;  // the card machine inside the cashier's clip
+constexpr int kTick = 3;            // a checklist tick inside the list page
 constexpr int kZoomed = 4;          // the zoomed heroine inside a close-up
 }  // namespace
 
@@ -119,6 +120,12 @@ const std::vector<ClipScript>& level2Scripts() {
        {{5, L2, kZoomed, {cue("focus")}},
         {25, 0, 0, {stop()}},
         {25, L2, kZoomed, {silence(SC::SOUND_FOCUS), set("expCount", 0), calm(), host("normal")}}}},
+      // A sliding door of the dairy shelf: shut at 1, open at 4, and back at 1
+      // after its closing run. It takes taps as a whole.
+      {"glassdoor1_609",
+       {{1, 0, 0, {stop(), solid()}}, {4, 0, 0, {stop(), solid()}}, {7, 0, 0, {rewind(1)}}}},
+      // A tick of the checklist.
+      {"done_625", {{1, 0, 0, {stop()}}, {2, 0, 0, {stop()}}, {2, L2, kTick, {cue("tick")}}}},
       // The cashier takes the card and starts her card machine.
       {"doc_normaltakecard_635",
        {{6, L2, kHost, {cue("card")}}, {8, 0, 0, {start("money", 2)}}, {10, 0, 0, {stop()}}}},

@@ -71,4 +71,8 @@ inline Act start(std::string_view child, int n) {
   return {Do::Start, child, {}, n};
 }
 
+inline Act rewind(int n) {
+  return {Do::Rewind, {}, {}, n};
+}
+
 }  // namespace whiskit::clips::steps

@@ -36,6 +36,7 @@ enum class Do {
   Set,      // the owner's field `name` (a counter, or toviHintCalled) := `n`
   Think,    // the owner shows the thinking key `name` straight at its end
   Start,    // the clip's own child `name` plays from frame `n` (no owner needed)
+  Rewind,   // the clip goes to its own frame `n` and stops there
 };
 
 struct Act {
