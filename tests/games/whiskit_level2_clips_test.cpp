@@ -264,6 +264,19 @@ TEST_F(WhiskitLevel2Clips, ADairyDoorOpensStopsAndShutsBackToItsFirstFrame) {
   EXPECT_EQ(door->currentFrame(), 1) << "shut again, ready to open";
 }
 
+TEST_F(WhiskitLevel2Clips, TheGlowStarParksItselfAfterOneRun) {
+  place("glow_Starmain_641", 15, 2);
+  engine::MovieClip* star = host()->child<engine::MovieClip>("anim").get();
+  tick(2);
+  EXPECT_EQ(star->currentFrame(), 1);
+  star->gotoAndPlay(2);
+  tick(13);
+  EXPECT_EQ(star->currentFrame(), 1);
+  EXPECT_EQ(star->x(), -100);
+  tick(2);
+  EXPECT_EQ(star->currentFrame(), 1) << "stopped";
+}
+
 TEST_F(WhiskitLevel2Clips, ATickSoundsWhenItIsFirstTicked) {
   FixtureLevel& level = place("done_625", 2, 3);
   engine::MovieClip* tickClip = host()->child<engine::MovieClip>("anim").get();

@@ -126,6 +126,8 @@ const std::vector<ClipScript>& level2Scripts() {
        {{1, 0, 0, {stop(), solid()}}, {4, 0, 0, {stop(), solid()}}, {7, 0, 0, {rewind(1)}}}},
       // A tick of the checklist.
       {"done_625", {{1, 0, 0, {stop()}}, {2, 0, 0, {stop()}}, {2, L2, kTick, {cue("tick")}}}},
+      // A glow star: one run, then parked off the stage's left edge.
+      {"glow_Starmain_641", {{1, 0, 0, {stop()}}, {15, 0, 0, {rewind(1), park(-100)}}}},
       // The cashier takes the card and starts her card machine.
       {"doc_normaltakecard_635",
        {{6, L2, kHost, {cue("card")}}, {8, 0, 0, {start("money", 2)}}, {10, 0, 0, {stop()}}}},

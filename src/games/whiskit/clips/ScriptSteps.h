@@ -75,4 +75,8 @@ inline Act rewind(int n) {
   return {Do::Rewind, {}, {}, n};
 }
 
+inline Act park(double x) {
+  return {Do::Park, {}, {}, 0, x};
+}
+
 }  // namespace whiskit::clips::steps

@@ -44,6 +44,9 @@ bool StoryClip::perform(const std::vector<Act>& acts, machinery::LevelHost* owne
       case Do::Rewind:
         gotoAndStop(act.n);
         continue;
+      case Do::Park:
+        setX(act.x);
+        continue;
       case Do::Start:
         if (auto own = child<engine::MovieClip>(std::string(act.name))) own->gotoAndPlay(act.n);
         continue;

@@ -37,6 +37,7 @@ enum class Do {
   Think,    // the owner shows the thinking key `name` straight at its end
   Start,    // the clip's own child `name` plays from frame `n` (no owner needed)
   Rewind,   // the clip goes to its own frame `n` and stops there
+  Park,     // the clip's own horizontal position := `x`
 };
 
 struct Act {
