@@ -40,6 +40,7 @@ void registerLevel1(engine::ModuleRegistrar& r) {
     });
   r.registerClass<toys_338>("toys_338");
   registerScripts(r, level1Scripts());
+  registerScripts(r, level2Scripts());
   registerScripts(r, sharedScripts());
 }
 

@@ -51,4 +51,32 @@ inline Act solid() {
   return {Do::Solid};
 }
 
+inline Act show(std::string_view instance, bool shown = true) {
+  return {Do::Show, instance, {}, shown ? 1 : 0};
+}
+inline Act frame(std::string_view instance, int n) {
+  return {Do::Goto, instance, {}, n};
+}
+inline Act taps(std::string_view instance, bool on = true) {
+  return {Do::Taps, instance, {}, on ? 1 : 0};
+}
+inline Act set(std::string_view field, int value) {
+  return {Do::Set, field, {}, value};
+}
+inline Act think(std::string_view key) {
+  return {Do::Think, key};
+}
+
+inline Act start(std::string_view child, int n) {
+  return {Do::Start, child, {}, n};
+}
+
+inline Act rewind(int n) {
+  return {Do::Rewind, {}, {}, n};
+}
+
+inline Act park(double x) {
+  return {Do::Park, {}, {}, 0, x};
+}
+
 }  // namespace whiskit::clips::steps

@@ -7,8 +7,9 @@
 
 namespace whiskit::clips {
 
-// The story clips of level 1 and the reaction clips the levels share.
+// The story clips of levels 1 and 2 and the reaction clips the levels share.
 const std::vector<ClipScript>& level1Scripts();
+const std::vector<ClipScript>& level2Scripts();
 const std::vector<ClipScript>& sharedScripts();
 
 // Registers one story clip class per script, under the script's symbol name.

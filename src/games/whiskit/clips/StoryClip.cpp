@@ -41,6 +41,15 @@ bool StoryClip::perform(const std::vector<Act>& acts, machinery::LevelHost* owne
       case Do::Solid:
         setMouseChildren(false);
         continue;
+      case Do::Rewind:
+        gotoAndStop(act.n);
+        continue;
+      case Do::Park:
+        setX(act.x);
+        continue;
+      case Do::Start:
+        if (auto own = child<engine::MovieClip>(std::string(act.name))) own->gotoAndPlay(act.n);
+        continue;
       case Do::Host:
         if (auto* host = dynamic_cast<engine::MovieClip*>(parent()))
           host->gotoAndStop(std::string(act.to));
@@ -94,6 +103,25 @@ bool StoryClip::perform(const std::vector<Act>& acts, machinery::LevelHost* owne
         break;
       case Do::Call:
         level.callLevel(std::string(act.name));
+        break;
+      case Do::Show:
+        if (auto* o = m.find(std::string(act.name))) o->setVisible(act.n != 0);
+        break;
+      case Do::Goto:
+        if (auto* clip = m.clip(std::string(act.name))) clip->gotoAndStop(act.n);
+        break;
+      case Do::Taps:
+        if (auto* o = dynamic_cast<engine::Sprite*>(m.find(std::string(act.name))))
+          o->setMouseEnabled(act.n != 0);
+        break;
+      case Do::Set:
+        if (act.name == "toviHintCalled")
+          m.toviHintCalled = act.n != 0;
+        else if (int* field = level.counter(act.name))
+          *field = act.n;
+        break;
+      case Do::Think:
+        m.showThinking(std::string(act.name));
         break;
       default:
         break;

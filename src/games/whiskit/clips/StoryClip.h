@@ -30,6 +30,14 @@ enum class Do {
   Calm,     // the owner's impatience count starts again
   Call,     // the owner's operation `name` (gameOver, countDown, after... callbacks)
   Solid,    // the clip's parts take no taps: a tap on it is a tap on the clip
+  Show,     // the owner's instance `name` is shown (`n` 1) or hidden (`n` 0)
+  Goto,     // the owner's instance `name` goes to frame `n` and stops
+  Taps,     // the owner's instance `name` takes taps (`n` 1) or not (`n` 0)
+  Set,      // the owner's field `name` (a counter, or toviHintCalled) := `n`
+  Think,    // the owner shows the thinking key `name` straight at its end
+  Start,    // the clip's own child `name` plays from frame `n` (no owner needed)
+  Rewind,   // the clip goes to its own frame `n` and stops there
+  Park,     // the clip's own horizontal position := `x`
 };
 
 struct Act {
