@@ -4,6 +4,7 @@
 #include <string>
 
 #include "games/common/frame/EndLevelGame.h"
+#include "games/common/frame/EndLevelValues.h"
 #include "games/haybell/screens/URLHandler.h"
 #include "games/haybell/sound/SoundController_Haybell.h"
 
@@ -18,22 +19,26 @@ class YouLose_Haybell;
 class PauseScreen_Haybell;
 class Container_Haybell;
 
-// The game's table for its frame.
+namespace frame_values {
+using SC = SoundController_Haybell;
+// The values of the game's frame table.
+inline constexpr common::frame::EndLevelValues<3> kHaybell{
+    .gameName = "Haybell",
+    .levelMusic = {SC::MUSIC_INGAME1, SC::MUSIC_INGAME2, SC::MUSIC_INGAME3},
+    .pauseVolumes = {40, 100, 40, 100, SC::SOUND_CLICK},
+    .soundStoppedOnLose = -1,
+    .portalOnItsOwn = "APPS",
+    .followsFocus = true};
+}  // namespace frame_values
+
+// The game's table for its frame: its classes and its values.
 struct HaybellFrame
-    : common::frame::ScreenClasses<SoundController_Haybell, URLHandler, Welcome_Haybell,
-                                   Instruction_Haybell, CreditScreen_Haybell, Tutorial_Haybell,
-                                   YouWin_Haybell, YouLose_Haybell, Container_Haybell,
-                                   PauseScreen_Haybell> {
-  using SC = SoundController_Haybell;
-  static constexpr const char* kGameName = "Haybell";
-  static constexpr int kMaxLevel = 3;
-  static constexpr std::array<int, 3> kLevelMusic{SC::MUSIC_INGAME1, SC::MUSIC_INGAME2,
-                                                  SC::MUSIC_INGAME3};
-  static constexpr common::frame::PauseVolumes kPauseVolumes{40, 100, 40, 100, SC::SOUND_CLICK};
-  static constexpr int kSoundStoppedOnLose = -1;
-  static constexpr const char* kPortalOnItsOwn = "APPS";
-  static constexpr bool kFollowsFocus = true;
-};
+    : common::frame::EndLevelTraits<
+          common::frame::ScreenClasses<SoundController_Haybell, URLHandler, Welcome_Haybell,
+                                       Instruction_Haybell, CreditScreen_Haybell, Tutorial_Haybell,
+                                       YouWin_Haybell, YouLose_Haybell, Container_Haybell,
+                                       PauseScreen_Haybell>,
+          frame_values::kHaybell> {};
 
 // The document class: the module's root. It starts the game when it is put on
 // the stage, holds the game state that screens, levels and clips share (the

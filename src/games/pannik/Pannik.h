@@ -4,6 +4,7 @@
 #include <string>
 
 #include "games/common/frame/EndLevelGame.h"
+#include "games/common/frame/EndLevelValues.h"
 #include "games/pannik/screens/URLHandler.h"
 #include "games/pannik/sound/SoundController_Pannik.h"
 
@@ -18,24 +19,28 @@ class YouLose_Pannik;
 class PauseScreen_Pannik;
 class Container_Pannik;
 
-// The game's table for its frame.
+namespace frame_values {
+using SC = SoundController_Pannik;
+// The values of the game's frame table.
+inline constexpr common::frame::EndLevelValues<4> kPannik{
+    .gameName = "Pannik",
+    .levelMusic = {SC::MUSIC_INGAME1, SC::MUSIC_INGAME2, SC::MUSIC_INGAME3, SC::MUSIC_INGAME4},
+    .pauseVolumes = {100, 100, 40, 100, SC::SOUND_CLICK},
+    .soundStoppedOnLose = -1,
+    // Run on its own this game sets no portal, and it does not react to the
+    // application losing focus.
+    .portalOnItsOwn = nullptr,
+    .followsFocus = false};
+}  // namespace frame_values
+
+// The game's table for its frame: its classes and its values.
 struct PannikFrame
-    : common::frame::ScreenClasses<SoundController_Pannik, URLHandler, Welcome_Pannik,
-                                   Instruction_Pannik, CreditScreen_Pannik, Tutorial_Pannik,
-                                   YouWin_Pannik, YouLose_Pannik, Container_Pannik,
-                                   PauseScreen_Pannik> {
-  using SC = SoundController_Pannik;
-  static constexpr const char* kGameName = "Pannik";
-  static constexpr int kMaxLevel = 4;
-  static constexpr std::array<int, 4> kLevelMusic{SC::MUSIC_INGAME1, SC::MUSIC_INGAME2,
-                                                  SC::MUSIC_INGAME3, SC::MUSIC_INGAME4};
-  static constexpr common::frame::PauseVolumes kPauseVolumes{100, 100, 40, 100, SC::SOUND_CLICK};
-  static constexpr int kSoundStoppedOnLose = -1;
-  // Run on its own this game sets no portal, and it does not react to the
-  // application losing focus.
-  static constexpr const char* kPortalOnItsOwn = nullptr;
-  static constexpr bool kFollowsFocus = false;
-};
+    : common::frame::EndLevelTraits<
+          common::frame::ScreenClasses<SoundController_Pannik, URLHandler, Welcome_Pannik,
+                                       Instruction_Pannik, CreditScreen_Pannik, Tutorial_Pannik,
+                                       YouWin_Pannik, YouLose_Pannik, Container_Pannik,
+                                       PauseScreen_Pannik>,
+          frame_values::kPannik> {};
 
 // The document class: the module's root. It starts the game when it is put on
 // the stage, holds the game state that screens, levels and clips share (the

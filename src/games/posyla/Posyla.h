@@ -4,6 +4,7 @@
 #include <string>
 
 #include "games/common/frame/EndLevelGame.h"
+#include "games/common/frame/EndLevelValues.h"
 #include "games/posyla/screens/URLHandler.h"
 #include "games/posyla/sound/SoundController_Posyla.h"
 
@@ -18,22 +19,26 @@ class YouLose_Posyla;
 class PauseScreen_Posyla;
 class Container_Posyla;
 
-// The game's table for its frame.
+namespace frame_values {
+using SC = SoundController_Posyla;
+// The values of the game's frame table.
+inline constexpr common::frame::EndLevelValues<4> kPosyla{
+    .gameName = "Posyla",
+    .levelMusic = {SC::MUSIC_INGAME1, SC::MUSIC_INGAME2, SC::MUSIC_INGAME3, SC::MUSIC_INGAME4},
+    .pauseVolumes = {60, 100, 40, 100, SC::SOUND_CLICK},
+    .soundStoppedOnLose = SC::SOUND_LAUGH,
+    .portalOnItsOwn = "APPS",
+    .followsFocus = true};
+}  // namespace frame_values
+
+// The game's table for its frame: its classes and its values.
 struct PosylaFrame
-    : common::frame::ScreenClasses<SoundController_Posyla, URLHandler, Welcome_Posyla,
-                                   Instruction_Posyla, CreditScreen_Posyla, Tutorial_Posyla,
-                                   YouWin_Posyla, YouLose_Posyla, Container_Posyla,
-                                   PauseScreen_Posyla> {
-  using SC = SoundController_Posyla;
-  static constexpr const char* kGameName = "Posyla";
-  static constexpr int kMaxLevel = 4;
-  static constexpr std::array<int, 4> kLevelMusic{SC::MUSIC_INGAME1, SC::MUSIC_INGAME2,
-                                                  SC::MUSIC_INGAME3, SC::MUSIC_INGAME4};
-  static constexpr common::frame::PauseVolumes kPauseVolumes{60, 100, 40, 100, SC::SOUND_CLICK};
-  static constexpr int kSoundStoppedOnLose = SC::SOUND_LAUGH;
-  static constexpr const char* kPortalOnItsOwn = "APPS";
-  static constexpr bool kFollowsFocus = true;
-};
+    : common::frame::EndLevelTraits<
+          common::frame::ScreenClasses<SoundController_Posyla, URLHandler, Welcome_Posyla,
+                                       Instruction_Posyla, CreditScreen_Posyla, Tutorial_Posyla,
+                                       YouWin_Posyla, YouLose_Posyla, Container_Posyla,
+                                       PauseScreen_Posyla>,
+          frame_values::kPosyla> {};
 
 // The document class: the module's root. It starts the game when it is put on
 // the stage, holds the game state that screens, levels and clips share (the

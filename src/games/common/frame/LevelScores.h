@@ -15,6 +15,7 @@ struct LevelScores;
 template <class Game>
 struct LevelScores<Game, 0> {
   static StateFields levelScores() { return {}; }
+  static double totalScores() { return 0.0; }
 };
 
 namespace level_scores_detail {
@@ -39,6 +40,10 @@ StateFields withLevel(int n, double* total, double* level, double* bonus) {
     static StateFields levelScores() {                                            \
       return level_scores_detail::withLevel<LevelScores<Game, BEFORE>>(           \
           N, &totalScore##N, &levelScore##N, &bonusScore##N);                     \
+    }                                                                             \
+    /* The level totals summed from level 1 on: the run's final score. */         \
+    static double totalScores() {                                                 \
+      return LevelScores<Game, BEFORE>::totalScores() + totalScore##N;            \
     }                                                                             \
   };
 

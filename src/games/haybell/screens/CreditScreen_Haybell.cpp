@@ -3,21 +3,20 @@
 #include "games/common/links/LinkSettings.h"
 #include "games/haybell/Haybell.h"
 
+template class common::screens::BackScreen<haybell::Haybell>;
+
 namespace haybell {
 
-void CreditScreen_Haybell::onButton(const std::string& name, Haybell& game) {
-  using common::links::LinkSettings;
-  if (name == "BtnBack") {
-    removeListeners();
-    game.createWelcome();
-    playClick();
-  } else if (name == "ourURL") {
-    game.siteURL();
-  } else if (name == "btnUrl") {
-    openPage(LinkSettings::kFNPHome);
-  } else if (name == "btnUrl1") {
-    openPage(LinkSettings::kRAZHome);
-  }
+namespace {
+using common::links::LinkSettings;
+constexpr common::screens::PageButton kPages[] = {{"btnUrl", LinkSettings::kFNPHome},
+                                                  {"btnUrl1", LinkSettings::kRAZHome}};
+}  // namespace
+
+CreditScreen_Haybell::CreditScreen_Haybell() : BackScreen(kPages) {}
+
+void CreditScreen_Haybell::onOtherButton(const std::string& name, Haybell& game) {
+  if (name == "ourURL") game.siteURL();
 }
 
 }  // namespace haybell

@@ -2,18 +2,22 @@
 
 #include <string>
 
+#include "games/common/screens/BackScreen.h"
 #include "games/haybell/screens/ScreenBase.h"
 
 namespace haybell {
 
+class Haybell;
+
 // The credits: back, the maker's site and the two portals.
-class CreditScreen_Haybell : public ScreenBase {
+class CreditScreen_Haybell : public common::screens::BackScreen<Haybell> {
  public:
-  void init() { armListeners(); }
-  void removeListeners() { disarmListeners(); }
+  CreditScreen_Haybell();
 
  protected:
-  void onButton(const std::string& name, Haybell& game) override;
+  void onOtherButton(const std::string& name, Haybell& game) override;
 };
 
 }  // namespace haybell
+
+extern template class common::screens::BackScreen<haybell::Haybell>;

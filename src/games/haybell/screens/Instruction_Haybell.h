@@ -2,18 +2,16 @@
 
 #include <string>
 
+#include "games/common/screens/BackScreen.h"
 #include "games/haybell/screens/ScreenBase.h"
 
 namespace haybell {
 
-// How to play: back to the welcome screen.
-class Instruction_Haybell : public ScreenBase {
- public:
-  void init() { armListeners(); }
-  void removeListeners() { disarmListeners(); }
+class Haybell;
 
- protected:
-  void onButton(const std::string& name, Haybell& game) override;
-};
+// How to play: back to the welcome screen.
+class Instruction_Haybell : public common::screens::BackScreen<Haybell> {};
 
 }  // namespace haybell
+
+extern template class common::screens::BackScreen<haybell::Haybell>;

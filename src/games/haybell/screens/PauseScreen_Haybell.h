@@ -2,24 +2,25 @@
 
 #include <string>
 
-#include "engine/events/Event.h"
+#include "games/common/screens/PauseScreen.h"
 #include "games/haybell/screens/ScreenBase.h"
 
 namespace haybell {
 
+class Haybell;
+
 // The pause screen over the still level: play resumes it. The system pointer
 // stays hidden while the hand cursor `bigHand` follows the pointer.
-class PauseScreen_Haybell : public ScreenBase {
+class PauseScreen_Haybell : public common::screens::PauseScreen<Haybell> {
  public:
-  // Arms the pointer-down and frame-tick handlers once and hides the pointer.
-  void init();
-  void remove();
+  PauseScreen_Haybell()
+      : PauseScreen({"bigHand", common::screens::PauseLook::Pointer::kHiddenEveryTick}) {}
 
  protected:
-  void onButton(const std::string& name, Haybell& game) override;
-
- private:
-  void onEnter(engine::Event& e);
+  // btnClose is drawn here but not handled.
+  bool onOwnButton(const std::string& name, Haybell&) override { return name == "btnClose"; }
 };
 
 }  // namespace haybell
+
+extern template class common::screens::PauseScreen<haybell::Haybell>;

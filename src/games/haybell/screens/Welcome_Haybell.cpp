@@ -3,6 +3,8 @@
 #include "games/common/links/LinkSettings.h"
 #include "games/haybell/Haybell.h"
 
+template class common::screens::WelcomeScreen<haybell::Haybell>;
+
 namespace haybell {
 
 using SC = SoundController_Haybell;
@@ -29,28 +31,14 @@ void Welcome_Haybell::onEnter(engine::Event&) {
   if (cnt == kLaughEnd) Haybell::soundController->stopSound(SC::SOUND_LAUGH);
 }
 
-void Welcome_Haybell::onButton(const std::string& name, Haybell& game) {
-  if (name == "BtnPlay") {
-    remove();
-    game.createTutorial();
-    playClick();
-  } else if (name == "BtnInstruction") {
-    remove();
-    game.createInstruction();
-    playClick();
-  } else if (name == "BtnCredit") {
-    remove();
-    game.createCreditScreen();
-    playClick();
-  } else if (name == "BtnMoreGame") {
+bool Welcome_Haybell::onOwnButton(const std::string& name, Haybell& game) {
+  if (name == "BtnMoreGame") {
     game.playMoreGames();
-    playClick();
-  } else if (name == "button_FB") {
-    openPage(common::links::LinkSettings::kFNPFacebook);
-  } else if (name == "btnClose") {
-    game.goingToClose = true;
-    game.closeGame();
+    return false;  // the shared button plays the click
   }
+  if (name != "button_FB") return false;
+  openPage(common::links::LinkSettings::kFNPFacebook);
+  return true;
 }
 
 }  // namespace haybell

@@ -3,24 +3,25 @@
 #include "games/common/links/LinkSettings.h"
 #include "games/pannik/Pannik.h"
 
+template class common::screens::BackScreen<pannik::Pannik>;
+
 namespace pannik {
 
-void CreditScreen_Pannik::onButton(const std::string& name, Pannik& game) {
-  using common::links::LinkSettings;
-  if (name == "BtnBack") {
-    removeListeners();
-    game.createWelcome();
-    playClick();
-  } else if (name == "ourURL") {
+namespace {
+using common::links::LinkSettings;
+constexpr common::screens::PageButton kPages[] = {{"btnUrl", LinkSettings::kFNPHome},
+                                                  {"btnUrl1", LinkSettings::kRAZHome}};
+}  // namespace
+
+CreditScreen_Pannik::CreditScreen_Pannik() : BackScreen(kPages) {}
+
+// button_FB is drawn here but has no action.
+void CreditScreen_Pannik::onOtherButton(const std::string& name, Pannik& game) {
+  if (name == "ourURL") {
     game.siteURL();
-  } else if (name == "btnUrl") {
-    openPage(LinkSettings::kFNPHome);
-  } else if (name == "btnUrl1") {
-    openPage(LinkSettings::kRAZHome);
   } else if (name == "funNestPlays") {
     game.playMoreGames();
   }
-  // button_FB is drawn here but has no action.
 }
 
 }  // namespace pannik

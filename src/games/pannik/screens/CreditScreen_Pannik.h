@@ -2,18 +2,22 @@
 
 #include <string>
 
+#include "games/common/screens/BackScreen.h"
 #include "games/pannik/screens/ScreenBase.h"
 
 namespace pannik {
 
+class Pannik;
+
 // The credits: back, the maker's site, the two portals and more games.
-class CreditScreen_Pannik : public ScreenBase {
+class CreditScreen_Pannik : public common::screens::BackScreen<Pannik> {
  public:
-  void init() { armListeners(); }
-  void removeListeners() { disarmListeners(); }
+  CreditScreen_Pannik();
 
  protected:
-  void onButton(const std::string& name, Pannik& game) override;
+  void onOtherButton(const std::string& name, Pannik& game) override;
 };
 
 }  // namespace pannik
+
+extern template class common::screens::BackScreen<pannik::Pannik>;

@@ -5,16 +5,15 @@
 
 namespace pannik {
 
-void Instruction_Pannik::onButton(const std::string& name, Pannik& game) {
-  if (name == "BtnBack") {
-    removeListeners();
-    game.createWelcome();
-    playClick();
-  } else if (name == "funNestPlays") {
-    game.playMoreGames();
-  } else if (name == "button_FB") {
-    openPage(common::links::LinkSettings::kFNPFacebook);
-  }
+namespace {
+constexpr common::screens::PageButton kPages[] = {
+    {"button_FB", common::links::LinkSettings::kFNPFacebook}};
+}  // namespace
+
+Instruction_Pannik::Instruction_Pannik() : BackScreen(kPages) {}
+
+void Instruction_Pannik::onOtherButton(const std::string& name, Pannik& game) {
+  if (name == "funNestPlays") game.playMoreGames();
 }
 
 }  // namespace pannik

@@ -2,25 +2,24 @@
 
 #include <string>
 
-#include "engine/events/Event.h"
+#include "games/common/screens/PauseScreen.h"
 #include "games/pannik/screens/ScreenBase.h"
 
 namespace pannik {
 
+class Pannik;
+
 // The pause screen over the still level: play resumes it, close and more
 // games; the hand cursor `bighand` follows the pointer.
-class PauseScreen_Pannik : public ScreenBase {
+class PauseScreen_Pannik : public common::screens::PauseScreen<Pannik> {
  public:
   PauseScreen_Pannik();
-  // Arms the pointer-down and frame-tick handlers once.
-  void init();
-  void remove();
 
  protected:
-  void onButton(const std::string& name, Pannik& game) override;
-
- private:
-  void onEnter(engine::Event& e);
+  // "funNestPlays" opens the portal's more-plays page.
+  bool onOwnButton(const std::string& name, Pannik& game) override;
 };
 
 }  // namespace pannik
+
+extern template class common::screens::PauseScreen<pannik::Pannik>;

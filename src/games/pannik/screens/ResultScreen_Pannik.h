@@ -2,37 +2,29 @@
 
 #include <string>
 
+#include "games/common/screens/ResultScreen.h"
 #include "games/pannik/screens/ScreenBase.h"
 
 namespace pannik {
 
+class Pannik;
+
+using common::screens::winFaceFrame;
+
 // The design the win and lose screens share: the run's final score in the
-// text field `finalScore`, the face `mySmiley` and the same buttons. The win
-// screen rates the run; the lose screen shows the lose face.
-class ResultScreen_Pannik : public ScreenBase {
- public:
-  // The final score, kept as a whole number.
-  int scores = 0;
-
-  // Arms the tap handler, shows the pointer, shows the score and the face,
-  // sends the game back to its first level and silences the effects.
-  void init();
-  // Sums the level totals into `scores` and shows it, when the field is
-  // there; then sets the face.
-  void updateScore();
-  virtual void updateStar() = 0;
-  void remove() { disarmListeners(); }
-
+// text field `finalScore`, the face `mySmiley` and the same buttons, with
+// this game's links besides.
+class ResultScreen_Pannik : public common::screens::ResultScreen<Pannik> {
  protected:
   explicit ResultScreen_Pannik(bool won) : won_(won) {}
-  void onButton(const std::string& name, Pannik& game) override;
-  void showFace(int frame);
+  // The add-game, more-plays, game-page buttons, and on the win screen the
+  // social page.
+  bool onOwnButton(const std::string& name, Pannik& game) override;
 
  private:
   bool won_;
 };
 
-// The face frame for the run's average rating: 1 the best, 3 for anything weaker than 2.
-int winFaceFrame(int starCount, int levels, double& star);
-
 }  // namespace pannik
+
+extern template class common::screens::ResultScreen<pannik::Pannik>;

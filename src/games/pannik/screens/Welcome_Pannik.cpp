@@ -2,6 +2,8 @@
 
 #include "games/pannik/Pannik.h"
 
+template class common::screens::WelcomeScreen<pannik::Pannik>;
+
 namespace pannik {
 
 void Welcome_Pannik::init() {
@@ -9,27 +11,10 @@ void Welcome_Pannik::init() {
   if (Pannik::soundController) Pannik::soundController->stopAllSoundEffects();
 }
 
-void Welcome_Pannik::onButton(const std::string& name, Pannik& game) {
-  if (name == "BtnPlay") {
-    remove();
-    game.createTutorial();
-    playClick();
-  } else if (name == "BtnInstruction") {
-    remove();
-    game.createInstruction();
-    playClick();
-  } else if (name == "BtnCredit") {
-    remove();
-    game.createCreditScreen();
-    playClick();
-  } else if (name == "BtnMoreGame") {
-    playClick();
-  } else if (name == "funNestPlays") {
-    game.playMoreGames();
-  } else if (name == "btnClose") {
-    game.goingToClose = true;
-    game.closeGame();
-  }
+bool Welcome_Pannik::onOwnButton(const std::string& name, Pannik& game) {
+  if (name != "funNestPlays") return false;
+  game.playMoreGames();
+  return true;
 }
 
 }  // namespace pannik

@@ -4,22 +4,21 @@
 #include "games/posyla/Posyla.h"
 #include "games/posyla/screens/URLHandler.h"
 
+template class common::screens::BackScreen<posyla::Posyla>;
+
 namespace posyla {
 
-void CreditScreen_Posyla::onButton(const std::string& name, Posyla& game) {
-  using common::links::LinkSettings;
-  if (name == "BtnBack") {
-    removeListeners();
-    game.createWelcome();
-    playClick();
-  } else if (name == "ourURL") {
-    URLHandler::openSiteURL();
-  } else if (name == "btnFNPUrl") {
-    openPage(LinkSettings::kFNPHome);
-  } else if (name == "btnRAZUrl") {
-    openPage(LinkSettings::kRAZHome);
-  }
-  // btnUrl is drawn here but has no action.
+namespace {
+using common::links::LinkSettings;
+constexpr common::screens::PageButton kPages[] = {{"btnFNPUrl", LinkSettings::kFNPHome},
+                                                  {"btnRAZUrl", LinkSettings::kRAZHome}};
+}  // namespace
+
+CreditScreen_Posyla::CreditScreen_Posyla() : BackScreen(kPages) {}
+
+// btnUrl is drawn here but has no action.
+void CreditScreen_Posyla::onOtherButton(const std::string& name, Posyla&) {
+  if (name == "ourURL") URLHandler::openSiteURL();
 }
 
 }  // namespace posyla

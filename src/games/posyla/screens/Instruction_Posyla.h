@@ -2,18 +2,16 @@
 
 #include <string>
 
+#include "games/common/screens/BackScreen.h"
 #include "games/posyla/screens/ScreenBase.h"
 
 namespace posyla {
 
-// How to play: back to the welcome screen.
-class Instruction_Posyla : public ScreenBase {
- public:
-  void init() { armListeners(); }
-  void removeListeners() { disarmListeners(); }
+class Posyla;
 
- protected:
-  void onButton(const std::string& name, Posyla& game) override;
-};
+// How to play: back to the welcome screen.
+class Instruction_Posyla : public common::screens::BackScreen<Posyla> {};
 
 }  // namespace posyla
+
+extern template class common::screens::BackScreen<posyla::Posyla>;

@@ -1,25 +1,20 @@
 #pragma once
 
-#include <string>
-
-#include "engine/events/Event.h"
+#include "games/common/screens/PauseScreen.h"
 #include "games/posyla/screens/ScreenBase.h"
 
 namespace posyla {
 
+class Posyla;
+
 // The pause screen over the still level: play resumes it, close ends the
-// application; the hand cursor `bighand` follows the pointer.
-class PauseScreen_Posyla : public ScreenBase {
+// application; the pointer hides while the hand cursor `bighand` follows it.
+class PauseScreen_Posyla : public common::screens::PauseScreen<Posyla> {
  public:
-  // Arms the pointer-down and frame-tick handlers once and hides the pointer.
-  void init();
-  void remove();
-
- protected:
-  void onButton(const std::string& name, Posyla& game) override;
-
- private:
-  void onEnter(engine::Event& e);
+  PauseScreen_Posyla()
+      : PauseScreen({"bighand", common::screens::PauseLook::Pointer::kHiddenOnInit}) {}
 };
 
 }  // namespace posyla
+
+extern template class common::screens::PauseScreen<posyla::Posyla>;

@@ -1,22 +1,17 @@
 #pragma once
 
-#include <string>
-
-#include "games/whiskit/screens/Screen_Whiskit.h"
+#include "games/whiskit/screens/ResultScreen_Whiskit.h"
 
 namespace whiskit {
 
 // The lose screen: the final score of the run so far and the broken egg.
-class YouLose_Whiskit : public Screen_Whiskit {
+class YouLose_Whiskit : public ResultScreen_Whiskit {
  public:
-  void init();
-  void remove();
-  void updateScore();
   // The lose screen leaves its rating display as drawn.
-  void updateStar() {}
+  void updateStar() override {}
 
  protected:
-  void onButton(const std::string& name, Whiskit& game) override;
+  double finalScore() const override;
 };
 
 }  // namespace whiskit

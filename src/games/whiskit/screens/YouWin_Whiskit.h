@@ -1,22 +1,17 @@
 #pragma once
 
-#include <string>
-
-#include "games/whiskit/screens/Screen_Whiskit.h"
+#include "games/whiskit/screens/ResultScreen_Whiskit.h"
 
 namespace whiskit {
 
 // The win screen: the final score of levels 2 to 5, the star display, and
 // mother and baby sharing the meal (the document class starts the two rigs).
-class YouWin_Whiskit : public Screen_Whiskit {
+class YouWin_Whiskit : public ResultScreen_Whiskit {
  public:
-  void init();
-  void remove();
-  void updateScore();
-  void updateStar();
+  void updateStar() override;
 
  protected:
-  void onButton(const std::string& name, Whiskit& game) override;
+  double finalScore() const override;
 };
 
 }  // namespace whiskit

@@ -2,18 +2,11 @@
 
 #include <span>
 
-#include "games/common/sound/CustomSound.h"
-#include "games/common/sound/SoundController.h"
-#include "games/common/sound/SoundEntry.h"
+#include "games/common/sound/GameSound.h"
 
 namespace whiskit {
 
-// Names this game to the shared sound code: its own CustomSound and
-// controller classes, and the prefix of its script keys.
-struct SoundTag {
-  static constexpr const char* kGame = "Whiskit";
-};
-
+using SoundTag = common::GameSoundTag<"Whiskit">;
 using CustomSound = common::CustomSound<SoundTag>;
 
 // The sound controller of the cooking game Whiskit: one sound object per id below,

@@ -1,18 +1,12 @@
 #pragma once
 
-#include "games/common/links/LinkSettings.h"
+#include "games/common/links/LinkPages.h"
 
 namespace zorbo {
 
-// Pages that the screens open directly, in every build, without the link
-// handler. They are settings: the shared ones live with the link settings,
-// the game's own store page here.
-struct LinkPages_Zorbo {
-  using Shared = common::links::LinkSettings;
-  static constexpr const char* companySite = Shared::kCompanySite;
-  static constexpr const char* fnpHome = Shared::kFNPHome;
-  static constexpr const char* razHome = Shared::kRAZHome;
-  static constexpr const char* razFacebook = Shared::kRAZFacebook;
+// Pages that the screens open directly: the shared ones and the game's own
+// store page.
+struct LinkPages_Zorbo : common::links::LinkPages {
   static constexpr const char* storePage =
       "https://play.google.com/store/apps/details?id=com.tovi.zorbo";
 };
