@@ -72,6 +72,7 @@ const SceneRow kScenes[] = {
     {"whiskit", "Step5_Whiskit", {}},
     {"zorbo", "Step1_Zorbo", {}},
     {"zorbo", "Step2_Zorbo", {}},
+    {"zorbo", "Step5_Zorbo", {}},
     {"zorbo", "Step7_Zorbo", {}},
 };
 
