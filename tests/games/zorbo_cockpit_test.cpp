@@ -62,11 +62,36 @@ TEST_F(ZorboCockpit, EachVisitScoresItsSuccessesAndHandsOn) {
 }
 
 TEST_F(ZorboCockpit, ACarriedSecondRunsOutAfterThirtyOneTicks) {
+  Zorbo::totalScore4 = 123;
   ASSERT_TRUE(start(4, 1));
   rt().ticks(30);
   ASSERT_EQ(scene(), "Step5_Zorbo");
   rt().ticks(1);
   play("expect exists **.@YouLose_Zorbo\nexpect not exists **.@Step4_Zorbo");
+  EXPECT_EQ(Zorbo::totalScore4, 0) << "the chapter's total is written";
+}
+
+// The clock running out while the countdown stands at its 3 ends in the lose
+// screen; the take-off's hand-over never follows.
+TEST_F(ZorboCockpit, NoTakeOffOnceTheClockRunsOutDuringTheCountdown) {
+  auto* cockpit = start(1);
+  ASSERT_TRUE(cockpit);
+  play(R"(
+until **.@Step5_Zorbo.hand1.label == "pickTovi_SS" within 20
+tap **.@Step5_Zorbo.hitTovi1
+tap **.@Step5_Zorbo.hitTovi2
+until **.@Step5_Zorbo.hand1.label == "pickAlien_SS" within 20
+tap **.@Step5_Zorbo.hitAlien1
+tap **.@Step5_Zorbo.hitAlien2
+until **.@Step5_Zorbo.hand1.label == "clickTovi_SS" within 20
+tap **.@Step5_Zorbo.hitTovi2
+until **.@Step5_Zorbo.count.label == "end3" within 300
+)");
+  cockpit->m.levelTime = 1;
+  cockpit->m.tempTime = 28;  // the last second ends as "count2" comes due
+  rt().ticks(10);
+  play("expect exists **.@YouLose_Zorbo\nexpect not exists **.@Step6_Zorbo");
+  EXPECT_EQ(Zorbo::totalScore4, 300);
 }
 
 // A lone success fills the bar by one frame on ticks 1, 7, 13 and 19 of its

@@ -12,7 +12,7 @@ namespace {
 using SC = SoundController_Zorbo;
 
 const machinery::CueTable& cueTable() {
-  static const machinery::CueTable table = {
+  static const machinery::CueTable table = machinery::withMachineryCuesSilent({
       {"spaceshipAmbient", {SC::SOUND_SPACE_AMBIENT, true}},
       {"stop_spaceshipAmbient", {SC::SOUND_SPACE_AMBIENT, false}},
       {"spaceshipShake", {SC::SOUND_SPACESHIP_MOVE, true}},
@@ -31,17 +31,7 @@ const machinery::CueTable& cueTable() {
       {"count3", {SC::SOUND_COUNT3, true}},
       {"circle_icon", {SC::SOUND_CIRCLE_ICON, true}},
       {"highlight", {SC::SOUND_HIGHLIGHT, true}},
-      // The machinery's own cues play nothing here.
-      {"watch", {}},
-      {"tense", {}},
-      {"sobbing", {}},
-      {"stopWatch", {}},
-      {"stopTense", {}},
-      {"stopSobbing", {}},
-      {"alienTense", {}},
-      {"stopAlienTense", {}},
-      {"click", {}},
-  };
+  });
   return table;
 }
 
