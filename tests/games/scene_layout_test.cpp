@@ -76,6 +76,7 @@ const SceneRow kScenes[] = {
     {"whiskit", "Step5_Whiskit", {}},
     {"zorbo", "Step1_Zorbo", {}},
     {"zorbo", "Step2_Zorbo", {}},
+    {"zorbo", "Step5_Zorbo", {}},
     {"zorbo", "Step7_Zorbo", {}},
     // Posyla's level 1 shows its home on frames 2 to 11, the mall on 12.
     {"posyla", "Step1_Posyla", {}, 2},

@@ -138,4 +138,50 @@ tap **.@Step1_Zorbo.circleHit
 until exists **.@Step3_Zorbo within 20
 )";
 
+// Level 5, the cockpit, by sub-level: boarding (both characters to the pilot
+// seats and the lever: 3 successes), the search for the planet (13), and the
+// two watched visits, ready to fly home and the flight home.
+inline constexpr const char* kBoarding = R"(
+until **.@Step5_Zorbo.hand1.label == "pickTovi_SS" within 20
+tap **.@Step5_Zorbo.hitTovi1
+tap **.@Step5_Zorbo.hitTovi2
+until **.@Step5_Zorbo.hand1.label == "pickAlien_SS" within 20
+tap **.@Step5_Zorbo.hitAlien1
+tap **.@Step5_Zorbo.hitAlien2
+until **.@Step5_Zorbo.hand1.label == "clickTovi_SS" within 20
+tap **.@Step5_Zorbo.hitTovi2
+until exists **.@Step6_Zorbo within 300
+)";
+// One stop of the search: the stop button, both characters to seat 1 and,
+// after the alien's no, back to seat 2, and the tap that flies on.
+inline constexpr const char* kSearchStop = R"(
+until **.@Step5_Zorbo.hand1.label == "stopButton_SS" within 400
+tap **.@Step5_Zorbo.hitStop
+until **.@Step5_Zorbo.hand1.label == "pickTovi2_SS" within 100
+tap **.@Step5_Zorbo.hitTovi2
+tap **.@Step5_Zorbo.hitTovi1
+until **.@Step5_Zorbo.hand1.label == "pickAlien2_SS" within 20
+tap **.@Step5_Zorbo.hitAlien2
+tap **.@Step5_Zorbo.hitAlien1
+until **.@Step5_Zorbo.hand1.label == "pickTovi_SS" within 300
+tap **.@Step5_Zorbo.hitTovi1
+tap **.@Step5_Zorbo.hitTovi2
+until **.@Step5_Zorbo.hand1.label == "pickAlien_SS" within 20
+tap **.@Step5_Zorbo.hitAlien1
+tap **.@Step5_Zorbo.hitAlien2
+until **.@Step5_Zorbo.hand1.label == "clickToviForMove" within 20
+tap **.@Step5_Zorbo.hitTovi2
+)";
+inline const std::string kPlanetSearch = std::string(kSearchStop) + kSearchStop + R"(
+until **.@Step5_Zorbo.btnCircle.label == "end" within 600
+tap **.@Step5_Zorbo.hitCircle
+until exists **.@Step4_Zorbo within 10
+)";
+inline constexpr const char* kReadyToFlyHome = R"(
+until exists **.@Step4_Zorbo within 300
+)";
+inline constexpr const char* kFlightHome = R"(
+until exists **.@Step6_Zorbo within 400
+)";
+
 }  // namespace zorbo_play

@@ -134,6 +134,11 @@ tap **.@Tutorial_Zorbo.btnStart
       play(zorbo_play::kParcelAtTheDoor);
     else if (current == "Step4_Zorbo")
       play(Zorbo::currentStep4Level == 1 ? zorbo_play::kPlanet : zorbo_play::kLiftOff);
+    else if (current == "Step5_Zorbo")
+      play(Zorbo::currentStep5Level == 1   ? std::string(zorbo_play::kBoarding)
+           : Zorbo::currentStep5Level == 3 ? zorbo_play::kPlanetSearch
+           : Zorbo::currentStep5Level == 4 ? std::string(zorbo_play::kReadyToFlyHome)
+                                           : std::string(zorbo_play::kFlightHome));
     else if (current == "Step7_Zorbo")
       play(Zorbo::currentStep7Level == 1 ? zorbo_play::kCrashMemory : zorbo_play::kRocketHunt);
     else if (current == "Step6_Zorbo")
@@ -161,13 +166,13 @@ expect exists **.@YouWin_Zorbo
 expect sound.Zorbo.MUSIC_WIN.playing == true
 # Chapter 1: the living room's 4, 5 and 1 successes, the door's 2, none in
 # the news and the crash memory, a hundred per stand-in. Chapter 4: the hunt's
-# 8, the rocket site's 1, 0 and 1.
+# 8, the rocket site's 1, 0 and 1, the planet's 2, the cockpit's 3, 13, 0 and 0.
 expect state.Zorbo.totalScore1 == 1300
 expect state.Zorbo.totalScore2 == 100
 expect state.Zorbo.totalScore3 == 200
-expect state.Zorbo.totalScore4 == 1600
-expect state.Zorbo.finalScore == 3200
-expect **.@YouWin_Zorbo.finalScore.text == "3200"
+expect state.Zorbo.totalScore4 == 2800
+expect state.Zorbo.finalScore == 4400
+expect **.@YouWin_Zorbo.finalScore.text == "4400"
 expect state.Zorbo.starCount == 12
 expect state.Zorbo.currentLevel == 1
 # Play-again waits for the star clip.

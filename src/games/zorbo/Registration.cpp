@@ -5,6 +5,7 @@
 #include "games/zorbo/clips/Step1Clips.h"
 #include "games/zorbo/clips/Step2Clips.h"
 #include "games/zorbo/clips/Step4Clips.h"
+#include "games/zorbo/clips/Step5Clips.h"
 #include "games/zorbo/clips/Step6Clips.h"
 #include "games/zorbo/clips/Step7Clips.h"
 #include "games/zorbo/clips/WidgetClips.h"
@@ -60,6 +61,7 @@ void registerModule(engine::ModuleRegistrar& r) {
   r.registerClass<Step4_Zorbo>("Step4_Zorbo");
   clips::registerStep4Clips(r);
   r.registerClass<Step5_Zorbo>("Step5_Zorbo");
+  clips::registerStep5Clips(r);
   r.registerClass<Step6_Zorbo>("Step6_Zorbo");
   clips::registerStep6Clips(r);
   r.registerClass<Step7_Zorbo>("Step7_Zorbo");

@@ -3,6 +3,7 @@
 #include "games/common/levels/ClipCallbacks.h"
 #include "games/common/levels/SceneLookup.h"
 #include "games/zorbo/levels/Step4_Zorbo.h"
+#include "games/zorbo/levels/Step5_Zorbo.h"
 #include "games/zorbo/screens/Welcome_Zorbo.h"
 
 namespace zorbo::clips {
@@ -29,6 +30,18 @@ void endAt(engine::MovieClip& clip, int frame, void (Step4_Zorbo::*then)()) {
   });
 }
 
+// The heroine's planet clips that the cockpit plays too: they go on there at
+// their last frame.
+void endHereOrInTheCockpitAt(engine::MovieClip& clip, int frame) {
+  clip.addFrameScript(frame, [&clip] {
+    clip.stop();
+    if (auto* s = planet(clip))
+      s->afterToviAction();
+    else if (auto* c = levelAt<Step5_Zorbo>(clip, 2))
+      c->afterToviAction();
+  });
+}
+
 // Stops at `frame` and sends the character holding the clip to `label`.
 void endWithParentAt(engine::MovieClip& clip, int frame, const char* label) {
   clip.addFrameScript(frame, [&clip, label] {
@@ -42,18 +55,23 @@ void endWithParentAt(engine::MovieClip& clip, int frame, const char* label) {
 }  // namespace
 
 Babystnd_Isthisyourplanet_007_743::Babystnd_Isthisyourplanet_007_743() {
-  cueAt(*this, 6, "ToviSays_isYourPlanet");
-  endAt(*this, 47, &Step4_Zorbo::afterToviAction);
+  addFrameScript(6, [this] {
+    if (auto* s = planet(*this))
+      s->playEffects("ToviSays_isYourPlanet");
+    else if (auto* c = levelAt<Step5_Zorbo>(*this, 2))
+      c->playEffects("ToviSays_isYourPlanet");
+  });
+  endHereOrInTheCockpitAt(*this, 47);
 }
 
 Babystnd_says_bye_s4_745::Babystnd_says_bye_s4_745() {
   cueAt(*this, 6, "ToviSays_bye");
-  endAt(*this, 44, &Step4_Zorbo::afterToviAction);
+  endHereOrInTheCockpitAt(*this, 44);
 }
 
 Babystnd_thanx_744::Babystnd_thanx_744() {
   cueAt(*this, 5, "ToviSays_thanku");
-  endAt(*this, 30, &Step4_Zorbo::afterToviAction);
+  endHereOrInTheCockpitAt(*this, 30);
 }
 
 Babystnd_Hand_waving_746::Babystnd_Hand_waving_746() {

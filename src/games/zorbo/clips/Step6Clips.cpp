@@ -3,6 +3,7 @@
 #include "games/common/levels/ClipCallbacks.h"
 #include "games/common/levels/SceneLookup.h"
 #include "games/zorbo/levels/Step4_Zorbo.h"
+#include "games/zorbo/levels/Step5_Zorbo.h"
 #include "games/zorbo/levels/Step6_Zorbo.h"
 
 namespace zorbo::clips {
@@ -114,18 +115,24 @@ Mc_alien_jump___clap_719::Mc_alien_jump___clap_719() {
       if (auto* s = scene(*this)) s->playEffects("alienFun");
       auto* p = common::levels::levelAt<Step4_Zorbo>(*this, kOwnerUp);
       if (p && p->laughCnt == 0) p->playEffects("alienFun");
+      if (auto* c = common::levels::levelAt<Step5_Zorbo>(*this, kOwnerUp))
+        c->playEffects("alienFun");
     });
   addFrameScript(39, [this] {
     stop();
     if (auto* s = scene(*this)) s->afterAlienExp();
-    auto* p = common::levels::levelAt<Step4_Zorbo>(*this, kOwnerUp);
-    if (!p) return;
-    if (++p->laughCnt == 2) {
-      p->laughCnt = 0;
-      p->afterAlienAction();
-    } else {
-      gotoAndPlay(2);
-    }
+    // On the planet and in the cockpit it jumps twice, then goes on.
+    const auto twice = [this](auto* owner) {
+      if (!owner) return;
+      if (++owner->laughCnt == 2) {
+        owner->laughCnt = 0;
+        owner->afterAlienAction();
+      } else {
+        gotoAndPlay(2);
+      }
+    };
+    twice(common::levels::levelAt<Step4_Zorbo>(*this, kOwnerUp));
+    twice(common::levels::levelAt<Step5_Zorbo>(*this, kOwnerUp));
   });
 }
 

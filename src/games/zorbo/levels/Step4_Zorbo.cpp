@@ -11,7 +11,7 @@ namespace {
 using SC = SoundController_Zorbo;
 
 const machinery::CueTable& cueTable() {
-  static const machinery::CueTable table = {
+  static const machinery::CueTable table = machinery::withMachineryCuesSilent({
       {"ToviSays_isYourPlanet", {SC::SOUND_TOVI_LIVE_ON_PLANET, true}},
       {"ToviSays_bye", {SC::SOUND_TOVI_BYETC, true}},
       {"ToviSays_thanku", {SC::SOUND_TOVI_THANKU_BLIX, true}},
@@ -29,17 +29,7 @@ const machinery::CueTable& cueTable() {
       {"count2", {SC::SOUND_COUNT2, true}},
       {"count1", {SC::SOUND_COUNT1, true}},
       {"spaceship_go", {SC::SOUND_SPACESHIP_GO, true}},
-      // The machinery's own cues play nothing here.
-      {"watch", {}},
-      {"tense", {}},
-      {"sobbing", {}},
-      {"stopWatch", {}},
-      {"stopTense", {}},
-      {"stopSobbing", {}},
-      {"alienTense", {}},
-      {"stopAlienTense", {}},
-      {"click", {}},
-  };
+  });
   return table;
 }
 

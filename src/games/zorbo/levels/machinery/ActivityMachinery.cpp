@@ -418,6 +418,13 @@ void ActivityMachinery::timeOut() {
 
 // --- cues ---
 
+CueTable withMachineryCuesSilent(CueTable own) {
+  for (const char* cue : {"watch", "tense", "sobbing", "stopWatch", "stopTense", "stopSobbing",
+                          "alienTense", "stopAlienTense", "click"})
+    own.emplace(cue, CueEffect{});
+  return own;
+}
+
 void ActivityMachinery::stopAllEffects() {
   if (auto* s = sounds()) s->stopAllSoundEffects();
 }

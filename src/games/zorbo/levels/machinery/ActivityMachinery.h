@@ -50,6 +50,9 @@ struct CueEffect {
   int id2 = -1;
 };
 using CueTable = std::map<std::string, CueEffect, std::less<>>;
+// `own` with the machinery's own cues (the ladders, their stoppers, the
+// click) added as playing nothing: for activities without characters' moods.
+CueTable withMachineryCuesSilent(CueTable own);
 
 class ActivityMachinery : public common::levels::LevelClock,
                           public common::levels::ScoreBar,
