@@ -73,6 +73,7 @@ const SceneRow kScenes[] = {
     {"zorbo", "Step1_Zorbo", {}},
     {"zorbo", "Step2_Zorbo", {}},
     {"zorbo", "Step7_Zorbo", {}},
+    {"zorbo", "BathRoom_Zorbo", {}},
 };
 
 std::string describe(const engine::Rectangle& r) {

@@ -141,6 +141,8 @@ tap **.@Tutorial_Zorbo.btnStart
            : Zorbo::currentStep6Level == 2 ? zorbo_play::kSurpriseRocket
            : Zorbo::currentStep6Level == 3 ? zorbo_play::kLaunch
                                            : zorbo_play::kLanding);
+    else if (current == "BathRoom_Zorbo")
+      play(zorbo_play::kBathRoom);
     else
       play("tap **.@" + current + ".testNext\ntick 1");
     if (beat.tutorialPage != 0) {
@@ -160,14 +162,15 @@ tick 1
 expect exists **.@YouWin_Zorbo
 expect sound.Zorbo.MUSIC_WIN.playing == true
 # Chapter 1: the living room's 4, 5 and 1 successes, the door's 2, none in
-# the news and the crash memory, a hundred per stand-in. Chapter 4: the hunt's
-# 8, the rocket site's 1, 0 and 1.
+# the news and the crash memory, a hundred per stand-in. Chapter 3: the
+# bath's 13 on the morning's 100. Chapter 4: the hunt's 8, the rocket site's
+# 1, 0 and 1.
 expect state.Zorbo.totalScore1 == 1300
 expect state.Zorbo.totalScore2 == 100
-expect state.Zorbo.totalScore3 == 200
+expect state.Zorbo.totalScore3 == 1400
 expect state.Zorbo.totalScore4 == 1600
-expect state.Zorbo.finalScore == 3200
-expect **.@YouWin_Zorbo.finalScore.text == "3200"
+expect state.Zorbo.finalScore == 4400
+expect **.@YouWin_Zorbo.finalScore.text == "4400"
 expect state.Zorbo.starCount == 12
 expect state.Zorbo.currentLevel == 1
 # Play-again waits for the star clip.
@@ -251,8 +254,9 @@ expect state.Zorbo.isReplayCalled == false
 expect sound.Zorbo.MUSIC_BATHROOM.playing == true
 tap **.@BedRoom_Zorbo.testNext
 tick 1
-tap **.@BathRoom_Zorbo.testNext
-tick 1
+)");
+  play(zorbo_play::kBathRoom);
+  play(R"(
 tap **.@Kitchen_Zorbo.testHome
 tick 1
 expect exists **.@Welcome_Zorbo
