@@ -74,6 +74,7 @@ const SceneRow kScenes[] = {
     {"zorbo", "Step2_Zorbo", {}},
     {"zorbo", "Step7_Zorbo", {}},
     {"zorbo", "BathRoom_Zorbo", {}},
+    {"zorbo", "LeavingRoom_Zorbo", {}},
 };
 
 std::string describe(const engine::Rectangle& r) {

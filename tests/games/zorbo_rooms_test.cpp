@@ -7,6 +7,7 @@
 
 #include "games/zorbo/Container_Zorbo.h"
 #include "games/zorbo/levels/BathRoom_Zorbo.h"
+#include "games/zorbo/levels/LeavingRoom_Zorbo.h"
 #include "zorbo_fixture.h"
 
 using zorbo::Zorbo;
@@ -132,6 +133,125 @@ until **.@BathRoom_Zorbo.hint.label == "end" within 5
   rt().ticks(60);
   EXPECT_EQ(room->m.clip("screen.alien")->currentLabel(), "tense") << "one step only";
   EXPECT_EQ(room->m.clip("tovi")->currentLabel(), "normal");
+}
+
+}  // namespace
+
+namespace {
+
+using zorbo::LeavingRoom_Zorbo;
+
+class ZorboLivingRoom : public ZorboRoom {
+ protected:
+  LeavingRoom_Zorbo* living(int score = 0, int bar = 1, int time = 0) {
+    return start<LeavingRoom_Zorbo>(8, score, bar, time);
+  }
+  std::string label(LeavingRoom_Zorbo* room, const char* path) {
+    return room->m.clip(path)->currentLabel();
+  }
+};
+
+TEST_F(ZorboLivingRoom, TheOpeningRunsOnItsTicksAndTheClockOnItsOwn360Seconds) {
+  // A carried clock and bar are not read: the room starts at 06:00.
+  auto* room = living(300, 12, 99);
+  ASSERT_TRUE(room);
+  play("expect **.@LeavingRoom_Zorbo.txtTime.text == \"06:00\"");
+  EXPECT_EQ(room->m.gameScore, 300);
+  int talk = 0, enter = 0, tut = 0;
+  for (int t = 1; t <= 140; ++t) {
+    rt().ticks(1);
+    if (!talk && label(room, "tovi") == "talk") talk = t;
+    if (!enter && label(room, "alien1") == "enterInRoom") enter = t;
+    if (!tut && label(room, "hand1") == "tutHand") tut = t;
+    if (t == 30) {
+      EXPECT_EQ(room->m.levelTime, 360);
+    }
+    if (t == 31) {
+      EXPECT_EQ(room->m.levelTime, 359) << "31 ticks a second";
+    }
+  }
+  EXPECT_EQ(talk, 10);
+  EXPECT_EQ(enter, 90);
+  EXPECT_EQ(tut, 127);
+  EXPECT_EQ(room->m.clip("gameBar")->currentFrame(), 1);
+}
+
+TEST_F(ZorboLivingRoom, BothOrdersScoreAndTheTVAnsweredMidShakeEndsTheShaking) {
+  const struct {
+    std::string script;
+    int score;
+    int bar;
+  } orders[] = {{zorbo_play::kLivingRoomVideoGameFirst, 600, 19},
+                {zorbo_play::kLivingRoomTVFirst, 700, 22}};
+  // The icon's tap is the last success of either order.
+  for (const auto& order : orders) {
+    auto* room = living();
+    ASSERT_TRUE(room);
+    play(order.script);
+    play("until **.@LeavingRoom_Zorbo.alien2.label == \"sleeping\" within 100");
+    EXPECT_EQ(room->m.gameScore, order.score - 100);
+    // No shake once answered; the TV, switched on by the alien, stays on.
+    for (int t = 0; t < 100; ++t) {
+      rt().ticks(1);
+      ASSERT_NE(label(room, "videoGame"), "shake") << order.score;
+    }
+    EXPECT_EQ(room->m.clip("TV")->currentFrame(), 2) << order.score;
+    EXPECT_FALSE(room->isRandom);
+    play(zorbo_play::kLivingRoomToTheNight);
+    EXPECT_EQ(Zorbo::commonGameScore, order.score);
+    EXPECT_EQ(Zorbo::commonBar, order.bar);
+  }
+}
+
+TEST_F(ZorboLivingRoom, TheChairBubbleOpensAfter30TicksAndTheAlienTensesOnce) {
+  auto* room = living();
+  ASSERT_TRUE(room);
+  const std::string script = zorbo_play::kLivingRoomVideoGameFirst;
+  play(script.substr(0, script.find("until **.@LeavingRoom_Zorbo.hint.hint.label")));
+  // The chair drop asked for the remote 5 ticks later; the bubble opens 30
+  // ticks after that and rests at "end" a tick after.
+  rt().ticks(5);
+  ASSERT_EQ(room->m.clip("hint.hint")->currentLabel(), "remote");
+  rt().ticks(29);
+  EXPECT_FALSE(room->m.find("hint")->visible());
+  rt().ticks(1);
+  EXPECT_TRUE(room->m.find("hint")->visible());
+  EXPECT_NE(label(room, "hint"), "end");
+  rt().ticks(1);
+  EXPECT_EQ(label(room, "hint"), "end");
+  // 130 ticks after it opened, with the request still open.
+  rt().ticks(128);
+  EXPECT_EQ(label(room, "alien2"), "normalSit");
+  rt().ticks(1);
+  EXPECT_EQ(label(room, "alien2"), "tenseSit");
+  play("expect sound.Zorbo.SOUND_ALIEN_TENSE.playing == true");
+  rt().ticks(200);
+  EXPECT_EQ(label(room, "alien2"), "tenseSit") << "one step only";
+}
+
+TEST_F(ZorboLivingRoom, TheHandOverCarriesScoreBarAndClockToTheNight) {
+  auto* room = living();
+  ASSERT_TRUE(room);
+  play(zorbo_play::kLivingRoomVideoGameFirst);
+  play("until **.@LeavingRoom_Zorbo.btnCircle.label == \"end\" within 400");
+  room->m.gameScore = 500;
+  room->m.levelTime = 123;
+  room->m.tempTime = 0;
+  play("tap **.@LeavingRoom_Zorbo.hitCircle\nuntil exists **.@BedRoom_Zorbo within 20");
+  EXPECT_EQ(Zorbo::commonGameScore, 600);
+  EXPECT_EQ(Zorbo::commonBar, 19);
+  EXPECT_EQ(Zorbo::commonTime, 123);
+  EXPECT_EQ(Zorbo::currentBedroomLevel, 2);
+}
+
+TEST_F(ZorboLivingRoom, IdleTheClockRunsOutAndStoresTheScore) {
+  Zorbo::totalScore2 = 0;
+  ASSERT_TRUE(living(400));
+  rt().ticks(360 * 31 - 1);
+  ASSERT_TRUE(root->container);
+  rt().ticks(1);
+  play("expect exists **.@YouLose_Zorbo");
+  EXPECT_EQ(Zorbo::totalScore2, 400);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "games/zorbo/clips/rooms/BathRoomClips.h"
+#include "games/zorbo/clips/rooms/RoomClipSteps.h"
 
 #include <string>
 #include <string_view>
@@ -19,18 +20,15 @@ BathRoom_Zorbo* bath(engine::MovieClip& clip, int up) {
   return levelAt<BathRoom_Zorbo>(clip, up);
 }
 
+constexpr std::string_view kBath[] = {"BathRoom_Zorbo"};
+
 void cueAt(engine::MovieClip& clip, int frame, int up, const char* cue) {
-  clip.addFrameScript(frame, [&clip, up, cue] {
-    if (auto* b = bath(clip, up)) b->playEffects(cue);
-  });
+  roomCueAt(clip, frame, up, kBath, cue);
 }
 
 // At `frame` the clip stops and tells the bathroom `up` parents above.
 void endAt(engine::MovieClip& clip, int frame, int up, const char* callback) {
-  clip.addFrameScript(frame, [&clip, up, callback] {
-    clip.stop();
-    if (auto* b = bath(clip, up)) b->callLevel(callback);
-  });
+  roomEndAt(clip, frame, up, kBath, callback);
 }
 
 // At `frame` the clip stops and tells the first owner of `owners` (each
