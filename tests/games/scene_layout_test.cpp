@@ -88,6 +88,8 @@ const SceneRow kScenes[] = {
     {"crumpla", "Step2_Crumpla", {}},
     {"haybell", "Step2_Haybell", {}},
     {"haybell", "Step3_Haybell", {}},
+    {"zorbo", "BathRoom_Zorbo", {}},
+    {"zorbo", "LeavingRoom_Zorbo", {}},
 };
 
 std::string describe(const engine::Rectangle& r) {

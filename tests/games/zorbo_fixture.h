@@ -184,4 +184,108 @@ inline constexpr const char* kFlightHome = R"(
 until exists **.@Step6_Zorbo within 400
 )";
 
+// Level 8, the living room, both ways up to the bedroom icon: the video game
+// answered first (6 successes) or the TV (7), then the icon's tap.
+inline constexpr const char* kLivingRoomToTheShake = R"(
+until **.@LeavingRoom_Zorbo.hand1.label == "tutHand" within 200
+tap **.@LeavingRoom_Zorbo.hitStroke
+until **.@LeavingRoom_Zorbo.videoGame.label == "shake" within 100
+)";
+inline constexpr const char* kLivingRoomChair = R"(
+until **.@LeavingRoom_Zorbo.hand1.label == "toAlien1_LR" within 40
+tap **.@LeavingRoom_Zorbo.hitAlien1
+tap **.@LeavingRoom_Zorbo.hitChair
+until **.@LeavingRoom_Zorbo.hint.hint.label == "remote" within 20
+until **.@LeavingRoom_Zorbo.hint.label == "end" within 40
+tap **.@LeavingRoom_Zorbo.remote
+tap **.@LeavingRoom_Zorbo.hitChair
+until **.@LeavingRoom_Zorbo.hint.hint.label == "juice" within 400
+until **.@LeavingRoom_Zorbo.hint.label == "end" within 40
+tap **.@LeavingRoom_Zorbo.juice
+tap **.@LeavingRoom_Zorbo.hitChair
+)";
+inline const std::string kLivingRoomVideoGameFirst = std::string(kLivingRoomToTheShake) + R"(
+until **.@LeavingRoom_Zorbo.videoGame.frame == 1 within 20
+tap **.@LeavingRoom_Zorbo.videoGame
+tap **.@LeavingRoom_Zorbo.hitAlien1
+)" + kLivingRoomChair;
+inline const std::string kLivingRoomTVFirst = std::string(kLivingRoomToTheShake) + R"(
+tap **.@LeavingRoom_Zorbo.hitTV
+)" + kLivingRoomChair + R"(
+until **.@LeavingRoom_Zorbo.hint.hint.label == "videoGame" within 400
+until **.@LeavingRoom_Zorbo.hint.label == "end" within 40
+tap **.@LeavingRoom_Zorbo.videoGame
+tap **.@LeavingRoom_Zorbo.hitChair
+)";
+inline constexpr const char* kLivingRoomToTheNight = R"(
+until **.@LeavingRoom_Zorbo.btnCircle.label == "end" within 400
+tap **.@LeavingRoom_Zorbo.hitCircle
+until exists **.@BedRoom_Zorbo within 20
+)";
+inline const std::string kLivingRoom =
+    std::string(kLivingRoomVideoGameFirst) + kLivingRoomToTheNight;
+
+// Level 11, the bath, in three legs around its two rubs: up to the soap's
+// rub (7 successes), from the soap's 20 moves over the alien to the towel's
+// rub, and from the towel's 9 moves over the drips to the kitchen.
+inline constexpr const char* kBathToTheSoap = R"(
+until **.@BathRoom_Zorbo.hand1.label == "pickAlien_BT" within 60
+tap **.@BathRoom_Zorbo.hitAlien2
+tap **.@BathRoom_Zorbo.hitAlien
+until **.@BathRoom_Zorbo.hint.hint.label == "brush" within 400
+until **.@BathRoom_Zorbo.hint.label == "end" within 5
+tap **.@BathRoom_Zorbo.hitBrush
+tap **.@BathRoom_Zorbo.hitAlien
+until **.@BathRoom_Zorbo.hint.hint.label == "teeth" within 400
+until **.@BathRoom_Zorbo.hint.label == "end" within 5
+tap **.@BathRoom_Zorbo.hitTeeth
+tap **.@BathRoom_Zorbo.hitAlien
+until **.@BathRoom_Zorbo.hand1.label == "clickShower_bt" within 400
+tap **.@BathRoom_Zorbo.hitShower
+until **.@BathRoom_Zorbo.hand1.label == "clickShower_bt" within 400
+tap **.@BathRoom_Zorbo.hitShower
+until **.@BathRoom_Zorbo.hint.hint.label == "liquid" within 400
+until **.@BathRoom_Zorbo.hint.label == "end" within 5
+tap **.@BathRoom_Zorbo.hitLiquid
+tap **.@BathRoom_Zorbo.hitTub
+until **.@BathRoom_Zorbo.hint.hint.label == "soap" within 400
+until **.@BathRoom_Zorbo.hint.label == "end" within 5
+tap **.@BathRoom_Zorbo.hitSoap
+until **.@BathRoom_Zorbo.hint.hint.label == "rubAlien" within 20
+until **.@BathRoom_Zorbo.hint.label == "end" within 5
+)";
+inline constexpr const char* kBathToTheTowel = R"(
+until **.@BathRoom_Zorbo.hint.hint.label == "brush" within 400
+until **.@BathRoom_Zorbo.hint.label == "end" within 5
+tap **.@BathRoom_Zorbo.hitBrush
+tap **.@BathRoom_Zorbo.hitAlien
+until **.@BathRoom_Zorbo.hand1.label == "clickFoam_BT" within 400
+tap **.@BathRoom_Zorbo.hitAlien
+until **.@BathRoom_Zorbo.hand1.label == "clickShower_bt" within 400
+tap **.@BathRoom_Zorbo.hitShower
+until **.@BathRoom_Zorbo.hand1.label == "clickShower_bt" within 400
+tap **.@BathRoom_Zorbo.hitShower
+until **.@BathRoom_Zorbo.hint.hint.label == "alien" within 400
+until **.@BathRoom_Zorbo.hint.label == "end" within 5
+tap **.@BathRoom_Zorbo.hitAlien
+tap **.@BathRoom_Zorbo.hitAlien1
+until **.@BathRoom_Zorbo.hint.hint.label == "towel" within 400
+until **.@BathRoom_Zorbo.hint.label == "end" within 5
+tap **.@BathRoom_Zorbo.towel
+until **.@BathRoom_Zorbo.hint.hint.label == "rubTowel" within 20
+until **.@BathRoom_Zorbo.hint.label == "end" within 5
+)";
+inline constexpr const char* kBathToTheKitchen = R"(
+until **.@BathRoom_Zorbo.btnCircle.label == "end" within 400
+tap **.@BathRoom_Zorbo.hitCircle
+until exists **.@Kitchen_Zorbo within 20
+)";
+inline std::string rubs(const char* path, int moves) {
+  std::string script;
+  for (int i = 0; i < moves; ++i) script += std::string("move **.@BathRoom_Zorbo.") + path + "\n";
+  return script;
+}
+inline const std::string kBathRoom = std::string(kBathToTheSoap) + rubs("hitAlien", 20) +
+                                     kBathToTheTowel + rubs("waterDrop", 9) + kBathToTheKitchen;
+
 }  // namespace zorbo_play

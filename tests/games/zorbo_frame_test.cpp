@@ -77,7 +77,7 @@ TEST_F(ZorboGame, ContainerCreatesTheLevelClassOfEachLevelNumber) {
 }
 
 TEST_F(ZorboGame, TeardownStopsEveryClipAndDiscardsTheLevelThatEndsItself) {
-  Zorbo::currentLevel = 8;
+  Zorbo::currentLevel = 10;
   root->startGame();
   play("tick 5");
   ASSERT_TRUE(root->container);
@@ -87,7 +87,7 @@ TEST_F(ZorboGame, TeardownStopsEveryClipAndDiscardsTheLevelThatEndsItself) {
   ASSERT_TRUE(spinner);
   EXPECT_TRUE(spinner->isPlaying());
   // The level ends itself from inside its own pointer handler.
-  play("tap **.@LeavingRoom_Zorbo.testLose");
+  play("tap **.@Kitchen_Zorbo.testLose");
   EXPECT_FALSE(root->container);
   EXPECT_TRUE(container.expired());
   EXPECT_TRUE(level.expired());
@@ -146,6 +146,10 @@ tap **.@Tutorial_Zorbo.btnStart
            : Zorbo::currentStep6Level == 2 ? zorbo_play::kSurpriseRocket
            : Zorbo::currentStep6Level == 3 ? zorbo_play::kLaunch
                                            : zorbo_play::kLanding);
+    else if (current == "LeavingRoom_Zorbo")
+      play(zorbo_play::kLivingRoom);
+    else if (current == "BathRoom_Zorbo")
+      play(zorbo_play::kBathRoom);
     else
       play("tap **.@" + current + ".testNext\ntick 1");
     if (beat.tutorialPage != 0) {
@@ -165,14 +169,16 @@ tick 1
 expect exists **.@YouWin_Zorbo
 expect sound.Zorbo.MUSIC_WIN.playing == true
 # Chapter 1: the living room's 4, 5 and 1 successes, the door's 2, none in
-# the news and the crash memory, a hundred per stand-in. Chapter 4: the hunt's
-# 8, the rocket site's 1, 0 and 1, the planet's 2, the cockpit's 3, 13, 0 and 0.
+# the news and the crash memory, a hundred per stand-in. Chapter 2: the
+# living room's 6 (the video game first). Chapter 3: the bath's 13 on the
+# morning's 100. Chapter 4: the hunt's 8, the rocket site's 1, 0 and 1, the
+# planet's 2, the cockpit's 3, 13, 0 and 0.
 expect state.Zorbo.totalScore1 == 1300
-expect state.Zorbo.totalScore2 == 100
-expect state.Zorbo.totalScore3 == 200
+expect state.Zorbo.totalScore2 == 600
+expect state.Zorbo.totalScore3 == 1400
 expect state.Zorbo.totalScore4 == 2800
-expect state.Zorbo.finalScore == 4400
-expect **.@YouWin_Zorbo.finalScore.text == "4400"
+expect state.Zorbo.finalScore == 6100
+expect **.@YouWin_Zorbo.finalScore.text == "6100"
 expect state.Zorbo.starCount == 12
 expect state.Zorbo.currentLevel == 1
 # Play-again waits for the star clip.
@@ -256,8 +262,9 @@ expect state.Zorbo.isReplayCalled == false
 expect sound.Zorbo.MUSIC_BATHROOM.playing == true
 tap **.@BedRoom_Zorbo.testNext
 tick 1
-tap **.@BathRoom_Zorbo.testNext
-tick 1
+)");
+  play(zorbo_play::kBathRoom);
+  play(R"(
 tap **.@Kitchen_Zorbo.testHome
 tick 1
 expect exists **.@Welcome_Zorbo
@@ -317,13 +324,13 @@ TEST_F(ZorboGame, ResumeKeepsTheTelevisionLowAndTheSwitchesOff) {
   root->startGame();
   Zorbo::isTV = true;
   play(R"(
-tap **.@LeavingRoom_Zorbo.testPause
+tap **.@LeavingRoom_Zorbo.btnPause
 tap **.@PauseScreen_Zorbo.soundBnEffects.s3
 expect state.Zorbo.soundOff == true
 tap **.@PauseScreen_Zorbo.btnPlay
 expect sound.Zorbo.MUSIC_LIVINGROOM.volume == 0.05
 expect sound.Zorbo.SOUND_CLICK.volume == 0
-tap **.@LeavingRoom_Zorbo.testPause
+tap **.@LeavingRoom_Zorbo.btnPause
 tap **.@PauseScreen_Zorbo.soundBn.s1
 tap **.@PauseScreen_Zorbo.btnPlay
 expect sound.Zorbo.MUSIC_LIVINGROOM.volume == 0

@@ -9,6 +9,8 @@
 #include "games/zorbo/clips/Step6Clips.h"
 #include "games/zorbo/clips/Step7Clips.h"
 #include "games/zorbo/clips/WidgetClips.h"
+#include "games/zorbo/clips/rooms/BathRoomClips.h"
+#include "games/zorbo/clips/rooms/LivingRoomClips.h"
 #include "games/zorbo/levels/BathRoom_Zorbo.h"
 #include "games/zorbo/levels/BedRoom_Zorbo.h"
 #include "games/zorbo/levels/Kitchen_Zorbo.h"
@@ -67,9 +69,11 @@ void registerModule(engine::ModuleRegistrar& r) {
   r.registerClass<Step7_Zorbo>("Step7_Zorbo");
   clips::registerStep7Clips(r);
   r.registerClass<LeavingRoom_Zorbo>("LeavingRoom_Zorbo");
+  clips::registerLivingRoomClips(r);
   r.registerClass<BedRoom_Zorbo>("BedRoom_Zorbo");
   r.registerClass<Kitchen_Zorbo>("Kitchen_Zorbo");
   r.registerClass<BathRoom_Zorbo>("BathRoom_Zorbo");
+  clips::registerBathRoomClips(r);
   registerSoundClasses(r);
   r.setRootClass("Zorbo");
 }

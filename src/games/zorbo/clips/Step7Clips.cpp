@@ -6,6 +6,7 @@
 #include "games/common/levels/SceneLookup.h"
 #include "games/zorbo/levels/Step6_Zorbo.h"
 #include "games/zorbo/levels/Step7_Zorbo.h"
+#include "games/zorbo/levels/machinery/ActivityHost.h"
 
 namespace zorbo::clips {
 
@@ -32,11 +33,14 @@ void expression(engine::MovieClip& clip, int last) {
   });
 }
 
-// The speech dialog: the cue of its text, then the heroine back at rest. (Its
-// living-room branch comes with the living room.)
+// The speech dialog: the cue of its text, then the heroine back at rest. The
+// living room's sleepy dialog sits three up and tells the room at its end.
+constexpr std::string_view kLivingRoom[] = {"LeavingRoom_Zorbo"};
+
 void dialog(engine::MovieClip& clip, int last) {
   stopAt(clip, 1);
   clip.addFrameScript(3, [&clip] {
+    if (auto* room = machinery::ownerAt(clip, 3, kLivingRoom)) room->playEffects("feelingSleepy");
     if (auto* s = hunt(clip, 2)) {
       const auto* txt = common::levels::clipAt(clip, "txt");
       const std::string label = txt ? txt->currentLabel() : "";
@@ -51,6 +55,7 @@ void dialog(engine::MovieClip& clip, int last) {
   });
   clip.addFrameScript(last, [&clip] {
     clip.stop();
+    if (auto* room = machinery::ownerAt(clip, 3, kLivingRoom)) room->callLevel("afterPopupGoOff");
     if (!hunt(clip, 2)) return;
     if (auto* heroine = clip.parent() ? clip.parent()->asMovieClip() : nullptr)
       heroine->gotoAndStop("normal77");

@@ -1,13 +1,73 @@
 #pragma once
 
-#include "games/zorbo/levels/StandInScene_Zorbo.h"
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "games/zorbo/Step_Zorbo.h"
+#include "games/zorbo/levels/machinery/ActivityHost.h"
+#include "games/zorbo/levels/machinery/ActivityMachinery.h"
 
 namespace zorbo {
 
-// Level 8 of the story; a stand-in scene for now.
-class LeavingRoom_Zorbo : public StandInScene_Zorbo {
+// Level 8 of the story: the living room. The heroine leaves the alien in the
+// player's care; it is stroked, answered by the shaking video game or the
+// TV, carried to the chair, given the remote, the juice and the video game,
+// falls asleep, and the bedroom icon hands the story to the night.
+class LeavingRoom_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
  public:
-  LeavingRoom_Zorbo() : StandInScene_Zorbo(8) {}
+  LeavingRoom_Zorbo();
+
+  void init() override;
+  void onDown(engine::MouseEvent& e) override;
+  void onEnter(engine::Event& e) override;
+
+  void playEffects(const std::string& cue) override;
+  bool callLevel(const std::string& method) override;
+  int* counter(std::string_view name) override;
+
+  // --- callbacks of the room's clips ---
+  void afterToviTalk();
+  void afterEntreInRoom();
+  void afterHello();
+  void afterStroke();
+  void stopShaking();
+  void afterTVOn();
+  void afterRemoteActivity();
+  void afterEnjoy();
+  void afterDrinkJuice();
+  void callCircleDialog();
+  void afterPopupGoOff();
+  void quitPopup();
+  void actHint();
+  void circleGoOff();
+
+  void nextActivity();
+
+  machinery::ActivityMachinery m;
+  std::string currentTxt;
+  bool isPopup = false;
+  bool _nowGo = false;
+  bool firstStroke = false;
+  bool canAct = false;
+  bool isRandom = false;
+  // Set once the shaking has been answered (the video game taken or the TV
+  // tapped): a shake that ends after it no longer restarts the shaking.
+  bool answered = false;
+  std::vector<engine::MovieClip*> randomArray;
+  bool videoGameActivity = false;
+  int glowCnt = 0;
+
+ private:
+  void randomStep();
+  void shake();
+  bool drop(const std::string& name);
+  bool tapActivity(const std::string& name);
+  void pick(const std::string& name);
+  void takesTaps(std::string_view path, bool on);
+  void hint(const std::string& label, double x, double y);
+  void ladder();
+  bool label(std::string_view path, std::string_view value) const;
 };
 
 }  // namespace zorbo

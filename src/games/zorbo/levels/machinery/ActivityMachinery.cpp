@@ -99,10 +99,11 @@ void ActivityMachinery::init() {
   levelTime = values_.clockLength;
   gameScore = Zorbo::commonGameScore;
   if (auto* field = text("scoreText")) field->setText(std::to_string(gameScore));
-  if (auto* bar = clip("gameBar")) bar->gotoAndStop(std::max(1, Zorbo::commonBar));
+  if (auto* bar = clip("gameBar"); bar && values_.carriedBar)
+    bar->gotoAndStop(std::max(1, Zorbo::commonBar));
   Zorbo::levelup = false;
   Zorbo::babyHappy = false;
-  if (Zorbo::commonTime != 0) levelTime = Zorbo::commonTime;
+  if (Zorbo::commonTime != 0 && values_.carriedClock) levelTime = Zorbo::commonTime;
   getGameTime(levelTime);
   initTweens(
       [this] {
@@ -378,6 +379,8 @@ int ActivityMachinery::calculateStar() {
 }
 
 int ActivityMachinery::chapter() const {
+  if (hooks_.chapter)
+    if (const int own = hooks_.chapter(); own > 0) return own;
   const int sub = hooks_.subLevel ? hooks_.subLevel() : 1;
   return sub == 1 ? values_.chapterOfFirst : values_.chapterOfOthers;
 }

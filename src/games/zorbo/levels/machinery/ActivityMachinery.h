@@ -73,6 +73,9 @@ class ActivityMachinery : public common::levels::LevelClock,
     // The end of the x tween, where the scene moves things of its own
     // (a found part onto its place); by default a copy settles at its home.
     std::function<void()> motionFinished;
+    // The chapter whose total the activity writes, when the row's two
+    // numbers do not say it (the bedroom's three scenes); 0: by the row.
+    std::function<int()> chapter;
   };
 
   ActivityMachinery(engine::MovieClip& activity, const ActivityValues& values);

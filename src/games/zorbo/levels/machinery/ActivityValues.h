@@ -18,6 +18,8 @@ struct ActivityValues : common::levels::LevelValues {
   bool levelUpPanel = false;   // some sub-level ends in the level-up panel
   int chapterOfFirst = 1;      // the chapter total written in sub-level 1
   int chapterOfOthers = 1;     // ... and in the other sub-levels
+  bool carriedClock = true;    // init takes the carried clock when it is not 0
+  bool carriedBar = true;      // init sends the bar to the carried frame
 };
 
 // clang-format off
@@ -32,11 +34,21 @@ inline constexpr ActivityValues kActivities[] = {
   {{360,  25,     0,    2,     0,     {},           0,   0},    "Step7_Zorbo",     2,  false, false,    0.1,  false,  1,  4},
   {{3600, 25,     0,    2,     25,    {},           0,   0},    "BathRoom_Zorbo",  2,  true,  true,     0.4,  false,  3,  3},
 };
+// The care rooms: the living room keeps only the carried score, the bedroom
+// fills its bar over a window (one frame every third tick of it).
+//  clock ticks/s first bubble ladder {window step} cost bonus  class              bar bubble wrongStep tween levelUp ch1 chN clock  bar
+inline constexpr ActivityValues kCareRooms[] = {
+  {{360,  31,     0,    30,    130,   {},           0,   0},    "LeavingRoom_Zorbo", 3, true,  false,    0.4,  false,  2,  2,  false, false},
+  {{360,  31,     0,    2,     130,   {20, 3},      0,   15},   "BedRoom_Zorbo",   0,  true,  false,    0.4,  true,   2,  2,  true,  true},
+  {{3600, 25,     0,    2,     50,    {},           0,   20},   "Kitchen_Zorbo",   2,  true,  false,    0.4,  true,   3,  3,  true,  true},
+};
 // clang-format on
 
 // The row of a class by name; the first row when the name has none.
 constexpr const ActivityValues& activityValues(std::string_view className) {
   for (const ActivityValues& row : kActivities)
+    if (row.className == className) return row;
+  for (const ActivityValues& row : kCareRooms)
     if (row.className == className) return row;
   return kActivities[0];
 }
