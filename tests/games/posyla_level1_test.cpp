@@ -282,6 +282,28 @@ TEST_F(PosylaLevel1, CuesAreSilentOnceTheLevelHasEnded) {
 
 // A clip acts on its level only when that is level 1: outside one it stops
 // and calls nothing; a counting clip started past its bound never calls.
+// The child thinks on the chair in three clips, each label holding the next,
+// and only the last one hands the level its next request.
+TEST_F(PosylaLevel1, TheThinkingOnTheChairRunsItsThreeClipsBeforeTheNextRequest) {
+  startLevel();
+  Step1_Posyla& l = *level();
+  clip("baby1")->gotoAndStop("thinkAnim");
+  const struct {
+    int ticks;
+    const char* label;
+  } steps[] = {{73, "thinkAnim"}, {1, "lookCupboard"}, {22, "lookCupboard"}, {1, "yesAnim"}};
+  int at = 0;
+  for (const auto& s : steps) {
+    rt_.ticks(s.ticks);
+    at += s.ticks;
+    EXPECT_EQ(clip("baby1")->currentLabel(), s.label) << "tick " << at;
+    EXPECT_TRUE(l.arr3.empty()) << "tick " << at;
+  }
+  play("until **.@Step1_Posyla.baby1.label == \"normal\" within 30\n");
+  EXPECT_EQ(clip("baby1")->currentLabel(), "normal");
+  EXPECT_EQ(l.arr3.size(), 1u) << "one of the two home orders is asked, the other waits";
+}
+
 TEST_F(PosylaLevel1, ClipsActOnlyOnTheirOwnLevel) {
   startLevel();
   Step1_Posyla& l = *level();

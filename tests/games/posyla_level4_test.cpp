@@ -18,6 +18,11 @@ namespace {
 
 using posyla::Posyla;
 using posyla::Step4_Posyla;
+using SC = posyla::SoundController_Posyla;
+
+bool sounding(int id) {
+  return Posyla::soundController->sounds[static_cast<std::size_t>(id)]->_channel != nullptr;
+}
 
 class PosylaLevel4 : public frame_test::GameFrame<frame_test::PosylaTable> {
  protected:
@@ -172,6 +177,48 @@ TEST_F(PosylaLevel4, PauseHidesTheHandAndIsRefusedWhileCarrying) {
   rt_.ticks(50);
   EXPECT_EQ(l.levelTime, seconds);
   EXPECT_EQ(l.tempTime, tempTime);
+}
+
+// The family's rigs stop a laugh as they enter some frames: each its own,
+// but granny at the table stops dad's on her frame 9.
+TEST_F(PosylaLevel4, TheFamilysRigsStopTheirLaughsOnTheirFrames) {
+  startLevel();
+  const struct {
+    const char* rig;
+    int frame;
+    int stopped;
+    int kept;
+  } rows[] = {
+      {"standgranny", 1, SC::SOUND_GRANNYLAUGH, SC::SOUND_DADLAUGH},
+      {"tablegranny", 1, SC::SOUND_GRANNYLAUGH, SC::SOUND_DADLAUGH},
+      {"tablegranny", 9, SC::SOUND_DADLAUGH, SC::SOUND_GRANNYLAUGH},
+      {"doordad", 1, SC::SOUND_DADLAUGH, SC::SOUND_MOMLAUGH},
+      {"tablemom", 1, SC::SOUND_MOMLAUGH, SC::SOUND_DADLAUGH},
+      {"tablemom", 6, SC::SOUND_MOMLAUGH, SC::SOUND_GRANNYLAUGH},
+  };
+  for (const auto& r : rows) {
+    clip(r.rig)->gotoAndStop(2);
+    Posyla::soundController->playSound(r.stopped);
+    Posyla::soundController->playSound(r.kept);
+    clip(r.rig)->gotoAndStop(r.frame);
+    EXPECT_FALSE(sounding(r.stopped)) << r.rig << " frame " << r.frame;
+    EXPECT_TRUE(sounding(r.kept)) << r.rig << " frame " << r.frame;
+    EXPECT_EQ(clip(r.rig)->currentFrame(), r.frame);
+  }
+}
+
+// The child's wish at the table: she talks, falls silent and turns to the
+// baby brother while dad's wish goes on.
+TEST_F(PosylaLevel4, TheChildsWishAtTheTableEndsLookingAtTheBabyBrother) {
+  startLevel();
+  clip("tabletovi")->gotoAndStop("talk");
+  rt_.ticks(3);
+  EXPECT_TRUE(sounding(SC::SOUND_TOVITALK)) << "frame 4";
+  rt_.ticks(27);
+  EXPECT_EQ(clip("tabletovi")->currentLabel(), "talk");
+  EXPECT_FALSE(sounding(SC::SOUND_TOVITALK)) << "frame 29";
+  rt_.ticks(1);
+  EXPECT_EQ(clip("tabletovi")->currentLabel(), "looknillo") << "frame 32";
 }
 
 }  // namespace

@@ -91,6 +91,9 @@ class ScriptedClip : public engine::MovieClip {
       case Act::Children:
         setMouseChildren(act.n == 1);
         break;
+      case Act::Pointer:
+        setMouseEnabled(act.n == 1);
+        break;
       case Act::ResetCount:
         if (level) level->loopCnt = 0;
         break;

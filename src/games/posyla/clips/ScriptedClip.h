@@ -28,6 +28,7 @@ struct Act {
     AtCount,      // when loopCnt equals `n` (not counted again), the acts of `then` run
     ResetCount,   // loopCnt = 0
     Children,     // taps reach the clip's parts (n == 1) or only the clip (n == 0)
+    Pointer,      // the clip takes taps (n == 1) or none (n == 0)
   };
   Kind kind;
   std::string text;
@@ -102,6 +103,9 @@ inline Act atCount(int bound, std::vector<Act> then) {
 }
 inline Act children(bool on) {
   return {Act::Children, "", on ? 1 : 0};
+}
+inline Act pointer(bool on) {
+  return {Act::Pointer, "", on ? 1 : 0};
 }
 inline Act resetCount() {
   return {Act::ResetCount, ""};

@@ -172,6 +172,9 @@ void Step4_Posyla::setInitState() {
   show("ohint", false);
   dadAsk = true;
   showOHint("h_ballon");
+  // The first demand is already on show when the level starts: the bubble
+  // goes straight to its "end", whose action points the hand at the balloon.
+  if (auto* b = clip("ohint")) b->gotoAndStop("end");
   to("lightpatch", "pinklight");
   toFrame("wish", 2);
   toFrame("tablelight", 2);

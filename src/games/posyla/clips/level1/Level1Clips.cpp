@@ -111,6 +111,7 @@ std::vector<ClipScript> level1Scripts() {
       // Props that act only on themselves.
       {"alldress_484", 0, {{1, {stop()}}, {2, {stop(), children(false)}}}},
       {"dadstandinginmall_458", 0, {{1, {stop(), children(false)}}}},
+      {"dfgdfgfhfghfghgjh_417", 0, {{1, {stop(), children(false)}}}},
       {"tovioncrib_291",
        3,
        {{20,

@@ -75,6 +75,14 @@ std::vector<ClipScript> level2Scripts() {
       {"pan1copy_751", 2, {{25, {call("pourBatterDone")}}}},
       // Props that act only on themselves.
       {"frizqq_575", 0, {{1, {stop(), children(false)}}, {2, {stop(), children(true)}}}},
+      {"Mc_Applecrumblebowl_723", 0, {{1, {stop(), children(false)}}}},
+      {"Mc_Stockpot_745", 0, {{1, {children(false), stop()}}, {6, {stop(), pointer(false)}}}},
+      {"Symbol17jkjkjkjkljkl_593",
+       0,
+       {{1, {stop(), children(false), pointer(true)}}, {2, {stop(), pointer(false)}}}},
+      {"bowlwithstrawberryfrosting_581",
+       0,
+       {{1, {stop(), children(false)}}, {2, {stop(), pointer(false)}}}},
   };
 }
 }  // namespace

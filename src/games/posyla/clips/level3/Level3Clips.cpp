@@ -56,9 +56,13 @@ std::vector<ClipScript> level3Scripts() {
       {"hintanimationste03_985", 1, {{1, {stop()}}, {3, {stop(), call("actHint")}}}},
       {"hintanimationste03copy2_991", 1, {{1, {stop()}}, {3, {stop(), call("actHint1")}}}},
       // Props that act only on themselves.
-      {"PLATE_804", 0, {{1, {stop(), children(false)}}, {2, {stop()}}}},
-      {"Symbol132copy_984", 0, {{1, {stop(), children(false)}}}},
-      {"Symbol1yikyjhkjhkjhk_807", 0, {{1, {stop(), children(false)}}, {5, {stop()}}}},
+      {"PLATE_804",
+       0,
+       {{1, {stop(), pointer(true), children(false)}}, {2, {stop(), pointer(false)}}}},
+      {"Symbol132copy_984", 0, {{1, {stop(), pointer(false), children(false)}}}},
+      {"Symbol1yikyjhkjhkjhk_807",
+       0,
+       {{1, {stop(), children(false), pointer(true)}}, {5, {stop(), pointer(false)}}}},
   };
 }
 }  // namespace

@@ -390,6 +390,40 @@ std::vector<Script4> level4Scripts() {
                    }
                    c.rigTo("laugh");
                  }}}});
+  // The family's rigs built from these stop their own laughs.
+  s.push_back({"Grannyneardoormain_1029", 0, {{1, [](Clip4& c, Step4_Posyla*) {
+                                                 c.stop();
+                                                 stopSounds({SC::SOUND_GRANNYLAUGH});
+                                               }}}});
+  s.push_back({"GrannyANIMATIN_1108",
+               0,
+               {{1,
+                 [](Clip4& c, Step4_Posyla*) {
+                   c.stop();
+                   stopSounds({SC::SOUND_GRANNYLAUGH});
+                 }},
+                {9, [](Clip4&, Step4_Posyla*) { stopSounds({SC::SOUND_DADLAUGH}); }}}});
+  s.push_back({"dadstandingneardoor_1022", 0, {{1, [](Clip4& c, Step4_Posyla*) {
+                                                  c.stop();
+                                                  stopSounds({SC::SOUND_DADLAUGH});
+                                                }}}});
+  s.push_back({"momcopy_1040",
+               0,
+               {{1,
+                 [](Clip4& c, Step4_Posyla*) {
+                   c.stop();
+                   stopSounds({SC::SOUND_MOMLAUGH});
+                 }},
+                {6, [](Clip4&, Step4_Posyla*) { stopSounds({SC::SOUND_MOMLAUGH}); }}}});
+  // The child's wish at the table, ending with a look at the baby brother.
+  s.push_back({"Babynormallooksayhappyposyla_933",
+               2,
+               {{4, [](Clip4&, Step4_Posyla* l) { cues(l, {"talk"}); }},
+                {29, [](Clip4&, Step4_Posyla*) { stopSounds({SC::SOUND_TOVITALK}); }},
+                {32, [](Clip4& c, Step4_Posyla*) {
+                   c.stop();
+                   c.rigTo("looknillo");
+                 }}}});
   // The wish text: it rests at frame 1 and at the end of its "goback".
   s.push_back({"WishText_Posyla", 0, {{1, [](Clip4& c, Step4_Posyla*) { c.stop(); }}}});
   // Props that act only on themselves.
@@ -423,6 +457,12 @@ std::vector<Script4> level4Scripts() {
                    c.stop();
                    c.setMouseEnabled(false);
                  }}}});
+  s.push_back({"Symbol132_1092",
+               0,
+               {{1, [](Clip4& c, Step4_Posyla*) { c.stop(); }}, {3, [](Clip4& c, Step4_Posyla*) {
+                                                                   c.stop();
+                                                                   c.setMouseEnabled(false);
+                                                                 }}}});
   return s;
 }
 
