@@ -26,12 +26,14 @@ using crumpla::machinery::LevelParams;
 constexpr const char* kFixture = R"({"symbols": [
   {"name": "Bar", "frames": 100, "stops": "all"},
   {"name": "Hand", "frames": 40, "stops": "all"},
-  {"name": "Baby", "frames": 15, "stops": "all",
+  {"name": "Baby", "frames": 18, "stops": "all",
    "labels": {"normal": 1, "watch": 2, "shock": 3, "lookdown": 4, "tense": 5, "sobbing": 6,
               "cry": 7, "happy": 8, "normalcardb": 9, "watchcardb": 10, "tensecardb": 11,
-              "Expnormalcomb": 12, "Exptensecomb": 13, "Expsobbingcomb": 14, "blank": 15},
+              "Expnormalcomb": 12, "Exptensecomb": 13, "Expsobbingcomb": 14, "blank": 15,
+              "lookatdog": 16, "lookcat1": 17, "Exptensecrown": 18},
    "box": [-40, -40, 80, 80], "color": "#f5cba7"},
-  {"name": "Inner", "frames": 3, "stops": "all", "labels": {"h_comb": 1, "h_mom": 2, "h_set": 3}},
+  {"name": "Inner", "frames": 5, "stops": "all",
+   "labels": {"h_comb": 1, "h_mom": 2, "h_set": 3, "h_tissue": 4, "h_move": 5}},
   {"name": "Bubble", "frames": 3, "stops": [1, 3], "labels": {"end": 3},
    "children": [{"name": "hint", "symbol": "Inner"}]},
   {"name": "Smiley", "frames": 4, "stops": "all"},
@@ -51,6 +53,8 @@ constexpr const char* kFixture = R"({"symbols": [
     {"name": "tovi1", "symbol": "Baby", "x": 400, "y": 240},
     {"name": "comb", "symbol": "Thing", "x": 100, "y": 400},
     {"name": "Dcomb", "symbol": "Thing", "x": -700},
+    {"name": "tissue", "symbol": "Thing", "x": 200, "y": 400},
+    {"name": "Dtissue", "symbol": "Thing", "x": -700},
     {"name": "hint", "symbol": "Bubble", "x": 600, "y": 100, "visible": false},
     {"name": "levelUp", "symbol": "Panel", "visible": false}]}
 ]})";
@@ -116,7 +120,8 @@ TEST_F(CrumplaMachinery, BonusAndStarsFromTheSecondsLeftAtTheLevelUp) {
 }
 
 TEST_F(CrumplaMachinery, ClockStartsFullAndTheFirstSecondEndsOnTick25) {
-  for (const auto* p : {&crumpla::machinery::kLevel1Params, &crumpla::machinery::kLevel2Params}) {
+  for (const auto* p : {&crumpla::machinery::kLevel1Params, &crumpla::machinery::kLevel2Params,
+                        &crumpla::machinery::kLevel3Params}) {
     start(*p);
     const std::string full = p->level == 1 ? "05:00" : "04:00";
     EXPECT_EQ(m_->text("txtTime")->text(), full);
@@ -135,7 +140,8 @@ TEST_F(CrumplaMachinery, FirstBarWindowFramesAndASecondSuccessDoesNotLengthenIt)
     const LevelParams* params;
     std::vector<int> moves;
   } cases[] = {{&crumpla::machinery::kLevel1Params, {1, 7, 13, 19}},
-               {&crumpla::machinery::kLevel2Params, {1, 9, 17}}};
+               {&crumpla::machinery::kLevel2Params, {1, 9, 17}},
+               {&crumpla::machinery::kLevel3Params, {1, 6, 11, 16}}};
   for (const auto& c : cases) {
     start(*c.params);
     m_->responseTime = -10000;  // keep the ladder out of the way
@@ -203,6 +209,11 @@ TEST_F(CrumplaMachinery, LadderStepsEverySixtyTicksByTheLevelsRows) {
        "Expnormalcomb",
        {"Exptensecomb", "Expsobbingcomb", "Exptensecomb"}},
       {&crumpla::machinery::kLevel1Params, true, "happy", {"happy"}},
+      {&crumpla::machinery::kLevel3Params, true, "lookatdog", {"tense"}},
+      {&crumpla::machinery::kLevel3Params, false, "lookatdog", {"normal"}},
+      {&crumpla::machinery::kLevel3Params, true, "lookcat1", {"Exptensecrown"}},
+      {&crumpla::machinery::kLevel3Params, false, "lookcat1", {"lookcat1", "lookcat1"}},
+      {&crumpla::machinery::kLevel2Params, true, "lookcat1", {"lookcat1"}},
   };
   for (const auto& c : cases) {
     start(*c.params);
@@ -239,6 +250,9 @@ TEST_F(CrumplaMachinery, WrongDropFliesHomeAndCostsOnlyUnderAWaitingDemand) {
       {&crumpla::machinery::kLevel2Params, true, "blank", 10, "blank", 10},
       {&crumpla::machinery::kLevel2Params, true, "cry", 10, "cry", 8},
       {&crumpla::machinery::kLevel1Params, true, "sobbing", 10, "cry", 8},
+      {&crumpla::machinery::kLevel3Params, true, "lookatdog", 10, "tense", 8},
+      {&crumpla::machinery::kLevel3Params, true, "lookcat1", 10, "Exptensecrown", 10},
+      {&crumpla::machinery::kLevel3Params, true, "blank", 10, "blank", 10},
   };
   for (const auto& c : cases) {
     start(*c.params);
@@ -261,6 +275,35 @@ TEST_F(CrumplaMachinery, WrongDropFliesHomeAndCostsOnlyUnderAWaitingDemand) {
     EXPECT_EQ(m_->carried(), "");
     EXPECT_EQ(m_->clip("comb")->currentFrame(), 1);
     EXPECT_EQ(m_->find("Dcomb")->x(), -700) << c.start << " " << c.waiting;
+    level_->removeFromParent();
+  }
+}
+
+// The bedroom's tissue stays on the pointer, silently and without a ladder
+// step, while the lips are asked for; under any other demand, or in another
+// level, it flies home like any copy.
+TEST_F(CrumplaMachinery, TissueStaysOnThePointerOnlyWhileTheLipsAreAskedFor) {
+  const struct {
+    const LevelParams* params;
+    const char* hint;
+    bool stays;
+  } cases[] = {{&crumpla::machinery::kLevel3Params, "h_tissue", true},
+               {&crumpla::machinery::kLevel3Params, "h_move", true},
+               {&crumpla::machinery::kLevel3Params, "h_comb", false},
+               {&crumpla::machinery::kLevel2Params, "h_move", false}};
+  for (const auto& c : cases) {
+    start(*c.params);
+    m_->clip("hint.hint")->gotoAndStop(c.hint);
+    m_->toviHintCalled = true;
+    m_->str = "tissue";
+    m_->attachDragObject();
+    ASSERT_EQ(m_->carried(), "Dtissue");
+    rt_.pointer().move(700, 50);
+    m_->onDown("instance2");
+    EXPECT_EQ(m_->flying(), !c.stays) << c.hint;
+    EXPECT_EQ(baby(), c.stays ? "normal" : "tense") << c.hint;
+    rt_.ticks(30);
+    EXPECT_EQ(m_->carried(), c.stays ? "Dtissue" : "") << c.hint;
     level_->removeFromParent();
   }
 }
