@@ -43,6 +43,8 @@ constexpr const char* kFixture = R"({"symbols": [
     {"name": "mySmiley", "symbol": "Smiley", "y": 60}]},
   {"name": "Panel", "frames": 4, "stops": [1, 4], "labels": {"end": 4},
    "children": [{"name": "scoreBox", "symbol": "Box"}]},
+  {"name": "Cat", "frames": 4, "stops": "all",
+   "labels": {"normal": 1, "meow": 2, "normalcrown": 3, "meowcrown": 4}},
   {"name": "Thing", "frames": 2, "stops": "all", "box": [-20, -20, 40, 40], "color": "#abebc6"},
   {"name": "Level", "frames": 1, "children": [
     {"name": "txtTime", "text": "", "w": 80, "h": 20},
@@ -55,6 +57,9 @@ constexpr const char* kFixture = R"({"symbols": [
     {"name": "Dcomb", "symbol": "Thing", "x": -700},
     {"name": "tissue", "symbol": "Thing", "x": 200, "y": 400},
     {"name": "Dtissue", "symbol": "Thing", "x": -700},
+    {"name": "cat", "symbol": "Cat", "x": 100, "y": 300},
+    {"name": "cat1", "symbol": "Cat", "x": 200, "y": 300},
+    {"name": "cat2", "symbol": "Cat", "x": 300, "y": 300},
     {"name": "hint", "symbol": "Bubble", "x": 600, "y": 100, "visible": false},
     {"name": "levelUp", "symbol": "Panel", "visible": false}]}
 ]})";
@@ -304,6 +309,42 @@ TEST_F(CrumplaMachinery, TissueStaysOnThePointerOnlyWhileTheLipsAreAskedFor) {
     EXPECT_EQ(baby(), c.stays ? "normal" : "tense") << c.hint;
     rt_.ticks(30);
     EXPECT_EQ(m_->carried(), c.stays ? "Dtissue" : "") << c.hint;
+    level_->removeFromParent();
+  }
+}
+
+// Every 150 ticks the first of the level's pets at rest starts to meow; a pet
+// already meowing lets the next one have its turn.
+TEST_F(CrumplaMachinery, PetsMeowEveryHundredFiftyTicksFirstRestingOneOnly) {
+  const struct {
+    const LevelParams* params;
+    const char *cat, *cat1, *cat2;     // starting labels
+    const char *cat_, *cat1_, *cat2_;  // after tick 151
+  } cases[] = {
+      {&crumpla::machinery::kLevel1Params, "normal", "normal", "normal", "meow", "normal",
+       "normal"},
+      {&crumpla::machinery::kLevel3Params, "normal", "normal", "normalcrown", "normal", "meow",
+       "normalcrown"},
+      {&crumpla::machinery::kLevel3Params, "normal", "meow", "normalcrown", "normal", "meow",
+       "meowcrown"},
+      {&crumpla::machinery::kLevel3Params, "normal", "meow", "normal", "normal", "meow", "normal"},
+      {&crumpla::machinery::kLevel2Params, "normal", "normal", "normalcrown", "normal", "normal",
+       "normalcrown"},
+  };
+  for (const auto& c : cases) {
+    start(*c.params);
+    m_->responseTime = -10000;  // keep the child's ladder out of the way
+    m_->clip("cat")->gotoAndStop(c.cat);
+    m_->clip("cat1")->gotoAndStop(c.cat1);
+    m_->clip("cat2")->gotoAndStop(c.cat2);
+    rt_.ticks(150);
+    EXPECT_EQ(m_->clip("cat")->currentLabel(), c.cat) << "no meow before tick 151";
+    EXPECT_EQ(m_->clip("cat1")->currentLabel(), c.cat1);
+    EXPECT_EQ(m_->clip("cat2")->currentLabel(), c.cat2);
+    rt_.tick();
+    EXPECT_EQ(m_->clip("cat")->currentLabel(), c.cat_) << c.params->level;
+    EXPECT_EQ(m_->clip("cat1")->currentLabel(), c.cat1_) << c.params->level << " " << c.cat1;
+    EXPECT_EQ(m_->clip("cat2")->currentLabel(), c.cat2_) << c.params->level << " " << c.cat1;
     level_->removeFromParent();
   }
 }

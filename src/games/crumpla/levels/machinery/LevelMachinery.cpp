@@ -338,7 +338,12 @@ void LevelMachinery::babyReaction() {
 
 void LevelMachinery::catReaction() {
   if (catresponseTime >= params_.catPeriod) {
-    if (auto* cat = clip("cat"); cat && cat->currentLabel() == "normal") cat->gotoAndStop("meow");
+    for (const CatRow& row : params_.cats) {
+      if (auto* cat = clip(row.name); cat && cat->currentLabel() == row.rest) {
+        cat->gotoAndStop(row.meow);
+        break;
+      }
+    }
     catresponseTime = 0;
   }
   ++catresponseTime;
