@@ -1,6 +1,7 @@
 // The tea-party levels' machinery on a small fixture level: clock, rating and
 // bonus, the bar window, the bubble delay, the impatience ladder, wrong drops,
-// the goal wait and the level-up panel shown once.
+// the goal wait and the level-up panel shown once; and the bedroom's lip wiping
+// on the same fixture.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "engine/library/SymbolLibrary.h"
 #include "engine/runtime/Runtime.h"
 #include "games/crumpla/Crumpla.h"
+#include "games/crumpla/levels/LipWiping.h"
 #include "games/crumpla/levels/machinery/LevelMachinery.h"
 
 namespace {
@@ -45,6 +47,11 @@ constexpr const char* kFixture = R"({"symbols": [
    "children": [{"name": "scoreBox", "symbol": "Box"}]},
   {"name": "Cat", "frames": 4, "stops": "all",
    "labels": {"normal": 1, "meow": 2, "normalcrown": 3, "meowcrown": 4}},
+  {"name": "Lips", "frames": 1, "children": [
+    {"name": "dirt", "box": [-10, -5, 20, 10], "color": "#7b241c"}]},
+  {"name": "Baby2", "frames": 1, "children": [
+    {"name": "tovihit", "box": [-30, -30, 60, 60], "color": "#f5cba7"},
+    {"name": "lipbaby", "symbol": "Lips"}]},
   {"name": "Thing", "frames": 2, "stops": "all", "box": [-20, -20, 40, 40], "color": "#abebc6"},
   {"name": "Level", "frames": 1, "children": [
     {"name": "txtTime", "text": "", "w": 80, "h": 20},
@@ -58,6 +65,7 @@ constexpr const char* kFixture = R"({"symbols": [
     {"name": "tissue", "symbol": "Thing", "x": 200, "y": 400},
     {"name": "Dtissue", "symbol": "Thing", "x": -700},
     {"name": "cat", "symbol": "Cat", "x": 100, "y": 300},
+    {"name": "tovi2", "symbol": "Baby2", "x": 600, "y": 300},
     {"name": "cat1", "symbol": "Cat", "x": 200, "y": 300},
     {"name": "cat2", "symbol": "Cat", "x": 300, "y": 300},
     {"name": "hint", "symbol": "Bubble", "x": 600, "y": 100, "visible": false},
@@ -426,6 +434,40 @@ TEST_F(CrumplaMachinery, TearingDownStopsTheFlyBack) {
   m_.reset();
   level_.reset();
   rt_.ticks(30);
+}
+
+}  // namespace
+
+namespace {
+
+// Every eighth move inside the child's hit area with the tissue under the open
+// "h_move" bubble clears the lips; moves outside count nothing and reset
+// nothing; another copy or another demand wipes nothing.
+TEST_F(CrumplaMachinery, LipsClearOnTheEighthMoveInsideTheChildsHitArea) {
+  const struct {
+    const char* copy;
+    const char* hint;
+    bool cleans;
+  } cases[] = {
+      {"Dtissue", "h_move", true}, {"Dtissue", "h_tissue", false}, {"Dcomb", "h_move", false}};
+  for (const auto& c : cases) {
+    start(crumpla::machinery::kLevel3Params);
+    m_->clip("hint")->setVisible(true);
+    m_->clip("hint")->gotoAndStop("end");
+    m_->clip("hint.hint")->gotoAndStop(c.hint);
+    ASSERT_TRUE(m_->pick(c.copy, ""));
+    crumpla::LipWiping wiping;
+    auto move = [&](double x, double y) {
+      rt_.pointer().move(x, y);
+      return wiping.onMove(*m_);
+    };
+    for (int i = 0; i < 7; ++i) EXPECT_FALSE(move(600 + i, 300));
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(move(100, 100)) << "outside the hit area";
+    EXPECT_EQ(m_->find("tovi2.lipbaby.dirt")->alpha(), 1);
+    EXPECT_EQ(move(610, 310), c.cleans) << c.copy << " " << c.hint;
+    EXPECT_EQ(m_->find("tovi2.lipbaby.dirt")->alpha(), c.cleans ? 0 : 1) << c.copy << " " << c.hint;
+    level_->removeFromParent();
+  }
 }
 
 }  // namespace
