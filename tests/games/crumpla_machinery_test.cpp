@@ -1,6 +1,7 @@
 // The tea-party levels' machinery on a small fixture level: clock, rating and
 // bonus, the bar window, the bubble delay, the impatience ladder, wrong drops,
-// the goal wait and the level-up panel shown once.
+// the goal wait and the level-up panel shown once; and the bedroom's lip wiping
+// on the same fixture.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "engine/library/SymbolLibrary.h"
 #include "engine/runtime/Runtime.h"
 #include "games/crumpla/Crumpla.h"
+#include "games/crumpla/levels/LipWiping.h"
 #include "games/crumpla/levels/machinery/LevelMachinery.h"
 
 namespace {
@@ -26,12 +28,14 @@ using crumpla::machinery::LevelParams;
 constexpr const char* kFixture = R"({"symbols": [
   {"name": "Bar", "frames": 100, "stops": "all"},
   {"name": "Hand", "frames": 40, "stops": "all"},
-  {"name": "Baby", "frames": 15, "stops": "all",
+  {"name": "Baby", "frames": 18, "stops": "all",
    "labels": {"normal": 1, "watch": 2, "shock": 3, "lookdown": 4, "tense": 5, "sobbing": 6,
               "cry": 7, "happy": 8, "normalcardb": 9, "watchcardb": 10, "tensecardb": 11,
-              "Expnormalcomb": 12, "Exptensecomb": 13, "Expsobbingcomb": 14, "blank": 15},
+              "Expnormalcomb": 12, "Exptensecomb": 13, "Expsobbingcomb": 14, "blank": 15,
+              "lookatdog": 16, "lookcat1": 17, "Exptensecrown": 18},
    "box": [-40, -40, 80, 80], "color": "#f5cba7"},
-  {"name": "Inner", "frames": 3, "stops": "all", "labels": {"h_comb": 1, "h_mom": 2, "h_set": 3}},
+  {"name": "Inner", "frames": 5, "stops": "all",
+   "labels": {"h_comb": 1, "h_mom": 2, "h_set": 3, "h_tissue": 4, "h_move": 5}},
   {"name": "Bubble", "frames": 3, "stops": [1, 3], "labels": {"end": 3},
    "children": [{"name": "hint", "symbol": "Inner"}]},
   {"name": "Smiley", "frames": 4, "stops": "all"},
@@ -41,6 +45,13 @@ constexpr const char* kFixture = R"({"symbols": [
     {"name": "mySmiley", "symbol": "Smiley", "y": 60}]},
   {"name": "Panel", "frames": 4, "stops": [1, 4], "labels": {"end": 4},
    "children": [{"name": "scoreBox", "symbol": "Box"}]},
+  {"name": "Cat", "frames": 4, "stops": "all",
+   "labels": {"normal": 1, "meow": 2, "normalcrown": 3, "meowcrown": 4}},
+  {"name": "Lips", "frames": 1, "children": [
+    {"name": "dirt", "box": [-10, -5, 20, 10], "color": "#7b241c"}]},
+  {"name": "Baby2", "frames": 1, "children": [
+    {"name": "tovihit", "box": [-30, -30, 60, 60], "color": "#f5cba7"},
+    {"name": "lipbaby", "symbol": "Lips"}]},
   {"name": "Thing", "frames": 2, "stops": "all", "box": [-20, -20, 40, 40], "color": "#abebc6"},
   {"name": "Level", "frames": 1, "children": [
     {"name": "txtTime", "text": "", "w": 80, "h": 20},
@@ -51,6 +62,12 @@ constexpr const char* kFixture = R"({"symbols": [
     {"name": "tovi1", "symbol": "Baby", "x": 400, "y": 240},
     {"name": "comb", "symbol": "Thing", "x": 100, "y": 400},
     {"name": "Dcomb", "symbol": "Thing", "x": -700},
+    {"name": "tissue", "symbol": "Thing", "x": 200, "y": 400},
+    {"name": "Dtissue", "symbol": "Thing", "x": -700},
+    {"name": "cat", "symbol": "Cat", "x": 100, "y": 300},
+    {"name": "tovi2", "symbol": "Baby2", "x": 600, "y": 300},
+    {"name": "cat1", "symbol": "Cat", "x": 200, "y": 300},
+    {"name": "cat2", "symbol": "Cat", "x": 300, "y": 300},
     {"name": "hint", "symbol": "Bubble", "x": 600, "y": 100, "visible": false},
     {"name": "levelUp", "symbol": "Panel", "visible": false}]}
 ]})";
@@ -116,7 +133,8 @@ TEST_F(CrumplaMachinery, BonusAndStarsFromTheSecondsLeftAtTheLevelUp) {
 }
 
 TEST_F(CrumplaMachinery, ClockStartsFullAndTheFirstSecondEndsOnTick25) {
-  for (const auto* p : {&crumpla::machinery::kLevel1Params, &crumpla::machinery::kLevel2Params}) {
+  for (const auto* p : {&crumpla::machinery::kLevel1Params, &crumpla::machinery::kLevel2Params,
+                        &crumpla::machinery::kLevel3Params}) {
     start(*p);
     const std::string full = p->level == 1 ? "05:00" : "04:00";
     EXPECT_EQ(m_->text("txtTime")->text(), full);
@@ -135,7 +153,8 @@ TEST_F(CrumplaMachinery, FirstBarWindowFramesAndASecondSuccessDoesNotLengthenIt)
     const LevelParams* params;
     std::vector<int> moves;
   } cases[] = {{&crumpla::machinery::kLevel1Params, {1, 7, 13, 19}},
-               {&crumpla::machinery::kLevel2Params, {1, 9, 17}}};
+               {&crumpla::machinery::kLevel2Params, {1, 9, 17}},
+               {&crumpla::machinery::kLevel3Params, {1, 6, 11, 16}}};
   for (const auto& c : cases) {
     start(*c.params);
     m_->responseTime = -10000;  // keep the ladder out of the way
@@ -203,6 +222,11 @@ TEST_F(CrumplaMachinery, LadderStepsEverySixtyTicksByTheLevelsRows) {
        "Expnormalcomb",
        {"Exptensecomb", "Expsobbingcomb", "Exptensecomb"}},
       {&crumpla::machinery::kLevel1Params, true, "happy", {"happy"}},
+      {&crumpla::machinery::kLevel3Params, true, "lookatdog", {"tense"}},
+      {&crumpla::machinery::kLevel3Params, false, "lookatdog", {"normal"}},
+      {&crumpla::machinery::kLevel3Params, true, "lookcat1", {"Exptensecrown"}},
+      {&crumpla::machinery::kLevel3Params, false, "lookcat1", {"lookcat1", "lookcat1"}},
+      {&crumpla::machinery::kLevel2Params, true, "lookcat1", {"lookcat1"}},
   };
   for (const auto& c : cases) {
     start(*c.params);
@@ -239,6 +263,9 @@ TEST_F(CrumplaMachinery, WrongDropFliesHomeAndCostsOnlyUnderAWaitingDemand) {
       {&crumpla::machinery::kLevel2Params, true, "blank", 10, "blank", 10},
       {&crumpla::machinery::kLevel2Params, true, "cry", 10, "cry", 8},
       {&crumpla::machinery::kLevel1Params, true, "sobbing", 10, "cry", 8},
+      {&crumpla::machinery::kLevel3Params, true, "lookatdog", 10, "tense", 8},
+      {&crumpla::machinery::kLevel3Params, true, "lookcat1", 10, "Exptensecrown", 10},
+      {&crumpla::machinery::kLevel3Params, true, "blank", 10, "blank", 10},
   };
   for (const auto& c : cases) {
     start(*c.params);
@@ -261,6 +288,71 @@ TEST_F(CrumplaMachinery, WrongDropFliesHomeAndCostsOnlyUnderAWaitingDemand) {
     EXPECT_EQ(m_->carried(), "");
     EXPECT_EQ(m_->clip("comb")->currentFrame(), 1);
     EXPECT_EQ(m_->find("Dcomb")->x(), -700) << c.start << " " << c.waiting;
+    level_->removeFromParent();
+  }
+}
+
+// The bedroom's tissue stays on the pointer, silently and without a ladder
+// step, while the lips are asked for; under any other demand, or in another
+// level, it flies home like any copy.
+TEST_F(CrumplaMachinery, TissueStaysOnThePointerOnlyWhileTheLipsAreAskedFor) {
+  const struct {
+    const LevelParams* params;
+    const char* hint;
+    bool stays;
+  } cases[] = {{&crumpla::machinery::kLevel3Params, "h_tissue", true},
+               {&crumpla::machinery::kLevel3Params, "h_move", true},
+               {&crumpla::machinery::kLevel3Params, "h_comb", false},
+               {&crumpla::machinery::kLevel2Params, "h_move", false}};
+  for (const auto& c : cases) {
+    start(*c.params);
+    m_->clip("hint.hint")->gotoAndStop(c.hint);
+    m_->toviHintCalled = true;
+    m_->str = "tissue";
+    m_->attachDragObject();
+    ASSERT_EQ(m_->carried(), "Dtissue");
+    rt_.pointer().move(700, 50);
+    m_->onDown("instance2");
+    EXPECT_EQ(m_->flying(), !c.stays) << c.hint;
+    EXPECT_EQ(baby(), c.stays ? "normal" : "tense") << c.hint;
+    rt_.ticks(30);
+    EXPECT_EQ(m_->carried(), c.stays ? "Dtissue" : "") << c.hint;
+    level_->removeFromParent();
+  }
+}
+
+// Every 150 ticks the first of the level's pets at rest starts to meow; a pet
+// already meowing lets the next one have its turn.
+TEST_F(CrumplaMachinery, PetsMeowEveryHundredFiftyTicksFirstRestingOneOnly) {
+  const struct {
+    const LevelParams* params;
+    const char *cat, *cat1, *cat2;     // starting labels
+    const char *cat_, *cat1_, *cat2_;  // after tick 151
+  } cases[] = {
+      {&crumpla::machinery::kLevel1Params, "normal", "normal", "normal", "meow", "normal",
+       "normal"},
+      {&crumpla::machinery::kLevel3Params, "normal", "normal", "normalcrown", "normal", "meow",
+       "normalcrown"},
+      {&crumpla::machinery::kLevel3Params, "normal", "meow", "normalcrown", "normal", "meow",
+       "meowcrown"},
+      {&crumpla::machinery::kLevel3Params, "normal", "meow", "normal", "normal", "meow", "normal"},
+      {&crumpla::machinery::kLevel2Params, "normal", "normal", "normalcrown", "normal", "normal",
+       "normalcrown"},
+  };
+  for (const auto& c : cases) {
+    start(*c.params);
+    m_->responseTime = -10000;  // keep the child's ladder out of the way
+    m_->clip("cat")->gotoAndStop(c.cat);
+    m_->clip("cat1")->gotoAndStop(c.cat1);
+    m_->clip("cat2")->gotoAndStop(c.cat2);
+    rt_.ticks(150);
+    EXPECT_EQ(m_->clip("cat")->currentLabel(), c.cat) << "no meow before tick 151";
+    EXPECT_EQ(m_->clip("cat1")->currentLabel(), c.cat1);
+    EXPECT_EQ(m_->clip("cat2")->currentLabel(), c.cat2);
+    rt_.tick();
+    EXPECT_EQ(m_->clip("cat")->currentLabel(), c.cat_) << c.params->level;
+    EXPECT_EQ(m_->clip("cat1")->currentLabel(), c.cat1_) << c.params->level << " " << c.cat1;
+    EXPECT_EQ(m_->clip("cat2")->currentLabel(), c.cat2_) << c.params->level << " " << c.cat1;
     level_->removeFromParent();
   }
 }
@@ -342,6 +434,40 @@ TEST_F(CrumplaMachinery, TearingDownStopsTheFlyBack) {
   m_.reset();
   level_.reset();
   rt_.ticks(30);
+}
+
+}  // namespace
+
+namespace {
+
+// Every eighth move inside the child's hit area with the tissue under the open
+// "h_move" bubble clears the lips; moves outside count nothing and reset
+// nothing; another copy or another demand wipes nothing.
+TEST_F(CrumplaMachinery, LipsClearOnTheEighthMoveInsideTheChildsHitArea) {
+  const struct {
+    const char* copy;
+    const char* hint;
+    bool cleans;
+  } cases[] = {
+      {"Dtissue", "h_move", true}, {"Dtissue", "h_tissue", false}, {"Dcomb", "h_move", false}};
+  for (const auto& c : cases) {
+    start(crumpla::machinery::kLevel3Params);
+    m_->clip("hint")->setVisible(true);
+    m_->clip("hint")->gotoAndStop("end");
+    m_->clip("hint.hint")->gotoAndStop(c.hint);
+    ASSERT_TRUE(m_->pick(c.copy, ""));
+    crumpla::LipWiping wiping;
+    auto move = [&](double x, double y) {
+      rt_.pointer().move(x, y);
+      return wiping.onMove(*m_);
+    };
+    for (int i = 0; i < 7; ++i) EXPECT_FALSE(move(600 + i, 300));
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(move(100, 100)) << "outside the hit area";
+    EXPECT_EQ(m_->find("tovi2.lipbaby.dirt")->alpha(), 1);
+    EXPECT_EQ(move(610, 310), c.cleans) << c.copy << " " << c.hint;
+    EXPECT_EQ(m_->find("tovi2.lipbaby.dirt")->alpha(), c.cleans ? 0 : 1) << c.copy << " " << c.hint;
+    level_->removeFromParent();
+  }
 }
 
 }  // namespace

@@ -307,6 +307,8 @@ void LevelMachinery::babyReaction() {
   };
   if (label == "normal") {
     to("watch", "watch");
+  } else if (*params_.crossFrom && label == params_.crossFrom) {
+    if (toviHintCalled) to(params_.crossTo, "tense");
   } else if (watchLike) {
     toviHintCalled ? to("tense", "tense") : to("normal", nullptr);
   } else if (label == "tense") {
@@ -336,7 +338,12 @@ void LevelMachinery::babyReaction() {
 
 void LevelMachinery::catReaction() {
   if (catresponseTime >= params_.catPeriod) {
-    if (auto* cat = clip("cat"); cat && cat->currentLabel() == "normal") cat->gotoAndStop("meow");
+    for (const CatRow& row : params_.cats) {
+      if (auto* cat = clip(row.name); cat && cat->currentLabel() == row.rest) {
+        cat->gotoAndStop(row.meow);
+        break;
+      }
+    }
     catresponseTime = 0;
   }
   ++catresponseTime;
@@ -354,6 +361,10 @@ void LevelMachinery::wrongDropStep() {
     baby->nextFrame();
     playEffects(cue);
   };
+  if (*params_.crossFrom && label == params_.crossFrom) {
+    to(params_.crossTo, "tense");
+    return;  // this step costs no bar frames
+  }
   if (label == "normal" || label == "watch" || label == params_.watchLike) {
     to("tense", "tense");
   } else if (label == "tense") {
@@ -430,6 +441,12 @@ void LevelMachinery::removeDragObject() {
 
 void LevelMachinery::setTweenValue() {
   if (!dragObject) return;
+  if (*params_.stayingCopy && carried() == params_.stayingCopy) {
+    const engine::MovieClip* inner = clip("hint.hint");
+    const std::string label = inner ? inner->currentLabel() : std::string();
+    for (std::string_view h : params_.stayingHints)
+      if (label == h) return;
+  }
   engine::Point home{};
   if (targetObject) home = {targetObject->x(), targetObject->y()};
   flyBack(home);

@@ -33,7 +33,7 @@ using Cue = std::pair<std::string_view, int>;
 // The helper reaches the scene by instance names below the level: `bighand`,
 // `hint` (with its inner `hint`), `hand`, `gameBar`, `scoreText`, `txtTime`,
 // `levelUp` (with `scoreBox.levelScore`, `scoreBox.bonusScore`,
-// `scoreBox.mySmiley` and `btnNext`), `tool`, `cat` and the goal clip. A
+// `scoreBox.mySmiley` and `btnNext`), `tool`, the level's pets and the goal clip. A
 // missing instance is skipped.
 class LevelMachinery : public common::levels::LevelClock,
                        public common::levels::ScoreBar,

@@ -14,6 +14,21 @@ inline constexpr std::string_view kLevel1NotWaiting[] = {"h_mom",   "h_shopbag",
                                                          "h_mom1",  "h_mom2",        "h_cake",
                                                          "h_think", "h_removecover", "thinkcake"};
 
+// A pet with a meow ladder: every period, the first pet of the level's list
+// that shows its resting label starts its meow.
+struct CatRow {
+  const char* name;
+  const char* rest;
+  const char* meow;
+};
+inline constexpr CatRow kLevel1Cats[] = {{"cat", "normal", "meow"}};
+inline constexpr CatRow kLevel3Cats[] = {{"cat1", "normal", "meow"},
+                                         {"cat2", "normalcrown", "meowcrown"}};
+
+// The bedroom's tissue stays on the pointer while the child's lips are asked
+// for: a drop there is part of the wiping, not a miss.
+inline constexpr std::string_view kLevel3TissueHints[] = {"h_tissue", "h_move"};
+
 // The values in which the tea-party levels differ: the shared level values,
 // and what only this game has. Levels 3 and 4 get their rows with their scripts.
 struct LevelParams : common::levels::LevelValues {
@@ -32,19 +47,33 @@ struct LevelParams : common::levels::LevelValues {
   int catPeriod = 0;         // ticks between the cat's meows (0: no cat)
   int firstOrderTime = 0;    // first delay of the request queue (levels without one: 0)
   double parkedX = -700;     // where used copies are parked
+  // A story label from which the ladder (by the clock while a demand waits,
+  // and on a wrong drop, there without bar cost) steps straight to `crossTo`.
+  const char* crossFrom = "";
+  const char* crossTo = "";
+  // A copy with a home that stays on the pointer instead of flying home while
+  // the main bubble's inner label is one of `stayingHints`.
+  const char* stayingCopy = "";
+  std::span<const std::string_view> stayingHints = {};
+  std::span<const CatRow> cats = {};  // the pets that `catPeriod` paces
 };
 
 // clang-format off
 inline constexpr LevelParams kLevelParams[] = {
 //  clock ticks/s first bubble ladder {window step} cost bonus
   {{300,  25,     0,    5,     60,    {20, 6},      2,   10},
-   1, 15, "tovi1", "shock",    true,  false, kLevel1NotWaiting, false, false, 0,     150, 0,  -700},
+   1, 15, "tovi1", "shock",    true,  false, kLevel1NotWaiting, false, false, 0,     150, 0,  -700,
+   "", "", "", {}, kLevel1Cats},
   {{240,  25,     0,    5,     60,    {20, 8},      2,   10},
    2, 15, "tovi1", "lookdown", false, true,  {},                true,  true,  -1000, 0,   30, -700},
+  {{240,  25,     0,    5,     60,    {20, 5},      2,   10},
+   3, 15, "tovi2", "lookatdog", false, true, {},                true,  true,  0,     150, 0,  -700,
+   "lookcat1", "Exptensecrown", "Dtissue", kLevel3TissueHints, kLevel3Cats},
 };
 // clang-format on
 
 inline constexpr const LevelParams& kLevel1Params = kLevelParams[0];
 inline constexpr const LevelParams& kLevel2Params = kLevelParams[1];
+inline constexpr const LevelParams& kLevel3Params = kLevelParams[2];
 
 }  // namespace crumpla::machinery
