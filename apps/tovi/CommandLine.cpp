@@ -116,9 +116,9 @@ std::string usageText() {
   return "usage: tovi [[--headless] --script FILE [--shot-dir D]] [--seed N] [--app-dir D]\n"
          "            [--storage-dir D]\n"
          "            [--lang L] [--os NAME] [--platform AND|IOS|WIN|MAC|LNX] [--skip-intro]\n"
-          "            [--debug] [--check-redraw] [--publisher URL] [--set KEY=VALUE]...\n"
-          "            [--ad-support all|none]\n"
-          "            [--library FILE.json --scene SYMBOL]\n"
+         "            [--debug] [--check-redraw] [--publisher URL] [--set KEY=VALUE]...\n"
+         "            [--ad-support all|none]\n"
+         "            [--library FILE.json --scene SYMBOL]\n"
          "  --headless --script FILE  play the script with a virtual clock and no window;\n"
          "                            exits 0 only if every check held\n"
          "  --script FILE             play the script in the window on the real clock;\n"
@@ -128,12 +128,12 @@ std::string usageText() {
          "  --library F --scene S     show symbol S of library file F instead of the games\n"
          "  --skip-intro              jump the intro to its last frame\n"
          "  --debug                   debug mode, as if ip.txt were in the application folder\n"
-          "  --publisher URL           the publisher's web service (adverts, more games, launches)\n"
-          "  --ad-support all|none     whether the advert networks support this device\n"
-          "  --set KEY=VALUE           one setting of the configuration record (its text form's "
-          "key)\n"
-          "  --check-redraw            headless: compare the frame drawn from changes with a\n"
-          "                            full redraw every 10 ticks; a difference fails the run\n";
+         "  --publisher URL           the publisher's web service (adverts, more games, launches)\n"
+         "  --ad-support all|none     whether the advert networks support this device\n"
+         "  --set KEY=VALUE           one setting of the configuration record (its text form's "
+         "key)\n"
+         "  --check-redraw            headless: compare the frame drawn from changes with a\n"
+         "                            full redraw every 10 ticks; a difference fails the run\n";
 }
 
 }  // namespace tovi

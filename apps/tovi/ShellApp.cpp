@@ -7,10 +7,10 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/sound/SoundMixer.h"
 #include "engine/system/SystemServices.h"
-#include "shell/boot/QVGameEntry.h"
-#include "shell/boot/QVGameEntry_STL_AND.h"
 #include "foundation/config/GameInfo.h"
 #include "foundation/platform/SystemUtil.h"
+#include "shell/boot/QVGameEntry.h"
+#include "shell/boot/QVGameEntry_STL_AND.h"
 
 namespace shell_boot_data {
 std::vector<std::pair<std::string, std::string>> libraries();

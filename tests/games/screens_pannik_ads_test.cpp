@@ -10,10 +10,10 @@
 #include "engine/display/Stage.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/system/SystemServices.h"
+#include "foundation/config/GameInfo.h"
 #include "games/pannik/Pannik.h"
 #include "games/pannik/Registration.h"
 #include "services/ad/AdManager.h"
-#include "foundation/config/GameInfo.h"
 
 namespace {
 

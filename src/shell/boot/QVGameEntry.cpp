@@ -8,9 +8,6 @@
 #include "engine/system/Device.h"
 #include "engine/system/File.h"
 #include "engine/system/SystemControl.h"
-#include "services/misc/SimpleAnalysis.h"
-#include "services/misc/Tracker.h"
-#include "shell/boot/BootSettings.h"
 #include "foundation/conf/GameConfig.h"
 #include "foundation/config/GameInfo.h"
 #include "foundation/log/Log.h"
@@ -18,6 +15,9 @@
 #include "foundation/platform/SystemUtil.h"
 #include "foundation/res/ResManager.h"
 #include "foundation/util/StringUtil.h"
+#include "services/misc/SimpleAnalysis.h"
+#include "services/misc/Tracker.h"
+#include "shell/boot/BootSettings.h"
 
 namespace shell {
 

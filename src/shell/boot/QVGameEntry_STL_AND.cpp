@@ -4,10 +4,10 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/system/File.h"
 #include "engine/system/SystemControl.h"
-#include "shell/boot/BootSettings.h"
 #include "foundation/platform/Screen.h"
 #include "foundation/res/ResLoader.h"
 #include "foundation/res/ResManager.h"
+#include "shell/boot/BootSettings.h"
 
 namespace shell {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "shell/boot/QVGameEntry.h"
 #include "foundation/res/Res.h"
 #include "foundation/res/ResLoader.h"
+#include "shell/boot/QVGameEntry.h"
 
 namespace shell {
 

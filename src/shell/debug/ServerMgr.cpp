@@ -7,8 +7,8 @@
 #include "engine/net/Socket.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/system/File.h"
-#include "shell/debug/ServerEvent.h"
 #include "foundation/util/Reader.h"
+#include "shell/debug/ServerEvent.h"
 
 namespace shell {
 

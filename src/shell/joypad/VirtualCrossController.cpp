@@ -7,11 +7,11 @@
 #include "engine/display/Stage.h"
 #include "engine/events/MouseEvent.h"
 #include "engine/runtime/Runtime.h"
+#include "foundation/util/CallLater.h"
+#include "foundation/util/StringUtil.h"
 #include "shell/joypad/BitmapTextureAltas.h"
 #include "shell/joypad/GameControlArt.h"
 #include "shell/joypad/KeyCodes.h"
-#include "foundation/util/CallLater.h"
-#include "foundation/util/StringUtil.h"
 
 namespace shell {
 
