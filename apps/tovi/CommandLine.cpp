@@ -51,6 +51,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       why = toggle(o.debug);
     } else if (flag == "--check-redraw") {
       why = toggle(o.checkRedraw);
+    } else if (flag == "--unpaced") {
+      why = toggle(o.unpaced);
     } else if (flag == "--help" || flag == "-h") {
       why = toggle(o.help);
     } else if (flag == "--script") {
@@ -107,6 +109,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   if (o.help) return {o, {}};
   if (o.headless && o.script.empty()) return failure("--headless needs --script FILE");
   if (o.checkRedraw && !o.headless) return failure("--check-redraw needs --headless");
+  if (o.unpaced && (o.headless || o.script.empty()))
+    return failure("--unpaced goes with --script in the window");
   if (!o.shotDir.empty() && o.script.empty()) return failure("--shot-dir goes with --script");
   if (o.library.empty() != o.scene.empty()) return failure("--library and --scene go together");
   return {o, {}};
@@ -116,7 +120,8 @@ std::string usageText() {
   return "usage: tovi [[--headless] --script FILE [--shot-dir D]] [--seed N] [--app-dir D]\n"
          "            [--storage-dir D]\n"
          "            [--lang L] [--os NAME] [--platform AND|IOS|WIN|MAC|LNX] [--skip-intro]\n"
-         "            [--debug] [--check-redraw] [--publisher URL] [--set KEY=VALUE]...\n"
+         "            [--debug] [--check-redraw] [--unpaced] [--publisher URL] [--set "
+         "KEY=VALUE]...\n"
          "            [--ad-support all|none]\n"
          "            [--library FILE.json --scene SYMBOL]\n"
          "  --headless --script FILE  play the script with a virtual clock and no window;\n"
@@ -133,7 +138,9 @@ std::string usageText() {
          "  --set KEY=VALUE           one setting of the configuration record (its text form's "
          "key)\n"
          "  --check-redraw            headless: compare the frame drawn from changes with a\n"
-         "                            full redraw every 10 ticks; a difference fails the run\n";
+         "                            full redraw every 10 ticks; a difference fails the run\n"
+         "  --unpaced                 a script in the window plays its ticks as fast as\n"
+         "                            frames can be drawn\n";
 }
 
 }  // namespace tovi

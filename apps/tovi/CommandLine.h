@@ -27,6 +27,9 @@ struct AppOptions {
   // Headless: draw only what changed after every tick and compare with a full
   // redraw every 10 ticks; a difference fails the run.
   bool checkRedraw = false;
+  // A script in the window: play its ticks as fast as frames can be drawn
+  // instead of 60 a second (its figures are the same: time is the tick count).
+  bool unpaced = false;
   std::string library;
   std::string scene;
   bool help = false;

@@ -147,7 +147,8 @@ std::optional<int> exitRequested() {
 
 }  // namespace
 
-int runWindow(engine::Runtime& runtime, engine::ScriptRunner* script) {
+int runWindow(engine::Runtime& runtime, engine::ScriptRunner* script, bool unpaced) {
+  unpaced = unpaced && script != nullptr;
   if (!platform::displayAvailable()) {
     std::cerr << "tovi: no display to open a window on (DISPLAY is not set); "
                  "use --headless --script FILE to play without one\n";
@@ -184,7 +185,7 @@ int runWindow(engine::Runtime& runtime, engine::ScriptRunner* script) {
     while (state.running && window->poll(e)) handle(runtime, *window, e, state);
     if (!state.running) break;
 
-    const int due = pacer->due(elapsedMicros());
+    const int due = unpaced ? 1 : pacer->due(elapsedMicros());
     for (int i = 0; i < due; ++i) {
       runtime.tick();
       if (!script) {
@@ -202,7 +203,8 @@ int runWindow(engine::Runtime& runtime, engine::ScriptRunner* script) {
       }
     }
     window->setCursor(runtime.pointer().cursorVisible(), runtime.pointer().overButton());
-    std::this_thread::sleep_until(start + std::chrono::microseconds(pacer->nextDueMicros()));
+    if (!unpaced)
+      std::this_thread::sleep_until(start + std::chrono::microseconds(pacer->nextDueMicros()));
   }
   return 0;
 }

@@ -17,7 +17,9 @@ namespace tovi {
 // first tick and after each one, the window's own pointer, keys and focus go
 // unheard, engine time is the tick count (as headless, so the script's
 // figures hold on a slow machine too) and the loop ends with 0 once the
-// script has run to its end. The caller finishes the script.
-int runWindow(engine::Runtime& runtime, engine::ScriptRunner* script = nullptr);
+// script has run to its end. The caller finishes the script. Unpaced, a
+// script's ticks follow each other as fast as frames can be drawn.
+int runWindow(engine::Runtime& runtime, engine::ScriptRunner* script = nullptr,
+              bool unpaced = false);
 
 }  // namespace tovi

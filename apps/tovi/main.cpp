@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
       runner.finish();
       return 2;
     }
-    const int code = tovi::runWindow(runtime, &runner);
+    const int code = tovi::runWindow(runtime, &runner, options.unpaced);
     const bool ok = runner.finish().ok();
     return code != 0 ? code : ok ? 0 : 1;
   }

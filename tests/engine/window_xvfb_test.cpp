@@ -398,11 +398,12 @@ struct WindowScript {
 TEST_F(DesktopWindow, PlaysAWholeGameScriptInTheWindowWithTheSameChecks) {
   const WindowScript scripts[] = {{"pannik_levels.tovi", "7", "pannik_level4_first.png"},
                                   {"whiskit_levels.tovi", "5", "whiskit_level1_first.png"},
-                                  {"posyla_levels.tovi", "1", "posyla_level4_request.png"}};
+                                  {"posyla_levels.tovi", "1", "posyla_level4_request.png"},
+                                  {"haybell_levels.tovi", "7", "haybell_win.png"}};
   for (const WindowScript& w : scripts) {
     // A fresh application folder and storage, and the script in a folder of
     // its own so that its screenshots land there.
-    const fs::path work = dir_ / (std::string("script_") + w.seed);
+    const fs::path work = dir_ / (std::string("script_") + fs::path(w.script).stem().string());
     fs::create_directories(work / "app");
     for (const char* part : {"frame02.so", "module", "application.json"}) {
       const fs::path from = fs::path(TOVI_APP_DIR) / part;
@@ -411,11 +412,13 @@ TEST_F(DesktopWindow, PlaysAWholeGameScriptInTheWindowWithTheSameChecks) {
     const fs::path script = work / w.script;
     fs::copy_file(fs::path(TOVI_SOURCE_DIR) / "tests" / "scenarios" / "games" / w.script, script);
     const std::string out = (work / "script.out").string();
-    Child tovi({tovi_.string(), "--script", script.string(), "--skip-intro", "--seed", w.seed,
-                "--app-dir", (work / "app").string(), "--storage-dir", (work / "storage").string()},
-               windowEnv({{"SDL_AUDIODRIVER", "dummy"}}), out);
+    // Unpaced: the ticks follow each other as fast as the window draws them.
+    Child tovi(
+        {tovi_.string(), "--script", script.string(), "--unpaced", "--skip-intro", "--seed", w.seed,
+         "--app-dir", (work / "app").string(), "--storage-dir", (work / "storage").string()},
+        windowEnv({{"SDL_AUDIODRIVER", "dummy"}}), out);
     ASSERT_TRUE(tovi.started()) << w.script;
-    // About 3000 ticks at 60 a second (50 seconds), with room for a slow machine.
+    // Unpaced, a whole game takes seconds; the limit leaves room for a slow machine.
     const std::optional<int> code = tovi.wait(150s);
     const std::string text = readText(out);
     ASSERT_TRUE(code) << w.script << " still playing after the time limit\n" << text;
