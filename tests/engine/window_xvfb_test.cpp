@@ -399,7 +399,8 @@ TEST_F(DesktopWindow, PlaysAWholeGameScriptInTheWindowWithTheSameChecks) {
   const WindowScript scripts[] = {{"pannik_levels.tovi", "7", "pannik_level4_first.png"},
                                   {"whiskit_levels.tovi", "5", "whiskit_level1_first.png"},
                                   {"posyla_levels.tovi", "1", "posyla_level4_request.png"},
-                                  {"haybell_levels.tovi", "7", "haybell_win.png"}};
+                                  {"haybell_levels.tovi", "7", "haybell_win.png"},
+                                  {"crumpla_levels.tovi", "7", "crumpla_level2_first_request.png"}};
   for (const WindowScript& w : scripts) {
     // A fresh application folder and storage, and the script in a folder of
     // its own so that its screenshots land there.

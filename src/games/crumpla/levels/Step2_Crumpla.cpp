@@ -121,6 +121,10 @@ void Step2_Crumpla::setInitState() {
   m_.currentBaby = clip("tovi1");
   m_.responseTime = 0;
   showMHint("h_hibbiscus");
+  // The level's own clips first advance on its second tick, so the opening
+  // bubble goes straight to its "end", whose action points the hand; it rests
+  // there on the level's first tick as the opening request asks.
+  if (auto* b = clip("mhint")) b->gotoAndStop("end");
   m_.to("tovi1", "applyjam");
   m_.toFrame("bread", 2);
   playEffects("boil");
