@@ -24,6 +24,12 @@ inline engine::DisplayObject* findPath(const engine::DisplayObject& root, std::s
   return at;
 }
 
+// Turns taps on or off for an object that can take them; anything else, or
+// nothing, is left as it is.
+inline void takesTaps(engine::DisplayObject* o, bool on) {
+  if (auto* taps = o ? o->asInteractive() : nullptr) taps->setMouseEnabled(on);
+}
+
 inline engine::MovieClip* clipAt(const engine::DisplayObject& root, std::string_view path) {
   engine::DisplayObject* found = findPath(root, path);
   return found ? found->asMovieClip() : nullptr;

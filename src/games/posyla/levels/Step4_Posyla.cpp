@@ -95,7 +95,7 @@ void Step4_Posyla::show(std::string_view path, bool visible) const {
   if (auto* o = find(path)) o->setVisible(visible);
 }
 void Step4_Posyla::tappable(std::string_view path, bool on) const {
-  if (auto* o = dynamic_cast<engine::InteractiveObject*>(find(path))) o->setMouseEnabled(on);
+  common::levels::takesTaps(find(path), on);
 }
 void Step4_Posyla::placeBubble(const char* bubble, double x, double y, bool mirror) const {
   if (auto* b = find(bubble)) {

@@ -35,9 +35,7 @@ constexpr common::levels::LevelCall<Step2_Zorbo> kCalls[] = {
     {"actHint", &Step2_Zorbo::actHint},
 };
 
-void takesTaps(engine::DisplayObject* o, bool on) {
-  if (auto* taps = o ? o->asInteractive() : nullptr) taps->setMouseEnabled(on);
-}
+using common::levels::takesTaps;
 
 }  // namespace
 

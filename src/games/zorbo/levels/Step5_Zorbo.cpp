@@ -46,9 +46,7 @@ constexpr const char* kButtons[] = {"Gbutton", "Rbutton", "BButton", "VButton"};
 constexpr const char* kBg = "ship.ship.bg";
 constexpr const char* kStars = "ship.ship.bg.stars";
 
-void takesTaps(engine::DisplayObject* o, bool on) {
-  if (auto* taps = o ? o->asInteractive() : nullptr) taps->setMouseEnabled(on);
-}
+using common::levels::takesTaps;
 
 void playFrom(engine::MovieClip* clip, int frame) {
   if (clip) clip->gotoAndPlay(frame);

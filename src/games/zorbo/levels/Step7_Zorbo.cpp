@@ -65,7 +65,7 @@ void Step7_Zorbo::playEffects(const std::string& cue) {
 }
 
 void Step7_Zorbo::takesTaps(std::string_view path, bool on) {
-  if (auto* o = m.find(path); o && o->asInteractive()) o->asInteractive()->setMouseEnabled(on);
+  m.takesTaps(path, on);
 }
 
 void Step7_Zorbo::init() {

@@ -98,7 +98,7 @@ void LevelMachinery::show(const std::string& name, bool on) const {
 }
 
 void LevelMachinery::takesTaps(const std::string& name, bool on) const {
-  if (auto* o = dynamic_cast<engine::InteractiveObject*>(find(name))) o->setMouseEnabled(on);
+  common::levels::takesTaps(find(name), on);
 }
 
 void LevelMachinery::to(const std::string& name, const std::string& label) const {

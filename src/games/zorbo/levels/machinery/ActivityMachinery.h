@@ -12,6 +12,7 @@
 #include "games/common/levels/DragCopy.h"
 #include "games/common/levels/Impatience.h"
 #include "games/common/levels/LevelClock.h"
+#include "games/common/levels/SceneLookup.h"
 #include "games/common/levels/ScoreBar.h"
 #include "games/zorbo/levels/machinery/ActivityValues.h"
 #include "games/zorbo/levels/machinery/Scheduler.h"
@@ -96,6 +97,9 @@ class ActivityMachinery : public common::levels::LevelClock,
 
   // --- scene lookup ---
   engine::DisplayObject* find(std::string_view path) const;
+  void takesTaps(std::string_view path, bool on) const {
+    common::levels::takesTaps(find(path), on);
+  }
   engine::MovieClip* clip(std::string_view path) const;
   engine::TextField* text(std::string_view path) const;
   // The document class, when it is the activity's grandparent.

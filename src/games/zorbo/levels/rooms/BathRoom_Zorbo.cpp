@@ -100,7 +100,7 @@ int* BathRoom_Zorbo::counter(std::string_view name) {
 }
 
 void BathRoom_Zorbo::takesTaps(std::string_view path, bool on) {
-  if (auto* o = m.find(path); o && o->asInteractive()) o->asInteractive()->setMouseEnabled(on);
+  m.takesTaps(path, on);
 }
 
 void BathRoom_Zorbo::show(std::string_view path, bool on) {

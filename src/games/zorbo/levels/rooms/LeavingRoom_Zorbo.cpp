@@ -97,7 +97,7 @@ int* LeavingRoom_Zorbo::counter(std::string_view name) {
 }
 
 void LeavingRoom_Zorbo::takesTaps(std::string_view path, bool on) {
-  if (auto* o = m.find(path); o && o->asInteractive()) o->asInteractive()->setMouseEnabled(on);
+  m.takesTaps(path, on);
 }
 
 bool LeavingRoom_Zorbo::label(std::string_view path, std::string_view value) const {
