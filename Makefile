@@ -21,12 +21,18 @@ run: release
 	  --files tools/publisher/demo-files --port 8421 > build/publisher.log 2>&1 & \
 	  pid=$$!; ./build/release/app/tovi $(ARGS); code=$$?; kill $$pid; exit $$code
 
+# Tests keep their scratch files under build/tmp, on the build's own disk,
+# rather than in a /tmp that may be small.
+TEST_TMP = $(CURDIR)/build/tmp
+
 test-release: release
-	ctest --preset release -j $(JOBS)
+	mkdir -p $(TEST_TMP)
+	TMPDIR=$(TEST_TMP) ctest --preset release -j $(JOBS)
 
 # AddressSanitizer and UBSan build of everything, with the same tests.
 test-debug: debug
-	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	mkdir -p $(TEST_TMP)
+	TMPDIR=$(TEST_TMP) ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --preset debug -j $(JOBS)
 
 test: test-release test-debug

@@ -23,7 +23,16 @@ cleanup() {
 }
 trap cleanup EXIT
 mkdir -p "$work/app" "$work/storage"
-cp -r "$appdir/frame02.so" "$appdir/module" "$work/app/"
+# The frame and modules are hard-linked rather than copied where the scratch
+# folder shares the build's file system: a sanitizer build's modules run to
+# hundreds of megabytes, and parallel scenarios would fill the disk. (Symbolic
+# links would not do: the app refuses files whose real path lies outside its
+# application directory.) Every line below that writes a file removes the link
+# first, so nothing ever writes through it into the build.
+if ! cp -al "$appdir/frame02.so" "$appdir/module" "$work/app/" 2>/dev/null; then
+  rm -rf "$work/app" && mkdir -p "$work/app"
+  cp -r "$appdir/frame02.so" "$appdir/module" "$work/app/"
+fi
 [ -f "$appdir/application.json" ] && cp "$appdir/application.json" "$work/app/"
 args=()
 publisher_config= requests=
@@ -37,14 +46,18 @@ while IFS= read -r line; do
       text=${spec#* = }
       [ "$spec" = "$path" ] && text=""
       mkdir -p "$(dirname "$work/app/$path")"
+      rm -f "$work/app/$path"
       printf '%b' "$text" > "$work/app/$path" ;;
     "#remove:"*) rm -rf "$work/app/${line#\#remove: }" ;;
     "#copy:"*)
       spec=${line#\#copy: }
+      rm -f "$work/app/${spec#* = }"
       cp "$work/app/${spec%% = *}" "$work/app/${spec#* = }" ;;
     "#module:"*)
       spec=${line#\#module: }
-      cp "$appdir/../fixtures/module/${spec#* = }.so" "$work/app/${spec%% = *}" ;;
+      rm -f "$work/app/${spec%% = *}"
+      ln "$appdir/../fixtures/module/${spec#* = }.so" "$work/app/${spec%% = *}" 2>/dev/null ||
+        cp "$appdir/../fixtures/module/${spec#* = }.so" "$work/app/${spec%% = *}" ;;
     "#publisher:"*) publisher_config=${line#\#publisher: } ;;
     "#requests:"*) requests=${line#\#requests: } ;;
   esac
