@@ -83,6 +83,10 @@ constexpr std::string_view kKeepSob[] = {"sobbing", "sobbing1"};
 constexpr std::string_view kKeepWatch[] = {"watch", "watch1"};
 constexpr std::string_view kKeepTense[] = {"tense", "tense1", "tense5"};
 
+constexpr machinery::LevelTables kTables{
+    kCues,      kChildLadder, kChildJump,
+    kDadLadder, kDadLadder,   {kKeepCry, kKeepSob, kKeepWatch, kKeepTense, true}};
+
 template <std::size_t N>
 bool among(const std::array<std::string_view, N>& names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -95,7 +99,7 @@ int shelfFrame(const engine::MovieClip* shelf) {
 
 }  // namespace
 
-Step1_Posyla::Step1_Posyla() : LevelMachinery(machinery::kLevelParams[0]) {
+Step1_Posyla::Step1_Posyla() : LevelMachinery(machinery::kLevelParams[0], kTables) {
   addFrameScript(1, [this] { stop(); });
   addFrameScript(12, [this] {
     stop();
@@ -165,26 +169,7 @@ void Step1_Posyla::decideFirstAction() {
   idleChild();
 }
 
-// --- cues, ladders, return points ---
-
-std::span<const Cue> Step1_Posyla::cues() const {
-  return kCues;
-}
-std::span<const Mood> Step1_Posyla::childLadder() const {
-  return kChildLadder;
-}
-std::span<const Mood> Step1_Posyla::childJump() const {
-  return kChildJump;
-}
-std::span<const Mood> Step1_Posyla::dadLadder() const {
-  return kDadLadder;
-}
-std::span<const Mood> Step1_Posyla::dadJump() const {
-  return kDadLadder;
-}
-machinery::LoopKeeps Step1_Posyla::loopKeeps() const {
-  return {kKeepCry, kKeepSob, kKeepWatch, kKeepTense, true};
-}
+// --- return points ---
 
 engine::Point Step1_Posyla::returnPoint() const {
   const std::string name = targetObject ? targetObject->name() : std::string();

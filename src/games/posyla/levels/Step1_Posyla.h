@@ -64,12 +64,6 @@ class Step1_Posyla : public machinery::LevelMachinery {
   void pick(const std::string& name) override;
   void armChild(const std::string& key) override;
   void armDad(const std::string& key) override;
-  std::span<const machinery::Cue> cues() const override;
-  std::span<const machinery::Mood> childLadder() const override;
-  std::span<const machinery::Mood> childJump() const override;
-  std::span<const machinery::Mood> dadLadder() const override;
-  std::span<const machinery::Mood> dadJump() const override;
-  machinery::LoopKeeps loopKeeps() const override;
   engine::Point returnPoint() const override;
   void afterFlyBack(const std::string& copy) override;
   bool isShelf(const engine::Sprite& home) const override;

@@ -55,6 +55,10 @@ constexpr std::string_view kKeepSob[] = {"sobbing"};
 constexpr std::string_view kKeepWatch[] = {"watch"};
 constexpr std::string_view kKeepTense[] = {"tense", "tensePipe"};
 
+constexpr machinery::LevelTables kTables{
+    kCues,      kChildLadder, kChildJump,
+    kDadLadder, kDadJump,     {kKeepCry, kKeepSob, kKeepWatch, kKeepTense, true}};
+
 constexpr int kHappyHold = 20;
 
 template <std::size_t N>
@@ -68,7 +72,7 @@ void stopSound(int id) {
 
 }  // namespace
 
-Step2_Posyla::Step2_Posyla() : LevelMachinery(machinery::kLevelParams[1]) {}
+Step2_Posyla::Step2_Posyla() : LevelMachinery(machinery::kLevelParams[1], kTables) {}
 
 bool Step2_Posyla::callLevel(const std::string& method) {
   using Call = common::levels::LevelCall<Step2_Posyla>;
@@ -119,27 +123,6 @@ void Step2_Posyla::setUp() {
 void Step2_Posyla::decideFirstAction() {
   requestChild("wantBowl");
   idleChild();
-}
-
-// --- tables ---
-
-std::span<const Cue> Step2_Posyla::cues() const {
-  return kCues;
-}
-std::span<const Mood> Step2_Posyla::childLadder() const {
-  return kChildLadder;
-}
-std::span<const Mood> Step2_Posyla::childJump() const {
-  return kChildJump;
-}
-std::span<const Mood> Step2_Posyla::dadLadder() const {
-  return kDadLadder;
-}
-std::span<const Mood> Step2_Posyla::dadJump() const {
-  return kDadJump;
-}
-machinery::LoopKeeps Step2_Posyla::loopKeeps() const {
-  return {kKeepCry, kKeepSob, kKeepWatch, kKeepTense, true};
 }
 
 engine::Point Step2_Posyla::returnPoint() const {

@@ -78,6 +78,10 @@ constexpr std::string_view kKeepSob[] = {"sobbing"};
 constexpr std::string_view kKeepWatch[] = {"watch"};
 constexpr std::string_view kKeepTense[] = {"tense"};
 
+constexpr machinery::LevelTables kTables{
+    kCues,      kChildLadder, kChildJump,
+    kDadLadder, kDadLadder,   {kKeepCry, kKeepSob, kKeepWatch, kKeepTense, false}};
+
 // The ticks of each laugh hold.
 constexpr int kLaughHold = 20;
 
@@ -88,7 +92,7 @@ bool among(const std::array<std::string_view, N>& names, std::string_view name) 
 
 }  // namespace
 
-Step3_Posyla::Step3_Posyla() : LevelMachinery(machinery::kLevelParams[2]) {}
+Step3_Posyla::Step3_Posyla() : LevelMachinery(machinery::kLevelParams[2], kTables) {}
 
 bool Step3_Posyla::callLevel(const std::string& method) {
   using Call = common::levels::LevelCall<Step3_Posyla>;
@@ -142,27 +146,6 @@ void Step3_Posyla::decideFirstAction() {
   hand(2);
   if (auto* door = clip("dad3")) door->setMouseChildren(false);
   idleChild();
-}
-
-// --- tables ---
-
-std::span<const Cue> Step3_Posyla::cues() const {
-  return kCues;
-}
-std::span<const Mood> Step3_Posyla::childLadder() const {
-  return kChildLadder;
-}
-std::span<const Mood> Step3_Posyla::childJump() const {
-  return kChildJump;
-}
-std::span<const Mood> Step3_Posyla::dadLadder() const {
-  return kDadLadder;
-}
-std::span<const Mood> Step3_Posyla::dadJump() const {
-  return kDadLadder;
-}
-machinery::LoopKeeps Step3_Posyla::loopKeeps() const {
-  return {kKeepCry, kKeepSob, kKeepWatch, kKeepTense, false};
 }
 
 engine::Point Step3_Posyla::returnPoint() const {

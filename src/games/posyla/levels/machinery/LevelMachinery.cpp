@@ -33,7 +33,8 @@ void stopSound(int id) {
 
 }  // namespace
 
-LevelMachinery::LevelMachinery(const LevelParams& params) : params_(params) {
+LevelMachinery::LevelMachinery(const LevelParams& params, const LevelTables& tables)
+    : params_(params), tables_(tables) {
   levelTime = params_.clockLength;
 }
 
@@ -288,18 +289,18 @@ void LevelMachinery::BabyReaction() {
     if (watchFallsBack() && (label == "watch" || label == "watch1"))
       currentBaby->gotoAndStop(label == "watch" ? "normal" : "normal1");
     else
-      moodStep(currentBaby, childLadder());
+      moodStep(currentBaby, tables_.childLadder);
   }
 }
 
 void LevelMachinery::DadReaction() {
   if (carrying("Ddad") || !currentDad) return;
   if (common::levels::impatienceDue(waitingTime1, params_.impatienceStep))
-    moodStep(currentDad, dadLadder());
+    moodStep(currentDad, tables_.dadLadder);
 }
 
 void LevelMachinery::stopToviLoopSounds() {
-  const LoopKeeps keeps = loopKeeps();
+  const LoopKeeps keeps = tables_.loopKeeps;
   if (keeps.stopAllWhileCarried && carrying("Dbaby")) {
     playEffects("stopCry");
     playEffects("stopSob");
@@ -406,9 +407,9 @@ void LevelMachinery::setTweenValue() {
   if (!isWaiting || !isWaiting1) loseBar(params_.wrongDropCost);
   if (!isWaiting && currentBaby) {
     loseBar(params_.childArmedCost);
-    moodStep(currentBaby, childJump());
+    moodStep(currentBaby, tables_.childJump);
   }
-  if (!isWaiting1 && currentDad) moodStep(currentDad, dadJump());
+  if (!isWaiting1 && currentDad) moodStep(currentDad, tables_.dadJump);
 }
 
 void LevelMachinery::onMotionFinish() {
@@ -466,7 +467,7 @@ void LevelMachinery::hideMouse() const {
 
 void LevelMachinery::playEffects(const std::string& mySound) {
   if (endGame || levelTime <= 0 || !Posyla::soundController) return;
-  for (const Cue& cue : cues()) {
+  for (const Cue& cue : tables_.cues) {
     if (cue.name != mySound) continue;
     if (cue.stop)
       Posyla::soundController->stopSound(cue.id);

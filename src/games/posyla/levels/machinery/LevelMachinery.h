@@ -46,6 +46,14 @@ struct LoopKeeps {
   bool stopAllWhileCarried = true;
 };
 
+// A level's tables: its cues, the impatience ladders and jumps of child and
+// dad, and which labels keep the mood sounds running.
+struct LevelTables {
+  std::span<const Cue> cues;
+  std::span<const Mood> childLadder, childJump, dadLadder, dadJump;
+  LoopKeeps loopKeeps;
+};
+
 // The machinery of the first three levels: the child's request slot
 // (`nextAction`, bubble `bubble`) and the dad's (`nextAction1`, `bubble1`),
 // each opening its bubble a few ticks after a request and armed at the
@@ -62,7 +70,7 @@ class LevelMachinery : public Step_Posyla,
                        public common::levels::BubbleSlot,
                        public common::levels::DragCopy {
  public:
-  explicit LevelMachinery(const LevelParams& params);
+  LevelMachinery(const LevelParams& params, const LevelTables& tables);
 
   const LevelParams& params() const { return params_; }
 
@@ -171,12 +179,6 @@ class LevelMachinery : public Step_Posyla,
   virtual void pick(const std::string& name) = 0;
   virtual void armChild(const std::string& key) = 0;
   virtual void armDad(const std::string& key) = 0;
-  virtual std::span<const Cue> cues() const = 0;
-  virtual std::span<const Mood> childLadder() const = 0;
-  virtual std::span<const Mood> childJump() const = 0;
-  virtual std::span<const Mood> dadLadder() const = 0;
-  virtual std::span<const Mood> dadJump() const = 0;
-  virtual LoopKeeps loopKeeps() const = 0;
   // Where the carried copy flies back to, in the level's coordinates.
   virtual engine::Point returnPoint() const;
   // What a flight home undoes of its pick (the hand, drop areas).
@@ -209,6 +211,7 @@ class LevelMachinery : public Step_Posyla,
   void writeTotal(double total) const;
 
   LevelParams params_;
+  LevelTables tables_;
 };
 
 }  // namespace posyla::machinery
