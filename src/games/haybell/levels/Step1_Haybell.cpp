@@ -76,10 +76,7 @@ Step1_Haybell::~Step1_Haybell() = default;
 
 void Step1_Haybell::init() {
   Step_Haybell::init();
-  m.initTweens();
-  if (m.t1)
-    m.t1->addEventListener(engine::TweenEvent::MOTION_FINISH,
-                           [this](engine::Event&) { onMotionFinish(); });
+  m.initTweens([this] { onMotionFinish(); });
   randomArray1 = {"doll_h", "magazine_u"};
   m.canShow = true;
   posH1 = true;

@@ -64,10 +64,7 @@ Step2_Haybell::~Step2_Haybell() = default;
 
 void Step2_Haybell::init() {
   Step_Haybell::init();
-  m.initTweens();
-  if (m.t1)
-    m.t1->addEventListener(engine::TweenEvent::MOTION_FINISH,
-                           [this](engine::Event&) { onMotionFinish(); });
+  m.initTweens([this] { onMotionFinish(); });
   hintArray = {"sheep_h", "pig_h"};
   isCan1.start();
   isCan12 = true;
@@ -328,17 +325,7 @@ void Step2_Haybell::animalLoops() {
 bool Step2_Haybell::childLadderRung(engine::MovieClip& child, bool timed) {
   const std::string label = child.currentLabel();
   if (posH8) {
-    if (label == "normal") {
-      child.gotoAndStop("tense");
-      playEffects("tense");
-    } else if (label == "tense") {
-      child.gotoAndStop("sob");
-      playEffects("sob");
-    } else if (label == "sob" && timed) {
-      child.gotoAndStop("tense");
-      playEffects("stopSob");
-      playEffects("tense");
-    }
+    m.swingRung(child, timed);
     return true;
   }
   if (timed && m.isWaitingH && label == "watch") {

@@ -90,10 +90,7 @@ Step3_Haybell::~Step3_Haybell() = default;
 
 void Step3_Haybell::init() {
   Step_Haybell::init();
-  m.initTweens();
-  if (m.t1)
-    m.t1->addEventListener(engine::TweenEvent::MOTION_FINISH,
-                           [this](engine::Event&) { onMotionFinish(); });
+  m.initTweens([this] { onMotionFinish(); });
   hintArray = {"uncle", "tovi"};
   hintArrayU = {"bun_u", "spoon_u"};
   hintArrayH = {"banana_h", "spoon_h"};
@@ -337,17 +334,7 @@ void Step3_Haybell::animalSounds() {
 bool Step3_Haybell::childLadderRung(engine::MovieClip& child, bool timed) {
   const std::string label = child.currentLabel();
   if (posH3) {
-    if (label == "normal") {
-      child.gotoAndStop("tense");
-      playEffects("tense");
-    } else if (label == "tense") {
-      child.gotoAndStop("sob");
-      playEffects("sob");
-    } else if (label == "sob" && timed) {
-      child.gotoAndStop("tense");
-      playEffects("stopSob");
-      playEffects("tense");
-    }
+    m.swingRung(child, timed);
     return true;
   }
   if (label.ends_with("_basket")) {

@@ -204,11 +204,23 @@ void LevelMachinery::construct() {
     field->setText(formatClock(levelTime));
 }
 
-void LevelMachinery::initTweens() {
-  DragCopy::initTweens([this] {
-    // The home shows again; the level's own restorations follow in its
-    // onMotionFinish, which calls this helper's removeDragObject.
-  });
+void LevelMachinery::initTweens(std::function<void()> onFinish) {
+  DragCopy::initTweens(std::move(onFinish));
+}
+
+void LevelMachinery::swingRung(engine::MovieClip& child, bool timed) {
+  const std::string label = child.currentLabel();
+  if (label == "normal") {
+    child.gotoAndStop("tense");
+    playEffects("tense");
+  } else if (label == "tense") {
+    child.gotoAndStop("sob");
+    playEffects("sob");
+  } else if (label == "sob" && timed) {
+    child.gotoAndStop("tense");
+    playEffects("stopSob");
+    playEffects("tense");
+  }
 }
 
 // --- tick steps ---

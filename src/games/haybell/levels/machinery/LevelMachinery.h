@@ -129,7 +129,9 @@ class LevelMachinery : public common::levels::LevelClock,
 
   // --- construction and start ---
   void construct();
-  void initTweens();
+  // Sets up the fly-back tween; `onFinish` runs when a flight home ends (the
+  // level's restorations, which call removeDragObject).
+  void initTweens(std::function<void()> onFinish);
 
   // --- tick steps, in the order the level calls them ---
   void writeScore();
@@ -137,6 +139,9 @@ class LevelMachinery : public common::levels::LevelClock,
   bool pausedStep();
   void pauseButtonUp();
   void attachHand();
+  // The child on the swing: "normal" to "tense" to "sob"; a timed step from
+  // "sob" goes back to "tense". Each step plays its cue.
+  void swingRung(engine::MovieClip& child, bool timed);
   // For the current child clip, stops each mood sound its label lacks.
   void stopToviLoopSounds();
   void firstRequestStep(const std::function<void()>& chooseFirst);
