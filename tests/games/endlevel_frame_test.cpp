@@ -125,35 +125,12 @@ struct HaybellEnd : frame_test::HaybellTable, RealLevels<haybell::Step1_Haybell>
   static constexpr int kResumeMusic = 40;
   static inline const std::vector<std::string> kReports{"2", "3", "GameWin"};
 };
-// The last level reaches the win screen itself, unreported.
-struct PosylaEnd : frame_test::PosylaTable {
+// The last level reaches the win screen itself, unreported. Posyla's levels
+// are the machinery themselves (no `m`), so its clock, start and panel differ.
+struct PosylaEnd : frame_test::PosylaTable, RealLevels<posyla::Step1_Posyla> {
   static constexpr int kResumeMusic = 60;
   static inline const std::vector<std::string> kReports{"2", "3", "4"};
 
-  // Posyla's real levels: clips of its library put into the level, the
-  // level's clock text, its time running out, its panel.
-  template <class F>
-  static std::shared_ptr<engine::MovieClip> playingClip(F& f, const char* which) {
-    auto clip = f.game->domain()->template create<engine::MovieClip>(
-        std::string(std::string(which) == "anim" ? "LevelClip" : "LevelHolder") + "_Posyla");
-    f.game->container->step->addChild(clip);
-    clip->play();
-    return clip;
-  }
-  template <class F>
-  static std::string clock(F& f) {
-    auto field = f.game->container->step->template child<engine::TextField>("txtTime");
-    return field ? field->text() : std::string();
-  }
-  static constexpr int kClockTicks = 60;
-  template <class F>
-  static void expectClockRunsAgain(F& f, const std::string& before) {
-    f.rt_.ticks(60);
-    EXPECT_NE(clock(f), before) << "the clock runs again";
-  }
-  static void expectLevelDrawn(const engine::BitmapData& picture) {
-    EXPECT_EQ(picture.getPixel32(600, 300) >> 24, 0xFFu) << "the level is drawn";
-  }
   // Level 1 stands still on the home, where its set-up sends it.
   template <class F>
   static void expectStartedOnFrame1(F& f) {
