@@ -1,6 +1,7 @@
-// One tick plus one render of the busiest levels: Pannik's supermarket, with
-// its shelves of pickable objects, the trolley, the bubble and the game bar,
-// and Haybell's morning with its two characters, props and bubbles.
+// One tick, and one tick plus one render, of each game's first level:
+// Pannik's supermarket (the busiest: shelves of pickable objects, the
+// trolley, the bubble and the game bar), Haybell's morning with its two
+// characters, props and bubbles, and the first levels of the other four.
 // A level's clock runs out after a few thousand ticks; a benchmark that
 // outlives it starts the level again (untimed), so every timed tick is a tick
 // of the level in play.
@@ -13,8 +14,12 @@
 
 namespace {
 
+using bench::CrumplaLevel1;
 using bench::HaybellLevel1;
 using bench::PannikLevel1;
+using bench::PosylaLevel1;
+using bench::WhiskitLevel1;
+using bench::ZorboLevel1;
 template <class Game>
 using BusiestLevel = bench::StartedLevel<Game>;
 
@@ -45,6 +50,10 @@ void BM_TickBusiestLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_TickBusiestLevel<PannikLevel1>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TickBusiestLevel<HaybellLevel1>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickBusiestLevel<PosylaLevel1>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickBusiestLevel<WhiskitLevel1>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickBusiestLevel<ZorboLevel1>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickBusiestLevel<CrumplaLevel1>)->Unit(benchmark::kMicrosecond);
 
 template <class Game>
 void BM_TickAndRenderBusiestLevel(benchmark::State& state) {
@@ -62,5 +71,9 @@ void BM_TickAndRenderBusiestLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_TickAndRenderBusiestLevel<PannikLevel1>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TickAndRenderBusiestLevel<HaybellLevel1>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickAndRenderBusiestLevel<PosylaLevel1>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickAndRenderBusiestLevel<WhiskitLevel1>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickAndRenderBusiestLevel<ZorboLevel1>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickAndRenderBusiestLevel<CrumplaLevel1>)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -13,10 +13,18 @@
 #include "engine/script/ObjectPath.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/system/SystemServices.h"
+#include "games/crumpla/Crumpla.h"
+#include "games/crumpla/Registration.h"
 #include "games/haybell/Haybell.h"
 #include "games/haybell/Registration.h"
 #include "games/pannik/Pannik.h"
 #include "games/pannik/Registration.h"
+#include "games/posyla/Posyla.h"
+#include "games/posyla/Registration.h"
+#include "games/whiskit/Registration.h"
+#include "games/whiskit/Whiskit.h"
+#include "games/zorbo/Registration.h"
+#include "games/zorbo/Zorbo.h"
 
 namespace bench {
 
@@ -36,6 +44,40 @@ struct HaybellLevel1 {
   static constexpr const char* kStart =
       "tap **.@Welcome_Haybell.BtnPlay\ntap **.@Tutorial_Haybell.btnStart\ntick 60\n"
       "expect exists **.@Step1_Haybell\n";
+};
+
+struct PosylaLevel1 {
+  static void reset() { posyla::Posyla::resetState(); }
+  static void registerModule(engine::ModuleRegistrar& r) { posyla::registerModule(r); }
+  static constexpr const char* kLevel = "**.@Step1_Posyla";
+  static constexpr const char* kStart =
+      "tap **.@Welcome_Posyla.BtnPlay\ntap **.btnStart\ntick 60\n"
+      "expect exists **.@Step1_Posyla\n";
+};
+// Whiskit's first level is its Step5.
+struct WhiskitLevel1 {
+  static void reset() { whiskit::Whiskit::resetState(); }
+  static void registerModule(engine::ModuleRegistrar& r) { whiskit::registerModule(r); }
+  static constexpr const char* kLevel = "**.@Step5_Whiskit";
+  static constexpr const char* kStart =
+      "tap **.@Welcome_Whiskit.BtnPlay\ntap **.@Tutorial_Whiskit.btnStart\n"
+      "until exists **.@Step5_Whiskit within 60\ntick 60\n";
+};
+struct ZorboLevel1 {
+  static void reset() { zorbo::Zorbo::resetState(); }
+  static void registerModule(engine::ModuleRegistrar& r) { zorbo::registerModule(r); }
+  static constexpr const char* kLevel = "**.@Step1_Zorbo";
+  static constexpr const char* kStart =
+      "tap **.@Welcome_Zorbo.BtnPlay\ntap **.@Tutorial_Zorbo.btnStart\ntick 60\n"
+      "expect exists **.@Step1_Zorbo\n";
+};
+struct CrumplaLevel1 {
+  static void reset() { crumpla::Crumpla::resetState(); }
+  static void registerModule(engine::ModuleRegistrar& r) { crumpla::registerModule(r); }
+  static constexpr const char* kLevel = "**.@Step1_Crumpla";
+  static constexpr const char* kStart =
+      "tap **.@Welcome_Crumpla.BtnPlay\ntap **.@Tutorial_Crumpla.btnStart\ntick 60\n"
+      "expect exists **.@Step1_Crumpla\n";
 };
 
 // The game installed on the stage and its first level started.
