@@ -100,4 +100,178 @@ expect state.Zorbo.commonTime == 0
   EXPECT_EQ(Zorbo::starCount, stars);
 }
 
+// The countdown: "20" at the ON tap, "19" on the 10th tick after it, a step
+// every 160 ms down to "00"; the 21st event (the 202nd tick) hides the text
+// and points at the OFF switch, each event with its two cues.
+TEST_F(ZorboKitchen, TheOvenCountsDownTwentyStepsOf160Milliseconds) {
+  auto* room = kitchen();
+  ASSERT_TRUE(room);
+  const std::string script = zorbo_play::kKitchenToTheOven;
+  play(script.substr(0, script.rfind("tap ")));
+  play("tap **.@Kitchen_Zorbo.hitOvenON");
+  EXPECT_TRUE(room->m.find("bakingTimerTxt")->visible());
+  EXPECT_EQ(text(room, "bakingTimerTxt"), "20");
+  EXPECT_EQ(label(room, "hand1"), "");
+  std::set<std::uint64_t> keys, bakes;
+  std::string shown = "20";
+  int steps = 0, hiddenAt = 0;
+  for (int t = 1; t <= 230; ++t) {
+    rt().ticks(1);
+    if (const auto key = channelOf(SC::SOUND_OVEN_KEY)) keys.insert(key);
+    if (const auto bake = channelOf(SC::SOUND_OVEN_BAKE)) bakes.insert(bake);
+    if (t == 9) {
+      EXPECT_EQ(text(room, "bakingTimerTxt"), "20");
+    }
+    if (t == 10) {
+      EXPECT_EQ(text(room, "bakingTimerTxt"), "19");
+    }
+    if (text(room, "bakingTimerTxt") != shown) {
+      shown = text(room, "bakingTimerTxt");
+      ++steps;
+    }
+    if (!hiddenAt && !room->m.find("bakingTimerTxt")->visible()) hiddenAt = t;
+  }
+  EXPECT_EQ(steps, 20);
+  EXPECT_EQ(shown, "00");
+  EXPECT_EQ(hiddenAt, 202);
+  EXPECT_EQ(label(room, "hand1"), "ovenOFF_KT");
+  EXPECT_EQ(keys.size(), 21u);
+  // The 21st event's baking sound is stopped by the same event, so only 20
+  // of them are still there a tick later.
+  EXPECT_EQ(bakes.size(), 20u);
+  EXPECT_EQ(channelOf(SC::SOUND_OVEN_BAKE), 0u) << "the last event stops the baking";
+  EXPECT_NE(channelOf(SC::SOUND_OVEN_OFF), 0u);
+  EXPECT_FALSE(room->bakingTimer) << "the timer is released";
+  // A tap on the switch during the countdown did nothing; the OFF tap scores.
+  const int score = room->m.gameScore;
+  play("tap **.@Kitchen_Zorbo.hitOvenON");
+  EXPECT_EQ(room->m.gameScore, score + 100);
+}
+
+TEST_F(ZorboKitchen, TheCountdownEndsBehindThePauseScreenAndIgnoresTapsOnTheSwitch) {
+  auto* room = kitchen();
+  ASSERT_TRUE(room);
+  play(zorbo_play::kKitchenToTheOven);
+  const int score = room->m.gameScore;
+  rt().ticks(30);
+  play("tap **.@Kitchen_Zorbo.hitOvenON");
+  EXPECT_EQ(room->m.gameScore, score) << "the hand points nowhere while it counts";
+  const int left = room->m.levelTime;
+  play("tap **.@Kitchen_Zorbo.btnPause\nexpect exists **.@PauseScreen_Zorbo");
+  rt().ticks(200);
+  EXPECT_EQ(label(room, "hand1"), "ovenOFF_KT");
+  EXPECT_FALSE(room->m.find("bakingTimerTxt")->visible());
+  EXPECT_EQ(room->m.levelTime, left) << "the clock stands while paused";
+  play("tap **.@PauseScreen_Zorbo.btnPlay\ntick 1\ntap **.@Kitchen_Zorbo.hitOvenON");
+  EXPECT_EQ(room->m.gameScore, score + 100);
+}
+
+// Left for the menu during the countdown, the kitchen takes its timer with
+// it: no oven event, no oven sound on the screens that follow.
+TEST_F(ZorboKitchen, HomeFromThePauseScreenStopsTheCountdownWithTheRoom) {
+  auto* room = kitchen();
+  ASSERT_TRUE(room);
+  play(zorbo_play::kKitchenToTheOven);
+  rt().ticks(40);
+  std::weak_ptr<engine::Timer> timer = room->bakingTimer;
+  std::weak_ptr<zorbo::Step_Zorbo> level = root->container->step;
+  ASSERT_FALSE(timer.expired());
+  play(R"(
+tap **.@Kitchen_Zorbo.btnPause
+tap **.@PauseScreen_Zorbo.btnHome
+expect exists **.@Welcome_Zorbo
+)");
+  EXPECT_TRUE(level.expired());
+  EXPECT_TRUE(timer.expired());
+  const auto key = channelOf(SC::SOUND_OVEN_KEY), off = channelOf(SC::SOUND_OVEN_OFF);
+  for (int t = 0; t < 210; ++t) {
+    rt().ticks(1);
+    ASSERT_EQ(channelOf(SC::SOUND_OVEN_KEY), key) << t;
+    ASSERT_EQ(channelOf(SC::SOUND_OVEN_OFF), off) << t;
+  }
+  play(R"(
+expect sound.Zorbo.SOUND_OVEN_BAKE.playing == false
+expect sound.Zorbo.SOUND_OVEN_OFF.playing == false
+expect exists **.@Welcome_Zorbo
+)");
+}
+
+// The panel's figures by the seconds left: 20 a second, below the score,
+// and the stars.
+TEST_F(ZorboKitchen, TheBonusAndTheStarsBySecondsLeft) {
+  const struct {
+    int seconds, score, bonus, star;
+  } rows[] = {{10, 900, 200, 1},  {31, 3900, 620, 3}, {30, 3900, 600, 2},
+              {16, 3900, 320, 2}, {15, 3900, 300, 1}, {200, 3900, 3800, 3}};
+  for (const auto& row : rows) {
+    auto* room = kitchen(row.score);
+    ASSERT_TRUE(room);
+    room->m.levelTime = row.seconds;
+    room->m.clip("gameBar")->gotoAndStop(100);
+    room->finalActivity = true;
+    rt().ticks(1);
+    ASSERT_TRUE(Zorbo::levelup) << row.seconds;
+    EXPECT_EQ(room->m.bonusScore, row.bonus) << row.seconds;
+    EXPECT_EQ(text(room, "levelUp.scoreBox.bonusScore"), std::to_string(row.bonus));
+    EXPECT_EQ(Zorbo::star, row.star) << row.seconds;
+  }
+}
+
+TEST_F(ZorboKitchen, ThePanelsButtonsWaitForTheStarsThenReplayTheMorning) {
+  auto* room = kitchen();
+  ASSERT_TRUE(room);
+  room->m.clip("gameBar")->gotoAndStop(100);
+  room->finalActivity = true;
+  rt().ticks(1);
+  Zorbo::totalScore2 = 1234;
+  const int stars = Zorbo::starCount;
+  play("until **.@Kitchen_Zorbo.levelUp.label == \"end\" within 30");
+  ASSERT_FALSE(Zorbo::clickLevelup);
+  play("tap **.@Kitchen_Zorbo.levelUp.btnReplay\nexpect exists **.@Kitchen_Zorbo");
+  play(R"(
+until state.Zorbo.clickLevelup == true within 40
+tap **.@Kitchen_Zorbo.levelUp.btnReplay
+tick 1
+expect exists **.@BedRoom_Zorbo
+expect state.Zorbo.currentLevel == 9
+expect state.Zorbo.currentBedroomLevel == 3
+expect state.Zorbo.commonGameScore == 0
+expect state.Zorbo.commonBar == 1
+expect state.Zorbo.commonTime == 0
+expect sound.Zorbo.MUSIC_BATHROOM.playing == true
+)");
+  EXPECT_EQ(Zorbo::starCount, stars);
+  EXPECT_EQ(Zorbo::totalScore2, 1234);
+}
+
+TEST_F(ZorboKitchen, ACarriedClockOfNSecondsRunsOutAfterNTimes25TicksAndLoses) {
+  Zorbo::totalScore3 = 0;
+  auto* room = kitchen(1400, 27, 4);
+  ASSERT_TRUE(room);
+  play("expect **.@Kitchen_Zorbo.txtTime.text == \"00:04\"");
+  rt().ticks(4 * 25 - 1);
+  ASSERT_TRUE(root->container);
+  EXPECT_EQ(Zorbo::totalScore3, 0);
+  rt().ticks(1);
+  play("expect exists **.@YouLose_Zorbo\nexpect not exists **.@Kitchen_Zorbo");
+  EXPECT_EQ(Zorbo::totalScore3, 1400) << "the chapter's total, without bonus";
+}
+
+// The climb counts no goal as reached: a clock running out during it loses.
+TEST_F(ZorboKitchen, TheClockRunningOutDuringTheCountdownLosesAndStopsTheOven) {
+  auto* room = kitchen(1400, 27, 0);
+  ASSERT_TRUE(room);
+  play(zorbo_play::kKitchenToTheOven);
+  std::weak_ptr<engine::Timer> timer = room->bakingTimer;
+  room->m.levelTime = 1;
+  room->m.tempTime = 0;
+  rt().ticks(25);
+  play("expect exists **.@YouLose_Zorbo");
+  EXPECT_TRUE(timer.expired());
+  EXPECT_EQ(Zorbo::totalScore3, 1400 + 500);
+  const auto key = channelOf(SC::SOUND_OVEN_KEY);
+  rt().ticks(210);
+  EXPECT_EQ(channelOf(SC::SOUND_OVEN_KEY), key);
+}
+
 }  // namespace

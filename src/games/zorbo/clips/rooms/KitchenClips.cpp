@@ -117,10 +117,10 @@ void laughAt(engine::MovieClip& clip, int frame) {
 
 }  // namespace
 
-#define KITCHEN_CLIP(Name)              \
+#define KITCHEN_CLIP(Name)                \
   class Name : public engine::MovieClip { \
-   public:                              \
-    Name();                             \
+   public:                                \
+    Name();                               \
   };
 
 // --- the alien, inside `alien` ---

@@ -184,8 +184,8 @@ void Kitchen_Zorbo::init() {
     show(hidden, false);
   for (const char* blank : {"tovi", "tovi2", "alien1", "alien", "ovenButton", "glass1", "glass2"})
     m.to(blank, "blank");
-  for (const char* off : {"hitHeadDonut", "hitAlienFace", "hitfridgeJelly", "hitFreez",
-                          "hitCloseFridge"})
+  for (const char* off :
+       {"hitHeadDonut", "hitAlienFace", "hitfridgeJelly", "hitFreez", "hitCloseFridge"})
     takesTaps(off, false);
   m.setDemand("arrival", 5);
   m.responseTime = 0;
