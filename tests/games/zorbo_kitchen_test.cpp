@@ -274,4 +274,121 @@ TEST_F(ZorboKitchen, TheClockRunningOutDuringTheCountdownLosesAndStopsTheOven) {
   EXPECT_EQ(channelOf(SC::SOUND_OVEN_KEY), key);
 }
 
+// A waiting request steps its character every 25 ticks once the bubble is
+// open: the heroine up her ladder, the alien once to "tense", never both.
+TEST_F(ZorboKitchen, TheLaddersShareOneCounterAndStepEvery25Ticks) {
+  auto* room = kitchen();
+  ASSERT_TRUE(room);
+  const std::string oven = zorbo_play::kKitchenToTheOven;
+  play(oven.substr(0, oven.find("tap **.@Kitchen_Zorbo.pizza")));
+  // The bubble opened a tick before it rests at "end".
+  rt().ticks(23);
+  EXPECT_EQ(label(room, "tovi2"), "normal");
+  const char* steps[] = {"watch", "tense", "sobbing", "tense"};
+  for (const char* step : steps) {
+    rt().ticks(1);
+    EXPECT_EQ(label(room, "tovi2"), step);
+    rt().ticks(24);
+    EXPECT_EQ(label(room, "tovi2"), step) << "one step per 25 ticks";
+  }
+  play("expect sound.Zorbo.SOUND_TENSE.playing == true");
+  EXPECT_EQ(label(room, "alien"), "normal");
+  // The pick and drop clear the ladder; the alien's own request comes later.
+  const std::string donut = zorbo_play::kKitchenToTheDonut;
+  play(oven.substr(oven.find("tap **.@Kitchen_Zorbo.pizza")) + zorbo_play::kKitchenToTheTowel +
+       zorbo_play::kitchenRubs(15) + donut.substr(0, donut.find("tap **.@Kitchen_Zorbo.glass1")));
+  EXPECT_TRUE(room->alienHintCalled);
+  rt().ticks(23);
+  EXPECT_EQ(label(room, "alien"), "normal");
+  rt().ticks(1);
+  EXPECT_EQ(label(room, "alien"), "tense");
+  play("expect sound.Zorbo.SOUND_ALIEN_TENSE.playing == true");
+  rt().ticks(100);
+  EXPECT_EQ(label(room, "alien"), "tense") << "one step only";
+  EXPECT_EQ(label(room, "tovi2"), "normal") << "the heroine does not wait for this one";
+}
+
+// The glasses: one for each in turn, full ones only.
+TEST_F(ZorboKitchen, EachGlassGoesWhereItsTurnAsksAndOnlyFull) {
+  auto* room = kitchen();
+  ASSERT_TRUE(room);
+  const std::string donut = zorbo_play::kKitchenToTheDonut;
+  play(std::string(zorbo_play::kKitchenToTheOven) + zorbo_play::kKitchenToTheTowel +
+       zorbo_play::kitchenRubs(15) + donut.substr(0, donut.find("tap **.@Kitchen_Zorbo.glass1")));
+  const int score = room->m.gameScore;
+  play("tap **.@Kitchen_Zorbo.glass1\ntap **.@Kitchen_Zorbo.hitTovi2");
+  EXPECT_EQ(room->m.gameScore, score) << "the alien's turn";
+  EXPECT_EQ(room->carriedName(), "Dserve.juiceGlass");
+  play("tap **.@Kitchen_Zorbo.hitMouth\nuntil **.@Kitchen_Zorbo.hint.label == \"end\" within 30");
+  EXPECT_EQ(room->m.gameScore, score + 100);
+  play("until **.@Kitchen_Zorbo.glass1.frame == 1 within 40\ntap **.@Kitchen_Zorbo.glass1");
+  EXPECT_FALSE(room->m.dragObject) << "that glass is empty";
+  play("tap **.@Kitchen_Zorbo.glass2\ntap **.@Kitchen_Zorbo.hitMouth");
+  EXPECT_EQ(room->m.gameScore, score + 100) << "Tovi's turn";
+  play("tap **.@Kitchen_Zorbo.hitTovi2");
+  EXPECT_EQ(room->m.gameScore, score + 200);
+}
+
+// The towel counts moves over the mouth only, five to a wipe.
+TEST_F(ZorboKitchen, TheRubCountsMovesOverTheMouthOnly) {
+  auto* room = kitchen();
+  ASSERT_TRUE(room);
+  play(std::string(zorbo_play::kKitchenToTheOven) + zorbo_play::kKitchenToTheTowel);
+  auto* dirt = room->m.clip("alien.alien.dirt");
+  ASSERT_TRUE(dirt);
+  for (int i = 0; i < 10; ++i) play("move 700 440");
+  EXPECT_EQ(room->waterTimer, 0);
+  play(zorbo_play::kitchenRubs(4));
+  EXPECT_EQ(dirt->currentFrame(), 1);
+  play(zorbo_play::kitchenRubs(1));
+  EXPECT_EQ(dirt->currentFrame(), 2);
+  // A tap while the towel is carried does nothing.
+  play("tap **.@Kitchen_Zorbo.hitMouth");
+  EXPECT_EQ(room->carriedName(), "Dtowel2");
+}
+
+// The counting clips, each on its label of the alien or the heroine.
+TEST_F(ZorboKitchen, TheCountingClipsEndAfterTheirPasses) {
+  auto* room = kitchen();
+  ASSERT_TRUE(room);
+  auto* alien = room->m.clip("alien");
+  // The donut play: its "hoo" in the first pass only, Tovi laughing once
+  // from its end, the callback after the sixth.
+  room->laughCnt = 0;
+  alien->gotoAndStop("donutAnim");
+  std::set<std::uint64_t> hoos;
+  int laughs = 0, ticks = 0;
+  std::string was = label(room, "tovi2");
+  while (label(room, "alien") == "donutAnim" && ticks++ < 400) {
+    rt().ticks(1);
+    if (const auto hoo = channelOf(SC::SOUND_ALIEN_OHH)) hoos.insert(hoo);
+    const std::string now = label(room, "tovi2");
+    if (now == "laughAtAlien" && was != now) ++laughs;
+    was = now;
+  }
+  EXPECT_EQ(label(room, "alien"), "normalWithDonut");
+  EXPECT_EQ(hoos.size(), 1u);
+  EXPECT_EQ(laughs, 1);
+  EXPECT_EQ(ticks, 26 + 5 * 25);
+  EXPECT_EQ(room->laughCnt, 0);
+  // The chocolate in bites: frame 2 on entry, 3 in the first pass, 4 in the
+  // second, then the callback.
+  alien->gotoAndStop("chocolateAnim");
+  std::set<int> bites;
+  for (ticks = 0; label(room, "alien") == "chocolateAnim" && ticks < 100; ++ticks) {
+    if (auto* bite = room->m.clip("alien.instance8.chocolate")) bites.insert(bite->currentFrame());
+    rt().ticks(1);
+  }
+  EXPECT_EQ(bites, (std::set<int>{2, 3, 4}));
+  EXPECT_EQ(label(room, "alien"), "normal");
+  // A laugh that starts with the count at 3 ends after one pass.
+  room->genCnt = 3;
+  room->m.to("tovi2", "laughAtAlien");
+  rt().ticks(7);
+  EXPECT_EQ(label(room, "tovi2"), "laughAtAlien");
+  rt().ticks(1);
+  EXPECT_EQ(label(room, "tovi2"), "normal");
+  EXPECT_EQ(room->genCnt, 0);
+}
+
 }  // namespace
