@@ -112,13 +112,14 @@ TEST_F(ZorboKitchen, TheOvenCountsDownTwentyStepsOf160Milliseconds) {
   EXPECT_TRUE(room->m.find("bakingTimerTxt")->visible());
   EXPECT_EQ(text(room, "bakingTimerTxt"), "20");
   EXPECT_EQ(label(room, "hand1"), "");
-  std::set<std::uint64_t> keys, bakes;
+  std::set<std::uint64_t> keys, bakes, offs;
   std::string shown = "20";
   int steps = 0, hiddenAt = 0;
   for (int t = 1; t <= 230; ++t) {
     rt().ticks(1);
     if (const auto key = channelOf(SC::SOUND_OVEN_KEY)) keys.insert(key);
     if (const auto bake = channelOf(SC::SOUND_OVEN_BAKE)) bakes.insert(bake);
+    if (const auto off = channelOf(SC::SOUND_OVEN_OFF)) offs.insert(off);
     if (t == 9) {
       EXPECT_EQ(text(room, "bakingTimerTxt"), "20");
     }
@@ -140,7 +141,7 @@ TEST_F(ZorboKitchen, TheOvenCountsDownTwentyStepsOf160Milliseconds) {
   // of them are still there a tick later.
   EXPECT_EQ(bakes.size(), 20u);
   EXPECT_EQ(channelOf(SC::SOUND_OVEN_BAKE), 0u) << "the last event stops the baking";
-  EXPECT_NE(channelOf(SC::SOUND_OVEN_OFF), 0u);
+  EXPECT_EQ(offs.size(), 1u);
   EXPECT_FALSE(room->bakingTimer) << "the timer is released";
   // A tap on the switch during the countdown did nothing; the OFF tap scores.
   const int score = room->m.gameScore;
