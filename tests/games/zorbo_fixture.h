@@ -288,4 +288,106 @@ inline std::string rubs(const char* path, int moves) {
 inline const std::string kBathRoom = std::string(kBathToTheSoap) + rubs("hitAlien", 20) +
                                      kBathToTheTowel + rubs("waterDrop", 9) + kBathToTheKitchen;
 
+// Level 10, the kitchen, in legs around its countdown and its rub: the
+// seating, the plate and the raw pizza up to the oven's ON lamp (5
+// successes); the oven switched off, the baked pizza served and spat out up
+// to the towel's rub (5 more); from the rub's 15 moves over the mouth on to
+// the donut in the alien's hand (14 more with the rub); then the farewell,
+// watched, up to the level-up panel at rest.
+inline constexpr const char* kKitchenToTheOven = R"(
+until **.@Kitchen_Zorbo.hand1.label == "pickBoth_KT" within 60
+tap **.@Kitchen_Zorbo.hitTovi
+tap **.@Kitchen_Zorbo.hitBoth
+until **.@Kitchen_Zorbo.hand1.label == "pickPlate_KT" within 20
+tap **.@Kitchen_Zorbo.hitPlate
+tap **.@Kitchen_Zorbo.hitTable
+until **.@Kitchen_Zorbo.hint.hint.label == "pizza" within 60
+until **.@Kitchen_Zorbo.hint.label == "end" within 5
+tap **.@Kitchen_Zorbo.pizza
+tap **.@Kitchen_Zorbo.hitOven
+tap **.@Kitchen_Zorbo.hitOvenDoor
+until **.@Kitchen_Zorbo.hand1.label == "ovenON_KT" within 20
+tap **.@Kitchen_Zorbo.hitOvenON
+)";
+inline constexpr const char* kKitchenToTheTowel = R"(
+until **.@Kitchen_Zorbo.hand1.label == "ovenOFF_KT" within 220
+tap **.@Kitchen_Zorbo.hitOvenON
+until **.@Kitchen_Zorbo.hand1.label == "insideOven" within 20
+tap **.@Kitchen_Zorbo.hitOven
+until **.@Kitchen_Zorbo.hint.hint.label == "pizzaFromOven" within 20
+until **.@Kitchen_Zorbo.hint.label == "end" within 5
+tap **.@Kitchen_Zorbo.hitOven
+tap **.@Kitchen_Zorbo.hitTable
+tap **.@Kitchen_Zorbo.hitOvenDoor
+until **.@Kitchen_Zorbo.hint.hint.label == "pizza" within 40
+until **.@Kitchen_Zorbo.hint.label == "end" within 5
+tap **.@Kitchen_Zorbo.hitTable
+tap **.@Kitchen_Zorbo.hitMouth
+until **.@Kitchen_Zorbo.hint.hint.label == "towel" within 200
+until **.@Kitchen_Zorbo.hint.label == "end" within 5
+tap **.@Kitchen_Zorbo.towel
+until **.@Kitchen_Zorbo.hint.hint.label == "cleanMouth" within 20
+until **.@Kitchen_Zorbo.hint.label == "end" within 5
+)";
+inline constexpr const char* kKitchenToTheDonut = R"(
+until **.@Kitchen_Zorbo.hand1.label == "pickGlass_KT" within 20
+tap **.@Kitchen_Zorbo.hitGlass2
+tap **.@Kitchen_Zorbo.hitGlass
+until **.@Kitchen_Zorbo.hint.hint.label == "juice" within 20
+until **.@Kitchen_Zorbo.hint.label == "end" within 5
+tap **.@Kitchen_Zorbo.juice
+tap **.@Kitchen_Zorbo.hitTovi2
+until **.@Kitchen_Zorbo.hint.hint.label == "juiceGlass" within 200
+until **.@Kitchen_Zorbo.hint.label == "end" within 5
+tap **.@Kitchen_Zorbo.glass1
+tap **.@Kitchen_Zorbo.hitMouth
+until **.@Kitchen_Zorbo.hint.label == "end" within 30
+tap **.@Kitchen_Zorbo.glass2
+tap **.@Kitchen_Zorbo.hitTovi2
+until **.@Kitchen_Zorbo.hint.hint.label == "chocolate" within 200
+until **.@Kitchen_Zorbo.hint.label == "end" within 5
+tap **.@Kitchen_Zorbo.chocolate
+tap **.@Kitchen_Zorbo.hitMouth
+until **.@Kitchen_Zorbo.hint.hint.label == "butter" within 200
+until **.@Kitchen_Zorbo.hint.label == "end" within 5
+tap **.@Kitchen_Zorbo.foodPanel.butter
+tap **.@Kitchen_Zorbo.hitTable
+until **.@Kitchen_Zorbo.hint.hint.label == "cheeseDust" within 400
+until **.@Kitchen_Zorbo.hint.label == "end" within 5
+tap **.@Kitchen_Zorbo.spreadedCheese
+tap **.@Kitchen_Zorbo.hitDustbin
+until **.@Kitchen_Zorbo.hand1.label == "toOpenFridge" within 100
+tap **.@Kitchen_Zorbo.hitFreez
+until **.@Kitchen_Zorbo.hint.hint.label == "jelly" within 20
+until **.@Kitchen_Zorbo.hint.label == "end" within 5
+tap **.@Kitchen_Zorbo.hitfridgeJelly
+tap **.@Kitchen_Zorbo.hitTable
+until **.@Kitchen_Zorbo.hand1.label == "toCloseFridge_KT" within 20
+tap **.@Kitchen_Zorbo.hitCloseFridge
+until **.@Kitchen_Zorbo.hand1.label == "clickAlien_KT" within 20
+tap **.@Kitchen_Zorbo.hitAlienFace
+until **.@Kitchen_Zorbo.hint.hint.label == "jelly2" within 300
+until **.@Kitchen_Zorbo.hint.label == "end" within 5
+tap **.@Kitchen_Zorbo.hitTable
+tap **.@Kitchen_Zorbo.hitAlienFace
+until **.@Kitchen_Zorbo.hint.hint.label == "donut" within 200
+until **.@Kitchen_Zorbo.hint.label == "end" within 5
+tap **.@Kitchen_Zorbo.foodPanel.donut
+tap **.@Kitchen_Zorbo.hitTable
+until **.@Kitchen_Zorbo.hand1.label == "clickDonut_KT" within 400
+tap **.@Kitchen_Zorbo.hitHeadDonut
+tap **.@Kitchen_Zorbo.hitAlienFace
+)";
+inline constexpr const char* kKitchenToThePanel = R"(
+until **.@Kitchen_Zorbo.levelUp.label == "end" within 800
+until state.Zorbo.clickLevelup == true within 40
+)";
+inline std::string kitchenRubs(int moves) {
+  std::string script;
+  for (int i = 0; i < moves; ++i) script += "move **.@Kitchen_Zorbo.hitMouth\n";
+  return script;
+}
+inline const std::string kKitchen = std::string(kKitchenToTheOven) + kKitchenToTheTowel +
+                                    kitchenRubs(15) + kKitchenToTheDonut + kKitchenToThePanel;
+
 }  // namespace zorbo_play

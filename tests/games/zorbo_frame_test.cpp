@@ -8,6 +8,7 @@
 #include "engine/display/BitmapData.h"
 #include "games/zorbo/Container_Zorbo.h"
 #include "games/zorbo/URLHandler.h"
+#include "games/zorbo/levels/Kitchen_Zorbo.h"
 #include "games/zorbo/levels/StandInScene_Zorbo.h"
 #include "games/zorbo/levels/Step1_Zorbo.h"
 #include "games/zorbo/levels/Step6_Zorbo.h"
@@ -19,11 +20,6 @@
 using zorbo::Zorbo;
 
 namespace {
-
-std::shared_ptr<engine::MovieClip> spinnerOf(const Zorbo& root) {
-  if (!root.container || !root.container->step) return nullptr;
-  return root.container->step->child<engine::MovieClip>("spinner");
-}
 
 const char* kLevelEvents[] = {"mouseDown", "enterFrame", "mouseMove", "rollOver",
                               "mouseOut",  "mouseOver",  "mouseUp"};
@@ -79,27 +75,33 @@ TEST_F(ZorboGame, ContainerCreatesTheLevelClassOfEachLevelNumber) {
 TEST_F(ZorboGame, TeardownStopsEveryClipAndDiscardsTheLevelThatEndsItself) {
   Zorbo::currentLevel = 10;
   root->startGame();
-  play("tick 5");
+  auto* kitchen = dynamic_cast<zorbo::Kitchen_Zorbo*>(root->container->step.get());
+  ASSERT_TRUE(kitchen);
+  // Straight to the kitchen's last climb and its panel.
+  kitchen->m.clip("gameBar")->gotoAndStop(100);
+  kitchen->finalActivity = true;
+  play("until state.Zorbo.clickLevelup == true within 60");
   ASSERT_TRUE(root->container);
   std::weak_ptr<zorbo::Container_Zorbo> container = root->container;
   std::weak_ptr<zorbo::Step_Zorbo> level = root->container->step;
-  auto spinner = spinnerOf(*root);
-  ASSERT_TRUE(spinner);
-  EXPECT_TRUE(spinner->isPlaying());
+  auto clip = kitchen->child<engine::MovieClip>("foodPanel")->child<engine::MovieClip>("panel");
+  ASSERT_TRUE(clip);
+  clip->gotoAndPlay(2);
+  EXPECT_TRUE(clip->isPlaying());
   // The level ends itself from inside its own pointer handler.
-  play("tap **.@Kitchen_Zorbo.testLose");
+  play("tap **.@Kitchen_Zorbo.levelUp.BtnHome");
   EXPECT_FALSE(root->container);
   EXPECT_TRUE(container.expired());
   EXPECT_TRUE(level.expired());
-  EXPECT_FALSE(spinner->isPlaying());
-  EXPECT_EQ(spinner->parent(), nullptr);
-  const int frame = spinner->currentFrame();
+  EXPECT_FALSE(clip->isPlaying());
+  EXPECT_EQ(clip->parent(), nullptr);
+  const int frame = clip->currentFrame();
   rt().ticks(5);
-  EXPECT_EQ(spinner->currentFrame(), frame);
+  EXPECT_EQ(clip->currentFrame(), frame);
   play(R"(
-expect exists **.@YouLose_Zorbo
-expect sound.Zorbo.MUSIC_LIVINGROOM.playing == false
-expect sound.Zorbo.MUSIC_LOSE.playing == true
+expect exists **.@Welcome_Zorbo
+expect sound.Zorbo.MUSIC_KITCHEN.playing == false
+expect sound.Zorbo.MUSIC_WELCOME.playing == true
 )");
 }
 
@@ -150,6 +152,8 @@ tap **.@Tutorial_Zorbo.btnStart
       play(zorbo_play::kLivingRoom);
     else if (current == "BathRoom_Zorbo")
       play(zorbo_play::kBathRoom);
+    else if (current == "Kitchen_Zorbo")
+      play(zorbo_play::kKitchen + "tap **.@Kitchen_Zorbo.levelUp.btnNext\ntick 1");
     else
       play("tap **.@" + current + ".testNext\ntick 1");
     if (beat.tutorialPage != 0) {
@@ -170,15 +174,16 @@ expect exists **.@YouWin_Zorbo
 expect sound.Zorbo.MUSIC_WIN.playing == true
 # Chapter 1: the living room's 4, 5 and 1 successes, the door's 2, none in
 # the news and the crash memory, a hundred per stand-in. Chapter 2: the
-# living room's 6 (the video game first). Chapter 3: the bath's 13 on the
-# morning's 100. Chapter 4: the hunt's 8, the rocket site's 1, 0 and 1, the
+# living room's 6 (the video game first). Chapter 3: the bath's 13 and the
+# kitchen's 25 on the morning's 100, with the kitchen's bonus capped at the
+# score less 100. Chapter 4: the hunt's 8, the rocket site's 1, 0 and 1, the
 # planet's 2, the cockpit's 3, 13, 0 and 0.
 expect state.Zorbo.totalScore1 == 1300
 expect state.Zorbo.totalScore2 == 600
-expect state.Zorbo.totalScore3 == 1400
+expect state.Zorbo.totalScore3 == 7700
 expect state.Zorbo.totalScore4 == 2800
-expect state.Zorbo.finalScore == 6100
-expect **.@YouWin_Zorbo.finalScore.text == "6100"
+expect state.Zorbo.finalScore == 12400
+expect **.@YouWin_Zorbo.finalScore.text == "12400"
 expect state.Zorbo.starCount == 12
 expect state.Zorbo.currentLevel == 1
 # Play-again waits for the star clip.
@@ -253,8 +258,13 @@ expect sound.Zorbo.MUSIC_LEVEL1.playing == false
 TEST_F(ZorboGame, ReplayAndHomeFromAChapterEnd) {
   Zorbo::currentLevel = 10;
   root->startGame();
+  auto* kitchen = dynamic_cast<zorbo::Kitchen_Zorbo*>(root->container->step.get());
+  ASSERT_TRUE(kitchen);
+  kitchen->m.clip("gameBar")->gotoAndStop(100);
+  kitchen->finalActivity = true;
   play(R"(
-tap **.@Kitchen_Zorbo.testReplay
+until state.Zorbo.clickLevelup == true within 60
+tap **.@Kitchen_Zorbo.levelUp.btnReplay
 tick 1
 expect exists **.@BedRoom_Zorbo
 expect state.Zorbo.currentBedroomLevel == 3
@@ -264,8 +274,9 @@ tap **.@BedRoom_Zorbo.testNext
 tick 1
 )");
   play(zorbo_play::kBathRoom);
+  play(zorbo_play::kKitchen);
   play(R"(
-tap **.@Kitchen_Zorbo.testHome
+tap **.@Kitchen_Zorbo.levelUp.BtnHome
 tick 1
 expect exists **.@Welcome_Zorbo
 expect not exists **.@Container_Zorbo

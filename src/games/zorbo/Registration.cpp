@@ -10,6 +10,7 @@
 #include "games/zorbo/clips/Step7Clips.h"
 #include "games/zorbo/clips/WidgetClips.h"
 #include "games/zorbo/clips/rooms/BathRoomClips.h"
+#include "games/zorbo/clips/rooms/KitchenClips.h"
 #include "games/zorbo/clips/rooms/LivingRoomClips.h"
 #include "games/zorbo/levels/BathRoom_Zorbo.h"
 #include "games/zorbo/levels/BedRoom_Zorbo.h"
@@ -72,6 +73,7 @@ void registerModule(engine::ModuleRegistrar& r) {
   clips::registerLivingRoomClips(r);
   r.registerClass<BedRoom_Zorbo>("BedRoom_Zorbo");
   r.registerClass<Kitchen_Zorbo>("Kitchen_Zorbo");
+  clips::registerKitchenClips(r);
   r.registerClass<BathRoom_Zorbo>("BathRoom_Zorbo");
   clips::registerBathRoomClips(r);
   registerSoundClasses(r);

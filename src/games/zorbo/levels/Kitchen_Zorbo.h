@@ -1,13 +1,100 @@
 #pragma once
 
-#include "games/zorbo/levels/StandInScene_Zorbo.h"
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/anim/Timer.h"
+#include "games/zorbo/Step_Zorbo.h"
+#include "games/zorbo/levels/machinery/ActivityHost.h"
+#include "games/zorbo/levels/machinery/ActivityMachinery.h"
 
 namespace zorbo {
 
-// Level 10 of the story; a stand-in scene for now.
-class Kitchen_Zorbo : public StandInScene_Zorbo {
+// Level 10 of the story: the meal in the kitchen, the end of its chapter.
+// The friends are seated, a plate set, a pizza baked in the oven and spat
+// out, the alien's mouth rubbed clean; glasses, juice, chocolate, the
+// rejected cheese into the dustbin, a jelly from the fridge and a donut
+// follow; the alien thinks of its planet, is comforted, eats the donut, and
+// the bar climbs to the level-up panel.
+class Kitchen_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
  public:
-  Kitchen_Zorbo() : StandInScene_Zorbo(10) {}
+  Kitchen_Zorbo();
+  ~Kitchen_Zorbo() override;
+  Kitchen_Zorbo(const Kitchen_Zorbo&) = delete;
+  Kitchen_Zorbo& operator=(const Kitchen_Zorbo&) = delete;
+
+  void init() override;
+  void onDown(engine::MouseEvent& e) override;
+  void onMove(engine::MouseEvent& e) override;
+  void onEnter(engine::Event& e) override;
+
+  void playEffects(const std::string& cue) override;
+  bool callLevel(const std::string& method) override;
+  int* counter(std::string_view name) override;
+
+  // --- callbacks of the kitchen's clips ---
+  void afterToviExp();
+  void afterExp();
+  void afterButterAnim();
+  void afterJellyAnim();
+  void afterDonutActivity();
+  void afterDustbinActivity();
+  void afterFoodPanelAppear();
+  void afterOvenActivity();
+  void afterShake() {}
+  void afterPopupComeout() {}
+  void afterPopupGoOff() {}
+  void actHint();
+
+  void nextActivity();
+  void resetHint();
+  // Starts the oven's countdown: 20 shown, one step every 160 ms.
+  void timerActivity();
+  // The carried copy's name, with the label of `Dserve` ("Dserve.pizza").
+  std::string carriedName() const;
+
+  machinery::ActivityMachinery m;
+  engine::MovieClip* currentGlass = nullptr;
+  bool alienTurn = false;
+  bool isAlienHint = false;
+  bool isThinkBubble = false;
+  bool afterBakingInOven = false;
+  std::string currentHintHand;
+  bool alienHintCalled = false;
+  int laughCnt = 0;
+  int genCnt = 0;
+  int waterTimer = 0;
+  bool finalActivity = false;
+  // The oven's countdown, from 20 down; below 0 it has ended.
+  int bakingCount = 0;
+  // Lives only while the oven counts down, and never longer than the room.
+  std::shared_ptr<engine::Timer> bakingTimer;
+
+ private:
+  void onBakingTimer();
+  void stopBakingTimer();
+  void ladders();
+  void levelUpTick();
+  void finalClimb();
+
+  // --- the meal's rules (KitchenTaps_Zorbo.cpp) ---
+  bool drop(const std::string& name);
+  bool dropServed(const std::string& label);
+  bool tapActivity(const std::string& name);
+  bool pick(const std::string& name);
+  void serve(std::string_view label);
+  void towelRub();
+
+  // --- scene helpers ---
+  void hint(const std::string& label, bool alien);
+  void takesTaps(std::string_view path, bool on);
+  void show(std::string_view path, bool on);
+  bool at(std::string_view path, std::string_view label) const;
+  bool atFrame(std::string_view path, int frame) const;
+  void tovi(std::string_view label);
+  void swap(std::string_view a, std::string_view b);
+  void handTo1();
 };
 
 }  // namespace zorbo
