@@ -10,6 +10,7 @@
 #include "games/zorbo/clips/Step7Clips.h"
 #include "games/zorbo/clips/WidgetClips.h"
 #include "games/zorbo/clips/rooms/BathRoomClips.h"
+#include "games/zorbo/clips/rooms/BedRoomClips.h"
 #include "games/zorbo/clips/rooms/LivingRoomClips.h"
 #include "games/zorbo/levels/BathRoom_Zorbo.h"
 #include "games/zorbo/levels/BedRoom_Zorbo.h"
@@ -71,6 +72,7 @@ void registerModule(engine::ModuleRegistrar& r) {
   r.registerClass<LeavingRoom_Zorbo>("LeavingRoom_Zorbo");
   clips::registerLivingRoomClips(r);
   r.registerClass<BedRoom_Zorbo>("BedRoom_Zorbo");
+  clips::registerBedRoomClips(r);
   r.registerClass<Kitchen_Zorbo>("Kitchen_Zorbo");
   r.registerClass<BathRoom_Zorbo>("BathRoom_Zorbo");
   clips::registerBathRoomClips(r);
