@@ -367,6 +367,7 @@ void registerBedRoomClips(engine::ModuleRegistrar& r) {
   r.registerClass<Babystnd3_4_Wakingup_310>("Babystnd3_4_Wakingup_310");
   r.registerClass<Babystnd3_4_Oh_No_Just_Dream_311>("Babystnd3_4_Oh_No_Just_Dream_311");
   r.registerClass<Babystnd3_4_Wid_Toy_312>("Babystnd3_4_Wid_Toy_312");
-  r.registerClass<Babystnd3_4happyhart_306>("Babystnd3_4happyhart_306");}
+  r.registerClass<Babystnd3_4happyhart_306>("Babystnd3_4happyhart_306");
+}
 
 }  // namespace zorbo::clips
