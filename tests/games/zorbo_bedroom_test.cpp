@@ -457,4 +457,19 @@ TEST_F(ZorboBedroom, ACarriedClockOfNSecondsRunsOutAfterNTimes31Ticks) {
   }
 }
 
+// The alien's other fright, which no step of the night visits: two passes,
+// then the mosquitoes leave and the alien rests.
+TEST_F(ZorboBedroom, TheAliensOtherFrightSendsTheMosquitoAway) {
+  auto* room = start(2, 0, 1, 300);
+  ASSERT_TRUE(room);
+  room->m.to("bed.alien1", "scared");
+  rt().ticks(35);
+  EXPECT_EQ(room->loopCnt5, 1);
+  EXPECT_EQ(label(room, "bed.alien1"), "scared");
+  play("until **.@BedRoom_Zorbo.bed.alien1.label == \"normal\" within 60");
+  EXPECT_EQ(room->loopCnt5, 0);
+  EXPECT_EQ(label(room, "mosquito1"), "blank");
+  EXPECT_EQ(label(room, "mosquito2"), "going");
+}
+
 }  // namespace
