@@ -91,6 +91,7 @@ const SceneRow kScenes[] = {
     {"zorbo", "BathRoom_Zorbo", {}},
     {"zorbo", "LeavingRoom_Zorbo", {}},
     {"zorbo", "Kitchen_Zorbo", {}},
+    {"zorbo", "BedRoom_Zorbo", {}},
 };
 
 std::string describe(const engine::Rectangle& r) {

@@ -390,4 +390,64 @@ inline std::string kitchenRubs(int moves) {
 inline const std::string kKitchen = std::string(kKitchenToTheOven) + kKitchenToTheTowel +
                                     kitchenRubs(15) + kKitchenToTheDonut + kKitchenToThePanel;
 
+// Level 9, the bedroom, by scene. The night: the photo, the ball, the toy,
+// five kisses, the doll, the music box, the lamp and 30 strokes (8
+// successes), up to its level-up panel ready for its buttons.
+inline constexpr const char* kNightToTheToy = R"(
+until **.@BedRoom_Zorbo.hand1.label == "toPhoto_BD" within 800
+tap **.@BedRoom_Zorbo.photoMC
+tap **.@BedRoom_Zorbo.hitBaby
+until **.@BedRoom_Zorbo.hand1.label == "toBall_BD" within 300
+tap **.@BedRoom_Zorbo.ball
+until **.@BedRoom_Zorbo.hint.hint.label == "toy1" within 400
+until **.@BedRoom_Zorbo.hint.label == "end" within 5
+)";
+inline constexpr const char* kNightToTheStrokes = R"(
+tap **.@BedRoom_Zorbo.hitToy1
+tap **.@BedRoom_Zorbo.hitBaby
+until **.@BedRoom_Zorbo.hint.hint.label == "kiss" within 300
+until **.@BedRoom_Zorbo.hint.label == "end" within 5
+tap **.@BedRoom_Zorbo.hitKiss
+tap **.@BedRoom_Zorbo.lip1
+tap **.@BedRoom_Zorbo.lip2
+tap **.@BedRoom_Zorbo.lip3
+tap **.@BedRoom_Zorbo.lip4
+tap **.@BedRoom_Zorbo.lip5
+until **.@BedRoom_Zorbo.hint.hint.label == "toy2" within 20
+until **.@BedRoom_Zorbo.hint.label == "end" within 5
+tap **.@BedRoom_Zorbo.hitToy2
+tap **.@BedRoom_Zorbo.hitBed
+until **.@BedRoom_Zorbo.hint.hint.label == "musicBox" within 100
+until **.@BedRoom_Zorbo.hint.label == "end" within 5
+tap **.@BedRoom_Zorbo.musicBox
+until **.@BedRoom_Zorbo.hand1.label == "lampOff" within 30
+tap **.@BedRoom_Zorbo.hitLamp
+until **.@BedRoom_Zorbo.hint.hint.label == "movingHand" within 30
+until **.@BedRoom_Zorbo.hint.label == "end" within 5
+)";
+inline std::string strokes(int moves) {
+  std::string script;
+  for (int i = 0; i < moves; ++i) script += "move **.@BedRoom_Zorbo.hitBaby\n";
+  return script;
+}
+inline constexpr const char* kPanelReady = R"(
+until **.@BedRoom_Zorbo.levelUp.label == "end" within 200
+until state.Zorbo.clickLevelup == true within 60
+)";
+inline const std::string kNight =
+    std::string(kNightToTheToy) + kNightToTheStrokes + strokes(30) + kPanelReady;
+// The morning: watched up to the bath icon, whose tap is its one success.
+inline constexpr const char* kMorning = R"(
+until **.@BedRoom_Zorbo.btnCircle.label == "end" within 400
+tap **.@BedRoom_Zorbo.hitCircle
+until exists **.@BathRoom_Zorbo within 10
+)";
+// The dream: the duck given to the heroine (1 success), up to the panel.
+inline const std::string kDream = std::string(R"(
+until **.@BedRoom_Zorbo.hint.hint.label == "duck" within 300
+until **.@BedRoom_Zorbo.hint.label == "end" within 5
+tap **.@BedRoom_Zorbo.hitDuck
+tap **.@BedRoom_Zorbo.hitBaby
+)") + kPanelReady;
+
 }  // namespace zorbo_play

@@ -154,6 +154,10 @@ tap **.@Tutorial_Zorbo.btnStart
       play(zorbo_play::kBathRoom);
     else if (current == "Kitchen_Zorbo")
       play(zorbo_play::kKitchen + "tap **.@Kitchen_Zorbo.levelUp.btnNext\ntick 1");
+    else if (current == "BedRoom_Zorbo" && Zorbo::currentBedroomLevel == 3)
+      play(zorbo_play::kMorning);
+    else if (current == "BedRoom_Zorbo")
+      play(zorbo_play::kNight + "tap **.@BedRoom_Zorbo.levelUp.btnNext\ntick 1");
     else
       play("tap **.@" + current + ".testNext\ntick 1");
     if (beat.tutorialPage != 0) {
@@ -167,23 +171,25 @@ tap **.@Tutorial_Zorbo.btnStart
     EXPECT_EQ(root->numChildren(), 1) << "only the scene is shown";
     current = beat.next;
   }
+  play(zorbo_play::kDream);
   play(R"(
-tap **.@BedRoom_Zorbo.testNext
+tap **.@BedRoom_Zorbo.levelUp.btnNext
 tick 1
 expect exists **.@YouWin_Zorbo
 expect sound.Zorbo.MUSIC_WIN.playing == true
 # Chapter 1: the living room's 4, 5 and 1 successes, the door's 2, none in
 # the news and the crash memory, a hundred per stand-in. Chapter 2: the
-# living room's 6 (the video game first). Chapter 3: the bath's 13 and the
-# kitchen's 25 on the morning's 100, with the kitchen's bonus capped at the
-# score less 100. Chapter 4: the hunt's 8, the rocket site's 1, 0 and 1, the
-# planet's 2, the cockpit's 3, 13, 0 and 0.
+# living room's 6 (the video game first) and the night's 8, with the bonus
+# capped at 1300. Chapter 3: the bath's 13 and the kitchen's 25 on the
+# morning's 100, with the kitchen's bonus capped at the score less 100.
+# Chapter 4: the hunt's 8, the rocket site's 1, 0 and 1, the planet's 2, the
+# cockpit's 3, 13, 0 and 0, and the dream's 1, with the bonus capped at 2800.
 expect state.Zorbo.totalScore1 == 1300
-expect state.Zorbo.totalScore2 == 600
+expect state.Zorbo.totalScore2 == 2700
 expect state.Zorbo.totalScore3 == 7700
-expect state.Zorbo.totalScore4 == 2800
-expect state.Zorbo.finalScore == 12400
-expect **.@YouWin_Zorbo.finalScore.text == "12400"
+expect state.Zorbo.totalScore4 == 5700
+expect state.Zorbo.finalScore == 17400
+expect **.@YouWin_Zorbo.finalScore.text == "17400"
 expect state.Zorbo.starCount == 12
 expect state.Zorbo.currentLevel == 1
 # Play-again waits for the star clip.
@@ -270,9 +276,8 @@ expect exists **.@BedRoom_Zorbo
 expect state.Zorbo.currentBedroomLevel == 3
 expect state.Zorbo.isReplayCalled == false
 expect sound.Zorbo.MUSIC_BATHROOM.playing == true
-tap **.@BedRoom_Zorbo.testNext
-tick 1
 )");
+  play(zorbo_play::kMorning);
   play(zorbo_play::kBathRoom);
   play(zorbo_play::kKitchen);
   play(R"(

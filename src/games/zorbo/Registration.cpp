@@ -11,6 +11,7 @@
 #include "games/zorbo/clips/WidgetClips.h"
 #include "games/zorbo/clips/rooms/BathRoomClips.h"
 #include "games/zorbo/clips/rooms/KitchenClips.h"
+#include "games/zorbo/clips/rooms/BedRoomClips.h"
 #include "games/zorbo/clips/rooms/LivingRoomClips.h"
 #include "games/zorbo/levels/BathRoom_Zorbo.h"
 #include "games/zorbo/levels/BedRoom_Zorbo.h"
@@ -72,6 +73,7 @@ void registerModule(engine::ModuleRegistrar& r) {
   r.registerClass<LeavingRoom_Zorbo>("LeavingRoom_Zorbo");
   clips::registerLivingRoomClips(r);
   r.registerClass<BedRoom_Zorbo>("BedRoom_Zorbo");
+  clips::registerBedRoomClips(r);
   r.registerClass<Kitchen_Zorbo>("Kitchen_Zorbo");
   clips::registerKitchenClips(r);
   r.registerClass<BathRoom_Zorbo>("BathRoom_Zorbo");
