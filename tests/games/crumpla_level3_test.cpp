@@ -284,6 +284,54 @@ TEST_F(CrumplaLevel3, WrongDropStepsTheLadderAndCostsNothingFromLookcat1) {
   }
 }
 
+// The ladder drives the child on the stool, where "lookatdog" counts as
+// "watch", until she is set down by the bed; from then on the child there.
+// Her scolding leaves the dog tense and the cat back at rest.
+TEST_F(CrumplaLevel3, TheLadderFollowsTheChildToTheBed) {
+  play(playTo("h_tovi"));
+  ASSERT_EQ(label("tovi1"), "lookatdog");
+  m().responseTime = 0;
+  rt_.ticks(60);
+  EXPECT_EQ(label("tovi1"), "lookatdog");
+  rt_.tick();
+  EXPECT_EQ(label("tovi1"), "tense");
+  EXPECT_TRUE(effectPlaying(SC::SOUND_TENSED));
+  play(playTo("h_dog1", "h_tovi"));
+  EXPECT_EQ(m().currentBaby, level_->clip("tovi2"));
+  EXPECT_EQ(label("tovi1"), "blank");
+  EXPECT_EQ(label("tovi2"), "normal");
+  EXPECT_EQ(label("dog2"), "tense");
+  EXPECT_EQ(label("cat1"), "normal");
+  EXPECT_FALSE(effectPlaying(SC::SOUND_TALK));
+  m().responseTime = 0;
+  rt_.ticks(61);
+  EXPECT_EQ(label("tovi2"), "watch");
+  rt_.ticks(60);
+  EXPECT_EQ(label("tovi2"), "tense");
+  EXPECT_EQ(label("tovi1"), "blank");
+}
+
+// The cat on the table meows on tick 151; the next meow comes 150 ticks after
+// the meow has ended, not after it began.
+TEST_F(CrumplaLevel3, TheNextMeowCountsFromTheEndOfTheLast) {
+  rt_.ticks(150);
+  EXPECT_EQ(label("cat1"), "normal");
+  rt_.tick();
+  ASSERT_EQ(label("cat1"), "meow");
+  int ticks = 0;
+  while (label("cat1") == "meow" && ticks < 100) {
+    rt_.tick();
+    ++ticks;
+  }
+  ASSERT_EQ(label("cat1"), "normal");
+  EXPECT_GT(ticks, 30);
+  rt_.ticks(150);
+  EXPECT_EQ(label("cat1"), "normal");
+  rt_.tick();
+  EXPECT_EQ(label("cat1"), "meow");
+  EXPECT_EQ(label("cat2"), "blank") << "the cat on the bed is not there yet";
+}
+
 // The carried child and the loaded brush have no home: a drop anywhere but
 // their target leaves them on the pointer, without a flight.
 TEST_F(CrumplaLevel3, CopiesWithoutAHomeStayOnThePointer) {
@@ -312,8 +360,9 @@ TEST_F(CrumplaLevel3, CopiesWithoutAHomeStayOnThePointer) {
 // "h_move" at once.
 TEST_F(CrumplaLevel3, TissuePickedBeforeItsBubbleOpensAsksForTheWiping) {
   play(playTo("h_lipstick"));
-  play("tap **.@Step3_Crumpla.lipstick\ntap **.@Step3_Crumpla.tovi2.tovihit\n"
-       "until **.@Step3_Crumpla.hint.hint.label == \"h_tissue\" within 200\n");
+  play(
+      "tap **.@Step3_Crumpla.lipstick\ntap **.@Step3_Crumpla.tovi2.tovihit\n"
+      "until **.@Step3_Crumpla.hint.hint.label == \"h_tissue\" within 200\n");
   ASSERT_FALSE(clip("hint").visible());
   tapAt("tissue");
   ASSERT_EQ(m().carried(), "Dtissue");
@@ -362,11 +411,16 @@ TEST_F(CrumplaLevel3, RigsKeepOnlyTheirPosesVoice) {
     const char* label;
     int kept;  // -1: none
   } cases[] = {
-      {"tovi1", "cry", SC::SOUND_CRY},        {"tovi1", "lookatdog", -1},
-      {"tovi1", "watch", SC::SOUND_WATCH},    {"tovi2", "crownlaugh", SC::SOUND_LAUGH},
-      {"tovi2", "jump", SC::SOUND_CLAP},      {"tovi2", "Exptensecrown", SC::SOUND_TENSED},
-      {"tovi2", "Expsobbingshoes", SC::SOUND_SOB}, {"tovi2", "sobbinglipstick", SC::SOUND_SOB},
-      {"tovi2", "Expnormaldog", -1},          {"tovi2", "happy", SC::SOUND_LAUGH},
+      {"tovi1", "cry", SC::SOUND_CRY},
+      {"tovi1", "lookatdog", -1},
+      {"tovi1", "watch", SC::SOUND_WATCH},
+      {"tovi2", "crownlaugh", SC::SOUND_LAUGH},
+      {"tovi2", "jump", SC::SOUND_CLAP},
+      {"tovi2", "Exptensecrown", SC::SOUND_TENSED},
+      {"tovi2", "Expsobbingshoes", SC::SOUND_SOB},
+      {"tovi2", "sobbinglipstick", SC::SOUND_SOB},
+      {"tovi2", "Expnormaldog", -1},
+      {"tovi2", "happy", SC::SOUND_LAUGH},
   };
   const int voices[] = {SC::SOUND_WATCH, SC::SOUND_TENSED, SC::SOUND_SOB,
                         SC::SOUND_CRY,   SC::SOUND_CLAP,   SC::SOUND_LAUGH};

@@ -17,7 +17,8 @@ void registerLevel3Clips(engine::ModuleRegistrar& r) {
   r.registerClass<clips::in_969>("in_969");
   r.registerClass<clips::momtalk_Calmdownbaby_974>("momtalk_Calmdownbaby_974");
   r.registerClass<clips::tjiajumpwithjpy_828>("tjiajumpwithjpy_828");
-  r.registerClass<clips::momtalk___Iamarrangingyourcrumpla_975>("momtalk___Iamarrangingyourcrumpla_975");
+  r.registerClass<clips::momtalk___Iamarrangingyourcrumpla_975>(
+      "momtalk___Iamarrangingyourcrumpla_975");
   r.registerClass<clips::tjiwithnewdresslookmomsayok_832>("tjiwithnewdresslookmomsayok_832");
   r.registerClass<clips::goingtokitchencopy_967>("goingtokitchencopy_967");
   r.registerClass<clips::holdnewdress_833>("holdnewdress_833");
@@ -31,7 +32,8 @@ void registerLevel3Clips(engine::ModuleRegistrar& r) {
   r.registerClass<clips::bodyBabyhappycopy_875>("bodyBabyhappycopy_875");
   r.registerClass<clips::brushdip_983>("brushdip_983");
   r.registerClass<clips::bodyBabynormal_makeupbrush_876>("bodyBabynormal_makeupbrush_876");
-  r.registerClass<clips::bodyBabynormal_neckless_thimking_889>("bodyBabynormal_neckless_thimking_889");
+  r.registerClass<clips::bodyBabynormal_neckless_thimking_889>(
+      "bodyBabynormal_neckless_thimking_889");
   r.registerClass<clips::tjitalkl_oh_yestiara_893>("tjitalkl_oh_yestiara_893");
   r.registerClass<clips::tjitalk__CattyGivemytiaraback_896>("tjitalk__CattyGivemytiaraback_896");
   r.registerClass<clips::catnoanim_945>("catnoanim_945");
@@ -40,7 +42,8 @@ void registerLevel3Clips(engine::ModuleRegistrar& r) {
   r.registerClass<clips::bodyBabylaughwithcrown_901>("bodyBabylaughwithcrown_901");
   r.registerClass<clips::tjiwearshoes_902>("tjiwearshoes_902");
   r.registerClass<clips::momin_withwind_978>("momin_withwind_978");
-  r.registerClass<clips::momtalk___ohmyprincessislookingsobeautiful__976>("momtalk___ohmyprincessislookingsobeautiful__976");
+  r.registerClass<clips::momtalk___ohmyprincessislookingsobeautiful__976>(
+      "momtalk___ohmyprincessislookingsobeautiful__976");
   r.registerClass<clips::bodyBabynormal_withwandanim_913>("bodyBabynormal_withwandanim_913");
   r.registerClass<clips::cattablemeow_936>("cattablemeow_936");
   r.registerClass<clips::cattablemeowcrown_943>("cattablemeowcrown_943");

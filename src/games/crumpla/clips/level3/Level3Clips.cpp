@@ -350,8 +350,7 @@ momin_withwind_978::momin_withwind_978() {
   });
 }
 
-momtalk___ohmyprincessislookingsobeautiful__976::
-    momtalk___ohmyprincessislookingsobeautiful__976() {
+momtalk___ohmyprincessislookingsobeautiful__976::momtalk___ohmyprincessislookingsobeautiful__976() {
   at<L>(*this, 46, true, [this](L& l) {
     restart(l);
     l.showHint("h_stick");
