@@ -325,6 +325,7 @@ TEST_F(CrumplaLevel3, TheNextMeowCountsFromTheEndOfTheLast) {
   }
   ASSERT_EQ(label("cat1"), "normal");
   EXPECT_GT(ticks, 30);
+  EXPECT_EQ(level_->petresponseTime(), 0) << "the meow restarted the timer";
   rt_.ticks(150);
   EXPECT_EQ(label("cat1"), "normal");
   rt_.tick();

@@ -49,6 +49,8 @@ class Step3_Crumpla : public Step_Crumpla {
   int catnoCount = 0;
 
   int moveTimer() const { return wiping_.moveTimer; }
+  // Ticks towards the cats' next meow (the machinery's pet ladder counts them).
+  int& petresponseTime() { return m_.catresponseTime; }
 
  private:
   void setInitState();

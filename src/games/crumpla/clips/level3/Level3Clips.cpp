@@ -42,7 +42,7 @@ void meow(engine::MovieClip& clip, const char* rest) {
   cue<L>(clip, 6, "cat");
   at<L>(clip, 36, true, [&clip, rest](L& l) {
     stopSound(SC::SOUND_CAT);
-    m(l).catresponseTime = 0;
+    l.petresponseTime() = 0;
     parentTo(clip, rest);
   });
 }
