@@ -404,6 +404,85 @@ TEST_F(CrumplaLevel3, AFlightDuringTheWandAnimationEndsWithTheGoalAndNextIsClean
   EXPECT_NE(game_->tutorial, nullptr);
 }
 
+// Every label the level and its clips send a character to is on that
+// character: a missing one would leave the story standing.
+TEST_F(CrumplaLevel3, EveryLabelTheScriptSendsIsOnItsCharacter) {
+  const struct {
+    const char* clip;
+    std::vector<std::string> labels;
+  } cases[] = {
+      {"tovi1", {"nailpaint", "lookatdog", "blank", "normal", "watch", "tense", "sobbing", "cry"}},
+      {"tovi2",
+       {"blank",
+        "angry",
+        "normal",
+        "lookmom",
+        "jump",
+        "lookmomdress",
+        "sayok",
+        "Expnormaldress",
+        "dance",
+        "dogtalk",
+        "Expnormalnewdress",
+        "pamperdog",
+        "Expnormaldog",
+        "dropbow",
+        "dogjump",
+        "dresslaugh",
+        "Expnormalgloves",
+        "Expnormalearring",
+        "applylipstick",
+        "sobbinglipstick",
+        "liplaugh",
+        "brusher",
+        "think",
+        "remember",
+        "asktiera",
+        "lookcat",
+        "idea",
+        "Expnormalnecklase",
+        "lookcat1",
+        "Exptensecrown",
+        "crownlaugh",
+        "Expnormalcrown",
+        "wearshoes",
+        "lookmom1",
+        "Expnormalshoes",
+        "windAnim",
+        "happy",
+        "watch",
+        "tense",
+        "sobbing",
+        "cry"}},
+      {"mom1",
+       {"blank", "comedress", "dresstalk", "normaldress", "normal", "teatalk", "goout", "comestick",
+        "sticktalk", "sticknormal", "laugh"}},
+      {"dog1", {"stand", "pulldress", "blank", "runaway"}},
+      {"dog2", {"blank", "jump", "normal", "tense"}},
+      {"dog3", {"blank", "tense", "tense1"}},
+      {"cat1", {"normal", "laugh", "meow", "blank"}},
+      {"cat2",
+       {"blank", "wearcrown", "normalcrown", "meowcrown", "sayno", "cookie", "normal", "angry",
+        "tierahappy", "tiera"}},
+  };
+  for (const auto& c : cases) {
+    for (const std::string& name : c.labels) {
+      clip(c.clip).gotoAndStop(name);
+      EXPECT_EQ(label(c.clip), name) << c.clip;
+    }
+  }
+  // Each outfit's ladder: three frames in a row, recognised by their starts.
+  for (const char* suffix :
+       {"dress", "newdress", "dog", "gloves", "earring", "necklase", "crown", "shoes"}) {
+    engine::MovieClip& child = clip("tovi2");
+    child.gotoAndStop(std::string("Expnormal") + suffix);
+    child.nextFrame();
+    EXPECT_EQ(label("tovi2"), std::string("Exptense") + suffix);
+    child.nextFrame();
+    EXPECT_EQ(label("tovi2"), std::string("Expsobbing") + suffix);
+  }
+}
+
 // Arriving at a pose of the bedroom's rigs stops the child's other voices and
 // leaves the pose's own.
 TEST_F(CrumplaLevel3, RigsKeepOnlyTheirPosesVoice) {
