@@ -4,7 +4,6 @@
 #include "crumpla_fixture.h"
 #include "engine/events/MouseEvent.h"
 #include "games/crumpla/Step_Crumpla.h"
-#include "games/crumpla/levels/StandInLevel.h"
 #include "games/crumpla/levels/Step1_Crumpla.h"
 
 namespace crumpla_test {
@@ -126,16 +125,21 @@ TEST_F(CrumplaContainerTest, ALevelNumberOutsideTheTableGivesAnEmptyContainer) {
 // After the tear-down: no listener, no level, the level without children,
 // and every clip of it, at any depth, standing still.
 TEST_F(CrumplaContainerTest, TearDownLeavesNoListenerNoLevelAndNoClipRunning) {
-  Crumpla::currentLevel = 3;  // a stand-in, whose spinner plays
+  Crumpla::currentLevel = 3;  // the probe in the bedroom's scene
   auto c = domain_->create<Container_Crumpla>("Container_Crumpla", game_.get());
   c->init();
   game_->addChild(c);
-  rt_.ticks(3);
   std::shared_ptr<crumpla::Step_Crumpla> level = c->step;
-  auto spinner = level->child<engine::MovieClip>("spinner");
-  auto inner = spinner->child<engine::MovieClip>("inner");
-  ASSERT_TRUE(spinner->isPlaying());
-  ASSERT_TRUE(inner->isPlaying());
+  // The level-up panel plays on the level; the nail painting plays inside
+  // the heroine.
+  auto panel = level->child<engine::MovieClip>("levelUp");
+  panel->gotoAndPlay(2);
+  level->child<engine::MovieClip>("tovi1")->gotoAndStop("nailpaint");
+  auto anim = level->child<engine::MovieClip>("tovi1")->child<engine::MovieClip>("anim");
+  rt_.ticks(3);
+  ASSERT_NE(anim, nullptr);
+  ASSERT_TRUE(panel->isPlaying());
+  ASSERT_TRUE(anim->isPlaying());
 
   c->removeListeners();
   for (const char* type : kForwarded) EXPECT_FALSE(c->hasEventListener(type)) << type;
@@ -144,11 +148,11 @@ TEST_F(CrumplaContainerTest, TearDownLeavesNoListenerNoLevelAndNoClipRunning) {
   EXPECT_EQ(level->numChildren(), 0);
   EXPECT_EQ(level->parent(), nullptr);
   EXPECT_FALSE(level->isPlaying());
-  EXPECT_FALSE(spinner->isPlaying());
-  EXPECT_FALSE(inner->isPlaying());
-  const int frame = inner->currentFrame();
+  EXPECT_FALSE(panel->isPlaying());
+  EXPECT_FALSE(anim->isPlaying());
+  const int frame = anim->currentFrame();
   rt_.ticks(3);
-  EXPECT_EQ(inner->currentFrame(), frame);
+  EXPECT_EQ(anim->currentFrame(), frame);
 
   c->removeListeners();  // a second call finds nothing to do
   EXPECT_EQ(c->numChildren(), 0);

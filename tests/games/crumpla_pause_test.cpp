@@ -3,7 +3,7 @@
 #include "crumpla_fixture.h"
 #include "engine/display/BitmapData.h"
 #include "games/crumpla/Step_Crumpla.h"
-#include "games/crumpla/levels/StandInLevel.h"
+#include "games/crumpla/levels/Step3_Crumpla.h"
 #include "games/crumpla/screens/PauseScreen_Crumpla.h"
 
 namespace crumpla_test {
@@ -14,13 +14,18 @@ using crumpla::Crumpla;
 class CrumplaPauseTest : public CrumplaTest {
  protected:
   CrumplaPauseTest() { game_ = start(); }
-  // Opens a stand-in level (level 3, whose box buttons end it on command)
-  // the way the player does: pausing acts alike on every level.
-  crumpla::StandInLevel& startLevel() {
+  // Opens the bedroom the way the player does: pausing acts alike on every
+  // level.
+  crumpla::Step3_Crumpla& startLevel() {
     Crumpla::currentLevel = 3;
     game_->createTutorial();
     tap(*game_->tutorial->getChildByName("btnStart"));
-    return dynamic_cast<crumpla::StandInLevel&>(*game_->container->step);
+    return dynamic_cast<crumpla::Step3_Crumpla&>(*game_->container->step);
+  }
+  // The ticks the level's clock has counted.
+  static int counted(crumpla::Step3_Crumpla& level) {
+    const auto& m = level.machinery();
+    return (m.params().clockLength - m.levelTime) * m.params().ticksPerSecond + m.tempTime;
   }
   void expectVolumes(double music, double effects) {
     EXPECT_DOUBLE_EQ(sound().musicVolume, music);
@@ -31,9 +36,14 @@ class CrumplaPauseTest : public CrumplaTest {
 
 TEST_F(CrumplaPauseTest, DeactivationPausesALevelOverAStillPictureOfIt) {
   auto& level = startLevel();
-  auto spinner = level.child<engine::MovieClip>("spinner");
-  rt_.ticks(5);
-  const int clock = level.ticks();
+  // The first request opens; the tap on the child starts her nail painting,
+  // which plays on.
+  rt_.ticks(6);
+  tap(*level.machinery().find("tovi1.tovihit"));
+  auto spinner = level.clip("tovi1")->child<engine::MovieClip>("anim");
+  ASSERT_NE(spinner, nullptr);
+  rt_.ticks(2);
+  const int clock = counted(level);
 
   rt_.deactivate();
   ASSERT_TRUE(game_->pauseScreenShown());
@@ -50,10 +60,10 @@ TEST_F(CrumplaPauseTest, DeactivationPausesALevelOverAStillPictureOfIt) {
   EXPECT_EQ(picture.height(), 480);
   EXPECT_TRUE(picture.transparent());
   for (std::uint32_t p : picture.pixels()) ASSERT_EQ(p >> 24, 0xFFu);
-  auto win = level.getChildByName("testWin");
-  EXPECT_EQ(picture.getPixel(static_cast<int>(win->x()) + 5, static_cast<int>(win->y()) + 5),
-            0xffd27fu);
-  EXPECT_EQ(picture.getPixel(700, 20), 0xf0f7e0u);
+  auto bed = level.getChildByName("bed");
+  EXPECT_EQ(picture.getPixel(static_cast<int>(bed->x()) - 85, static_cast<int>(bed->y()) - 35),
+            0xfad7a0u);
+  EXPECT_EQ(picture.getPixel(700, 20), 0xfdf2e9u);
 
   // Under the picture the level's clips go on playing; its clock stands, and
   // the picture stays as it was.
@@ -61,7 +71,7 @@ TEST_F(CrumplaPauseTest, DeactivationPausesALevelOverAStillPictureOfIt) {
   const auto version = picture.version();
   rt_.ticks(4);
   EXPECT_NE(spinner->currentFrame(), spinnerFrame);
-  EXPECT_EQ(level.ticks(), clock);
+  EXPECT_EQ(counted(level), clock);
   EXPECT_EQ(picture.version(), version);
 
   // Activation keeps the screen awake and the game paused and silent.
@@ -79,7 +89,7 @@ TEST_F(CrumplaPauseTest, DeactivationPausesALevelOverAStillPictureOfIt) {
   expectVolumes(0.8, 0.8);
   EXPECT_EQ(sound().currentSoundIndex, crumpla::SoundController_Crumpla::SOUND_CLICK);
   rt_.ticks(2);
-  EXPECT_EQ(level.ticks(), clock + 2);
+  EXPECT_EQ(counted(level), clock + 2);
 }
 
 TEST_F(CrumplaPauseTest, ASecondDeactivationRaisesTheSameScreenAgain) {
@@ -117,13 +127,15 @@ TEST_F(CrumplaPauseTest, WhileTheLevelUpPanelIsOpenTheNextScreenGivesTheSoundBac
     SCOPED_TRACE(musicOff);
     Crumpla::musicOff = musicOff;
     auto& level = startLevel();
-    tap(*level.getChildByName("testLevelUp"));
+    level.machinery().ShowLevelUp();
     ASSERT_TRUE(Crumpla::isLevelUp);
     rt_.deactivate();
     EXPECT_FALSE(game_->pauseScreenShown());
     EXPECT_FALSE(Crumpla::Paused);
     expectVolumes(0, 0);
-    tap(*level.getChildByName("testWin"));
+    auto* panel = level.clip("levelUp");
+    for (int n = 0; n < 20 && panel->currentLabel() != "end"; ++n) rt_.tick();
+    tap(*panel->getChildByName("btnNext"));
     ASSERT_NE(game_->tutorial, nullptr);
     expectVolumes(musicOff ? 0 : 0.8, 0.8);
   }

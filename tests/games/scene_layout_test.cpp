@@ -86,6 +86,7 @@ const SceneRow kScenes[] = {
     {"posyla", "Step4_Posyla", {}},
     {"crumpla", "Step1_Crumpla", {}},
     {"crumpla", "Step2_Crumpla", {}},
+    {"crumpla", "Step3_Crumpla", {}},
     {"haybell", "Step2_Haybell", {}},
     {"haybell", "Step3_Haybell", {}},
     {"zorbo", "BathRoom_Zorbo", {}},

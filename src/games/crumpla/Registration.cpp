@@ -3,6 +3,7 @@
 #include "games/crumpla/Container_Crumpla.h"
 #include "games/crumpla/Crumpla.h"
 #include "games/crumpla/Step_Crumpla.h"
+#include "games/crumpla/levels/Level3Registration.h"
 #include "games/crumpla/levels/LevelRegistration.h"
 #include "games/crumpla/levels/Levels_Crumpla.h"
 #include "games/crumpla/screens/ScreenRegistration.h"
@@ -22,6 +23,7 @@ void registerSharedClasses(engine::ModuleRegistrar& r) {
   registerLevelClips(r);
   registerLevel1(r);
   registerLevel2(r);
+  registerLevel3Clips(r);
   r.registerClass<Step3_Crumpla>("Step3_Crumpla");
   r.registerClass<Step4_Crumpla>("Step4_Crumpla");
   registerSoundClasses(r);

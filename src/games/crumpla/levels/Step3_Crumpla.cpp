@@ -1,0 +1,321 @@
+#include "games/crumpla/levels/Step3_Crumpla.h"
+
+#include <functional>
+#include <utility>
+
+#include "games/crumpla/Crumpla.h"
+
+namespace crumpla {
+
+namespace {
+
+using SC = SoundController_Crumpla;
+
+// clang-format off
+constexpr machinery::Cue kCues[] = {
+    {"cry", SC::SOUND_CRY},           {"watch", SC::SOUND_WATCH},       {"laugh", SC::SOUND_LAUGH},
+    {"tense", SC::SOUND_TENSED},      {"sobbing", SC::SOUND_SOB},       {"clap", SC::SOUND_CLAP},
+    {"drop", SC::SOUND_DROP},         {"talk", SC::SOUND_TALK},         {"appear", SC::SOUND_APPEAR},
+    {"jump", SC::SOUND_JUMP},         {"cat", SC::SOUND_CAT},           {"dogtense", SC::SOUND_DOGTENSE},
+    {"catangry", SC::SOUND_CATANGRY}, {"catlaugh", SC::SOUND_CATLAUGH}, {"doghappy", SC::SOUND_DOGHAPPY},
+    {"dog", SC::SOUND_DOG},           {"sayok", SC::SOUND_OK},          {"sayyes", SC::SOUND_YES},
+    {"catno", SC::SOUND_CATNO},       {"cateat", SC::SOUND_CATEAT},     {"dresspull", SC::SOUND_DRESSPULL},
+    {"momlaugh", SC::SOUND_MOMLAUGH},
+};
+
+// The hand frame for the open request.
+constexpr std::pair<std::string_view, int> kHintHands[] = {
+    {"h_nailpaint", 2}, {"h_tovi", 2},       {"h_dress", 4},     {"h_dog1", 7},    {"h_bow", 8},
+    {"h_gloves", 9},    {"h_earring", 10},   {"h_necklase", 10}, {"h_lipstick", 11},
+    {"h_makeupbox", 12}, {"h_brush", 13},    {"h_cookie", 14},   {"h_tiera", 15},  {"h_cattiera", 16},
+    {"h_shoes", 17},    {"h_stick", 18},     {"h_dog", 19},      {"h_falldress", 20},
+    {"h_dress1", 32},
+};
+
+// The hand frame for the carried copy under its request; `open`: the bubble
+// must be visible too (the carried child hid hers, so "end" suffices).
+struct CopyHand {
+  std::string_view copy, hint;
+  bool open;
+  int frame;
+};
+constexpr CopyHand kCopyHands[] = {
+    {"Dbaby", "h_tovi", false, 3},
+    {"Ddress", "h_dress", true, 5},       {"Ddress", "h_dress1", true, 5},
+    {"Ddog", "h_dog", true, 5},           {"Dbow", "h_bow", true, 5},
+    {"Dgloves", "h_gloves", true, 5},     {"Dearring", "h_earring", true, 5},
+    {"Dnecklase", "h_necklase", true, 5}, {"Dlipstick", "h_lipstick", true, 5},
+    {"Dshoes", "h_shoes", true, 5},       {"Dstick", "h_stick", true, 5},
+    {"Dtiera", "h_tiera", true, 5},       {"Dbrush", "h_brush1", true, 5},
+    {"Dbrush", "h_brush", true, 12},      {"Dfalldress", "h_falldress", true, 21},
+    {"Ddog", "h_dog1", true, 19},         {"Dcookie", "h_cookie", true, 15},
+    {"Dtiera1", "h_cattiera", true, 15},
+};
+// clang-format on
+
+constexpr const char* kChild = "tovi2.tovihit";
+
+}  // namespace
+
+Step3_Crumpla::Step3_Crumpla()
+    : m_(*this, machinery::kLevel3Params,
+         {.cues = kCues,
+          .scheduler = {},
+          .drop = [this](const std::string& copy) { return drop(copy); },
+          .clickActivity = [this](const std::string& name) { clickActivity(name); },
+          .specialPick = [this](const std::string& name) { return specialPick(name); },
+          .setHand = [this] { setHand(); }}) {}
+
+void Step3_Crumpla::init() {
+  Step_Crumpla::init();
+  m_.init();
+  setInitState();
+  orderTime = 30;
+}
+
+void Step3_Crumpla::onEnter(engine::Event&) {
+  m_.onEnter();
+}
+
+void Step3_Crumpla::onDown(engine::MouseEvent& e) {
+  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
+  m_.onDown(target ? target->name() : std::string());
+}
+
+void Step3_Crumpla::onMove(engine::MouseEvent&) {
+  if (m_.ended() || Crumpla::levelup) return;
+  if (wiping_.onMove(m_)) lipsClean();
+}
+
+void Step3_Crumpla::setInitState() {
+  for (const char* name : {"tovi2", "mom1", "dog2", "cat2", "dog3"}) m_.to(name, "blank");
+  for (const char* name : {"placetovi2", "placedog3"}) m_.takesTaps(name, false);
+  m_.show("falldress", false);
+  m_.currentBaby = clip("tovi1");
+  m_.responseTime = 0;
+  showHint("h_nailpaint");
+  m_.toFrame("tiera", 3);
+}
+
+// --- successes ---
+
+void Step3_Crumpla::success() {
+  m_.show("hint", false);
+  m_.handTo(1);
+  m_.toviHintCalled = false;
+  m_.removeDragObject();
+  m_.updateScoreBar();
+}
+
+// The eighth move inside the child with the tissue: her lips are clean. The
+// hand stays where it was and her request stays called.
+void Step3_Crumpla::lipsClean() {
+  m_.show("hint", false);
+  playEffects("laugh");
+  m_.to("tovi2", "liplaugh");
+  m_.removeDragObject();
+  m_.updateScoreBar();
+}
+
+bool Step3_Crumpla::drop(const std::string& copy) {
+  struct Row {
+    const char* copy;
+    const char* hint;
+    const char* hit;
+    std::function<void()> effect;
+  };
+  auto& m = m_;
+  const auto restart = [&] { m.responseTime = 0; };
+  const auto child = [&](const char* label) { m.to("tovi2", label); };
+  const Row rows[] = {
+      {"Dbaby", "h_tovi", "placetovi2",
+       [&] {
+         m.takesTaps("placetovi2", false);
+         m.currentBaby = clip("tovi2");
+         child("angry");
+       }},
+      {"Ddog", "h_dog1", "placedog3",
+       [&] {
+         m.takesTaps("placedog3", false);
+         child("normal");
+         restart();
+         m.to("dog3", "tense");
+         m.toFrame("falldress", 1);
+         showHint("h_falldress");
+       }},
+      {"Dfalldress", "h_falldress", "beddress",
+       [&] {
+         child("normal");
+         m.show("beddress", true);
+         playEffects("appear");
+         m.to("mom1", "comedress");
+       }},
+      {"Ddress", "h_dress", kChild,
+       [&] {
+         child("lookmomdress");
+         m.to("mom1", "teatalk");
+       }},
+      {"Ddress", "h_dress1", kChild, [&] { child("dance"); }},
+      {"Ddog", "h_dog", kChild,
+       [&] {
+         playEffects("doghappy");
+         child("pamperdog");
+       }},
+      {"Dbow", "h_bow", kChild, [&] { child("dropbow"); }},
+      {"Dgloves", "h_gloves", kChild,
+       [&] {
+         child("Expnormalgloves");
+         restart();
+         showHint("h_earring");
+       }},
+      {"Dearring", "h_earring", kChild,
+       [&] {
+         child("Expnormalearring");
+         restart();
+         showHint("h_lipstick");
+       }},
+      {"Dlipstick", "h_lipstick", kChild,
+       [&] {
+         child("applylipstick");
+         m.to("cat1", "blank");
+       }},
+      {"Dbrush", "h_brush", "makeupbox",
+       [&] {
+         m.toFrame("makeupbox", 3);
+         m.isClickable = true;  // nothing is picked while the brush is dipped
+         child("Expnormalearring");
+         restart();
+       }},
+      {"Dbrush", "h_brush1", kChild, [&] { child("brusher"); }},
+      {"Dnecklase", "h_necklase", kChild, [&] { child("think"); }},
+      {"Dcookie", "h_cookie", "cat2",
+       [&] {
+         m.to("cat2", "cookie");
+         child("Expnormalnecklase");
+         restart();
+         showHint("h_tiera");
+       }},
+      {"Dtiera", "h_tiera", kChild,
+       [&] {
+         child("lookcat1");
+         restart();
+         playEffects("catangry");
+         m.to("cat2", "angry");
+         showHint("h_cattiera");
+       }},
+      {"Dtiera1", "h_cattiera", "cat2",
+       [&] {
+         playEffects("laugh");
+         playEffects("catlaugh");
+         child("crownlaugh");
+         m.to("cat2", "tierahappy");
+       }},
+      {"Dshoes", "h_shoes", kChild, [&] { child("wearshoes"); }},
+      {"Dstick", "h_stick", kChild,
+       [&] {
+         child("windAnim");
+         m.to("mom1", "normal");
+       }},
+  };
+  for (const Row& row : rows) {
+    if (copy != row.copy) continue;
+    if (copy == "Dbaby" ? !m.hintAtEnd(row.hint) : !m.bubbleOpen(row.hint)) continue;
+    if (!m.copyHits(row.hit)) continue;
+    success();
+    row.effect();
+    return true;
+  }
+  return false;
+}
+
+void Step3_Crumpla::clickActivity(const std::string& name) {
+  auto& m = m_;
+  if (name == "tovihit" && m.bubbleOpen("h_nailpaint") && m.pointerIn("tovi1.tovihit")) {
+    success();
+    m.show("nailpaint", false);
+    m.to("tovi1", "nailpaint");
+  } else if (name == "makeupbox" && m.bubbleOpen("h_makeupbox") && m.pointerIn("makeupbox")) {
+    m.toFrame("makeupbox", 2);
+    m.to("tovi2", "Expnormalearring");
+    m.responseTime = 0;
+    showHint("h_brush");
+    success();
+  }
+}
+
+bool Step3_Crumpla::specialPick(const std::string& name) {
+  struct Row {
+    const char* name;
+    const char* hint;
+    const char* copy;
+    std::function<void()> effect;
+  };
+  auto& m = m_;
+  const Row rows[] = {
+      {"tovihit", "h_tovi", "Dbaby",
+       [&] {
+         m.show("hint", false);
+         m.to("tovi1", "blank");
+         m.takesTaps("placetovi2", true);
+       }},
+      {"tovihit", "h_dress1", "Ddress", [&] { m.to("tovi2", "normal"); }},
+      {"momhit", "h_dress", "Ddress", [&] { m.to("mom1", "normal"); }},
+      {"momhit", "h_stick", "Dstick", [&] { m.to("mom1", "normal"); }},
+      {"doghit", "h_dog1", "Ddog",
+       [&] {
+         m.to("dog2", "blank");
+         m.takesTaps("placedog3", true);
+       }},
+      {"doghit", "h_dog", "Ddog",
+       [&] {
+         playEffects("dogtense");
+         m.to("dog3", "blank");
+       }},
+      {"cathit", "h_tiera", "Dtiera",
+       [&] {
+         m.to("cat2", "normal");
+         if (Crumpla::soundController) Crumpla::soundController->stopSound(SC::SOUND_CATEAT);
+       }},
+  };
+  bool special = false;
+  for (const Row& row : rows) {
+    if (name != row.name) continue;
+    special = true;
+    if (!m.bubbleOpen(row.hint)) continue;
+    m.pick(row.copy, "");
+    row.effect();
+    return true;
+  }
+  return special;
+}
+
+void Step3_Crumpla::attachBrusher() {
+  auto& m = m_;
+  m.isClickable = false;
+  m.toFrame("makeupbox", 1);
+  if (m.pick("Dbrush", "")) {
+    // It shows loaded at the box's side until the pointer next moves.
+    m.toFrame("Dbrush", 2);
+    m.moveTo("Dbrush", 188, 295);
+  }
+  m.openNow("hint", "h_brush1");
+}
+
+void Step3_Crumpla::setHand() {
+  auto& m = m_;
+  const std::string open = m.openHint("hint");
+  for (const auto& [hint, frame] : kHintHands)
+    if (open == hint) m.handTo(frame);
+  const std::string copy = m.carried();
+  if (copy.empty()) return;
+  // The tissue picked under the first lips request turns it into the wiping
+  // request at once; the hand stays.
+  if (copy == "Dtissue" && open == "h_tissue") return m.openNow("hint", "h_move");
+  for (const CopyHand& row : kCopyHands) {
+    if (copy != row.copy) continue;
+    if (row.open ? !m.bubbleOpen(row.hint) : !m.hintAtEnd(row.hint)) continue;
+    return m.handTo(row.frame);
+  }
+}
+
+}  // namespace crumpla
