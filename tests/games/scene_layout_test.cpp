@@ -90,6 +90,7 @@ const SceneRow kScenes[] = {
     {"haybell", "Step3_Haybell", {}},
     {"zorbo", "BathRoom_Zorbo", {}},
     {"zorbo", "LeavingRoom_Zorbo", {}},
+    {"zorbo", "Step3_Zorbo", {}},
 };
 
 std::string describe(const engine::Rectangle& r) {
