@@ -291,7 +291,8 @@ inline const std::string kBathRoom = std::string(kBathToTheSoap) + rubs("hitAlie
 // Level 3, the heroine's room. Sub-level 1 up to its first cut armed (3
 // successes: the shift, the tape, the scissors), the two strokes of the
 // cutter, each pressed at its first point and dragged to its second, and the
-// rest up to the TV transition (11 successes in all).
+// rest: the duck, the alien and the heroine carried onto the rug (up to her
+// bubble), and the poke that leads into the TV transition (11 successes).
 inline constexpr const char* kBoxToTheCutter = R"(
 until **.@Step3_Zorbo.hand1.label == "toTovi_s3" within 100
 tap **.@Step3_Zorbo.toviHit
@@ -317,7 +318,7 @@ move **.@Step3_Zorbo.hitt3
 move **.@Step3_Zorbo.hitt4
 up **.@Step3_Zorbo.hitt4
 )";
-inline constexpr const char* kAlienToTheTV = R"(
+inline constexpr const char* kAlienToTheRug = R"(
 until **.@Step3_Zorbo.hand1.label == "toToy_s3" within 900
 tap **.@Step3_Zorbo.toyHit
 until **.@Step3_Zorbo.hand1.label == "toToyPick_s3" within 300
@@ -331,6 +332,8 @@ tap **.@Step3_Zorbo.alienHit
 tap **.@Step3_Zorbo.putAlienHit
 until **.@Step3_Zorbo.hint.hint.label == "tovi" within 30
 until **.@Step3_Zorbo.hint.label == "end" within 5
+)";
+inline constexpr const char* kToviToTheTV = R"(
 tap **.@Step3_Zorbo.toviHit2
 tap **.@Step3_Zorbo.hitPlaceKeepTovi
 until **.@Step3_Zorbo.hand1.label == "pokeAlien_s3" within 900
@@ -338,7 +341,7 @@ tap **.@Step3_Zorbo.putAlienHit
 until exists **.@Step7_Zorbo within 60
 )";
 inline const std::string kBoxAndAlien =
-    std::string(kBoxToTheCutter) + kCutterStrokes + kAlienToTheTV;
+    std::string(kBoxToTheCutter) + kCutterStrokes + kAlienToTheRug + kToviToTheTV;
 
 // Sub-level 2 up to the level-up panel (3 successes: the first-aid box, the
 // pair at the window, the curtain), and the panel's next button once its

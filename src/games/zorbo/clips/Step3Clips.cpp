@@ -470,7 +470,8 @@ void registerStep3Clips(engine::ModuleRegistrar& r) {
   r.registerClass<Mc_alien_got_idea_1147>("Mc_alien_got_idea_1147");
   r.registerClass<Mc_alien_Jadduu_1148>("Mc_alien_Jadduu_1148");
   r.registerClass<Babystnd_Talk_To_Alien_03_1108>("Babystnd_Talk_To_Alien_03_1108");
-  r.registerClass<Babystnd_Talk_To_Alien_name_u_blix_1109>("Babystnd_Talk_To_Alien_name_u_blix_1109");
+  r.registerClass<Babystnd_Talk_To_Alien_name_u_blix_1109>(
+      "Babystnd_Talk_To_Alien_name_u_blix_1109");
   r.registerClass<Babystnd_Talk_To_Alien_treat_you_1110>("Babystnd_Talk_To_Alien_treat_you_1110");
   r.registerClass<firstedbox000_1171>("firstedbox000_1171");
   r.registerClass<Babystnd3_4First_AidBox_Open_1103>("Babystnd3_4First_AidBox_Open_1103");

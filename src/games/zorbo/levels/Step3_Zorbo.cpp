@@ -58,14 +58,13 @@ const machinery::CueTable& cueTable() {
 // The heroine's ladder: from a resting label to "watch" and on; behind her
 // bed the same steps on the bed's labels.
 constexpr std::string_view kHeroineStarts[] = {"normal", "normalLookingAtAlien"};
-constexpr common::levels::Rung kHeroineRungs[] = {
-    {"watch", "tense", "tense"},
-    {"tense", "sobbing", "sobbing"},
-    {"sobbing", "tense", "tense"},
-    {"normalWithBed", "watchWithBed", "watch"},
-    {"watchWithBed", "tenseWithBed", "tense"},
-    {"tenseWithBed", "sobbingWithBed", "sobbing"},
-    {"sobbingWithBed", "tenseWithBed", "tense"}};
+constexpr common::levels::Rung kHeroineRungs[] = {{"watch", "tense", "tense"},
+                                                  {"tense", "sobbing", "sobbing"},
+                                                  {"sobbing", "tense", "tense"},
+                                                  {"normalWithBed", "watchWithBed", "watch"},
+                                                  {"watchWithBed", "tenseWithBed", "tense"},
+                                                  {"tenseWithBed", "sobbingWithBed", "sobbing"},
+                                                  {"sobbingWithBed", "tenseWithBed", "tense"}};
 constexpr M::Stopper kHeroineStoppers[] = {
     {"watch", "stopWatch"}, {"tense", "stopTense"}, {"sobbin", "stopSobbing"}};
 
