@@ -242,6 +242,70 @@ expect sound.Zorbo.MUSIC_WELCOME.playing == true
 )");
 }
 
+// Each open bubble arms one ladder, 50 ticks a rung from its opening: the
+// heroine's behind her bed while the alien is wanted (she climbs on while it
+// is carried, and its drop calms her), hers on the rug while the first-aid
+// box is wanted, and the alien's single rung while the pair is wanted, whose
+// pick silences it.
+TEST_F(ZorboRoomScene, TheBubblesArmTheirLaddersFiftyTicksARung) {
+  auto* r = start(1);
+  ASSERT_TRUE(r);
+  play(zorbo_play::kBoxToTheCutter);
+  play(zorbo_play::kCutterStrokes);
+  const std::string toTheAlienBubble =
+      std::string(zorbo_play::kAlienToTheRug)
+          .substr(
+              0, std::string(zorbo_play::kAlienToTheRug).find("tap **.@Step3_Zorbo.alienHit\ntap"));
+  play(toTheAlienBubble);
+  play(R"(
+tick 49
+expect **.@Step3_Zorbo.tovi5.label == "normalWithBed"
+tick 1
+expect **.@Step3_Zorbo.tovi5.label == "watchWithBed"
+expect sound.Zorbo.SOUND_WATCH.playing == true
+tick 50
+expect **.@Step3_Zorbo.tovi5.label == "tenseWithBed"
+expect sound.Zorbo.SOUND_WATCH.playing == false
+tap **.@Step3_Zorbo.alienHit
+tick 50
+expect **.@Step3_Zorbo.tovi5.label == "sobbingWithBed"
+tick 50
+expect **.@Step3_Zorbo.tovi5.label == "tenseWithBed"
+tap **.@Step3_Zorbo.putAlienHit
+expect **.@Step3_Zorbo.tovi5.label == "normalWithBed"
+)");
+
+  r = start(2);
+  ASSERT_TRUE(r);
+  play(R"(
+until **.@Step3_Zorbo.hand1.label == "toAidBox_s3" within 600
+tick 49
+expect **.@Step3_Zorbo.tovi4.label == "normal"
+tick 1
+expect **.@Step3_Zorbo.tovi4.label == "watch"
+tick 50
+expect **.@Step3_Zorbo.tovi4.label == "tense"
+tick 50
+expect **.@Step3_Zorbo.tovi4.label == "sobbing"
+tap **.@Step3_Zorbo.Aidbox
+tap **.@Step3_Zorbo.toviboxHit2
+until **.@Step3_Zorbo.hint.hint.label == "pickBoth" within 600
+until **.@Step3_Zorbo.hint.label == "end" within 5
+tick 49
+expect **.@Step3_Zorbo.alien1.label == "normal"
+tick 1
+expect **.@Step3_Zorbo.alien1.label == "tense"
+expect sound.Zorbo.SOUND_ALIEN_TENSE.playing == true
+tick 100
+expect **.@Step3_Zorbo.alien1.label == "tense"
+expect **.@Step3_Zorbo.tovi4.label == "normalLookingAtAlien"
+tap **.@Step3_Zorbo.toviboxHit2
+expect sound.Zorbo.SOUND_ALIEN_TENSE.playing == false
+expect **.@Step3_Zorbo.alien1.label == "blank"
+expect **.@Step3_Zorbo.DBoth.x > 0
+)");
+}
+
 // The clock running out: a carried second lasts 25 ticks in both sub-levels
 // and writes chapter 1's total; during the TV transition it wins over the
 // hand-over; behind the panel it no longer runs.
