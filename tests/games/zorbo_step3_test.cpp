@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -322,10 +323,12 @@ TEST_F(ZorboRoomScene, TheClockRunsOutToTheLoseScreenButNotBehindThePanel) {
   ASSERT_TRUE(r);
   play(zorbo_play::kBoxToTheCutter);
   // Carried, the cutter is parked when the clock runs out.
+  const std::shared_ptr<engine::Sprite> cutter = r->m.dragObject;
+  ASSERT_TRUE(cutter);
   r->m.levelTime = 1;
   r->m.tempTime = 24;
   play("tick 1\nexpect exists **.@YouLose_Zorbo");
-  EXPECT_FALSE(r->m.dragObject);
+  EXPECT_EQ(cutter->x(), -700);
 
   r = start(1);
   ASSERT_TRUE(r);
