@@ -93,6 +93,7 @@ const SceneRow kScenes[] = {
     {"zorbo", "LeavingRoom_Zorbo", {}},
     {"zorbo", "Kitchen_Zorbo", {}},
     {"zorbo", "BedRoom_Zorbo", {}},
+    {"zorbo", "Step3_Zorbo", {}},
 };
 
 std::string describe(const engine::Rectangle& r) {

@@ -450,4 +450,80 @@ tap **.@BedRoom_Zorbo.hitDuck
 tap **.@BedRoom_Zorbo.hitBaby
 )") + kPanelReady;
 
+// Level 3, the heroine's room. Sub-level 1 up to its first cut armed (3
+// successes: the shift, the tape, the scissors), the two strokes of the
+// cutter, each pressed at its first point and dragged to its second, and the
+// rest: the duck, the alien and the heroine carried onto the rug (up to her
+// bubble), and the poke that leads into the TV transition (11 successes).
+inline constexpr const char* kBoxToTheCutter = R"(
+until **.@Step3_Zorbo.hand1.label == "toTovi_s3" within 100
+tap **.@Step3_Zorbo.toviHit
+until **.@Step3_Zorbo.hand1.label == "toBox_s3" within 100
+tap **.@Step3_Zorbo.boxHit
+until **.@Step3_Zorbo.hint.hint.label == "scissor" within 200
+until **.@Step3_Zorbo.hint.label == "end" within 5
+tap **.@Step3_Zorbo.stand
+tap **.@Step3_Zorbo.toviscissorHit
+until **.@Step3_Zorbo.hint.hint.label == "cutter" within 200
+until **.@Step3_Zorbo.hint.label == "end" within 5
+tap **.@Step3_Zorbo.stand
+until **.@Step3_Zorbo.arrow.visible == true within 20
+)";
+inline constexpr const char* kCutterStrokes = R"(
+down **.@Step3_Zorbo.hitt1
+move **.@Step3_Zorbo.hitt1
+move **.@Step3_Zorbo.hitt2
+up **.@Step3_Zorbo.hitt2
+until **.@Step3_Zorbo.arrow2.visible == true within 20
+down **.@Step3_Zorbo.hitt3
+move **.@Step3_Zorbo.hitt3
+move **.@Step3_Zorbo.hitt4
+up **.@Step3_Zorbo.hitt4
+)";
+inline constexpr const char* kAlienToTheRug = R"(
+until **.@Step3_Zorbo.hand1.label == "toToy_s3" within 900
+tap **.@Step3_Zorbo.toyHit
+until **.@Step3_Zorbo.hand1.label == "toToyPick_s3" within 300
+tap **.@Step3_Zorbo.toyHit
+tap **.@Step3_Zorbo.alienHit
+until **.@Step3_Zorbo.hand1.label == "toToviWithBed_s3" within 300
+tap **.@Step3_Zorbo.toviHit2
+until **.@Step3_Zorbo.hint.hint.label == "alien" within 300
+until **.@Step3_Zorbo.hint.label == "end" within 5
+tap **.@Step3_Zorbo.alienHit
+tap **.@Step3_Zorbo.putAlienHit
+until **.@Step3_Zorbo.hint.hint.label == "tovi" within 30
+until **.@Step3_Zorbo.hint.label == "end" within 5
+)";
+inline constexpr const char* kToviToTheTV = R"(
+tap **.@Step3_Zorbo.toviHit2
+tap **.@Step3_Zorbo.hitPlaceKeepTovi
+until **.@Step3_Zorbo.hand1.label == "pokeAlien_s3" within 900
+tap **.@Step3_Zorbo.putAlienHit
+until exists **.@Step7_Zorbo within 60
+)";
+inline const std::string kBoxAndAlien =
+    std::string(kBoxToTheCutter) + kCutterStrokes + kAlienToTheRug + kToviToTheTV;
+
+// Sub-level 2 up to the level-up panel (3 successes: the first-aid box, the
+// pair at the window, the curtain), and the panel's next button once its
+// stars have stopped.
+inline constexpr const char* kFirstAid = R"(
+until **.@Step3_Zorbo.hand1.label == "toAidBox_s3" within 600
+tap **.@Step3_Zorbo.Aidbox
+tap **.@Step3_Zorbo.toviboxHit2
+until **.@Step3_Zorbo.hint.hint.label == "pickBoth" within 600
+until **.@Step3_Zorbo.hint.label == "end" within 5
+tap **.@Step3_Zorbo.putAlienHit
+tap **.@Step3_Zorbo.dropBothHit
+tap **.@Step3_Zorbo.curtain
+until **.@Step3_Zorbo.levelUp.label == "end" within 900
+)";
+inline constexpr const char* kPanelNext = R"(
+until state.Zorbo.clickLevelup == true within 40
+tap **.@Step3_Zorbo.levelUp.btnNext
+tick 1
+)";
+inline const std::string kFirstAidToTheIntro = std::string(kFirstAid) + kPanelNext;
+
 }  // namespace zorbo_play

@@ -134,6 +134,9 @@ tap **.@Tutorial_Zorbo.btnStart
       play(visits[visit++]);
     else if (current == "Step2_Zorbo")
       play(zorbo_play::kParcelAtTheDoor);
+    else if (current == "Step3_Zorbo")
+      play(Zorbo::currentStep3Level == 1 ? zorbo_play::kBoxAndAlien
+                                         : zorbo_play::kFirstAidToTheIntro);
     else if (current == "Step4_Zorbo")
       play(Zorbo::currentStep4Level == 1 ? zorbo_play::kPlanet : zorbo_play::kLiftOff);
     else if (current == "Step5_Zorbo")
@@ -178,18 +181,19 @@ tick 1
 expect exists **.@YouWin_Zorbo
 expect sound.Zorbo.MUSIC_WIN.playing == true
 # Chapter 1: the living room's 4, 5 and 1 successes, the door's 2, none in
-# the news and the crash memory, a hundred per stand-in. Chapter 2: the
+# the news and the crash memory, the heroine's room's 11 and 3, and the
+# panel's bonus of the score less 100 (played promptly). Chapter 2: the
 # living room's 6 (the video game first) and the night's 8, with the bonus
 # capped at 1300. Chapter 3: the bath's 13 and the kitchen's 25 on the
 # morning's 100, with the kitchen's bonus capped at the score less 100.
 # Chapter 4: the hunt's 8, the rocket site's 1, 0 and 1, the planet's 2, the
 # cockpit's 3, 13, 0 and 0, and the dream's 1, with the bonus capped at 2800.
-expect state.Zorbo.totalScore1 == 1300
+expect state.Zorbo.totalScore1 == 5100
 expect state.Zorbo.totalScore2 == 2700
 expect state.Zorbo.totalScore3 == 7700
 expect state.Zorbo.totalScore4 == 5700
-expect state.Zorbo.finalScore == 17400
-expect **.@YouWin_Zorbo.finalScore.text == "17400"
+expect state.Zorbo.finalScore == 21200
+expect **.@YouWin_Zorbo.finalScore.text == "21200"
 expect state.Zorbo.starCount == 12
 expect state.Zorbo.currentLevel == 1
 # Play-again waits for the star clip.

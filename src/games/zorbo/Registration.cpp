@@ -4,6 +4,7 @@
 #include "games/zorbo/Zorbo.h"
 #include "games/zorbo/clips/Step1Clips.h"
 #include "games/zorbo/clips/Step2Clips.h"
+#include "games/zorbo/clips/Step3Clips.h"
 #include "games/zorbo/clips/Step4Clips.h"
 #include "games/zorbo/clips/Step5Clips.h"
 #include "games/zorbo/clips/Step6Clips.h"
@@ -62,6 +63,7 @@ void registerModule(engine::ModuleRegistrar& r) {
   r.registerClass<Step2_Zorbo>("Step2_Zorbo");
   clips::registerStep2Clips(r);
   r.registerClass<Step3_Zorbo>("Step3_Zorbo");
+  clips::registerStep3Clips(r);
   r.registerClass<Step4_Zorbo>("Step4_Zorbo");
   clips::registerStep4Clips(r);
   r.registerClass<Step5_Zorbo>("Step5_Zorbo");

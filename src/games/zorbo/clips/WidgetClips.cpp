@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/runtime/Runtime.h"
 #include "games/common/levels/ClipCallbacks.h"
 #include "games/common/levels/SceneLookup.h"
 #include "games/zorbo/Zorbo.h"
@@ -158,6 +159,8 @@ Levelup_418::Levelup_418() {
   });
   addFrameScript(15, [this] {
     stop();
+    // The player needs the pointer for the panel's buttons.
+    engine::Runtime::current().pointer().setCursorVisible(true);
     setMouseEnabled(true);
     if (auto* stars = common::levels::clipAt(*this, "scoreBox.mySmiley")) stars->gotoAndPlay(2);
   });
