@@ -4,6 +4,7 @@
 #include "games/crumpla/Registration.h"
 #include "games/crumpla/levels/Step1_Crumpla.h"
 #include "games/crumpla/levels/Step2_Crumpla.h"
+#include "games/crumpla/levels/Step4_Crumpla.h"
 
 namespace crumpla_test {
 
@@ -54,6 +55,8 @@ void CrumplaTest::winLevel(crumpla::Step_Crumpla& level) {
     machinery = &level1->machinery();
   if (auto* level2 = dynamic_cast<crumpla::Step2_Crumpla*>(&level))
     machinery = &level2->machinery();
+  if (auto* level4 = dynamic_cast<crumpla::Step4_Crumpla*>(&level))
+    machinery = &level4->machinery();
   if (!machinery) {
     auto win = level.getChildByName("testWin");
     ASSERT_NE(win, nullptr);

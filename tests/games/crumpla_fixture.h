@@ -76,8 +76,8 @@ class CrumplaTest : public ::testing::Test {
   void play(const std::string& script);
   // The pointer goes down and up at the centre of the object's stage bounds.
   void tap(const engine::DisplayObject& object);
-  // Wins the level shown: a stand-in through its box button; levels 1 and 2
-  // through their level-up panel, opened as the goal opens it and tapped at
+  // Wins the level shown: a stand-in through its box button; levels 1, 2
+  // and 4 through their level-up panel, opened as the goal opens it and tapped at
   // its "end".
   void winLevel(crumpla::Step_Crumpla& level);
 

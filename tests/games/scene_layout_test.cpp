@@ -90,6 +90,7 @@ const SceneRow kScenes[] = {
     {"haybell", "Step3_Haybell", {}},
     {"zorbo", "BathRoom_Zorbo", {}},
     {"zorbo", "LeavingRoom_Zorbo", {}},
+    {"crumpla", "Step4_Crumpla", {}},
 };
 
 std::string describe(const engine::Rectangle& r) {
