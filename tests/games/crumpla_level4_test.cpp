@@ -155,10 +155,18 @@ void CrumplaLevel4::playParty() {
   answerTap("ohint", "h_mom1", "mom.momhit");
   answerGive("ohint", "h_teddy", "teddy", "tovi1.tovihit");
   answerTap("ohint", "h_mom", "mom.momhit");
+  // The icon takes no tap while it appears; at rest it points the hand at
+  // itself.
   ASSERT_GE(ticksUntil(
-                rt_, [&] { return label("btnIcon") == "end"; }, 1500),
+                rt_, [&] { return frame("btnIcon") == 6; }, 1500),
             0);
-  EXPECT_EQ(frame("hand"), 33) << "the icon points the hand at itself";
+  tapAt("btnIcon");
+  EXPECT_TRUE(m().find("btnIcon")->visible());
+  EXPECT_EQ(score(), 500);
+  ASSERT_GE(ticksUntil(
+                rt_, [&] { return label("btnIcon") == "end"; }, 20),
+            0);
+  EXPECT_EQ(frame("hand"), 33);
   {
     const int before = score();
     tapAt("btnIcon");
@@ -171,6 +179,10 @@ void CrumplaLevel4::playParty() {
   answer("hint", "h_tovi", [&] {
     tapAt("tovi1.tovihit");
     EXPECT_EQ(m().carried(), "Dbaby");
+    EXPECT_EQ(frame("hand"), 7) << "the hand points at the spot by the door";
+    tapAt("door");
+    EXPECT_EQ(m().carried(), "Dbaby") << "a wrong place leaves her on the pointer";
+    EXPECT_FALSE(m().flying());
     tapAt("placetovi2");
   });
   EXPECT_EQ(m().currentBaby, &clip("tovi2"));
@@ -178,6 +190,7 @@ void CrumplaLevel4::playParty() {
   answer("hint", "h_allfrnd", [&] {
     tapAt("allfrnd");
     EXPECT_EQ(m().carried(), "Dfrnds");
+    EXPECT_EQ(frame("hand"), 9);
     tapAt("table1");
   });
   answer("hint", "h_tovi1", [&] {
@@ -254,6 +267,21 @@ void CrumplaLevel4::playParty() {
     EXPECT_EQ(frame("teapot"), 3 + served) << "one serving taken";
   }
   EXPECT_TRUE(L.busy);
+  EXPECT_TRUE(L.orderArray.empty() && L.orderArray1.empty()) << "each asked once";
+  // The tea ends once, when the last drinker finishes her second pass.
+  int teaEnds = 0;
+  std::string mia = label("mia2");
+  ASSERT_GE(ticksUntil(
+                rt_,
+                [&] {
+                  const std::string now = label("mia2");
+                  if (now == "teagood" && mia != now) ++teaEnds;
+                  mia = now;
+                  return asks("hint", "h_princessbag");
+                },
+                1500),
+            0);
+  EXPECT_EQ(teaEnds, 1);
   // Phase 7: the gifts and the final photo.
   answerGive("hint", "h_princessbag", "princessbag", "placebag");
   EXPECT_EQ(label("teapot"), "end1") << "the tea ended before the gifts";
@@ -323,6 +351,175 @@ TEST_F(CrumplaLevel4, PlaysThroughEveryRequestToTheWinScreenInBothBuilds) {
         "expect **.@YouWin_Crumpla.finalScore.text == \"" +
         std::to_string(6000 + total) + "\"\n");
   }
+}
+
+// The clock runs out on the level's tick 6000 without "happy": the lose
+// screen, with the points but no bonus.
+TEST_F(CrumplaLevel4, LostOnTick6000WithThePointsWithoutBonus) {
+  ASSERT_NO_FATAL_FAILURE(startLevel4());
+  const int opened = waitFor("hint", "h_cat");
+  tapAt("cat2");
+  EXPECT_EQ(score(), 100);
+  // The tutorial's tap started the level; its tick 1 was the first after.
+  rt_.ticks(6000 - opened - 1);
+  ASSERT_NE(game_->container, nullptr);
+  EXPECT_EQ(m().levelTime, 1);
+  rt_.tick();
+  EXPECT_EQ(game_->container, nullptr);
+  ASSERT_NE(game_->youLose, nullptr);
+  EXPECT_EQ(Crumpla::totalScore4, 100);
+  EXPECT_EQ(Crumpla::currentLevel, 1);
+  play("expect **.@YouLose_Crumpla.mySmiley.frame == 4\n");
+}
+
+// A wrong drop while the child's request and a friend's are open moves every
+// waiting character one step, each step costing 2 bar frames; only Mia has a
+// voice of her own.
+TEST_F(CrumplaLevel4, WrongDropStepsTheChildAndEveryWaitingFriend) {
+  struct Case {
+    const char* bubble;
+    const char* hint;
+    const char* who;
+    const char* from;
+    const char* to;
+    int bar;  // from 10
+    bool miaVoice;
+  };
+  const Case cases[] = {
+      {"jhint", "h_pine", "jas2", "normal", "tense", 6, false},
+      {"lhint", "h_cranberry", "layla2", "tense", "sobbing", 6, false},
+      {"mhint", "h_fold", "mia2", "normal", "tense", 6, true},
+      {"mhint", "h_fold", "mia2", "sobbing", "sobbing", 6, false},
+      {"jhint", "h_pine", "jas2", "eatcookie", "eatcookie", 8, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.who) + " at " + c.from);
+    resetAll();
+    rt_.stage().removeChildren();
+    ASSERT_NO_FATAL_FAILURE(startLevel4());
+    waitFor("hint", "h_cat");
+    m().to(c.who, c.from);
+    m().openNow(c.bubble, c.hint);
+    waitFor(c.bubble, c.hint, 5);
+    ASSERT_EQ(label("tovi1"), "normal");
+    clip("gameBar").gotoAndStop(10);
+    sound().stopAllSoundEffects();
+    give("camera", "radio");
+    EXPECT_TRUE(m().flying()) << "the camera flies home";
+    EXPECT_EQ(label("tovi1"), "tense");
+    EXPECT_EQ(label(c.who), c.to);
+    EXPECT_EQ(frame("gameBar"), c.bar);
+    EXPECT_TRUE(effectPlaying(SC::SOUND_TENSED)) << "the child's own step";
+    EXPECT_EQ(effectPlaying(SC::SOUND_MIATENSED), c.miaVoice);
+    EXPECT_FALSE(effectPlaying(SC::SOUND_MIASOBBING));
+    EXPECT_EQ(m().responseTime, 0);
+    rt_.ticks(30);
+    EXPECT_EQ(frame("camera"), 1) << "back home";
+    EXPECT_EQ(m().carried(), "");
+  }
+}
+
+// A friend's ladder counts only while her request is open, and keeps its
+// count from one request to the next: at 100, her first step comes on the
+// 31st tick after her bubble has opened.
+TEST_F(CrumplaLevel4, AFriendsTimerKeepsItsCountBetweenRequests) {
+  ASSERT_NO_FATAL_FAILURE(startLevel4());
+  auto& L = *level_;
+  m().to("mia2", "normal");
+  L.miaresponseTime = 100;
+  rt_.ticks(200);
+  EXPECT_EQ(L.miaresponseTime, 100) << "no request of hers: her timer stands";
+  EXPECT_EQ(label("mia2"), "normal");
+  L.showMHint("h_fold");
+  ASSERT_GE(ticksUntil(
+                rt_, [&] { return L.miaHintCalled; }, 5),
+            0);
+  EXPECT_EQ(label("mhint"), "end") << "armed once the bubble is open";
+  sound().stopAllSoundEffects();
+  const int steps = ticksUntil(
+      rt_, [&] { return label("mia2") == "tense"; }, 200);
+  EXPECT_EQ(steps, 31);
+  EXPECT_TRUE(effectPlaying(SC::SOUND_MIATENSED));
+  const int next = ticksUntil(
+      rt_, [&] { return label("mia2") == "sobbing"; }, 200);
+  EXPECT_EQ(next, 130);
+  EXPECT_EQ(ticksUntil(
+                rt_, [&] { return label("mia2") == "tense"; }, 200),
+            130)
+      << "sobbing turns back to tense";
+}
+
+// The tea set gives a serving only after the pouring and before the last
+// serving is gone: on frames 1, 6 and 7 a tap picks nothing. A serving that
+// flies home puts the set one frame back.
+TEST_F(CrumplaLevel4, TheTeaSetGivesServingsOnlyOnItsFramesTwoToFive) {
+  ASSERT_NO_FATAL_FAILURE(startLevel4());
+  rt_.ticks(2);
+  for (int f : {1, 6, 7}) {
+    SCOPED_TRACE(f);
+    clip("teapot").gotoAndStop(f);
+    tapAt("teapot");
+    EXPECT_EQ(m().carried(), "");
+    EXPECT_EQ(frame("teapot"), f);
+  }
+  for (int f : {2, 5}) {
+    SCOPED_TRACE(f);
+    clip("teapot").gotoAndStop(f);
+    tapAt("teapot");
+    EXPECT_EQ(m().carried(), "Dtea");
+    EXPECT_EQ(frame("teapot"), f + 1) << "one serving taken";
+    tapAt("radio");
+    rt_.ticks(30);
+    EXPECT_EQ(m().carried(), "");
+    EXPECT_EQ(frame("teapot"), f) << "the serving went back";
+  }
+}
+
+// Each rig keeps only its pose's voice: arriving on a frame stops the
+// character's other voices; the frames without a script stop nothing.
+TEST_F(CrumplaLevel4, RigsKeepOnlyTheirPosesVoice) {
+  ASSERT_NO_FATAL_FAILURE(startLevel4());
+  rt_.ticks(2);
+  const auto playAll = [&](std::initializer_list<int> ids) {
+    for (int id : ids) sound().playSound(id);
+  };
+  const int child[] = {SC::SOUND_WATCH, SC::SOUND_TENSED, SC::SOUND_SOB,
+                       SC::SOUND_CRY,   SC::SOUND_CLAP,   SC::SOUND_LAUGH};
+  const auto childPlaying = [&] {
+    std::vector<int> on;
+    for (int id : child)
+      if (effectPlaying(id)) on.push_back(id);
+    return on;
+  };
+  playAll({SC::SOUND_SOB, SC::SOUND_CRY, SC::SOUND_CLAP, SC::SOUND_LAUGH});
+  clip("tovi1").gotoAndStop(37);
+  EXPECT_EQ(childPlaying().size(), 4u) << "frame 37 stops nothing";
+  clip("tovi1").gotoAndStop("clap");
+  EXPECT_EQ(childPlaying(), std::vector<int>{SC::SOUND_CLAP});
+  playAll({SC::SOUND_LAUGH});
+  clip("tovi1").gotoAndStop("happy");
+  EXPECT_EQ(childPlaying(), std::vector<int>{SC::SOUND_LAUGH});
+  clip("tovi1").gotoAndStop("dance");
+  EXPECT_TRUE(childPlaying().empty());
+  playAll({SC::SOUND_SOB, SC::SOUND_CRY});
+  clip("tovi2").gotoAndStop("cry");
+  EXPECT_EQ(childPlaying(), std::vector<int>{SC::SOUND_CRY});
+  playAll({SC::SOUND_LAUGH});
+  clip("tovi2").gotoAndStop("sayhi");
+  EXPECT_EQ(childPlaying(), std::vector<int>{SC::SOUND_LAUGH});
+  clip("tovi2").gotoAndStop("blank");
+  EXPECT_TRUE(childPlaying().empty());
+
+  playAll({SC::SOUND_MIATENSED, SC::SOUND_MIASOBBING, SC::SOUND_LAUGH});
+  clip("mia2").gotoAndStop(18);
+  EXPECT_TRUE(effectPlaying(SC::SOUND_MIATENSED)) << "frame 18 stops nothing";
+  EXPECT_TRUE(effectPlaying(SC::SOUND_MIASOBBING));
+  clip("mia2").gotoAndStop("removefold");
+  EXPECT_TRUE(effectPlaying(SC::SOUND_MIATENSED));
+  EXPECT_FALSE(effectPlaying(SC::SOUND_MIASOBBING));
+  EXPECT_TRUE(effectPlaying(SC::SOUND_LAUGH)) << "the child's laugh is not Mia's voice";
+  clip("mia2").gotoAndStop("normal");
+  EXPECT_FALSE(effectPlaying(SC::SOUND_MIATENSED));
 }
 
 }  // namespace
