@@ -150,10 +150,22 @@ void CrumplaLevel4::playParty() {
   EXPECT_EQ(bar[9], 2);
   EXPECT_EQ(bar[10], 3);
   EXPECT_EQ(bar.back(), 3);
-  // Phase 2: photos with mom.
+  // Phase 2: photos with mom. Her bubble shows turned over at the lower spot
+  // and the drawn way up at the upper ones.
+  const auto ohintAt = [&](const char* hint, double x, double y, double scaleY) {
+    waitFor("ohint", hint);
+    const engine::DisplayObject& bubble = *m().find("ohint");
+    EXPECT_EQ(bubble.x(), x) << hint;
+    EXPECT_EQ(bubble.y(), y) << hint;
+    EXPECT_EQ(bubble.scaleY(), scaleY) << hint;
+  };
+  ohintAt("h_camera", 256, 220, -1);
   answerGive("ohint", "h_camera", "camera", "mom.momhit");
+  ohintAt("h_mom1", 266, 165, 1);
   answerTap("ohint", "h_mom1", "mom.momhit");
+  ohintAt("h_teddy", 256, 220, -1);
   answerGive("ohint", "h_teddy", "teddy", "tovi1.tovihit");
+  ohintAt("h_mom", 270, 166, 1);
   answerTap("ohint", "h_mom", "mom.momhit");
   // The icon takes no tap while it appears; at rest it points the hand at
   // itself.
@@ -200,7 +212,13 @@ void CrumplaLevel4::playParty() {
   EXPECT_EQ(m().currentBaby, &clip("tovi1"));
   // Phase 4: the desserts; the queue draws the first on the tick after
   // Mia's, each further one 6 ticks after the last was served.
-  answerGive("mhint", "h_cakepop", "cakepop", "mia2.mhit");
+  answer("mhint", "h_cakepop", [&] {
+    EXPECT_EQ(frame("hand"), 12);
+    tapAt("cakepop");
+    EXPECT_EQ(frame("hand"), 14) << "the hand points at Mia";
+    EXPECT_EQ(frame("cakepop"), 3) << "the second cake pop taken";
+    tapAt("mia2.mhit");
+  });
   const std::vector<std::pair<std::string, std::string>> desserts = {
       {"hint", "h_pcookies"}, {"jhint", "h_pcookies1"}, {"lhint", "h_cakepop1"}};
   for (int served = 0; served < 3; ++served) {
@@ -288,6 +306,7 @@ void CrumplaLevel4::playParty() {
   answerGive("hint", "h_cup1", "princessbag1", "placecup1");
   answerGive("hint", "h_cup2", "princessbag1", "placecup2");
   answerGive("hint", "h_cup3", "princessbag1", "placecup3");
+  ohintAt("h_mom2", 270, 166, 1);
   answerTap("ohint", "h_mom2", "mom.momhit");
 }
 

@@ -35,6 +35,8 @@ inline void oneLine(engine::MovieClip& clip, const char* cueName, int cueFrame, 
 inline void passLoop(engine::MovieClip& clip, int L::*counter, int stopFrame, Action<L> test) {
   at<L>(clip, 1, false, [counter](L& l) { ++(l.*counter); });
   at<L>(clip, stopFrame, true, [&clip, test = std::move(test)](L& l) {
+    // Held while `test` may take the clip off its character.
+    const auto self = clip.strongRef();
     test(l);
     if (clip.parent()) clip.gotoAndPlay(1);
   });
