@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -89,17 +90,6 @@ class CrumplaLevel4 : public CrumplaTest {
     ADD_FAILURE() << bubble << " never asked " << hint << " (score " << score() << ")";
     throw std::runtime_error("the party stopped");
   }
-  // Ticks until one of the requests stands open; which one.
-  std::size_t waitForAny(const std::vector<std::pair<std::string, std::string>>& requests,
-                         int within = 1500) {
-    for (int n = 0; n <= within; ++n) {
-      for (std::size_t i = 0; i < requests.size(); ++i)
-        if (open(requests[i].first, requests[i].second)) return i;
-      rt_.tick();
-    }
-    ADD_FAILURE() << "no queued request opened (score " << score() << ")";
-    throw std::runtime_error("the party stopped");
-  }
   int score() { return m().gameScore; }
   // Answers a request and checks it scored.
   void answer(const std::string& bubble, const std::string& hint,
@@ -117,8 +107,8 @@ class CrumplaLevel4 : public CrumplaTest {
     answer(bubble, hint, [&] { tapAt(path); });
   }
 
-  // The party from its first request to mom's final photo; the ticks the
-  // queue drew its requests on are kept for the timing checks.
+  // The party from its first request to mom's final photo; the queued
+  // requests in the order they were drawn.
   void playParty();
 
   std::shared_ptr<Crumpla> game_;
