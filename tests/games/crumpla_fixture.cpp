@@ -5,6 +5,7 @@
 #include "games/crumpla/levels/Step1_Crumpla.h"
 #include "games/crumpla/levels/Step2_Crumpla.h"
 #include "games/crumpla/levels/Step3_Crumpla.h"
+#include "games/crumpla/levels/Step4_Crumpla.h"
 
 namespace crumpla_test {
 
@@ -57,6 +58,8 @@ void CrumplaTest::winLevel(crumpla::Step_Crumpla& level) {
     machinery = &level2->machinery();
   if (auto* level3 = dynamic_cast<crumpla::Step3_Crumpla*>(&level))
     machinery = &level3->machinery();
+  if (auto* level4 = dynamic_cast<crumpla::Step4_Crumpla*>(&level))
+    machinery = &level4->machinery();
   if (!machinery) {
     auto win = level.getChildByName("testWin");
     ASSERT_NE(win, nullptr);

@@ -76,7 +76,7 @@ class CrumplaTest : public ::testing::Test {
   void play(const std::string& script);
   // The pointer goes down and up at the centre of the object's stage bounds.
   void tap(const engine::DisplayObject& object);
-  // Wins the level shown: a stand-in through its box button; levels 1 to 3
+  // Wins the level shown: a stand-in through its box button; levels 1 to 4
   // through their level-up panel, opened as the goal opens it and tapped at
   // its "end".
   void winLevel(crumpla::Step_Crumpla& level);

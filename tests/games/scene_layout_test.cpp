@@ -94,6 +94,7 @@ const SceneRow kScenes[] = {
     {"zorbo", "Kitchen_Zorbo", {}},
     {"zorbo", "BedRoom_Zorbo", {}},
     {"zorbo", "Step3_Zorbo", {}},
+    {"crumpla", "Step4_Crumpla", {}},
 };
 
 std::string describe(const engine::Rectangle& r) {

@@ -27,6 +27,7 @@ void registerSharedClasses(engine::ModuleRegistrar& r) {
   r.registerClass<Step3_Crumpla>("Step3_Crumpla");
   r.registerClass<Step4_Crumpla>("Step4_Crumpla");
   registerSoundClasses(r);
+  registerLevel4Clips(r);
 }
 
 void registerModule(engine::ModuleRegistrar& r) {

@@ -11,5 +11,8 @@ void registerLevelClips(engine::ModuleRegistrar& r);
 void registerLevel1(engine::ModuleRegistrar& r);
 // Level 2 and its timeline clips.
 void registerLevel2(engine::ModuleRegistrar& r);
+// Level 4's timeline clips, bubbles and rigs (the level class is registered
+// with the other levels).
+void registerLevel4Clips(engine::ModuleRegistrar& r);
 
 }  // namespace crumpla

@@ -9,6 +9,7 @@
 #include "games/crumpla/Crumpla.h"
 #include "games/crumpla/HostHooks.h"
 #include "games/crumpla/levels/Step1_Crumpla.h"
+#include "games/crumpla/levels/Step4_Crumpla.h"
 
 namespace crumpla::clips {
 
@@ -106,6 +107,7 @@ Symbol10icopy_1407::Symbol10icopy_1407() {
     stop();
     setMouseChildren(false);
     if (dynamic_cast<Step1_Crumpla*>(parent())) sendHand(parent(), 37);
+    if (dynamic_cast<Step4_Crumpla*>(parent())) sendHand(parent(), 33);
   });
   addFrameScript(20, [this] { stop(); });
 }

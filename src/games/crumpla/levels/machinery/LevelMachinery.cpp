@@ -404,7 +404,9 @@ void LevelMachinery::stopEffects(const int* first, const int* last) {
 // --- copies ---
 
 bool LevelMachinery::stepsHome(const engine::Sprite& home) const {
-  return params_.level == 1 && (home.name() == "gcard" || home.name() == "cardbag");
+  if (params_.level == 1) return home.name() == "gcard" || home.name() == "cardbag";
+  const auto& framed = params_.framedHomes;
+  return std::find(framed.begin(), framed.end(), home.name()) != framed.end();
 }
 
 bool LevelMachinery::pick(const std::string& copyName, const std::string& homeName) {
@@ -453,6 +455,7 @@ void LevelMachinery::setTweenValue() {
   playEffects("drop");
   responseTime = 0;
   if (toviHintCalled) wrongDropStep();
+  if (hooks_.wrongDrop) hooks_.wrongDrop();
 }
 
 void LevelMachinery::onMotionFinish() {
@@ -515,7 +518,7 @@ void LevelMachinery::gameOver(int code) {
   showScore();
   if (code == 0) {
     ++Crumpla::currentLevel;
-    doc->createTutorial();
+    params_.lastLevel ? doc->startGame() : doc->createTutorial();
   } else {
     if (Crumpla::soundController) Crumpla::soundController->stopAllSoundEffects();
     doc->createYouLose();

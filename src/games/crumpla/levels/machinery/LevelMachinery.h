@@ -52,6 +52,8 @@ class LevelMachinery : public common::levels::LevelClock,
     std::function<bool(const std::string& name)> specialPick;
     // The hand table: the frame for the open demand, then for the carried copy.
     std::function<void()> setHand;
+    // Steps of the level's other characters on a wrong drop, after the child's.
+    std::function<void()> wrongDrop;
   };
 
   LevelMachinery(engine::MovieClip& level, const LevelParams& params, Hooks hooks = {});

@@ -29,6 +29,9 @@ inline constexpr CatRow kLevel3Cats[] = {{"cat1", "normal", "meow"},
 // for: a drop there is part of the wiping, not a miss.
 inline constexpr std::string_view kLevel3TissueHints[] = {"h_tissue", "h_move"};
 
+// The party's cake pops, tea set and open gift bag give one item a pick.
+inline constexpr std::string_view kLevel4FramedHomes[] = {"cakepop", "teapot", "princessbag1"};
+
 // The values in which the tea-party levels differ: the shared level values,
 // and what only this game has. Levels 3 and 4 get their rows with their scripts.
 struct LevelParams : common::levels::LevelValues {
@@ -56,6 +59,9 @@ struct LevelParams : common::levels::LevelValues {
   const char* stayingCopy = "";
   std::span<const std::string_view> stayingHints = {};
   std::span<const CatRow> cats = {};  // the pets that `catPeriod` paces
+  // Homes that step one frame on at each pick and one back at each return.
+  std::span<const std::string_view> framedHomes = {};
+  bool lastLevel = false;  // the panel's next button leads on through startGame
 };
 
 // clang-format off
@@ -69,11 +75,15 @@ inline constexpr LevelParams kLevelParams[] = {
   {{240,  25,     0,    5,     60,    {20, 5},      2,   10},
    3, 15, "tovi2", "lookatdog", false, true, {},                true,  true,  0,     150, 0,  -700,
    "lookcat1", "Exptensecrown", "Dtissue", kLevel3TissueHints, kLevel3Cats},
+  {{240,  25,     0,    5,     60,    {20, 10},     2,   10},
+   4, 15, "tovi1", "",          false, true, {},                true,  true,  0,     0,   0,  -700,
+   "", "", "", {}, {}, kLevel4FramedHomes, true},
 };
 // clang-format on
 
 inline constexpr const LevelParams& kLevel1Params = kLevelParams[0];
 inline constexpr const LevelParams& kLevel2Params = kLevelParams[1];
 inline constexpr const LevelParams& kLevel3Params = kLevelParams[2];
+inline constexpr const LevelParams& kLevel4Params = kLevelParams[3];
 
 }  // namespace crumpla::machinery

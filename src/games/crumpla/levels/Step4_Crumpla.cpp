@@ -1,0 +1,557 @@
+#include "games/crumpla/levels/Step4_Crumpla.h"
+
+#include <functional>
+#include <utility>
+
+#include "games/common/levels/RandomDraw.h"
+#include "games/crumpla/Crumpla.h"
+
+namespace crumpla {
+
+namespace {
+
+using SC = SoundController_Crumpla;
+
+// clang-format off
+constexpr machinery::Cue kCues[] = {
+    {"click", SC::SOUND_CLICK},       {"cry", SC::SOUND_CRY},             {"watch", SC::SOUND_WATCH},
+    {"tense", SC::SOUND_TENSED},      {"sobbing", SC::SOUND_SOB},         {"laugh", SC::SOUND_LAUGH},
+    {"clap", SC::SOUND_CLAP},         {"drop", SC::SOUND_DROP},           {"talk", SC::SOUND_TALK},
+    {"dooropen", SC::SOUND_DOOROPEN}, {"doorclose", SC::SOUND_DOORCLOSE}, {"sayhi", SC::SOUND_TOVIHI},
+    {"jashi", SC::SOUND_JASHI},       {"laylahi", SC::SOUND_LAYLAHI},     {"miahi", SC::SOUND_MIAHI},
+    {"bell", SC::SOUND_BELL},         {"photo", SC::SOUND_PHOTO},         {"lolly", SC::SOUND_LOLLY},
+    {"drink", SC::SOUND_DRINK},       {"radio", SC::SOUND_RADIO},         {"pour", SC::SOUND_POUR},
+    {"appear", SC::SOUND_APPEAR},     {"jump", SC::SOUND_JUMP},           {"girlok", SC::SOUND_GIRLOK},
+    {"mtense", SC::SOUND_MIATENSED},  {"msobbing", SC::SOUND_MIASOBBING}, {"thumbdown", SC::SOUND_THUMBDOWN},
+    {"friendthanks", SC::SOUND_FRNDTHANKS}, {"sayno", SC::SOUND_NO},      {"cookieeat", SC::SOUND_COOKIEEAT},
+    {"teadrink", SC::SOUND_TEADRINK}, {"mlaugh", SC::SOUND_MIALAUGH},     {"ltense", SC::SOUND_LAYLATENSED},
+    {"lsobbing", SC::SOUND_LAYLASOBBING}, {"llaugh", SC::SOUND_LAYLALAUGH}, {"jtense", SC::SOUND_JASTENSED},
+    {"jsobbing", SC::SOUND_JASSOBBING}, {"jlaugh", SC::SOUND_JASLAUGH},   {"yipee", SC::SOUND_YIPEE},
+};
+
+// The hand frame for a request open on a bubble; the bubbles are read in
+// this order, a later one's match overriding an earlier one's.
+struct BubbleHand {
+  std::string_view bubble, hint;
+  int frame;
+};
+constexpr BubbleHand kBubbleHands[] = {
+    {"hint", "h_cat", 2},         {"hint", "h_tovi", 6},          {"hint", "h_door", 8},
+    {"hint", "h_allfrnd", 8},     {"hint", "h_tovi1", 10},        {"hint", "h_cakepop", 12},
+    {"hint", "h_pcookies", 13},   {"hint", "h_juicetray", 17},    {"hint", "h_fold", 19},
+    {"hint", "h_milk", 20},       {"hint", "h_apple", 21},        {"hint", "h_orange", 22},
+    {"hint", "h_strawberry", 23}, {"hint", "h_radio", 26},        {"hint", "h_princessbag", 27},
+    {"hint", "h_cup1", 28},       {"hint", "h_cup2", 28},         {"hint", "h_cup3", 28},
+    {"hint", "h_teapot", 32},     {"hint", "h_htea", 32},
+    {"ohint", "h_camera", 3},     {"ohint", "h_mom", 4},          {"ohint", "h_mom1", 4},
+    {"ohint", "h_mom2", 4},       {"ohint", "h_teddy", 5},
+    {"mhint", "h_cakepop", 12},   {"mhint", "h_fold", 19},        {"mhint", "h_mtea", 32},
+    {"lhint", "h_cakepop1", 12},  {"lhint", "h_fold", 19},        {"lhint", "h_cranberry", 24},
+    {"lhint", "h_ltea", 32},
+    {"jhint", "h_pcookies1", 13}, {"jhint", "h_fold", 19},        {"jhint", "h_pine", 25},
+    {"jhint", "h_jtea", 32},
+};
+
+// The hand frame for the carried copy under an open request: it points at
+// where the copy goes. The first matching row wins; `open`: the bubble must
+// be shown too (the carried child hid hers).
+struct CopyHand {
+  std::string_view copy, bubble, hint;
+  bool open;
+  int frame;
+};
+constexpr CopyHand kCopyHands[] = {
+    {"Dcamera", "ohint", "h_camera", true, 4},          {"Dteddy", "ohint", "h_teddy", true, 6},
+    {"Dbaby", "hint", "h_tovi", false, 7},              {"Dfrnds", "hint", "h_allfrnd", true, 9},
+    {"Dbaby", "hint", "h_tovi1", false, 11},
+    {"Dcakepop", "mhint", "h_cakepop", true, 14},       {"Dbfold", "mhint", "h_fold", true, 14},
+    {"Dtea", "mhint", "h_mtea", true, 14},              {"Dmilk", "hint", "h_milk", true, 14},
+    {"Dcakepop", "lhint", "h_cakepop1", true, 16},      {"Dbfold", "lhint", "h_fold", true, 16},
+    {"Dtea", "lhint", "h_ltea", true, 16},              {"Dapplejuice", "hint", "h_apple", true, 16},
+    {"Dorangejuice", "hint", "h_orange", true, 16},
+    {"Dpcookies", "hint", "h_pcookies", true, 6},       {"Dbfold", "hint", "h_fold", true, 6},
+    {"Dtea", "hint", "h_htea", true, 6},                {"Dcakepop", "hint", "h_cakepop", true, 6},
+    {"Dcranberryjuice", "lhint", "h_cranberry", true, 6}, {"Dpinejuice", "jhint", "h_pine", true, 6},
+    {"Dpcookies", "jhint", "h_pcookies1", true, 15},    {"Dbfold", "jhint", "h_fold", true, 15},
+    {"Dtea", "jhint", "h_jtea", true, 15},              {"Dberryjuice", "hint", "h_strawberry", true, 15},
+    {"Djuicetray", "hint", "h_juicetray", true, 18},    {"Dprincessbag", "hint", "h_princessbag", true, 28},
+    {"Dprincessbag1", "hint", "h_cup1", true, 29},      {"Dprincessbag1", "hint", "h_cup2", true, 30},
+    {"Dprincessbag1", "hint", "h_cup3", true, 31},
+};
+// clang-format on
+
+constexpr int kFriendPeriod = 130;
+constexpr const char* kChairs[] = {"chair1", "chair2", "chair3", "chair4"};
+
+}  // namespace
+
+Step4_Crumpla::Step4_Crumpla()
+    : m_(*this, machinery::kLevel4Params,
+         {.cues = kCues,
+          .scheduler = [this] { scheduler(); },
+          .drop = [this](const std::string& copy) { return drop(copy); },
+          .clickActivity = [this](const std::string& name) { clickActivity(name); },
+          .specialPick = [this](const std::string& name) { return specialPick(name); },
+          .setHand = [this] { setHand(); },
+          .wrongDrop = [this] { friendsWrongDrop(); }}) {
+  addFrameScript(1, [this] { stop(); });
+  // Nothing sends the level here; it would silence the party.
+  addFrameScript(2, [this] {
+    stop();
+    if (!Crumpla::soundController) return;
+    Crumpla::soundController->stopAllSoundEffects();
+    Crumpla::soundController->stopMusic();
+  });
+}
+
+void Step4_Crumpla::init() {
+  Step_Crumpla::init();
+  m_.init();
+  setInitState();
+}
+
+void Step4_Crumpla::onEnter(engine::Event&) {
+  const bool playing = !Crumpla::levelup && !Crumpla::Paused && !m_.ended();
+  m_.onEnter();
+  if (!playing || m_.ended()) return;
+  if (miaHintCalled) friendReaction("mia2", miaresponseTime, "mtense", "msobbing");
+  if (laylaHintCalled) friendReaction("layla2", laylaresponseTime, "", "");
+  if (jasHintCalled) friendReaction("jas2", jasresponseTime, "", "");
+  opening();
+}
+
+void Step4_Crumpla::onDown(engine::MouseEvent& e) {
+  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
+  m_.onDown(target ? target->name() : std::string());
+}
+
+void Step4_Crumpla::setInitState() {
+  for (const char* name : {"cat2", "mia2", "layla2", "jas2", "tovi2", "allfrnd"})
+    m_.to(name, "blank");
+  for (const char* name : {"placetovi1", "placetovi2", "placejuicetray", "placebag", "placecup1",
+                           "placecup2", "placecup3"})
+    m_.takesTaps(name, false);
+  for (const char* name :
+       {"tray", "pinejuice", "berryjuice", "milk", "applejuice", "orangejuice", "cranberryjuice",
+        "bfold", "princessbag1", "cup1", "cup2", "cup3", "lstick", "mstick", "jstick"})
+    m_.show(name, false);
+  m_.currentBaby = clip("tovi1");
+  m_.responseTime = 0;
+  orderArray = {"h_pcookies", "h_pcookies1", "h_cakepop1"};
+  orderArray1 = {"h_htea", "h_mtea", "h_ltea", "h_jtea"};
+}
+
+void Step4_Crumpla::mirrorUpDown(const std::string& name) const {
+  if (auto* o = m_.find(name)) o->setScaleY(-o->scaleY());
+}
+
+// The fifth tick: the child leaves the table and the cat jumps onto it.
+void Step4_Crumpla::opening() {
+  if (startHint || ++hintCount1 < 5) return;
+  startHint = true;
+  m_.to("tovi1", "blank");
+  m_.to("cat1", "jumptable");
+  m_.show("table1", false);
+  for (const char* chair : kChairs) m_.show(chair, false);
+}
+
+// --- the request queue ---
+
+void Step4_Crumpla::scheduler() {
+  if (busy) return;
+  if (orderTime > 0) {
+    --orderTime;
+  } else if (orderTime == 0) {
+    orderTime = -1;
+    if (totalToyCount < 11) getOrder();
+  }
+}
+
+void Step4_Crumpla::getOrder() {
+  auto drawn = common::levels::drawOnce(orderArray.empty() ? orderArray1 : orderArray);
+  if (!drawn) return;
+  currentDemand = *drawn;
+  busy = true;
+  if (currentDemand == "h_pcookies") {
+    m_.moveTo("hint", 395, 125);
+    m_.mirror("hint");
+    m_.openNow("hint", currentDemand);
+  } else if (currentDemand == "h_htea") {
+    m_.openNow("hint", currentDemand);
+  } else if (currentDemand == "h_pcookies1" || currentDemand == "h_jtea") {
+    showJHint(currentDemand);
+  } else if (currentDemand == "h_cakepop1" || currentDemand == "h_ltea") {
+    showLHint(currentDemand);
+  } else if (currentDemand == "h_mtea") {
+    showMHint(currentDemand);
+  }
+}
+
+void Step4_Crumpla::checkComplete() {
+  ++totalToyCount;
+  if (totalToyCount == 3 || totalToyCount == 7) busy = true;
+}
+
+void Step4_Crumpla::afterEat() {
+  if (!(toviActEnd && miaActEnd && laylaActEnd && jasActEnd)) return;
+  if (Crumpla::soundController) Crumpla::soundController->stopSound(SC::SOUND_LOLLY);
+  m_.to("layla2", "normal");
+  laylaresponseTime = 0;
+  m_.to("mia2", "normal");
+  miaresponseTime = 0;
+  m_.to("jas2", "normal");
+  jasresponseTime = 0;
+  m_.to("tovi1", "forgottalk");
+}
+
+// --- right answers ---
+
+void Step4_Crumpla::answered(const std::string& bubble) {
+  m_.show(bubble, false);
+  m_.handTo(1);
+  if (bubble == "hint") m_.toviHintCalled = false;
+  if (bubble == "mhint") miaHintCalled = false;
+  if (bubble == "lhint") laylaHintCalled = false;
+  if (bubble == "jhint") jasHintCalled = false;
+  m_.updateScoreBar();
+}
+
+bool Step4_Crumpla::drop(const std::string& copy) {
+  struct Row {
+    const char* copy;
+    const char* bubble;
+    const char* hint;
+    const char* target;
+    int queued;  // the wait before the next queued request (0: not queued)
+    std::function<void()> effect;
+  };
+  auto& m = m_;
+  const auto restart = [&] { m.responseTime = 0; };
+  // A gift laid out from the open bag.
+  const auto gift = [&](const char* place, const char* cup) {
+    m.takesTaps(place, false);
+    m.show(cup, true);
+    m.to("tovi1", "normal");
+    restart();
+  };
+  const Row rows[] = {
+      {"Dcamera", "ohint", "h_camera", "mom.momhit", 0,
+       [&] {
+         m.to("mom", "cameranormal");
+         m.moveTo("ohint", 266, 165);
+         mirrorUpDown("ohint");
+         showOHint("h_mom1");
+       }},
+      {"Dteddy", "ohint", "h_teddy", "tovi1.tovihit", 0, [&] { m.to("tovi1", "withteddy"); }},
+      {"Dfrnds", "hint", "h_allfrnd", "table1", 0,
+       [&] {
+         playEffects("doorclose");
+         m.toFrame("door", 1);
+         for (const char* who : {"mia2", "layla2", "jas2", "tovi2"}) m.to(who, "normal");
+         m.responseTime = miaresponseTime = laylaresponseTime = jasresponseTime = 0;
+         for (const char* stick : {"lstick", "mstick", "jstick"}) m.show(stick, true);
+         showHint("h_tovi1");
+       }},
+      {"Djuicetray", "hint", "h_juicetray", "placejuicetray", 0,
+       [&] {
+         m.takesTaps("placejuicetray", false);
+         for (const char* n : {"tray", "pinejuice", "berryjuice", "cranberryjuice", "milk",
+                               "applejuice", "orangejuice", "bfold"})
+           m.show(n, true);
+         m.to("tovi1", "playtalk");
+       }},
+      {"Dmilk", "hint", "h_milk", "mia2.mhit", 0,
+       [&] {
+         m.to("mia2", "drink");
+         m.to("tovi1", "normal");
+         restart();
+       }},
+      {"Dapplejuice", "hint", "h_apple", "layla2.lhit", 0,
+       [&] {
+         m.to("layla2", "drink");
+         m.to("tovi1", "normal");
+         restart();
+       }},
+      {"Dorangejuice", "hint", "h_orange", "layla2.lhit", 0,
+       [&] {
+         m.to("layla2", "drinkorange");
+         m.to("tovi1", "normal");
+         restart();
+       }},
+      {"Dberryjuice", "hint", "h_strawberry", "jas2.jhit", 0,
+       [&] {
+         m.to("jas2", "drink");
+         m.to("tovi1", "normal");
+         restart();
+       }},
+      {"Dprincessbag", "hint", "h_princessbag", "placebag", 0,
+       [&] {
+         m.takesTaps("placebag", false);
+         m.show("princessbag1", true);
+         m.to("tovi1", "normal");
+         restart();
+         m.moveTo("hint", 618, 147);
+         m.mirror("hint");
+         showHint("h_cup1");
+       }},
+      {"Dprincessbag1", "hint", "h_cup1", "placecup1", 0,
+       [&] {
+         gift("placecup1", "cup1");
+         showHint("h_cup2");
+       }},
+      {"Dprincessbag1", "hint", "h_cup2", "placecup2", 0,
+       [&] {
+         gift("placecup2", "cup2");
+         showHint("h_cup3");
+       }},
+      {"Dprincessbag1", "hint", "h_cup3", "placecup3", 0,
+       [&] {
+         gift("placecup3", "cup3");
+         for (const char* who : {"layla2", "mia2", "jas2"}) m.to(who, "thanks");
+       }},
+      {"Dbaby", "hint", "h_tovi", "placetovi2", 0,
+       [&] {
+         m.takesTaps("placetovi2", false);
+         m.currentBaby = clip("tovi2");
+         m.to("tovi2", "normal");
+         restart();
+         m.moveTo("hint", 557, 132);
+         showHint("h_door");
+       }},
+      {"Dbaby", "hint", "h_tovi1", "placetovi1", 0,
+       [&] {
+         m.takesTaps("placetovi1", false);
+         m.currentBaby = clip("tovi1");
+         m.to("tovi1", "desserttalk");
+         restart();
+       }},
+      {"Dpcookies", "hint", "h_pcookies", "tovi1.tovihit", 5, [&] { m.to("tovi1", "eatcookie"); }},
+      {"Dpcookies", "jhint", "h_pcookies1", "jas2.jhit", 5, [&] { m.to("jas2", "eatcookie"); }},
+      {"Dcakepop", "hint", "h_cakepop", "tovi1.tovihit", 0, [&] { m.to("tovi1", "eatcakepop"); }},
+      {"Dcakepop", "mhint", "h_cakepop", "mia2.mhit", 0,
+       [&] {
+         m.to("mia2", "eatcakepop");
+         busy = false;
+       }},
+      {"Dcakepop", "lhint", "h_cakepop1", "layla2.lhit", 5, [&] { m.to("layla2", "eatcakepop"); }},
+      {"Dbfold", "mhint", "h_fold", "mia2.mhit", 0,
+       [&] {
+         m.to("mia2", "withfold");
+         showHint("h_milk");
+       }},
+      {"Dbfold", "lhint", "h_fold", "layla2.lhit", 0,
+       [&] {
+         m.to("layla2", "withfold");
+         showHint("h_apple");
+       }},
+      {"Dbfold", "jhint", "h_fold", "jas2.jhit", 0,
+       [&] {
+         m.to("jas2", "withfold");
+         showHint("h_strawberry");
+       }},
+      {"Dbfold", "hint", "h_fold", "tovi1.tovihit", 0,
+       [&] {
+         m.to("tovi1", "withfold");
+         showLHint("h_cranberry");
+       }},
+      {"Dcranberryjuice", "lhint", "h_cranberry", "tovi1.tovihit", 0,
+       [&] {
+         m.to("tovi1", "drink");
+         m.to("layla2", "normal");
+         laylaresponseTime = 0;
+       }},
+      {"Dpinejuice", "jhint", "h_pine", "tovi1.tovihit", 0,
+       [&] {
+         m.to("tovi1", "drink1");
+         m.to("jas2", "normal");
+         jasresponseTime = 0;
+       }},
+      {"Dtea", "mhint", "h_mtea", "mia2.mhit", 20, [&] { m.to("mia2", "drinktea"); }},
+      {"Dtea", "lhint", "h_ltea", "layla2.lhit", 20, [&] { m.to("layla2", "drinktea"); }},
+      {"Dtea", "jhint", "h_jtea", "jas2.jhit", 20, [&] { m.to("jas2", "drinktea"); }},
+      {"Dtea", "hint", "h_htea", "tovi1.tovihit", 20, [&] { m.to("tovi1", "drinktea"); }},
+  };
+  const bool carriedSelf = copy == "Dbaby";
+  for (const Row& row : rows) {
+    if (copy != row.copy) continue;
+    const bool open =
+        carriedSelf ? m.hintAtEnd(row.hint, row.bubble) : m.bubbleOpen(row.hint, row.bubble);
+    if (!open) continue;
+    // The first row whose request is open decides: a miss is a wrong drop.
+    if (!m.copyHits(row.target)) return false;
+    m.removeDragObject();
+    answered(row.bubble);
+    row.effect();
+    if (row.queued > 0) {
+      busy = false;
+      orderTime = row.queued;
+      checkComplete();
+    }
+    return true;
+  }
+  return false;
+}
+
+void Step4_Crumpla::clickActivity(const std::string& name) {
+  auto& m = m_;
+  if (name == "cat2" && m.bubbleOpen("h_cat") && m.pointerIn("cat2")) {
+    answered("hint");
+    m.to("tovi1", "blank");
+    m.to("cat2", "blank");
+    m.to("cat1", "dropcat");
+    m.show("table1", false);
+    for (const char* chair : kChairs) m.show(chair, false);
+  } else if (name == "momhit" && m.pointerIn("mom.momhit")) {
+    if (m.bubbleOpen("h_mom", "ohint")) {
+      answered("ohint");
+      m.to("mom", "clickpic1");
+    } else if (m.bubbleOpen("h_mom1", "ohint")) {
+      answered("ohint");
+      m.to("mom", "clickpic");
+      m.to("tovi1", "singlepose");
+    } else if (m.bubbleOpen("h_mom2", "ohint")) {
+      answered("ohint");
+      m.to("mom", "clickfinalpic");
+    }
+  } else if (name == "door" && m.bubbleOpen("h_door") && m.pointerIn("door")) {
+    answered("hint");
+    m.toFrame("bell", 1);
+    if (Crumpla::soundController) Crumpla::soundController->stopSound(SC::SOUND_BELL);
+    m.toFrame("door", 2);
+    for (const char* cue : {"dooropen", "jashi", "laylahi", "miahi"}) playEffects(cue);
+    m.to("tovi2", "sayhi");
+    m.to("allfrnd", "hii");
+  } else if (name == "radio" && m.bubbleOpen("h_radio") && m.pointerIn("radio")) {
+    answered("hint");
+    m.toFrame("radio", 2);
+    for (const char* who : {"tovi1", "mia2", "layla2", "jas2"}) m.to(who, "dance");
+    playEffects("radio");
+    for (const char* stick : {"lstick", "mstick", "jstick", "hstick"}) m.show(stick, false);
+  } else if (name == "btnIcon") {
+    const engine::MovieClip* icon = clip("btnIcon");
+    if (!icon || !icon->visible() || icon->currentLabel() != "end" || !m.pointerIn("btnIcon"))
+      return;
+    playEffects("click");
+    m.show("btnIcon", false);
+    m.handTo(1);
+    playEffects("appear");
+    m.to("mom", "goout");
+    m.to("dog1", "goaway");
+    m.to("cat1", "goaway");
+    m.updateScoreBar();
+  } else if (name == "teapot" && m.bubbleOpen("h_teapot") && m.pointerIn("teapot")) {
+    answered("hint");
+    if (auto* pour = clip("teapot.teadrop")) pour->gotoAndPlay(2);
+    m.to("tovi1", "normal");
+  }
+}
+
+bool Step4_Crumpla::specialPick(const std::string& name) {
+  auto& m = m_;
+  if (name == "tovihit") {
+    if (m.bubbleOpen("h_tovi")) {
+      m.pick("Dbaby", "");
+      m.show("hint", false);
+      m.to("tovi1", "blank");
+      m.takesTaps("placetovi2", true);
+    } else if (m.bubbleOpen("h_tovi1")) {
+      m.pick("Dbaby", "");
+      m.show("hint", false);
+      m.to("tovi2", "blank");
+      m.takesTaps("placetovi1", true);
+    }
+    return true;
+  }
+  if (name == "teapot") {
+    const engine::MovieClip* set = clip("teapot");
+    if (set && set->currentFrame() != 1) m.pick("Dtea", "teapot");
+    return true;
+  }
+  if (name == "allfrnd") {
+    if (m.bubbleOpen("h_allfrnd")) {
+      m.pick("Dfrnds", "");
+      m.to("allfrnd", "blank");
+      if (auto* friends = m.find("allfrnd")) friends->setX(-1000);
+    }
+    return true;
+  }
+  return false;
+}
+
+void Step4_Crumpla::setHand() {
+  auto& m = m_;
+  for (const char* bubble : {"hint", "ohint", "mhint", "lhint", "jhint"}) {
+    const std::string open = m.openHint(bubble);
+    if (open.empty()) continue;
+    for (const BubbleHand& row : kBubbleHands) {
+      if (row.bubble != bubble || row.hint != open) continue;
+      m.handTo(row.frame);
+      if (open == "h_princessbag") m.takesTaps("placebag", true);
+      if (open == "h_cup1" || open == "h_cup2" || open == "h_cup3")
+        for (const char* place : {"placecup1", "placecup2", "placecup3"}) m.takesTaps(place, true);
+    }
+  }
+  const std::string copy = m.carried();
+  if (copy.empty()) return;
+  for (const CopyHand& row : kCopyHands) {
+    if (copy != row.copy) continue;
+    const std::string bubble(row.bubble);
+    if (row.open ? !m.bubbleOpen(row.hint, bubble.c_str()) : !m.hintAtEnd(row.hint, bubble.c_str()))
+      continue;
+    m.handTo(row.frame);
+    return;
+  }
+}
+
+// --- the friends' ladders ---
+
+void Step4_Crumpla::friendReaction(const char* name, int& timer, const char* tense,
+                                   const char* sobbing) {
+  if (timer >= kFriendPeriod) {
+    if (engine::MovieClip* who = clip(name)) {
+      const std::string label = who->currentLabel();
+      const char* cue = nullptr;
+      if (label == "normal" || label == "sobbing") {
+        who->gotoAndStop("tense");
+        cue = tense;
+      } else if (label == "tense") {
+        who->gotoAndStop("sobbing");
+        cue = sobbing;
+      }
+      if (cue && *cue) playEffects(cue);
+    }
+    timer = 0;
+  }
+  ++timer;
+}
+
+void Step4_Crumpla::friendsWrongDrop() {
+  struct Friend {
+    const char* name;
+    bool called;
+    const char* tense;
+    const char* sobbing;
+  };
+  const Friend friends[] = {{"mia2", miaHintCalled, "mtense", "msobbing"},
+                            {"layla2", laylaHintCalled, "", ""},
+                            {"jas2", jasHintCalled, "", ""}};
+  for (const Friend& f : friends) {
+    engine::MovieClip* who = f.called ? clip(f.name) : nullptr;
+    if (!who) continue;
+    const std::string label = who->currentLabel();
+    const char* cue = nullptr;
+    if (label == "normal") {
+      who->gotoAndStop("tense");
+      cue = f.tense;
+    } else if (label == "tense") {
+      who->gotoAndStop("sobbing");
+      cue = f.sobbing;
+    } else if (label != "sobbing") {
+      continue;
+    }
+    if (cue && *cue) playEffects(cue);
+    common::levels::moveBar(clip("gameBar"), -m_.params().wrongDropCost);
+  }
+}
+
+}  // namespace crumpla

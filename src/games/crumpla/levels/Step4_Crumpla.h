@@ -1,0 +1,96 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "games/crumpla/Step_Crumpla.h"
+#include "games/crumpla/levels/machinery/LevelMachinery.h"
+
+namespace crumpla {
+
+// Level 4, the party: the cat off the tea table, photos with mom, the bell
+// and the three friends at the door, desserts served in random order, the
+// blindfold juice game, the dance, teas in random order, the gifts and mom's
+// final photo; the goal is `tovi1` at "happy", and the panel's next button
+// leads to the win screen. Besides the child's bubble `hint` there are Mia's
+// `mhint`, Layla's `lhint`, Jas's `jhint` (each arming that friend's ladder
+// once open) and `ohint` for mom's requests, which arms none. The machinery
+// runs clock, bar, the child's ladder and the end; this class holds the
+// level's tables, its request queue, the friends' ladders and the opening.
+class Step4_Crumpla : public Step_Crumpla {
+ public:
+  Step4_Crumpla();
+
+  void init() override;
+  void onDown(engine::MouseEvent& e) override;
+  void onEnter(engine::Event& e) override;
+
+  machinery::LevelMachinery& machinery() { return m_; }
+
+  // --- what the clips call ---
+  void showHint(const std::string& label) { m_.showHint(label); }
+  void showMHint(const std::string& label) { m_.openNow("mhint", label); }
+  void showLHint(const std::string& label) { m_.openNow("lhint", label); }
+  void showJHint(const std::string& label) { m_.openNow("jhint", label); }
+  void showOHint(const std::string& label) { m_.openNow("ohint", label); }
+  void actHint() { m_.actHint(); }
+  void SetHand() { m_.SetHand(); }
+  void afterEat();
+  void checkComplete();
+  void playEffects(const std::string& cue) { m_.playEffects(cue); }
+  engine::MovieClip* clip(const std::string& path) const { return m_.clip(path); }
+  // Multiplies the object's vertical scale by -1 (mom's bubble turns over).
+  void mirrorUpDown(const std::string& name) const;
+
+  // --- the request queue: desserts, then teas ---
+  std::vector<std::string> orderArray;
+  std::vector<std::string> orderArray1;
+  std::string currentDemand;
+  bool busy = true;
+  int orderTime = 0;
+  int totalToyCount = 0;
+
+  // --- the friends' ladders ---
+  int miaresponseTime = 0;
+  int laylaresponseTime = 0;
+  int jasresponseTime = 0;
+  bool miaHintCalled = false;
+  bool laylaHintCalled = false;
+  bool jasHintCalled = false;
+
+  // --- the opening ---
+  int hintCount1 = 0;
+  bool startHint = false;
+
+  // --- who has eaten and drunk ---
+  bool toviActEnd = false, miaActEnd = false, laylaActEnd = false, jasActEnd = false;
+  bool toviTeaEnd = false, miaTeaEnd = false, laylaTeaEnd = false, jasTeaEnd = false;
+
+  // --- counters of the level's clips ---
+  int eatCount = 0, eatCount1 = 0, eatCount2 = 0, eatCount3 = 0, eatCount4 = 0;
+  int drinkCount1 = 0, drinkCount2 = 0, drinkCount3 = 0, drinkCount4 = 0;
+  int ringCount = 0;
+  int hiCount = 0;
+  int danceCount = 0;
+  int talkCount = 0;
+  int laughCount = 0;
+
+ private:
+  void setInitState();
+  void scheduler();
+  void getOrder();
+  bool drop(const std::string& copy);
+  void clickActivity(const std::string& name);
+  bool specialPick(const std::string& name);
+  void setHand();
+  void friendsWrongDrop();
+  void friendReaction(const char* name, int& timer, const char* tense, const char* sobbing);
+  void opening();
+  // A right answer's common part: the asking bubble hidden, hand 1, its
+  // flag cleared, the score and the bar.
+  void answered(const std::string& bubble);
+
+  machinery::LevelMachinery m_;
+};
+
+}  // namespace crumpla
