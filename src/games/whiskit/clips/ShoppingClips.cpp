@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "games/common/levels/ClipCallbacks.h"
 #include "games/common/levels/SceneLookup.h"
 #include "games/whiskit/levels/Step1_Whiskit.h"
+#include "games/whiskit/levels/shopping/ShelfItems.h"
 #include "games/whiskit/levels/shopping/Trolleys.h"
 
 namespace whiskit::clips {
@@ -131,7 +133,19 @@ QX_D01_586::QX_D01_586() {
   });
 }
 
+ShelfItem::ShelfItem() {
+  addFrameScript(1, [this] {
+    stop();
+    setMouseChildren(false);
+  });
+  common::levels::stopAt(*this, 2);
+}
+
 void registerLevel2(engine::ModuleRegistrar& r) {
+  // The shelf items' symbols are named by their kinds.
+  std::vector<std::string> items{"Book_Whiskit"};
+  for (std::string_view kind : shopping::allKinds()) items.push_back("Shelf_" + std::string(kind));
+  for (const std::string& item : items) r.registerClass<ShelfItem>(item);
   for (const auto& [symbol, frames] :
        {std::pair{"zoom1_601", &kDairy}, std::pair{"utensilzoom1_610", &kUtensils},
         std::pair{"zoom2_614", &kFood}, std::pair{"zoom3_618", &kFruit}})

@@ -64,6 +64,13 @@ class QX_D01_586 : public engine::MovieClip {
   QX_D01_586();
 };
 
+// A shelf item (and the book on the mall floor): on frame 1 it takes taps as
+// a whole; frame 2 (taken) shows nothing.
+class ShelfItem : public engine::MovieClip {
+ public:
+  ShelfItem();
+};
+
 // Level 2's classes: its close-ups, trolleys, checklist and naming clip.
 void registerLevel2(engine::ModuleRegistrar& r);
 
