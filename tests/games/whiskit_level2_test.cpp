@@ -76,7 +76,10 @@ class WhiskitLevel2 : public WhiskitGame {
          ".hand.label == \"grannyout\" within 300\ntap " + L + ".granny2.ghit\nuntil " + L +
          ".hint.label == \"end\" within 20\ntap " + L + ".drag_book\nmove " + L +
          ".tovi2.tovihit\ntick 1\ntap " + L + ".tovi2.tovihit\nuntil " + L +
-         ".hint.hint.label == \"h_askfront\" within 600\nuntil " + L +
+         ".hint.hint.label == \"h_think\" within 200\nexpect " + L + ".hint.label == \"end\"");
+    // Her thinking over the recipe shows at its end at once and asks for nothing.
+    EXPECT_FALSE(level->m.toviHintCalled);
+    play("until " + L + ".hint.hint.label == \"h_askfront\" within 600\nuntil " + L +
          ".hint.visible == true within 10\nuntil " + L + ".hint.label == \"end\" within 10\ntap " +
          L + ".tovi2.tovihit\nmove " + L + ".dropfronttovi\ntick 1\ntap " + L +
          ".dropfronttovi\ntick 2\n");
@@ -291,9 +294,15 @@ TEST_F(WhiskitLevel2, PauseIsRefusedOnceTheCarHasLeftAndWhileACopyIsCarried) {
   level->gotoAndStop(5);
   // The book carried: the pause button takes no taps, the tap reaches what
   // lies below, and the book flies home.
-  play("tick 1\ntap " + L + ".drag_book\ntick 1\ntap " + L +
-       ".btnPause\nexpect state.Whiskit.Paused == false\nuntil " + L +
-       ".drag_book.frame == 1 within 40");
+  const int bar = level->m.clip("gameBar")->currentFrame();
+  play(
+      "tick 1\ntap " + L + ".drag_book\ntick 1\ntap " + L +
+      ".btnPause\nexpect state.Whiskit.Paused == false\nexpect sound.Whiskit.SOUND_DROP.playing == "
+      "true\nuntil " +
+      L + ".drag_book.frame == 1 within 40");
+  // No demand was pending: the wrong drop cost nothing.
+  EXPECT_EQ(level->m.clip("gameBar")->currentFrame(), bar);
+  EXPECT_EQ(level->m.clip("tovi2")->currentLabel(), "lookleft");
   level->m.levelup = true;
   play("tick 1\ntap " + L + ".btnPause\nexpect state.Whiskit.Paused == false\nexpect " + L +
        ".btnPause.frame == 1");
