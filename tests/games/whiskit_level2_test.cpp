@@ -92,6 +92,10 @@ class WhiskitLevel2 : public WhiskitGame {
     // The thinking bubble opens already at its end and asks for nothing.
     EXPECT_EQ(level->m.hintLabel(), "h_fruitthink");
     EXPECT_FALSE(level->m.toviHintCalled);
+    // Nor does it open the last section's area again.
+    const std::string last = "hit" + order.back().substr(2, order.back().size() - 5);
+    auto* area = dynamic_cast<engine::Sprite*>(level->m.find(last));
+    EXPECT_TRUE(area && !area->mouseEnabled()) << last;
     play("until " + L + ".hint.hint.label == \"h_fruitsec\" within 100\nuntil " + L +
          ".hint.visible == true within 10");
     shopSection();
