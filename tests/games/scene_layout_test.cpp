@@ -63,6 +63,10 @@ struct SceneRow {
   // The frame of the level that shows the scene (0: as created). A level
   // with several scenes has a row for each.
   int frame = 0;
+  // Objects picked or tapped that have no drag copy of their own (a copy
+  // shared by several, a hit region inside a character), by their paths
+  // below the scene's root; they are judged as pickable objects are.
+  std::vector<std::string> alsoPickable = {};
 };
 
 // Level 1 of Pannik rolls its shelves one section of 900 to the left per
@@ -95,6 +99,50 @@ const SceneRow kScenes[] = {
     {"zorbo", "BedRoom_Zorbo", {}},
     {"zorbo", "Step3_Zorbo", {}},
     {"crumpla", "Step4_Crumpla", {}},
+    // Whiskit's level 2 shows its arrival, the mall floor, the checkout and
+    // the car park on frames 1, 5, 9 and 13; its objects are picked with one
+    // shared copy or tapped, so they are named here.
+    {"whiskit", "Step1_Whiskit", {}, 1, {"hitdoor", "droptovi1", "btnIcon"}},
+    {"whiskit",
+     "Step1_Whiskit",
+     {},
+     5,
+     {"drag_book", "tovi2.tovihit", "granny2.ghit", "dropfronttovi", "hitutensil", "hitdairy",
+      "hitfood", "hitfruit", "btnCounter"}},
+    {"whiskit", "Step1_Whiskit", {}, 9, {"countertovi.tovihit", "lady.ladyhit", "btnOut"}},
+    {"whiskit", "Step1_Whiskit", {}, 13, {"outtovi.tovihit", "hitdoor"}},
+    // Its four shelf close-ups, open; the dairy goods lie behind the shelf's
+    // sliding doors, which are no pickable objects.
+    {"whiskit",
+     "zoom1_601",
+     {},
+     5,
+     {"inpanel.cheddar1", "inpanel.cheddar2", "inpanel.cheddar3", "inpanel.cheddar4",
+      "inpanel.cheddar5", "inpanel.cheddar6", "inpanel.ham1", "inpanel.ham2", "inpanel.ham3",
+      "inpanel.ham4", "inpanel.ham5", "inpanel.butter1", "inpanel.butter2", "inpanel.milk1",
+      "inpanel.milk2", "inpanel.milk3", "inpanel.milk4", "inpanel.milk5", "inpanel.milk6"}},
+    {"whiskit",
+     "utensilzoom1_610",
+     {},
+     5,
+     {"inpanel.spoon1", "inpanel.spoon2", "inpanel.knife1", "inpanel.knife2", "inpanel.whiteplate1",
+      "inpanel.whiteplate2", "inpanel.blueplate1", "inpanel.blueplate2", "inpanel.whisk1",
+      "inpanel.whisk2", "inpanel.whisk3", "inpanel.whisk4", "inpanel.whisk5", "inpanel.whisk6",
+      "inpanel.sheet", "inpanel.pan"}},
+    {"whiskit",
+     "zoom2_614",
+     {},
+     6,
+     {"inpanel.corn1", "inpanel.corn2", "inpanel.corn3", "inpanel.corn4", "inpanel.corn5",
+      "inpanel.corn6", "inpanel.bread1", "inpanel.bread2", "inpanel.bread3", "inpanel.bread4",
+      "inpanel.bread5", "inpanel.egg1", "inpanel.egg2"}},
+    {"whiskit",
+     "zoom3_618",
+     {},
+     5,
+     {"inpanel.chilli", "inpanel.brindgal", "inpanel.carrot", "inpanel.pumpkin", "inpanel.grapes",
+      "inpanel.apple1", "inpanel.banana1", "inpanel.strawberry1", "inpanel.watermelon1",
+      "inpanel.apple2", "inpanel.banana2", "inpanel.rockmelon1", "inpanel.kiwi1"}},
 };
 
 std::string describe(const engine::Rectangle& r) {
@@ -318,14 +366,18 @@ TEST_P(SceneLayout, PickablesAndDropTargetsAreOnTheStageAndReadable) {
   ASSERT_FALSE(placed.empty());
   std::set<std::string> names;
   for (const auto& p : placed) names.insert(p.name);
-  const auto pickable = [&](const std::string& name) {
+  std::set<std::string> alsoPickable;
+  for (const std::string& path : row.alsoPickable)
+    alsoPickable.insert(std::string(row.symbol) + "." + path);
+  const auto pickable = [&](const Placed& p) {
+    const std::string& name = p.name;
     return names.count("D" + name) != 0 || names.count("D" + withoutNumber(name)) != 0 ||
-           names.count("D" + name + "2") != 0;
+           names.count("D" + name + "2") != 0 || alsoPickable.count(p.path) != 0;
   };
 
   std::vector<const Placed*> targets;  // the pickables and drop targets
   for (const auto& p : placed)
-    if (pickable(p.name) || isDropTarget(p.name)) targets.push_back(&p);
+    if (pickable(p) || isDropTarget(p.name)) targets.push_back(&p);
 
   std::map<std::string, std::string> offStage;  // path -> where it was seen
   std::set<std::string> seenWhole;
@@ -351,7 +403,7 @@ TEST_P(SceneLayout, PickablesAndDropTargetsAreOnTheStageAndReadable) {
       } else if (!seenWhole.count(p->path) && !offStage.count(p->path)) {
         offStage[p->path] = "off the stage at " + describe(r);
       }
-      if (!within(r) || !pickable(p->name)) continue;
+      if (!within(r) || !pickable(*p)) continue;
       ++checked;
       const double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
       const auto caption = captionOf(*p, rt_.stage(), fonts_);
@@ -363,7 +415,7 @@ TEST_P(SceneLayout, PickablesAndDropTargetsAreOnTheStageAndReadable) {
         if (a.contains(cx, cy))
           ADD_FAILURE() << p->path << " " << describe(r) << ": its centre is covered by "
                         << above->path << " " << describe(a);
-        else if (caption && pickable(above->name) && a.intersects(*caption))
+        else if (caption && pickable(*above) && a.intersects(*caption))
           ADD_FAILURE() << p->path << ": its caption " << describe(*caption) << " is covered by "
                         << above->path << " " << describe(a);
       }

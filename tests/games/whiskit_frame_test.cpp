@@ -8,7 +8,7 @@
 #include "engine/display/BitmapData.h"
 #include "games/whiskit/Container_Whiskit.h"
 #include "games/whiskit/URLHandler.h"
-#include "games/whiskit/levels/StandInLevel_Whiskit.h"
+#include "games/whiskit/levels/Step1_Whiskit.h"
 #include "games/whiskit/levels/Step5_Whiskit.h"
 #include "games/whiskit/screens/PauseScreen_Whiskit.h"
 #include "games/whiskit/screens/Welcome_Whiskit.h"
@@ -22,6 +22,20 @@ std::shared_ptr<engine::MovieClip> spinnerOf(const Whiskit& root) {
   if (!root.container || !root.container->step) return nullptr;
   return root.container->step->child<engine::MovieClip>("spinner");
 }
+
+// Level 2 (started) reaches its level-up at once, as when the car has
+// driven home from the car park; kPanelReady waits for its panel's buttons to work.
+void levelTwoUp(whiskit::Whiskit& root) {
+  auto* mall = dynamic_cast<whiskit::Step1_Whiskit*>(root.container->step.get());
+  ASSERT_TRUE(mall);
+  mall->gotoAndStop("end");
+  mall->m.countDown();
+}
+
+const char* kPanelReady = R"(
+until **.@Step1_Whiskit.levelUp.label == "end" within 20
+until state.Whiskit.clickLevelup == true within 20
+)";
 
 const char* kLevelEvents[] = {"mouseDown", "enterFrame", "mouseMove",
                               "rollOver",  "mouseOut",   "mouseOver"};
@@ -97,11 +111,14 @@ expect sound.Whiskit.MUSIC_INGAME1.playing == true
 expect sound.Whiskit.MUSIC_INGAME4.playing == false
 )");
   EXPECT_TRUE(first.expired());
-  auto* second = dynamic_cast<whiskit::StandInLevel_Whiskit*>(root->container->step.get());
+  auto* second = dynamic_cast<whiskit::Step1_Whiskit*>(root->container->step.get());
   ASSERT_TRUE(second);
-  EXPECT_EQ(second->timeLeft, 416);
-  EXPECT_EQ(second->bar, 15);
-  EXPECT_EQ(second->score, 700);
+  EXPECT_EQ(second->m.levelTime, 416);
+  play(R"(
+expect **.@Step1_Whiskit.txtTime.text == "06:56"
+expect **.@Step1_Whiskit.gameBar.frame == 15
+expect **.@Step1_Whiskit.scoreText.text == "700"
+)");
 }
 
 TEST_F(WhiskitGame, LevelsOpenTheNextIntroAndTheLastOneTheWinScreen) {
@@ -112,14 +129,16 @@ TEST_F(WhiskitGame, LevelsOpenTheNextIntroAndTheLastOneTheWinScreen) {
       {5, "Step4_Whiskit", "MUSIC_INGAME4"}};
   Whiskit::currentLevel = 2;
   root->startGame();
-  std::string current = "Step1_Whiskit";
+  levelTwoUp(*root);
+  play(kPanelReady);
+  std::string current = "Step1_Whiskit.levelUp.btnNext";
   for (auto& [level, name, music] : levels) {
-    play("tap **.@" + current + ".testNext\ntick 1\nexpect **.@Tutorial_Whiskit.frame == " +
+    play("tap **.@" + current + "\ntick 1\nexpect **.@Tutorial_Whiskit.frame == " +
          std::to_string(level) + "\nexpect sound.Whiskit." + music +
          ".playing == true\nexpect not exists **.@Container_Whiskit\n"
          "tap **.@Tutorial_Whiskit.btnStart\ntick 1\nexpect exists **.@" +
          name);
-    current = name;
+    current = std::string(name) + ".testNext";
   }
   play(R"(
 tap **.@Step4_Whiskit.testNext
@@ -140,8 +159,10 @@ TEST_F(WhiskitGame, ReplayHomeAndLose) {
   // Replay from level 2 starts at level 1 with level 1's music.
   Whiskit::currentLevel = 2;
   root->startGame();
+  levelTwoUp(*root);
+  play(kPanelReady);
   play(R"(
-tap **.@Step1_Whiskit.testReplay
+tap **.@Step1_Whiskit.levelUp.btnReplay
 tick 1
 expect exists **.@Step5_Whiskit
 expect sound.Whiskit.MUSIC_INGAME4.playing == true

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,3 +128,55 @@ TEST_F(WhiskitRigs, FrameOneHaltsAndWithoutSoundsOnlyThePictureMoves) {
 }
 
 }  // namespace
+
+namespace {
+
+// The kind a label's frame must have: the ladder's labels their voice, the
+// answers theirs, the Exp triples none, tensed and sob; every other label a
+// frame that starts and keeps nothing (kind "-" or "H", or none).
+std::string fittingKinds(const std::string& label) {
+  if (label == "watch") return "W";
+  if (label == "tense") return "T";
+  if (label == "sobbing") return "S";
+  if (label == "laugh" || label == "zoomlaugh") return "L";
+  if (label == "clap") return "C";
+  if (label == "sayno") return "N";
+  if (label == "wrong") return "R";
+  if (label == "focus") return "F";
+  if (label.find("Exptense") != std::string::npos) return "T";
+  if (label.find("Expsobbing") != std::string::npos) return "S";
+  return "-H.";
+}
+
+}  // namespace
+
+// Every rig the levels' scenes hold carries its labels on frames of the
+// fitting kinds, and an Exp label's tensed and sob frames follow it.
+TEST(WhiskitRigScenes, LabelsStandOnFramesOfTheirKind) {
+  int rigs = 0;
+  const std::filesystem::path dir =
+      std::filesystem::path(TOVI_SOURCE_DIR) / "src/games/whiskit/library";
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.path().extension() != ".json") continue;
+    const engine::LibraryLoad load = engine::SymbolLibrary::fromFile(entry.path().string());
+    for (const auto& symbol : load.library->symbols()) {
+      const std::string_view kinds = wc::rigKinds(symbol->name);
+      if (kinds.empty()) continue;
+      ++rigs;
+      const auto kindAt = [&](int frame) {
+        return frame <= static_cast<int>(kinds.size()) ? kinds[frame - 1] : '.';
+      };
+      for (const auto& label : symbol->labels) {
+        const char kind = kindAt(label.frame);
+        EXPECT_NE(fittingKinds(label.name).find(kind), std::string::npos)
+            << symbol->file << ": " << symbol->name << " \"" << label.name << "\" on frame "
+            << label.frame << " of kind " << kind;
+        if (label.name.find("Expnormal") != std::string::npos) {
+          EXPECT_EQ(kindAt(label.frame + 1), 'T') << symbol->name << " " << label.name;
+          EXPECT_EQ(kindAt(label.frame + 2), 'S') << symbol->name << " " << label.name;
+        }
+      }
+    }
+  }
+  EXPECT_GE(rigs, 8);
+}

@@ -7,6 +7,7 @@
 #include "games/whiskit/clips/Levels3to5Clips.h"
 #include "games/whiskit/clips/PageTurn.h"
 #include "games/whiskit/clips/Rigs.h"
+#include "games/whiskit/clips/ShoppingClips.h"
 #include "games/whiskit/levels/Step1_Whiskit.h"
 #include "games/whiskit/levels/Step2_Whiskit.h"
 #include "games/whiskit/levels/Step3_Whiskit.h"
@@ -46,6 +47,7 @@ void registerModule(engine::ModuleRegistrar& r) {
   r.registerClass<clips::QX_pagemove_590>("QX_pagemove_590");
   clips::registerLevel1(r);
   clips::registerLevels3to5(r);
+  clips::registerLevel2(r);
   r.registerClass<Step1_Whiskit>("Step1_Whiskit");
   r.registerClass<Step2_Whiskit>("Step2_Whiskit");
   r.registerClass<Step3_Whiskit>("Step3_Whiskit");

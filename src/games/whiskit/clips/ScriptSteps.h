@@ -79,4 +79,12 @@ inline Act park(double x) {
   return {Do::Park, {}, {}, 0, x};
 }
 
+inline Act when(std::string_view counter, int value) {
+  return {Do::When, counter, {}, value};
+}
+
+inline Act unless(std::string_view counter, int value) {
+  return {Do::Unless, counter, {}, value};
+}
+
 }  // namespace whiskit::clips::steps

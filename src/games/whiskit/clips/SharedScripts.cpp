@@ -11,34 +11,77 @@ namespace {
 using namespace steps;
 using SC = SoundController_Whiskit;
 constexpr int L1 = 1;
-constexpr int kHost = 2;  // in a character (or the car) placed in the level
+constexpr int L2 = 2;
+constexpr int kHost = 2;    // in a character (or the car) placed in the level
+constexpr int kZoomed = 4;  // in the zoomed Tovi of a close-up of the mall
 }  // namespace
 
 const std::vector<ClipScript>& sharedScripts() {
   static const std::vector<ClipScript> scripts = {
       {"QX_clapcopy_394",
        {{1, L1, kHost, {count("clapCount")}},
+        {1, L2, kZoomed, {count("clapCount")}},
         {7, 0, 0, {stop()}},
         {7,
          L1,
          kHost,
-         {loop("clapCount", 2, "1"), send("charlie1", "comein"), cue("fly"), host("normal")}}}},
+         {loop("clapCount", 2, "1"), send("charlie1", "comein"), cue("fly"), host("normal")}},
+        {7, L2, kZoomed, {loop("clapCount", 2, "1"), call("afterClap")}}}},
+      {"QX_clap_572",
+       {{1, L2, kZoomed, {count("clapCount")}},
+        {8, 0, 0, {stop()}},
+        {8, L2, kZoomed, {loop("clapCount", 2, "1"), call("afterClap")}}}},
+      {"QX_Laughcopy2_129",
+       {{1, L2, kHost, {count("laughCount")}},
+        {11, 0, 0, {stop()}},
+        // On the floor before any section: the shopping starts; after the
+        // fruit: granny comes back.
+        {11, L2, kHost, {loop("laughCount", 2, "1")}},
+        {11, L2, kHost, {when("totalToyCount", 0), hint("h_askfront"), calm()}},
+        {11, L2, kHost, {unless("totalToyCount", 0), cue("appear"), send("granny3", "comein")}},
+        {11, L2, kHost, {host("normal")}}}},
+      {"QX_Nice2_588",
+       {{1, L2, kZoomed, {count("niceCount")}},
+        {9, 0, 0, {stop()}},
+        {9, L2, kZoomed, {loop("niceCount", 2, "1"), silence(SC::SOUND_NICE), call("afterNice")}}}},
+      {"QX_Normalbaglookdown_573", {{13, 0, 0, {stop()}}, {13, L2, kZoomed, {host("callname")}}}},
+      {"QX_lookdown_597", {{14, 0, 0, {stop()}}, {14, L2, kZoomed, {host("callname")}}}},
+      {"QX_Think2_138",
+       {{1, L2, kHost, {count("thinkCount")}},
+        {13, 0, 0, {stop()}},
+        {13,
+         L2,
+         kHost,
+         {loop("thinkCount", 2, "1"), calm(), show("hint", false), set("toviHintCalled", 0),
+          hint("h_fruitsec"), hintAt(150, 155), mirror(), host("normal")}}}},
+      {"QXhurry_584",
+       {{3, L2, kZoomed, {cue("hurray")}},
+        {19, 0, 0, {stop()}},
+        {19, L2, kZoomed, {silence(SC::SOUND_HURRAY), call("afterHurray")}}}},
       {"Mc_Rabbitjumplefttoright_254",
        {{23, L1, kHost, {cue("jump")}},
         {38, 0, 0, {stop()}},
         {38, L1, kHost, {silence(SC::SOUND_JUMP), send("tovi2", "askbunny"), host("looktovi")}}}},
       {"granmaacome_435",
        {{5, 0, 0, {stop()}},
-        {5, L1, kHost, {silence(SC::SOUND_APPEAR), send("tovi2", "grannytalk"), host("normal")}}}},
+        {5, L1, kHost, {silence(SC::SOUND_APPEAR), send("tovi2", "grannytalk"), host("normal")}},
+        {5,
+         L2,
+         kHost,
+         {silence(SC::SOUND_APPEAR), send("fronttovi", "lookright"), host("countertalk")}}}},
       {"carentercopy2_547",
        {{20, 0, 0, {stop()}},
         {20,
          L1,
          kHost,
          {silence(SC::SOUND_CARARRIVE), silence(SC::SOUND_CAR), hint("h_opendoor"),
-          hintAt(215, 235), mirror(), calm()}}}},
+          hintAt(215, 235), mirror(), calm()}},
+        // Level 2 keeps the bubble where the level put it.
+        {20, L2, kHost, {silence(SC::SOUND_CARARRIVE), hint("h_opendoor"), calm()}}}},
       {"cargohome_552",
-       {{10, 0, 0, {stop()}}, {10, L1, kHost, {silence(SC::SOUND_CAR), call("gameOver")}}}},
+       {{10, 0, 0, {stop()}},
+        {10, L1, kHost, {silence(SC::SOUND_CAR), call("gameOver")}},
+        {10, L2, kHost, {silence(SC::SOUND_CAR), call("countDown")}}}},
   };
   return scripts;
 }

@@ -123,6 +123,13 @@ bool StoryClip::perform(const std::vector<Act>& acts, machinery::LevelHost* owne
       case Do::Think:
         m.showThinking(std::string(act.name));
         break;
+      case Do::When:
+      case Do::Unless: {
+        const int* field = level.counter(act.name);
+        const bool equal = field && *field == act.n;
+        if (equal != (act.what == Do::When)) return true;
+        break;
+      }
       default:
         break;
     }

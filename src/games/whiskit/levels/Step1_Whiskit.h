@@ -1,13 +1,120 @@
 #pragma once
 
-#include "games/whiskit/levels/StandInLevel_Whiskit.h"
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "games/whiskit/Step_Whiskit.h"
+#include "games/whiskit/levels/machinery/LevelHost.h"
+#include "games/whiskit/levels/machinery/LevelMachinery.h"
+#include "games/whiskit/levels/shopping/CloseUp.h"
+#include "games/whiskit/levels/shopping/Sections.h"
 
 namespace whiskit {
 
-// Level 2 of the game; a stand-in level for now.
-class Step1_Whiskit : public StandInLevel_Whiskit {
+// Level 2, the trip to the mall: the car brings Tovi, granny sends her in
+// with the recipe book, she shops four sections of the mall with her trolley
+// (three in a drawn order, the fruit last), pays at the checkout and is
+// driven home; 29 successes, then the level-up panel. The level's own
+// timeline holds its four scenes (frames 1, 5, 9 and 13) and the transitions
+// between them; the story between the demands is told by the clips placed
+// in the characters, which call the level back.
+class Step1_Whiskit : public Step_Whiskit, public machinery::LevelHost {
  public:
-  Step1_Whiskit() : StandInLevel_Whiskit(2) {}
+  Step1_Whiskit();
+
+  void init() override;
+  void onEnter(engine::Event& e) override;
+  void onDown(engine::MouseEvent& e) override;
+
+  // --- LevelHost ---
+  void playEffects(const std::string& cue) override { m.playEffects(cue); }
+  bool callLevel(const std::string& method) override;
+  machinery::LevelMachinery& machinery() override { return m; }
+  int* counter(std::string_view name) override;
+
+  // --- the section scheduler ---
+  void setScreen();
+  void getOrder();
+  void checkComplete();
+
+  // --- the close-ups and trolleys ---
+  void setItemVisibility();
+  void utensilZoomOut();
+  void dairyZoomOut();
+  void foodZoomOut();
+  void fruitZoomOut();
+  void afterUtensil();
+  void afterDairy();
+  void afterFood();
+  void afterFruit();
+  void afterCallName();
+  void afterLaugh();
+  void afterClap();
+  void afterHurray();
+  void afterNice();
+  // The close-up's first frame: its trolley is the one filled.
+  void enterCloseUp(engine::MovieClip& closeUp);
+  // The close-up's open frame: the heroine and trolley of the close-up take
+  // over and the checklist opens on the section's page.
+  void holdCloseUp(engine::MovieClip& closeUp, std::string_view page, bool fruit);
+  // The close-up has zoomed out: the floor's trolley and bag come back.
+  void backFromCloseUp();
+  void openShelf();
+  void closeShelf();
+  void stopFruitSound();
+  void countDown() { m.countDown(); }
+
+  // The item put in the trolley last; the naming clip reads it.
+  static inline std::string storeName;
+
+  bool openDoor = false;
+  bool startHint = false;
+  // The trolley that setItemVisibility fills (held weakly: it goes with its
+  // scene or close-up).
+  std::weak_ptr<engine::Object> currentTrolly;
+  engine::MovieClip* trolley() const;
+  void setTrolley(engine::DisplayObject* trolley);
+  // The level frame (declared before the scheduler, which counts in it).
+  machinery::LevelMachinery m;
+  // Right drops, finished sections, the picked items and the close-up
+  // heroine's reactions (`picked`, `expCount`).
+  shopping::CloseUp closeUp;
+  shopping::SectionScheduler sections;
+
+  int laughCount = 0;
+  int talkCount = 0;
+  int thinkCount = 0;
+  int clapCount = 0;
+  int niceCount = 0;
+  int actionCount = 0;
+
+ private:
+  void setInitState();
+  void setHand();
+  bool dropTests();
+  bool trolleyDrop(const std::string& kind);
+  bool wrongDropFirst();
+  void clickActivity(const std::string& name);
+  std::optional<machinery::LevelMachinery::Pick> pick(const std::string& name);
+  bool namedButton(const std::string& name);
+  engine::Point flyBackPoint() const;
+  void afterTick();
+  // The success of a drop: the copy is parked where it was carried (its
+  // home keeps its frame) and a success is counted.
+  void dropped();
+  // A scene button: the tap's common steps, then the timeline plays on.
+  void sceneButton(const std::string& button);
+  // The open close-up (`zoomScreen.inZoom`), or null.
+  engine::MovieClip* inZoom() const;
+  std::string zoomLabel() const;
+  bool overlaps(const std::string& path) const;
+  void takesTaps(const std::string& path, bool taps);
+  void send(const std::string& path, const std::string& label);
+  void mirrorHint();
+  // The section callback's common steps (the floor comes back).
+  void sectionClosed();
 };
 
 }  // namespace whiskit

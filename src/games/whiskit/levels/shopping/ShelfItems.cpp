@@ -1,6 +1,7 @@
 #include "games/whiskit/levels/shopping/ShelfItems.h"
 
 #include <array>
+#include <iterator>
 
 namespace whiskit::shopping {
 
@@ -92,6 +93,12 @@ std::optional<std::string_view> kindOf(std::string_view name) {
   for (std::string_view kind : kNumberedKinds)
     if (word == kind) return kind;
   return std::nullopt;
+}
+
+std::vector<std::string_view> allKinds() {
+  std::vector<std::string_view> kinds(std::begin(kNumberedKinds), std::end(kNumberedKinds));
+  kinds.insert(kinds.end(), std::begin(kWholeKinds), std::end(kWholeKinds));
+  return kinds;
 }
 
 bool isWanted(std::string_view kind) {

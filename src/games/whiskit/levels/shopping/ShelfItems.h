@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 
@@ -12,6 +13,9 @@ namespace whiskit::shopping {
 // ("cheddar4" is a cheddar), or a whole kind with no digit ("pan"). Any other
 // name is no shelf item.
 std::optional<std::string_view> kindOf(std::string_view name);
+
+// Every kind a shelf item can be, the numbered kinds first.
+std::vector<std::string_view> allKinds();
 
 // The 14 kinds that some section wants (the rest are decoys).
 bool isWanted(std::string_view kind);
