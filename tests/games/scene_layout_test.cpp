@@ -90,6 +90,7 @@ const SceneRow kScenes[] = {
     {"haybell", "Step3_Haybell", {}},
     {"zorbo", "BathRoom_Zorbo", {}},
     {"zorbo", "LeavingRoom_Zorbo", {}},
+    {"whiskit", "Step3_Whiskit", {}},
 };
 
 std::string describe(const engine::Rectangle& r) {
@@ -313,9 +314,17 @@ TEST_P(SceneLayout, PickablesAndDropTargetsAreOnTheStageAndReadable) {
   ASSERT_FALSE(placed.empty());
   std::set<std::string> names;
   for (const auto& p : placed) names.insert(p.name);
+  // A scene with one shared carried copy `Dobject` names what it carries by
+  // its labels, "drag_" + the object; objects named "drag_..." are carried so.
+  std::set<std::string> carriedAs;
+  for (const auto& p : placed)
+    if (auto* copy = p.name == "Dobject" ? p.object->asMovieClip() : nullptr)
+      if (copy->symbol())
+        for (const auto& label : copy->symbol()->labels) carriedAs.insert(label.name);
   const auto pickable = [&](const std::string& name) {
     return names.count("D" + name) != 0 || names.count("D" + withoutNumber(name)) != 0 ||
-           names.count("D" + name + "2") != 0;
+           names.count("D" + name + "2") != 0 || carriedAs.count("drag_" + name) != 0 ||
+           name.rfind("drag_", 0) == 0;
   };
 
   std::vector<const Placed*> targets;  // the pickables and drop targets

@@ -10,6 +10,8 @@
 #include "games/whiskit/URLHandler.h"
 #include "games/whiskit/levels/StandInLevel_Whiskit.h"
 #include "games/whiskit/levels/Step5_Whiskit.h"
+#include "games/whiskit/levels/machinery/LevelHost.h"
+#include "games/whiskit/levels/machinery/LevelMachinery.h"
 #include "games/whiskit/screens/PauseScreen_Whiskit.h"
 #include "games/whiskit/screens/Welcome_Whiskit.h"
 #include "whiskit_fixture.h"
@@ -112,24 +114,41 @@ TEST_F(WhiskitGame, LevelsOpenTheNextIntroAndTheLastOneTheWinScreen) {
       {5, "Step4_Whiskit", "MUSIC_INGAME4"}};
   Whiskit::currentLevel = 2;
   root->startGame();
+  int stars = 0;
+  // Wins the level shown: a stand-in by its box, a built level by its goal
+  // state and its panel's Next.
+  const auto win = [&](const std::string& name) {
+    auto* built = dynamic_cast<whiskit::machinery::LevelHost*>(root->container->step.get());
+    if (!built) {
+      play("tap **.@" + name + ".testNext\ntick 1");
+      stars += 3;
+      return;
+    }
+    whiskit::machinery::LevelMachinery& m = built->machinery();
+    play("tick 3");
+    m.clip(std::string(m.params().goalRig))->gotoAndStop("happy");
+    play("until state.Whiskit.clickLevelup == true within 80\ntap **.@" + name +
+         ".levelUp.btnNext\ntick 1");
+    stars += 1;
+  };
   std::string current = "Step1_Whiskit";
   for (auto& [level, name, music] : levels) {
-    play("tap **.@" + current + ".testNext\ntick 1\nexpect **.@Tutorial_Whiskit.frame == " +
-         std::to_string(level) + "\nexpect sound.Whiskit." + music +
+    win(current);
+    play("expect **.@Tutorial_Whiskit.frame == " + std::to_string(level) +
+         "\nexpect sound.Whiskit." + music +
          ".playing == true\nexpect not exists **.@Container_Whiskit\n"
          "tap **.@Tutorial_Whiskit.btnStart\ntick 1\nexpect exists **.@" +
          name);
     current = name;
   }
+  win(current);
+  play("expect state.Whiskit.starCount == " + std::to_string(stars));
   play(R"(
-tap **.@Step4_Whiskit.testNext
-tick 1
 expect exists **.@YouWin_Whiskit
 expect **.@YouWin_Whiskit.animbaby.frame == 1
 expect **.@YouWin_Whiskit.animbaby.inbaby.frame > 1
 expect sound.Whiskit.MUSIC_YOUWIN.playing == true
 expect state.Whiskit.currentLevel == 1
-expect state.Whiskit.starCount == 12
 tap **.@YouWin_Whiskit.BtnPlayAgain
 expect exists **.@Welcome_Whiskit
 expect not exists **.@YouWin_Whiskit

@@ -3,10 +3,12 @@
 #include "games/whiskit/Container_Whiskit.h"
 #include "games/whiskit/Whiskit.h"
 #include "games/whiskit/clips/Level1Clips.h"
+#include "games/whiskit/clips/Level4Clips.h"
 #include "games/whiskit/clips/LevelUpPanel.h"
 #include "games/whiskit/clips/Levels3to5Clips.h"
 #include "games/whiskit/clips/PageTurn.h"
 #include "games/whiskit/clips/Rigs.h"
+#include "games/whiskit/clips/TapStateProps.h"
 #include "games/whiskit/levels/Step1_Whiskit.h"
 #include "games/whiskit/levels/Step2_Whiskit.h"
 #include "games/whiskit/levels/Step3_Whiskit.h"
@@ -46,6 +48,8 @@ void registerModule(engine::ModuleRegistrar& r) {
   r.registerClass<clips::QX_pagemove_590>("QX_pagemove_590");
   clips::registerLevel1(r);
   clips::registerLevels3to5(r);
+  clips::registerLevel4(r);
+  clips::registerTapStateProps(r);
   r.registerClass<Step1_Whiskit>("Step1_Whiskit");
   r.registerClass<Step2_Whiskit>("Step2_Whiskit");
   r.registerClass<Step3_Whiskit>("Step3_Whiskit");

@@ -79,4 +79,8 @@ inline Act park(double x) {
   return {Do::Park, {}, {}, 0, x};
 }
 
+inline Act when(std::string_view counter, int value) {
+  return {Do::When, counter, {}, value};
+}
+
 }  // namespace whiskit::clips::steps

@@ -123,6 +123,9 @@ bool StoryClip::perform(const std::vector<Act>& acts, machinery::LevelHost* owne
       case Do::Think:
         m.showThinking(std::string(act.name));
         break;
+      case Do::When:
+        if (int* counter = level.counter(act.name); !counter || *counter != act.n) return true;
+        break;
       default:
         break;
     }

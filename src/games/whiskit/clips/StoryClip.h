@@ -38,6 +38,7 @@ enum class Do {
   Start,    // the clip's own child `name` plays from frame `n` (no owner needed)
   Rewind,   // the clip goes to its own frame `n` and stops there
   Park,     // the clip's own horizontal position := `x`
+  When,     // the rest of the row runs only while the owner's counter `name` is `n`
 };
 
 struct Act {
