@@ -91,6 +91,7 @@ const SceneRow kScenes[] = {
     {"zorbo", "BathRoom_Zorbo", {}},
     {"zorbo", "LeavingRoom_Zorbo", {}},
     {"whiskit", "Step3_Whiskit", {}},
+    {"whiskit", "Step4_Whiskit", {}},
 };
 
 std::string describe(const engine::Rectangle& r) {

@@ -4,6 +4,7 @@
 #include "games/whiskit/Whiskit.h"
 #include "games/whiskit/clips/Level1Clips.h"
 #include "games/whiskit/clips/Level4Clips.h"
+#include "games/whiskit/clips/Level5Clips.h"
 #include "games/whiskit/clips/LevelUpPanel.h"
 #include "games/whiskit/clips/Levels3to5Clips.h"
 #include "games/whiskit/clips/PageTurn.h"
@@ -49,6 +50,7 @@ void registerModule(engine::ModuleRegistrar& r) {
   clips::registerLevel1(r);
   clips::registerLevels3to5(r);
   clips::registerLevel4(r);
+  clips::registerLevel5(r);
   clips::registerTapStateProps(r);
   r.registerClass<Step1_Whiskit>("Step1_Whiskit");
   r.registerClass<Step2_Whiskit>("Step2_Whiskit");
