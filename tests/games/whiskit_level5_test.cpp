@@ -137,4 +137,96 @@ expect **.@YouWin_Whiskit.mySmiley.frame == 18
        std::to_string(8500 + 1100 + seconds * 4) + "\"");
 }
 
+// Mom's demand does not arm Tovi's ladder; mom turns tense on the 131st tick
+// of her open bubble (the tick it reached "end" is the first) and stays so.
+TEST_F(WhiskitLevel5, MomTensesOnTheHundredAndThirtyFirstTickOfHerDemand) {
+  playToMom();
+  EXPECT_FALSE(level->m.toviHintCalled);
+  EXPECT_EQ(level->mom.charresponseTime, 1);
+  play("tick 129\nexpect " + L + "mom1.label == \"normal\"\ntick 1\nexpect " + L +
+       "mom1.label == \"tense\"\nexpect sound.Whiskit.SOUND_TENSED.playing == false\ntick "
+       "400\nexpect " +
+       L + "mom1.label == \"tense\"");
+  const std::string tovi = level->m.clip("tovi2")->currentLabel();
+  EXPECT_TRUE(tovi == "normal" || tovi == "watch") << tovi;
+}
+
+// While mom's demand is open each wrong drop costs two bar frames, the first
+// turns her tense, and Tovi is left alone.
+TEST_F(WhiskitLevel5, WrongDropsWhileMomWaitsCostTheBar) {
+  playToMom();
+  level->m.clip("gameBar")->gotoAndStop(20);
+  const std::string tovi = level->m.clip("tovi2")->currentLabel();
+  play("tap " + L + "drag_mini\ntapAt 40 300");
+  EXPECT_EQ(level->m.clip("mom1")->currentLabel(), "tense");
+  EXPECT_EQ(bar(), 18);
+  EXPECT_EQ(level->m.clip("tovi2")->currentLabel(), tovi);
+  play("until " + L + "drag_mini.frame == 3 within 40\ntick 1\ntap " + L +
+       "drag_mini\ntapAt 40 300");
+  EXPECT_EQ(level->m.clip("mom1")->currentLabel(), "tense");
+  EXPECT_EQ(bar(), 16);
+  // The minis fly to their own place.
+  EXPECT_EQ(level->m.t1->finish(), 440);
+  EXPECT_EQ(level->m.t2->finish(), 328);
+}
+
+// With Tovi's own demand pending a wrong drop climbs her ladder and costs the
+// bar; the basket steps back one frame when its fruit has flown home.
+TEST_F(WhiskitLevel5, AWrongDropUnderTovisDemandClimbsHerLadder) {
+  await("h_askchair");
+  carry("tovi1.tovihit", "droptovi1");
+  await("h_banana");
+  level->m.clip("gameBar")->gotoAndStop(10);
+  play("tap " + L + "basket\nexpect " + L + "basket.frame == 2\nexpect " + L +
+       "Dobject.label == \"drag_banana\"\ntapAt 40 300\nexpect " + L +
+       "tovi2.label == \"tense\"\nexpect " + L + "gameBar.frame == 8\nexpect " + L +
+       "mom1.label == \"blank\"\nuntil " + L + "basket.frame == 1 within 40");
+  // A carried Tovi dropped beside her chair stays on the pointer.
+  start();
+  await("h_askchair");
+  play("tap " + L + "tovi1.tovihit\ntapAt 700 440\ntick 30\nexpect " + L + "Dbaby.x > 0\nexpect " +
+       L + "scoreText.text == \"0\"");
+}
+
+TEST_F(WhiskitLevel5, TheClockRunningOutLoses) {
+  level->m.gameScore = 300;
+  Whiskit::totalScore1 = 700;
+  Whiskit::levelScore2 = 40;
+  Whiskit::totalScore4 = 2000;
+  play("tick 5999\nexpect " + L +
+       "txtTime.text == \"00:01\"\ntick 1\nexpect exists "
+       "**.@YouLose_Whiskit\nexpect sound.Whiskit.MUSIC_GAMEOVER.playing == true\nexpect "
+       "state.Whiskit.currentLevel == 1");
+  EXPECT_EQ(Whiskit::totalScore5, 300);
+  play("expect **.@YouLose_Whiskit.finalScore.text == \"3040\"");
+}
+
+// The bonus is 4 points a second; the rating follows the seconds left.
+TEST_F(WhiskitLevel5, BonusAndRatingBySecondsLeft) {
+  const struct {
+    int seconds;
+    int bonus;
+    double star;
+  } cases[] = {{31, 124, 1}, {30, 120, 2}, {16, 64, 2}, {15, 60, 3}};
+  for (const auto& c : cases) {
+    start();
+    play("tick 1");
+    level->m.levelTime = c.seconds;
+    level->m.clip("tovi2")->gotoAndStop("happy");
+    play("tick 14\nexpect " + L + "levelUp.frame == 1\ntick 1\nexpect " + L + "levelUp.frame == 2");
+    EXPECT_EQ(level->m.bonusScore, c.bonus) << c.seconds;
+    EXPECT_EQ(Whiskit::star, c.star) << c.seconds;
+  }
+}
+
+TEST_F(WhiskitLevel5, ReplayStartsLevelFiveAgainWithItsMusic) {
+  play("tick 1");
+  level->m.clip("tovi2")->gotoAndStop("happy");
+  play("until state.Whiskit.clickLevelup == true within 80\ntap " + L +
+       "levelUp.btnReplay\ntick 1\nexpect exists " + L +
+       "tovi1\nexpect sound.Whiskit.MUSIC_INGAME4.playing == true\nexpect "
+       "state.Whiskit.currentLevel == 5");
+  EXPECT_EQ(Whiskit::starCount, 1);
+}
+
 }  // namespace
