@@ -96,6 +96,9 @@ class WhiskitLevel4 : public WhiskitGame {
     play("expect " + L + "hint.x == 225\nexpect " + L + "hint.y == 140\ntap " + L +
          "hitfridgedoor");
     await("h_chilli");
+    // The plate of fruit taken on the first visit stays gone; the chilli is there.
+    play("expect " + L + "fridge.fruitplate.visible == false\nexpect " + L +
+         "fridge.chilli.frame == 1");
     carry("fridge.chilli", "tray");
   }
 
@@ -293,6 +296,24 @@ TEST_F(WhiskitLevel4, ReplayStartsTheLevelAgainWithItsMusicAndItsRating) {
   play("tap " + L +
        "levelUp.btnHome\ntick 1\nexpect exists **.@Welcome_Whiskit\nexpect "
        "state.Whiskit.currentLevel == 1");
+}
+
+// The board shows as a half-transparent preview only while it is carried in
+// its own demand; after a flight home the preview is gone again.
+TEST_F(WhiskitLevel4, TheBoardsPreviewShowsOnlyWhileItIsCarriedInItsDemand) {
+  play("tick 3");
+  level->m.resetHint();
+  level->m.showHint("h_cuttingboard");
+  await("h_cuttingboard");
+  play("expect " + L + "cuttingboard.visible == false\ntap " + L + "drag_cuttingboard\nexpect " +
+       L + "cuttingboard.visible == true\nexpect " + L +
+       "cuttingboard.alpha == 0.5\ntapAt 600 20\nuntil " + L +
+       "drag_cuttingboard.frame == 1 within 40\nexpect " + L + "cuttingboard.visible == false");
+  // Carried out of its demand it shows no preview.
+  level->m.resetHint();
+  level->m.showHint("h_cutter");
+  await("h_cutter");
+  play("tick 1\ntap " + L + "drag_cuttingboard\nexpect " + L + "cuttingboard.visible == false");
 }
 
 }  // namespace
