@@ -68,12 +68,13 @@ class WhiskitLevel4 : public WhiskitGame {
       carry("fruitplate." + fruit, "cuttingboard");
       await("h_cut" + fruit);
       play("tap " + L + "tovi1.tovihit");
-      bool laughed = false;
+      // The laugh with the cutter, if any, counts its passes in laughCount.
+      int passes = 0;
       for (int t = 0; t < 200 && level->m.hintLabel() != "h_pick" + fruit; ++t) {
         rt().tick();
-        laughed = laughed || level->m.clip("tovi1")->currentLabel() == "cutterlaugh";
+        passes = std::max(passes, level->laughCount);
       }
-      laughs.push_back(laughed);
+      laughs.push_back(passes);
       await("h_pick" + fruit);
       carry("fruitpiece", "fruitplate");
     }
@@ -104,7 +105,7 @@ class WhiskitLevel4 : public WhiskitGame {
 
   whiskit::Step3_Whiskit* level = nullptr;
   std::vector<std::string> fruits;
-  std::vector<bool> laughs;
+  std::vector<int> laughs;
 };
 
 TEST_F(WhiskitLevel4, OpensWithTheThinkingAndTheFridgeDemand) {
@@ -140,11 +141,13 @@ TEST_F(WhiskitLevel4, APauseDelaysTheStart) {
 TEST_F(WhiskitLevel4, PlayedThroughToThePanelAndOnToLevelFive) {
   playToTheChilli();
   EXPECT_EQ(score(), 2700);
-  // Each fruit once; a laugh with the cutter after the second and fourth cut only.
+  // Each fruit once; a three-pass laugh with the cutter after the second and
+  // fourth cut only.
   std::vector<std::string> sorted = fruits;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(sorted, (std::vector<std::string>{"apple", "kiwi", "rockmelon", "watermelon"}));
-  EXPECT_EQ(laughs, (std::vector<bool>{false, true, false, true}));
+  EXPECT_EQ(laughs, (std::vector<int>{0, 3, 0, 3}));
+  EXPECT_EQ(level->laughCount, 0);
   // The chilli's window is still open when "happy" shows: the panel comes on
   // the next tick.
   play("until " + L + "tovi1.label == \"happy\" within 40");
