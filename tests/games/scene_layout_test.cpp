@@ -143,6 +143,8 @@ const SceneRow kScenes[] = {
      {"inpanel.chilli", "inpanel.brindgal", "inpanel.carrot", "inpanel.pumpkin", "inpanel.grapes",
       "inpanel.apple1", "inpanel.banana1", "inpanel.strawberry1", "inpanel.watermelon1",
       "inpanel.apple2", "inpanel.banana2", "inpanel.rockmelon1", "inpanel.kiwi1"}},
+    {"whiskit", "Step3_Whiskit", {}},
+    {"whiskit", "Step4_Whiskit", {}},
 };
 
 std::string describe(const engine::Rectangle& r) {
@@ -369,10 +371,18 @@ TEST_P(SceneLayout, PickablesAndDropTargetsAreOnTheStageAndReadable) {
   std::set<std::string> alsoPickable;
   for (const std::string& path : row.alsoPickable)
     alsoPickable.insert(std::string(row.symbol) + "." + path);
+  // A scene with one shared carried copy `Dobject` names what it carries by
+  // its labels, "drag_" + the object; objects named "drag_..." are carried so.
+  std::set<std::string> carriedAs;
+  for (const auto& p : placed)
+    if (auto* copy = p.name == "Dobject" ? p.object->asMovieClip() : nullptr)
+      if (copy->symbol())
+        for (const auto& label : copy->symbol()->labels) carriedAs.insert(label.name);
   const auto pickable = [&](const Placed& p) {
     const std::string& name = p.name;
     return names.count("D" + name) != 0 || names.count("D" + withoutNumber(name)) != 0 ||
-           names.count("D" + name + "2") != 0 || alsoPickable.count(p.path) != 0;
+           names.count("D" + name + "2") != 0 || alsoPickable.count(p.path) != 0 ||
+           carriedAs.count("drag_" + name) != 0 || name.rfind("drag_", 0) == 0;
   };
 
   std::vector<const Placed*> targets;  // the pickables and drop targets

@@ -10,6 +10,8 @@
 #include "games/whiskit/URLHandler.h"
 #include "games/whiskit/levels/Step1_Whiskit.h"
 #include "games/whiskit/levels/Step5_Whiskit.h"
+#include "games/whiskit/levels/machinery/LevelHost.h"
+#include "games/whiskit/levels/machinery/LevelMachinery.h"
 #include "games/whiskit/screens/PauseScreen_Whiskit.h"
 #include "games/whiskit/screens/Welcome_Whiskit.h"
 #include "whiskit_fixture.h"
@@ -129,26 +131,50 @@ TEST_F(WhiskitGame, LevelsOpenTheNextIntroAndTheLastOneTheWinScreen) {
       {5, "Step4_Whiskit", "MUSIC_INGAME4"}};
   Whiskit::currentLevel = 2;
   root->startGame();
-  levelTwoUp(*root);
-  play(kPanelReady);
-  std::string current = "Step1_Whiskit.levelUp.btnNext";
+  int stars = 0;
+  // Wins the level shown: a stand-in by its box, the mall as when the car
+  // has driven home, a built level by its goal state; then its panel's Next.
+  const auto win = [&](const std::string& name) {
+    if (name == "Step1_Whiskit") {
+      levelTwoUp(*root);
+      play(kPanelReady);
+      stars += static_cast<int>(Whiskit::star);  // the rating its panel gave
+      play("tap **.@Step1_Whiskit.levelUp.btnNext\ntick 1");
+      return;
+    }
+    auto* built = dynamic_cast<whiskit::machinery::LevelHost*>(root->container->step.get());
+    if (!built) {
+      play("tap **.@" + name + ".testNext\ntick 1");
+      stars += 3;
+      return;
+    }
+    whiskit::machinery::LevelMachinery& m = built->machinery();
+    play("tick 3");
+    auto* goal = m.clip(std::string(m.params().goalRig));
+    ASSERT_TRUE(goal) << name;
+    goal->gotoAndStop("happy");
+    play("until state.Whiskit.clickLevelup == true within 80\ntap **.@" + name +
+         ".levelUp.btnNext\ntick 1");
+    stars += 1;
+  };
+  std::string current = "Step1_Whiskit";
   for (auto& [level, name, music] : levels) {
-    play("tap **.@" + current + "\ntick 1\nexpect **.@Tutorial_Whiskit.frame == " +
-         std::to_string(level) + "\nexpect sound.Whiskit." + music +
+    win(current);
+    play("expect **.@Tutorial_Whiskit.frame == " + std::to_string(level) +
+         "\nexpect sound.Whiskit." + music +
          ".playing == true\nexpect not exists **.@Container_Whiskit\n"
          "tap **.@Tutorial_Whiskit.btnStart\ntick 1\nexpect exists **.@" +
          name);
-    current = std::string(name) + ".testNext";
+    current = name;
   }
+  win(current);
+  play("expect state.Whiskit.starCount == " + std::to_string(stars));
   play(R"(
-tap **.@Step4_Whiskit.testNext
-tick 1
 expect exists **.@YouWin_Whiskit
 expect **.@YouWin_Whiskit.animbaby.frame == 1
 expect **.@YouWin_Whiskit.animbaby.inbaby.frame > 1
 expect sound.Whiskit.MUSIC_YOUWIN.playing == true
 expect state.Whiskit.currentLevel == 1
-expect state.Whiskit.starCount == 12
 tap **.@YouWin_Whiskit.BtnPlayAgain
 expect exists **.@Welcome_Whiskit
 expect not exists **.@YouWin_Whiskit

@@ -30,6 +30,11 @@ class WhiskitPanelPaths : public WhiskitGame {
     rt().tick();
     auto& step = root->container->step;
     EXPECT_TRUE(step);
+    // A level whose scene has its own panel keeps it.
+    if (auto own = step->child<engine::MovieClip>("levelUp")) {
+      panel_ = own;
+      return std::make_unique<wm::LevelMachinery>(*step, params);
+    }
     if (!panelLoaded_) {
       auto load = engine::SymbolLibrary::fromJson(
           R"({"symbols": [{"name": "PanelFixture", "frames": 15, "stops": [1, 15],

@@ -138,7 +138,8 @@ std::string fittingKinds(const std::string& label) {
   if (label == "watch") return "W";
   if (label == "tense") return "T";
   if (label == "sobbing") return "S";
-  if (label == "laugh" || label == "zoomlaugh") return "L";
+  if (label == "laugh" || label == "zoomlaugh" || label == "cutterlaugh" || label == "happy")
+    return "L";
   if (label == "clap") return "C";
   if (label == "sayno") return "N";
   if (label == "wrong") return "R";

@@ -3,11 +3,14 @@
 #include "games/whiskit/Container_Whiskit.h"
 #include "games/whiskit/Whiskit.h"
 #include "games/whiskit/clips/Level1Clips.h"
+#include "games/whiskit/clips/Level4Clips.h"
+#include "games/whiskit/clips/Level5Clips.h"
 #include "games/whiskit/clips/LevelUpPanel.h"
 #include "games/whiskit/clips/Levels3to5Clips.h"
 #include "games/whiskit/clips/PageTurn.h"
 #include "games/whiskit/clips/Rigs.h"
 #include "games/whiskit/clips/ShoppingClips.h"
+#include "games/whiskit/clips/TapStateProps.h"
 #include "games/whiskit/levels/Step1_Whiskit.h"
 #include "games/whiskit/levels/Step2_Whiskit.h"
 #include "games/whiskit/levels/Step3_Whiskit.h"
@@ -48,6 +51,9 @@ void registerModule(engine::ModuleRegistrar& r) {
   clips::registerLevel1(r);
   clips::registerLevels3to5(r);
   clips::registerLevel2(r);
+  clips::registerLevel4(r);
+  clips::registerLevel5(r);
+  clips::registerTapStateProps(r);
   r.registerClass<Step1_Whiskit>("Step1_Whiskit");
   r.registerClass<Step2_Whiskit>("Step2_Whiskit");
   r.registerClass<Step3_Whiskit>("Step3_Whiskit");

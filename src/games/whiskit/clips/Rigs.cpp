@@ -25,6 +25,10 @@ constexpr std::pair<std::string_view, std::string_view> kRigs[] = {
   {"Mc_Babystndstep6L_841",       "H.LWTSC--TS"},
   {"Mc_Babystndstep6_775",        "H.LWTSC-TS--TS--TS--"},
   {"carin_532",                   "h-TS"},
+  // Levels 4 and 5 place takes of their own of two rigs of level 2: the same
+  // frames, with the labels those levels use on them.
+  {"Mc_Babystndstep5R_647_fruit", "HLWTSC--TS"},
+  {"Mc_QXstanding7_114_seat",     "H-LWTS---------L-TS--"},
 };
 // clang-format on
 

@@ -87,4 +87,12 @@ inline Act unless(std::string_view counter, int value) {
   return {Do::Unless, counter, {}, value};
 }
 
+inline Act sound(int effect) {
+  return {Do::Sound, {}, {}, effect};
+}
+
+inline Act sibling(std::string_view instance, std::string_view label) {
+  return {Do::Sibling, instance, label};
+}
+
 }  // namespace whiskit::clips::steps

@@ -12,6 +12,8 @@ using namespace steps;
 using SC = SoundController_Whiskit;
 constexpr int L1 = 1;
 constexpr int L2 = 2;
+constexpr int L4 = 4;
+constexpr int L5 = 5;
 constexpr int kHost = 2;    // in a character (or the car) placed in the level
 constexpr int kZoomed = 4;  // in the zoomed Tovi of a close-up of the mall
 }  // namespace
@@ -31,37 +33,56 @@ const std::vector<ClipScript>& sharedScripts() {
        {{1, L2, kZoomed, {count("clapCount")}},
         {8, 0, 0, {stop()}},
         {8, L2, kZoomed, {loop("clapCount", 2, "1"), call("afterClap")}}}},
+      // Tovi laughing: two passes, three in the serving level.
       {"QX_Laughcopy2_129",
        {{1, L2, kHost, {count("laughCount")}},
+        {1, L4, kHost, {count("laughCount")}},
+        {1, L5, kHost, {count("laughCount")}},
         {11, 0, 0, {stop()}},
         // On the floor before any section: the shopping starts; after the
         // fruit: granny comes back.
         {11, L2, kHost, {loop("laughCount", 2, "1")}},
         {11, L2, kHost, {when("totalToyCount", 0), hint("h_askfront"), calm()}},
         {11, L2, kHost, {unless("totalToyCount", 0), cue("appear"), send("granny3", "comein")}},
-        {11, L2, kHost, {host("normal")}}}},
+        {11, L2, kHost, {host("normal")}},
+        {11,
+         L4,
+         kHost,
+         {loop("laughCount", 2, "1"), hint("h_openshelfdoor"), mirror(), hintAt(557, 117),
+          host("normal")}},
+        {11, L5, kHost, {loop("laughCount", 3, "1"), call("afterLaugh")}}}},
       {"QX_Nice2_588",
        {{1, L2, kZoomed, {count("niceCount")}},
         {9, 0, 0, {stop()}},
         {9, L2, kZoomed, {loop("niceCount", 2, "1"), silence(SC::SOUND_NICE), call("afterNice")}}}},
       {"QX_Normalbaglookdown_573", {{13, 0, 0, {stop()}}, {13, L2, kZoomed, {host("callname")}}}},
       {"QX_lookdown_597", {{14, 0, 0, {stop()}}, {14, L2, kZoomed, {host("callname")}}}},
+      // Tovi thinking: two passes.
       {"QX_Think2_138",
        {{1, L2, kHost, {count("thinkCount")}},
+        {1, L4, kHost, {count("thinkCount")}},
+        {1, L5, kHost, {count("thinkCount")}},
         {13, 0, 0, {stop()}},
         {13,
          L2,
          kHost,
          {loop("thinkCount", 2, "1"), calm(), show("hint", false), set("toviHintCalled", 0),
-          hint("h_fruitsec"), hintAt(150, 155), mirror(), host("normal")}}}},
+          hint("h_fruitsec"), hintAt(150, 155), mirror(), host("normal")}},
+        {13, L4, kHost, {loop("thinkCount", 2, "1"), calm(), host("fingerclap")}},
+        {13, L5, kHost, {loop("thinkCount", 2, "1"), hint("h_carrot"), calm(), host("normal")}}}},
+      // Tovi cheering: in level 4 her "happy" ends the level.
       {"QXhurry_584",
        {{3, L2, kZoomed, {cue("hurray")}},
+        {3, L4, kHost, {cue("hurray")}},
         {19, 0, 0, {stop()}},
-        {19, L2, kZoomed, {silence(SC::SOUND_HURRAY), call("afterHurray")}}}},
+        {19, L2, kZoomed, {silence(SC::SOUND_HURRAY), call("afterHurray")}},
+        {19, L4, kHost, {silence(SC::SOUND_HURRAY), cue("laugh"), host("happy")}}}},
       {"Mc_Rabbitjumplefttoright_254",
        {{23, L1, kHost, {cue("jump")}},
         {38, 0, 0, {stop()}},
-        {38, L1, kHost, {silence(SC::SOUND_JUMP), send("tovi2", "askbunny"), host("looktovi")}}}},
+        {38, L1, kHost, {silence(SC::SOUND_JUMP), send("tovi2", "askbunny"), host("looktovi")}},
+        {23, L5, kHost, {cue("jump")}},
+        {38, L5, kHost, {silence(SC::SOUND_JUMP), host("normal")}}}},
       {"granmaacome_435",
        {{5, 0, 0, {stop()}},
         {5, L1, kHost, {silence(SC::SOUND_APPEAR), send("tovi2", "grannytalk"), host("normal")}},

@@ -6,6 +6,7 @@
 #include "games/whiskit/Whiskit.h"
 #include "games/whiskit/levels/machinery/LevelHost.h"
 #include "games/whiskit/levels/machinery/LevelMachinery.h"
+#include "games/whiskit/screens/YouWin_Whiskit.h"
 #include "games/whiskit/sound/Effects.h"
 
 namespace whiskit::clips {
@@ -21,6 +22,12 @@ void StoryClip::run(int frame) {
     if (row.frame != frame) continue;
     if (row.level == 0) {
       if (!perform(row.acts, nullptr)) return;
+      continue;
+    }
+    if (row.level == kOnWinScreen) {
+      auto* host = parent();
+      if (host && dynamic_cast<YouWin_Whiskit*>(host->parent()) && !perform(row.acts, nullptr))
+        return;
       continue;
     }
     auto* host = common::levels::levelAt<machinery::LevelHost>(*this, row.depth);
@@ -46,6 +53,16 @@ bool StoryClip::perform(const std::vector<Act>& acts, machinery::LevelHost* owne
         continue;
       case Do::Park:
         setX(act.x);
+        continue;
+      case Do::Sound:
+        effects::play(act.n);
+        continue;
+      case Do::Sibling:
+        if (auto* host = parent())
+          if (auto* holder = host->parent())
+            if (auto* sibling = dynamic_cast<engine::MovieClip*>(
+                    holder->getChildByName(std::string(act.name)).get()))
+              sibling->gotoAndStop(std::string(act.to));
         continue;
       case Do::Start:
         if (auto own = child<engine::MovieClip>(std::string(act.name))) own->gotoAndPlay(act.n);

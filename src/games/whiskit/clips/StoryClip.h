@@ -40,7 +40,13 @@ enum class Do {
   Park,     // the clip's own horizontal position := `x`
   When,     // the rest of the row runs only while the owner's counter `name` is `n`
   Unless,   // the rest of the row runs only while the owner's counter `name` is not `n`
+  Sound,    // the effect `n` plays, straight through the sound controller
+  Sibling,  // the host's sibling `name` (another clip in the host's holder) goes to `to`
 };
+
+// The row's owner is the win screen: the clip's grandparent is the game's
+// win screen, where the clip plays without a level.
+inline constexpr int kOnWinScreen = -1;
 
 struct Act {
   Do what;
@@ -52,7 +58,8 @@ struct Act {
 };
 
 // The steps of one frame for one owner: `level` is the owner's level number
-// (0: no owner needed, the steps always run), `depth` how many parents up the
+// (0: no owner needed, the steps always run; kOnWinScreen: on the win
+// screen), `depth` how many parents up the
 // owner sits (1: the clip is placed in the level; 2: in a character placed in
 // the level).
 struct FrameActs {

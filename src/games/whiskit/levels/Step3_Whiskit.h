@@ -1,13 +1,71 @@
 #pragma once
 
-#include "games/whiskit/levels/StandInLevel_Whiskit.h"
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "games/whiskit/Step_Whiskit.h"
+#include "games/whiskit/levels/machinery/LevelHost.h"
+#include "games/whiskit/levels/machinery/LevelMachinery.h"
 
 namespace whiskit {
 
-// Level 4 of the game; a stand-in level for now.
-class Step3_Whiskit : public StandInLevel_Whiskit {
+// Level 4, fruit kebabs: Tovi is carried to the fridge for the plate of fruit
+// and back, the board and the knife come out of the first cupboard, four
+// fruits in a drawn order are laid on the board, cut and put back, then the
+// tray, the small plate, the stick and the fruit make the kebab, a glass of
+// water and a chilli go on the tray and Tovi cheers. Twenty-seven successes;
+// the story between the demands is told by the clips in her rigs.
+class Step3_Whiskit : public Step_Whiskit, public machinery::LevelHost {
  public:
-  Step3_Whiskit() : StandInLevel_Whiskit(4) {}
+  Step3_Whiskit();
+
+  void init() override;
+  void onEnter(engine::Event& e) override;
+  void onDown(engine::MouseEvent& e) override;
+
+  // --- LevelHost ---
+  void playEffects(const std::string& cue) override { m.playEffects(cue); }
+  bool callLevel(const std::string& method) override;
+  machinery::LevelMachinery& machinery() override { return m; }
+  int* counter(std::string_view name) override;
+
+  // The next fruit demand, drawn from those still to come.
+  void getOrder();
+  // One more fruit back on the plate; after the fourth the say-yes.
+  void checkComplete();
+  // The open cutting demand turns into the matching pick demand.
+  void afterLaugh();
+
+  std::vector<std::string> orderArray;
+  std::string currentDemand;
+  int cutCount = 0;
+  int openFridge = 0;
+  bool startHint = false;
+  // Clips count their loops here.
+  int laughCount = 0;
+  int thinkCount = 0;
+
+  machinery::LevelMachinery m;
+
+ private:
+  void setInitState();
+  void startScheduler();
+  void setHand();
+  bool dropTests();
+  void clickActivity(const std::string& name);
+  std::optional<machinery::LevelMachinery::Pick> pick(const std::string& name);
+  engine::Point flyBackPoint() const;
+  // One success: the bubble closed, the copy parked, 100 points and the bar.
+  void success();
+  // The carried copy overlaps the instance at `path`.
+  bool overlaps(const std::string& path) const;
+  // The pointer lies within the instance at `path`.
+  bool pointerOver(const std::string& path) const;
+  void takesTaps(const std::string& path, bool taps);
+  void send(const std::string& path, const std::string& label);
+  void show(const std::string& path, bool shown, double alpha = 1);
 };
 
 }  // namespace whiskit

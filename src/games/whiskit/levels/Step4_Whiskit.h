@@ -1,13 +1,60 @@
 #pragma once
 
-#include "games/whiskit/levels/StandInLevel_Whiskit.h"
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "games/whiskit/Step_Whiskit.h"
+#include "games/whiskit/levels/Step4_Whiskit_Mom.h"
+#include "games/whiskit/levels/machinery/LevelHost.h"
+#include "games/whiskit/levels/machinery/LevelMachinery.h"
 
 namespace whiskit {
 
-// Level 5 of the game; a stand-in level for now.
-class Step4_Whiskit : public StandInLevel_Whiskit {
+// Level 5, serving the family, the game's last level: Tovi is put on her
+// chair, feeds the bunny (who refuses a banana and an apple and eats two
+// carrots) and the bird (two chillies), eats two minis and her kebab, and
+// serves mom the last mini; Tovi's thanks end the level. Eleven successes,
+// always in the same order; its Next leads to the win screen.
+class Step4_Whiskit : public Step_Whiskit, public machinery::LevelHost {
  public:
-  Step4_Whiskit() : StandInLevel_Whiskit(5) {}
+  Step4_Whiskit();
+
+  void init() override;
+  void onEnter(engine::Event& e) override;
+  void onDown(engine::MouseEvent& e) override;
+
+  // --- LevelHost ---
+  void playEffects(const std::string& cue) override { m.playEffects(cue); }
+  bool callLevel(const std::string& method) override;
+  machinery::LevelMachinery& machinery() override { return m; }
+  int* counter(std::string_view name) override;
+
+  // After the first chilli the second one; after the second mini the kebab.
+  void afterLaugh();
+
+  // Minis Tovi has eaten.
+  int askCount = 0;
+  // Clips count their loops and events here.
+  int laughCount = 0;
+  int thinkCount = 0;
+  int talkCount = 0;
+  int yummyCount = 0;
+  int bunnyeatCount = 0;
+  int birdeatCount = 0;
+
+  machinery::LevelMachinery m;
+  MomReaction mom{m};
+
+ private:
+  void setInitState();
+  void setHand();
+  bool dropTests();
+  std::optional<machinery::LevelMachinery::Pick> pick(const std::string& name);
+  void success();
+  bool overlaps(const std::string& path) const;
+  void takesTaps(const std::string& path, bool taps);
+  void send(const std::string& path, const std::string& label);
 };
 
 }  // namespace whiskit

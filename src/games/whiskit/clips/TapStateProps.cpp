@@ -1,0 +1,71 @@
+#include "games/whiskit/clips/TapStateProps.h"
+
+#include <string>
+#include <utility>
+
+namespace whiskit::clips {
+
+namespace {
+
+// clang-format off
+constexpr std::pair<std::string_view, std::string_view> kProps[] = {
+  // The kebab level: the cutter, the plate of fruit, the fruit on the board.
+  {"Mc_Heartshapecuttercopy_821", "TP"},
+  {"fuirtplatecopy_888",          "sTPs"},
+  {"starshapefruit_899",          "TPTPTPTPTssss"},
+  // The kebab level's other things to pick: a fruit on the plate (whole,
+  // taken, cut), the board, tray and stick in the cupboards, the small
+  // plate, the chilli in the fridge, the water jug (jug, pouring, filled
+  // glass, glass taken) and the cupboard shelves.
+  {"Apple4_Whiskit",              "TPs"},
+  {"Kiwi4_Whiskit",               "TPs"},
+  {"Watermelon4_Whiskit",         "TPs"},
+  {"Rockmelon4_Whiskit",          "TPs"},
+  {"CuttingBoard4_Whiskit",       "TP"},
+  {"Tray4_Whiskit",               "TP"},
+  {"Stick4_Whiskit",              "TP"},
+  {"Plate4_Whiskit",              "TP"},
+  {"Chilli4_Whiskit",             "TP"},
+  {"Water4_Whiskit",              "TsTs"},
+  {"Shelf4_Whiskit",              "TT"},
+  // The serving level: the minis, the basket, the chilli bowl, the kebab.
+  {"Miniquincesste4_238",         "TTTP"},
+  {"basket_265",                  "TTTTP"},
+  {"chillybowl_241",              "TPTTP"},
+  {"Kabab5_Whiskit",              "TP"},
+};
+// clang-format on
+
+}  // namespace
+
+std::string_view propKinds(std::string_view symbol) {
+  for (const auto& [name, kinds] : kProps)
+    if (name == symbol) return kinds;
+  return {};
+}
+
+TapStateProp::TapStateProp(std::string_view kinds) {
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    const char kind = kinds[i];
+    if (kind == '.') continue;
+    addFrameScript(static_cast<int>(i) + 1, [this, kind] {
+      stop();
+      if (kind == 'T') {
+        setMouseEnabled(true);
+        setMouseChildren(false);
+      } else if (kind == 'P') {
+        setMouseEnabled(false);
+        setMouseChildren(true);
+      }
+    });
+  }
+}
+
+void registerTapStateProps(engine::ModuleRegistrar& r) {
+  for (const auto& [name, kinds] : kProps)
+    r.registerClass(std::string(name), [kinds = kinds] {
+      return std::static_pointer_cast<engine::Object>(std::make_shared<TapStateProp>(kinds));
+    });
+}
+
+}  // namespace whiskit::clips

@@ -1,0 +1,278 @@
+#include "games/whiskit/levels/Step4_Whiskit.h"
+
+#include <utility>
+
+#include "engine/display/DisplayObjectContainer.h"
+#include "games/whiskit/Whiskit.h"
+#include "games/whiskit/levels/machinery/LevelParams.h"
+#include "games/whiskit/sound/Effects.h"
+
+namespace whiskit {
+
+namespace {
+
+using SC = SoundController_Whiskit;
+using machinery::Cue;
+using Pick = machinery::LevelMachinery::Pick;
+
+// Level 5's cue table.
+constexpr Cue kCues[] = {
+    {"click", SC::SOUND_CLICK},
+    {"cry", SC::SOUND_CRY},
+    {"watch", SC::SOUND_WATCH},
+    {"laugh", SC::SOUND_LAUGH},
+    {"tense", SC::SOUND_TENSED},
+    {"sayno", SC::SOUND_NO},
+    {"sobbing", SC::SOUND_SOB},
+    {"clap", SC::SOUND_CLAP},
+    {"drop", SC::SOUND_DROP},
+    {"talk", SC::SOUND_TALK},
+    {"appear", SC::SOUND_APPEAR},
+    {"fly", SC::SOUND_FLY},
+    {"parrot", SC::SOUND_PARROT},
+    {"birdeat", SC::SOUND_BIRDEAT},
+    {"hi", SC::SOUND_HI},
+    {"thanks", SC::SOUND_THANKS},
+    {"eat", SC::SOUND_EAT},
+    {"yummy", SC::SOUND_YUMMY},
+    {"bunnyno", SC::SOUND_BUNNYNO},
+    {"bunnyeat", SC::SOUND_BUNNYEAT},
+    {"momtasty", SC::SOUND_MOMTASTY},
+    {"fruitthrow", SC::SOUND_FRUITTHROW},
+    {"momhi", SC::SOUND_MOMHI},
+    {"jump", SC::SOUND_JUMP},
+};
+
+// What a tap on the basket picks under each of its demands.
+constexpr std::pair<std::string_view, std::string_view> kBasket[] = {
+    {"h_banana", "drag_banana"},
+    {"h_apple", "drag_apple"},
+    {"h_carrot", "drag_carrot"},
+    {"h_carrot1", "drag_carrot"},
+};
+
+}  // namespace
+
+Step4_Whiskit::Step4_Whiskit()
+    : m(*this, machinery::kLevel5Params,
+        {.cues = kCues,
+         .dropTests = [this] { return dropTests(); },
+         .clickActivity = [](const std::string&) {},
+         .pick = [this](const std::string& name) { return pick(name); },
+         .setHand = [this] { setHand(); }}) {
+  addFrameScript(1, [this] { stop(); });
+  mom.install();
+}
+
+int* Step4_Whiskit::counter(std::string_view name) {
+  const std::pair<std::string_view, int*> counters[] = {
+      {"askCount", &askCount},
+      {"laughCount", &laughCount},
+      {"thinkCount", &thinkCount},
+      {"talkCount", &talkCount},
+      {"yummyCount", &yummyCount},
+      {"bunnyeatCount", &bunnyeatCount},
+      {"birdeatCount", &birdeatCount},
+      {"responseTime", &m.responseTime},
+      {"charresponseTime", &mom.charresponseTime},
+  };
+  for (const auto& [n, field] : counters)
+    if (n == name) return field;
+  return nullptr;
+}
+
+bool Step4_Whiskit::callLevel(const std::string& method) {
+  if (method == "afterLaugh") {
+    afterLaugh();
+    return true;
+  }
+  if (method == "actHint") {
+    m.actHint();
+    return true;
+  }
+  return false;
+}
+
+void Step4_Whiskit::init() {
+  Step_Whiskit::init();
+  m.init();
+  Whiskit::clickLevelup = false;
+  setInitState();
+}
+
+void Step4_Whiskit::setInitState() {
+  for (const char* name : {"bird", "tovi2", "mom1", "bunny"}) send(name, "blank");
+  takesTaps("droptovi1", false);
+  for (const char* name : {"tray", "drag_mini", "drag_chilli", "drag_kabab", "water"})
+    if (auto* o = m.find(name)) o->setVisible(false);
+  if (auto* bowl = m.clip("drag_chilli")) bowl->gotoAndStop(3);
+  if (auto* bubble = m.find("hint")) bubble->setVisible(false);
+  m.currentBaby = m.clip("tovi1");
+  m.responseTime = 0;
+  send("tovi1", "comein");
+}
+
+void Step4_Whiskit::onEnter(engine::Event&) {
+  m.onEnter();
+}
+
+void Step4_Whiskit::onDown(engine::MouseEvent& e) {
+  auto* tapped = dynamic_cast<engine::DisplayObject*>(e.target());
+  m.onDown(tapped ? tapped->name() : std::string());
+}
+
+void Step4_Whiskit::afterLaugh() {
+  m.showHint(m.hintLabel() == "h_chilli" ? "h_chilli1" : "h_kabab");
+  m.responseTime = 0;
+  send("tovi2", "normal");
+}
+
+// --- helpers ---
+
+void Step4_Whiskit::takesTaps(const std::string& path, bool taps) {
+  if (auto* o = dynamic_cast<engine::Sprite*>(m.find(path))) o->setMouseEnabled(taps);
+}
+
+void Step4_Whiskit::send(const std::string& path, const std::string& label) {
+  if (auto* c = m.clip(path)) c->gotoAndStop(label);
+}
+
+bool Step4_Whiskit::overlaps(const std::string& path) const {
+  const engine::DisplayObject* target = m.find(path);
+  return m.dragObject && target && m.dragObject->hitTestObject(*target);
+}
+
+void Step4_Whiskit::success() {
+  m.resetHint();
+  m.removeDragObject();
+  m.targetObject.reset();
+  m.updateScoreBar();
+}
+
+// --- the pointing hand ---
+
+void Step4_Whiskit::setHand() {
+  engine::MovieClip* hand = m.clip("hand");
+  engine::MovieClip* bubble = m.clip("hint");
+  if (!hand || !bubble) return;
+  const bool atEnd = bubble->currentLabel() == "end";
+  const bool shown = atEnd && bubble->visible();
+  const std::string key = m.hintLabel();
+  if (shown) {
+    if (key == "h_askchair") hand->gotoAndStop(2);
+    for (const char* first :
+         {"h_chilli", "h_chilli1", "h_banana", "h_apple", "h_carrot", "h_carrot1"})
+      if (key == first) hand->gotoAndStop(1);
+  }
+  if (!m.dragObject) return;
+  if (m.dragObject->name() == "Dbaby") {
+    if (atEnd && key == "h_askchair") hand->gotoAndStop(3);
+    return;
+  }
+  if (!shown) return;
+  auto* carried = dynamic_cast<engine::MovieClip*>(m.dragObject.get());
+  const std::string label = carried ? carried->currentLabel() : std::string();
+  if (label == "drag_chilli" && (key == "h_chilli" || key == "h_chilli1")) hand->gotoAndStop(4);
+  for (const auto& [demand, copy] : kBasket)
+    if (key == demand && label == copy) hand->gotoAndStop(5);
+}
+
+// --- picking ---
+
+std::optional<Pick> Step4_Whiskit::pick(const std::string& name) {
+  if (name == "tovihit") {
+    if (!m.demandOpen("h_askchair")) return std::nullopt;
+    auto baby = child<engine::MovieClip>("Dbaby");
+    if (!baby) return std::nullopt;
+    m.stopBabySound();
+    if (auto* bubble = m.find("hint")) bubble->setVisible(false);
+    if (m.currentBaby) m.currentBaby->gotoAndStop("blank");
+    takesTaps("droptovi1", true);
+    return Pick{baby, nullptr};
+  }
+  auto copy = child<engine::MovieClip>("Dobject");
+  if (!copy) return std::nullopt;
+  std::string label;
+  if (name == "basket") {
+    for (const auto& [demand, basketCopy] : kBasket)
+      if (m.demandOpen(demand)) label = basketCopy;
+  } else if (name.find("drag_") != std::string::npos) {
+    label = name;
+  }
+  auto home = child<engine::Sprite>(name);
+  if (label.empty() || !home) return std::nullopt;
+  copy->gotoAndStop(label);
+  return Pick{copy, home};
+}
+
+// --- drops ---
+
+bool Step4_Whiskit::dropTests() {
+  const std::string copy = m.dragObject->name();
+  engine::MovieClip* bubble = m.clip("hint");
+  const bool atEnd = bubble && bubble->currentLabel() == "end";
+  const std::string key = m.hintLabel();
+  if (copy == "Dbaby") {
+    if (!atEnd || key != "h_askchair" || !overlaps("droptovi1")) return false;
+    takesTaps("droptovi1", false);
+    success();
+    m.currentBaby = m.clip("tovi2");
+    for (const char* name : {"tray", "drag_mini", "drag_chilli", "drag_kabab", "water"})
+      if (auto* o = m.find(name)) o->setVisible(true);
+    send("tovi2", "callpets");
+    return true;
+  }
+  if (!m.demandOpen(key)) return false;
+  auto* carried = dynamic_cast<engine::MovieClip*>(m.dragObject.get());
+  const std::string label = carried ? carried->currentLabel() : std::string();
+  const bool onBunny = overlaps("bunny.bunnyhit");
+  const bool onBird = overlaps("bird.charliehit");
+  const bool onTovi = overlaps("tovi2.tovihit");
+  if (label == "drag_banana" && key == "h_banana" && onBunny) {
+    success();
+    send("tovi2", "lookbunny");
+    send("bunny", "nobanana");
+  } else if (label == "drag_apple" && key == "h_apple" && onBunny) {
+    success();
+    send("tovi2", "lookbunny");
+    send("bunny", "noapple");
+  } else if (label == "drag_carrot" && key == "h_carrot" && onBunny) {
+    success();
+    send("tovi2", "lookbunny");
+    send("bunny", "eatcarrot");
+  } else if (label == "drag_chilli" && key == "h_chilli" && onBird) {
+    success();
+    send("bird", "eat");
+    send("tovi2", "lookatboth");
+  } else if (label == "drag_chilli" && key == "h_chilli1" && onBird) {
+    success();
+    send("bird", "eat");
+    send("tovi2", "normal");
+    m.showHint("h_mini");
+  } else if (label == "drag_mini" && key == "h_mini" && onTovi) {
+    success();
+    send("tovi2", "eatmini");
+    askCount = 1;
+  } else if (label == "drag_carrot" && key == "h_carrot1" && onBunny) {
+    success();
+    send("tovi2", "normal");
+    send("bunny", "eatcarrot");
+    m.showHint("h_mini1");
+  } else if (label == "drag_mini" && key == "h_mini1" && onTovi) {
+    success();
+    send("tovi2", "eatmini");
+    askCount = 2;
+  } else if (label == "drag_kabab" && key == "h_kabab" && onTovi) {
+    success();
+    send("tovi2", "eatkabab");
+  } else if (label == "drag_mini" && key == "h_mommini" && overlaps("mom1.mhit")) {
+    success();
+    send("mom1", "eat");
+    send("tovi2", "lookmom");
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace whiskit
