@@ -5,7 +5,8 @@
 // nor the object tapped). A pickable object is one that has a drag copy: an
 // instance "D" + its name, or "D" + its name without the trailing number
 // ("carrot2" has "Dcarrot"), or "D" + its name + "2" ("remote" has
-// "Dremote2"). A drop target is an instance named "hit...".
+// "Dremote2"), or an object named "drag_..." in a scene with the shared copy
+// `Dobject`. A drop target is an instance named "hit...".
 // A pickable object's caption fits its box (it is clipped to it) and no other
 // pickable object drawn above covers any of it.
 //
@@ -90,6 +91,7 @@ const SceneRow kScenes[] = {
     {"haybell", "Step3_Haybell", {}},
     {"zorbo", "BathRoom_Zorbo", {}},
     {"zorbo", "LeavingRoom_Zorbo", {}},
+    {"whiskit", "Step2_Whiskit", {}},
 };
 
 std::string describe(const engine::Rectangle& r) {
@@ -313,9 +315,12 @@ TEST_P(SceneLayout, PickablesAndDropTargetsAreOnTheStageAndReadable) {
   ASSERT_FALSE(placed.empty());
   std::set<std::string> names;
   for (const auto& p : placed) names.insert(p.name);
+  // A scene with one shared copy `Dobject` carries every object named
+  // "drag_..." on it.
+  const bool sharedCopy = names.count("Dobject") != 0;
   const auto pickable = [&](const std::string& name) {
     return names.count("D" + name) != 0 || names.count("D" + withoutNumber(name)) != 0 ||
-           names.count("D" + name + "2") != 0;
+           names.count("D" + name + "2") != 0 || (sharedCopy && name.rfind("drag_", 0) == 0);
   };
 
   std::vector<const Placed*> targets;  // the pickables and drop targets
