@@ -9,6 +9,7 @@
 #include "games/whiskit/Container_Whiskit.h"
 #include "games/whiskit/URLHandler.h"
 #include "games/whiskit/levels/StandInLevel_Whiskit.h"
+#include "games/whiskit/levels/Step2_Whiskit.h"
 #include "games/whiskit/levels/Step5_Whiskit.h"
 #include "games/whiskit/screens/PauseScreen_Whiskit.h"
 #include "games/whiskit/screens/Welcome_Whiskit.h"
@@ -18,9 +19,10 @@ using whiskit::Whiskit;
 
 namespace {
 
-std::shared_ptr<engine::MovieClip> spinnerOf(const Whiskit& root) {
-  if (!root.container || !root.container->step) return nullptr;
-  return root.container->step->child<engine::MovieClip>("spinner");
+// The baking level shown, or null.
+whiskit::Step2_Whiskit* bakingOf(const Whiskit& root) {
+  if (!root.container) return nullptr;
+  return dynamic_cast<whiskit::Step2_Whiskit*>(root.container->step.get());
 }
 
 const char* kLevelEvents[] = {"mouseDown", "enterFrame", "mouseMove",
@@ -114,8 +116,18 @@ TEST_F(WhiskitGame, LevelsOpenTheNextIntroAndTheLastOneTheWinScreen) {
   root->startGame();
   std::string current = "Step1_Whiskit";
   for (auto& [level, name, music] : levels) {
-    play("tap **.@" + current + ".testNext\ntick 1\nexpect **.@Tutorial_Whiskit.frame == " +
-         std::to_string(level) + "\nexpect sound.Whiskit." + music +
+    if (auto* baking = bakingOf(*root)) {
+      // The baking level is won by its goal, Tovi's "happy", and its panel's Next.
+      baking->m.clip("tovi1")->gotoAndStop("happy");
+      play(
+          "until **.@Step2_Whiskit.levelUp.label == \"end\" within 40\n"
+          "until state.Whiskit.clickLevelup == true within 30\ntap "
+          "**.@Step2_Whiskit.levelUp.btnNext");
+    } else {
+      play("tap **.@" + current + ".testNext");
+    }
+    play("tick 1\nexpect **.@Tutorial_Whiskit.frame == " + std::to_string(level) +
+         "\nexpect sound.Whiskit." + music +
          ".playing == true\nexpect not exists **.@Container_Whiskit\n"
          "tap **.@Tutorial_Whiskit.btnStart\ntick 1\nexpect exists **.@" +
          name);
@@ -129,7 +141,7 @@ expect **.@YouWin_Whiskit.animbaby.frame == 1
 expect **.@YouWin_Whiskit.animbaby.inbaby.frame > 1
 expect sound.Whiskit.MUSIC_YOUWIN.playing == true
 expect state.Whiskit.currentLevel == 1
-expect state.Whiskit.starCount == 12
+expect state.Whiskit.starCount == 10
 tap **.@YouWin_Whiskit.BtnPlayAgain
 expect exists **.@Welcome_Whiskit
 expect not exists **.@YouWin_Whiskit
@@ -150,12 +162,24 @@ expect state.Whiskit.isReplayCalled == false
   // Replay from level 3 keeps level 3 and its music.
   Whiskit::currentLevel = 3;
   root->startGame();
+  const auto panelShown = [&] {
+    auto* baking = bakingOf(*root);
+    ASSERT_TRUE(baking);
+    baking->m.clip("tovi1")->gotoAndStop("happy");
+    play(
+        "until **.@Step2_Whiskit.levelUp.label == \"end\" within 40\n"
+        "until state.Whiskit.clickLevelup == true within 30");
+  };
+  panelShown();
   play(R"(
-tap **.@Step2_Whiskit.testReplay
+tap **.@Step2_Whiskit.levelUp.btnReplay
 tick 1
 expect exists **.@Step2_Whiskit
 expect sound.Whiskit.MUSIC_INGAME2.playing == true
-tap **.@Step2_Whiskit.testHome
+)");
+  panelShown();
+  play(R"(
+tap **.@Step2_Whiskit.levelUp.btnHome
 tick 1
 expect exists **.@Welcome_Whiskit
 expect not exists **.@Container_Whiskit
@@ -174,8 +198,10 @@ TEST_F(WhiskitGame, PauseShowsAStillPictureWhileTheLevelKeepsPlaying) {
   root->createTutorial();
   play(R"(
 tap **.@Tutorial_Whiskit.btnStart
+tick 4
+tap **.@Step2_Whiskit.tovi1.tovihit
 tick 2
-tap **.@Step2_Whiskit.testPause
+tap **.@Step2_Whiskit.btnPause
 expect state.Whiskit.Paused == true
 expect state.Whiskit.GameState == "pause"
 expect sound.Whiskit.MUSIC_INGAME2.volume == 0
@@ -186,11 +212,14 @@ expect sound.Whiskit.MUSIC_INGAME2.volume == 0
   EXPECT_EQ(data->height(), 480);
   EXPECT_EQ(data->getPixel32(5, 5), 0xFFFDEBD0u);
   EXPECT_EQ(root->pauseScreen->getChildIndex(root->pausedBmp.get()), 0);
-  auto spinner = spinnerOf(*root);
-  ASSERT_TRUE(spinner);
-  const int frame = spinner->currentFrame();
+  // Tovi's talk plays on under the picture.
+  auto* baking = bakingOf(*root);
+  ASSERT_TRUE(baking);
+  auto* talk = baking->m.clip("tovi1.act");
+  ASSERT_TRUE(talk);
+  const int frame = talk->currentFrame();
   rt().ticks(2);
-  EXPECT_NE(spinner->currentFrame(), frame);
+  EXPECT_NE(talk->currentFrame(), frame);
   play(R"(
 tap **.@PauseScreen_Whiskit.btnPlay
 expect not exists **.@PauseScreen_Whiskit
@@ -238,7 +267,8 @@ TEST_F(WhiskitGame, MusicSwitchedOffStaysOffAfterAResume) {
   play(R"(
 tap **.@Tutorial_Whiskit.btnStart
 expect sound.Whiskit.MUSIC_INGAME2.volume == 0.4
-tap **.@Step2_Whiskit.testPause
+tick 1
+tap **.@Step2_Whiskit.btnPause
 tap **.@PauseScreen_Whiskit.soundBn.s1
 tap **.@PauseScreen_Whiskit.btnPlay
 expect state.Whiskit.musicOff == true

@@ -37,7 +37,7 @@ std::string tapAtPoint(int x, int y) {
   const std::string at = std::to_string(x) + " " + std::to_string(y);
   return "move " + at + "\ntick 1\ntapAt " + at + "\n";
 }
- // The score as shown on the next tick.
+// The score as shown on the next tick.
 std::string score(int points) {
   return "tick 1\nexpect " + L + "scoreText.text == \"" + std::to_string(points) + "\"\n";
 }
@@ -184,18 +184,18 @@ TEST_F(WhiskitLevel3, PlaysThroughToItsPanelAndTheNextIntro) {
   s += demand("h_placebowl") + carry("bowl1", "bowl") + score(2900);
   // D. The first bake out; spooning.
   s += demand("h_gloves") + carry("drag_gloves", "tovi1.tovihit") + score(3000);
-  s += demand("h_askoven1") + "tap " + L + "tovi1.tovihit\nmove " + L +
-       "droptovi2\ntick 1\ntap " + L + "droptovi2\ntick 1\n";
+  s += demand("h_askoven1") + "tap " + L + "tovi1.tovihit\nmove " + L + "droptovi2\ntick 1\ntap " +
+       L + "droptovi2\ntick 1\n";
   s += demand("h_openbakeoven") + "tap " + L + "ovenhit\n" + score(3200);
-  s += demand("h_asktable1") + "tap " + L + "tovi2.tovihit\nmove " + L +
-       "droptovi1\ntick 1\ntap " + L + "droptovi1\ntick 1\n" + score(3300);
+  s += demand("h_asktable1") + "tap " + L + "tovi2.tovihit\nmove " + L + "droptovi1\ntick 1\ntap " +
+       L + "droptovi1\ntick 1\n" + score(3300);
   s += demand("h_bakesheet") + carry("pickgloves", "dropshit") + score(3400);
   s += "expect " + L + "sheet.brdslice1.label == \"bake\"\n";
   s += demand("h_spoon") + carry("drag_spoon", "bowl") + score(3500);
   for (int n = 1; n <= 4; ++n) {
     // The dip in the filling hands the full spoon over at its last frame.
-    s += "until " + L + "bowl.inspoon.frame == 8 within 30\nexpect " + L +
-         "Dspoon.frame == 1\n" + tapAtPoint(sliceX(n), kSliceY);
+    s += "until " + L + "bowl.inspoon.frame == 8 within 30\nexpect " + L + "Dspoon.frame == 1\n" +
+         tapAtPoint(sliceX(n), kSliceY);
     s += "until " + L + "sheet.brdslice" + std::to_string(n) + ".label == \"withmix\" within 30\n";
     if (n < 4) s += "move " + L + "bowl\ntick 1\ntap " + L + "bowl\n";
   }
@@ -239,7 +239,7 @@ TEST_F(WhiskitLevel3, TheClockRunningOutLosesWithThePointsSoFar) {
   play(demand("h_clicktovi", 10) + "tap " + L + "tovi1.tovihit\ntick 1\ntap " + L +
        "btnPause\nexpect state.Whiskit.Paused == true\ntick 200\ntap "
        "**.@PauseScreen_Whiskit.btnPlay\nexpect state.Whiskit.Paused == false");
-  // Four ticks before the pause, one after it.
+  // Five ticks before the pause and 7495 after it make 7500.
   play("tick 7494\nexpect exists " + L + "txtTime\nexpect " + L +
        "txtTime.text == \"00:01\"\ntick 1\nexpect exists **.@YouLose_Whiskit\n"
        "expect state.Whiskit.totalScore3 == 100\nexpect state.Whiskit.finalScore == 1100\n"
@@ -257,7 +257,8 @@ TEST_F(WhiskitLevel3, TheClockRunningOutWithHappyShowsOnePanel) {
   play("tick 2\nexpect " + L + "levelUp.frame == 2\nexpect " + L +
        "levelUp.scoreBox.bonusScore.text == \"0\"\nexpect state.Whiskit.star == 3\n"
        "expect state.Whiskit.starCount == 3\ntick 40\nexpect state.Whiskit.starCount == 3\n"
-       "expect " + L + "levelUp.label == \"end\"\nexpect not exists **.@YouLose_Whiskit");
+       "expect " +
+       L + "levelUp.label == \"end\"\nexpect not exists **.@YouLose_Whiskit");
 }
 
 // Bonus and rating by the seconds left when "happy" ends the level.
@@ -304,9 +305,8 @@ TEST_F(WhiskitLevel3, ReplayRestartsTheLevelAndAddsItsRatingAgain) {
 // scripted once, whichever levels it serves.
 TEST(WhiskitScripts, EveryClipIsScriptedOnce) {
   std::set<std::string> seen;
-  for (const auto* scripts :
-       {&whiskit::clips::level1Scripts(), &whiskit::clips::level2Scripts(),
-        &whiskit::clips::sharedScripts(), &whiskit::clips::level3Scripts()})
+  for (const auto* scripts : {&whiskit::clips::level1Scripts(), &whiskit::clips::level2Scripts(),
+                              &whiskit::clips::sharedScripts(), &whiskit::clips::level3Scripts()})
     for (const auto& script : *scripts)
       EXPECT_TRUE(seen.insert(std::string(script.symbol)).second) << script.symbol;
 }

@@ -22,14 +22,19 @@ using whiskit::Whiskit;
 
 class WhiskitPanelPaths : public WhiskitGame {
  protected:
-  // Starts level `level` and puts a level-up panel into it; the level frame
-  // of its column runs on the level.
+  // Starts level `level` and puts a level-up panel into it unless it has one;
+  // the level frame of its column runs on the level.
   std::unique_ptr<wm::LevelMachinery> startLevel(int level, const wm::LevelParams& params) {
     Whiskit::currentLevel = level;
     root->startGame();
     rt().tick();
     auto& step = root->container->step;
     EXPECT_TRUE(step);
+    // A level built with its own panel keeps it.
+    if (auto own = step->child<engine::MovieClip>("levelUp")) {
+      panel_ = own;
+      return std::make_unique<wm::LevelMachinery>(*step, params);
+    }
     if (!panelLoaded_) {
       auto load = engine::SymbolLibrary::fromJson(
           R"({"symbols": [{"name": "PanelFixture", "frames": 15, "stops": [1, 15],

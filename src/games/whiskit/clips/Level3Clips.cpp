@@ -82,8 +82,7 @@ TIMER_ZOOM_819::TIMER_ZOOM_819() {
   addFrameScript(7, [this] {
     stop();
     keypadShown(false);
-    if (auto* owner = common::levels::levelAt<Step2_Whiskit>(*this, 1))
-      owner->keypad.showOnOven();
+    if (auto* owner = common::levels::levelAt<Step2_Whiskit>(*this, 1)) owner->keypad.showOnOven();
   });
 }
 
@@ -97,7 +96,8 @@ QX_eggbreak_733::QX_eggbreak_733() {
     auto bowl = child<engine::MovieClip>("inbowl");
     if (!owner || !bowl) return;
     static constexpr const char* kContents[] = {"withham", "egg1", "egg2"};
-    if (owner->eggCount >= 1 && owner->eggCount <= 3) bowl->gotoAndStop(kContents[owner->eggCount - 1]);
+    if (owner->eggCount >= 1 && owner->eggCount <= 3)
+      bowl->gotoAndStop(kContents[owner->eggCount - 1]);
   });
   addFrameScript(11, [this] {
     if (auto* owner = ownerTwoUp(*this)) owner->playEffects("egg");

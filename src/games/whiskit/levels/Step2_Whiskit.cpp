@@ -65,8 +65,8 @@ Step2_Whiskit::Step2_Whiskit()
 
 int* Step2_Whiskit::counter(std::string_view name) {
   const std::pair<std::string_view, int*> counters[] = {
-      {"talkCount", &talkCount},     {"laughCount", &laughCount}, {"niceCount", &niceCount},
-      {"clapCount", &clapCount},     {"actionCount", &actionCount}, {"eggCount", &eggCount},
+      {"talkCount", &talkCount},   {"laughCount", &laughCount},   {"niceCount", &niceCount},
+      {"clapCount", &clapCount},   {"actionCount", &actionCount}, {"eggCount", &eggCount},
       {"sliceCount", &sliceCount},
   };
   for (const auto& [n, field] : counters)

@@ -170,8 +170,8 @@ std::optional<machinery::LevelMachinery::Pick> Step2_Whiskit::pick(const std::st
   }
   if (name == "pickgloves" && open) {
     if (key == "h_bakesheet" || key == "h_bakefoodsheet") {
-      auto picked = pickObject(key == "h_bakesheet" ? "drag_bakesheet" : "drag_bakefoodsheet",
-                               nullptr);
+      auto picked =
+          pickObject(key == "h_bakesheet" ? "drag_bakesheet" : "drag_bakefoodsheet", nullptr);
       if (m.currentBaby) m.currentBaby->gotoAndStop("Expnormalgloves");
       takesTaps("dropshit", true);
       return picked;
@@ -211,8 +211,7 @@ std::optional<machinery::LevelMachinery::Pick> Step2_Whiskit::pick(const std::st
 engine::Point Step2_Whiskit::flyBackPoint() const {
   if (!m.targetObject) return {0, 0};
   if (const int slot = slotOf(m.targetObject->name()))
-    if (auto* marker = m.find("hitObj" + std::to_string(slot)))
-      return {marker->x(), marker->y()};
+    if (auto* marker = m.find("hitObj" + std::to_string(slot))) return {marker->x(), marker->y()};
   return {m.targetObject->x(), m.targetObject->y()};
 }
 
