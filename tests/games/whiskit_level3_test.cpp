@@ -301,6 +301,85 @@ TEST_F(WhiskitLevel3, ReplayRestartsTheLevelAndAddsItsRatingAgain) {
   }
 }
 
+// The pointing hand for a demand: its frame, and the places the demand
+// opens or hides.
+TEST_F(WhiskitLevel3, TheHandPointsWhereEachDemandWants) {
+  const struct {
+    const char* demand;
+    int hand;
+    const char* check;  // a further line to hold ("" for none)
+  } cases[] = {
+      {"h_askoven", 4, ""},
+      {"h_askovenwithbakesheet", 4, ""},
+      {"h_openoven", 6, "ovenhit.visible == true"},
+      {"h_openbakeoven1", 6, ""},
+      {"h_asktable1", 7, ""},
+      {"h_bowl", 1, "bowl1.frame == 2"},
+      {"h_placebowl", 1, "bowl.frame == 2"},
+      {"h_bakesheet", 1, "sheet.visible == false"},
+      {"h_removegloves", 1, "drag_gloves.visible == false"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.demand);
+    level->m.resetHint();
+    level->m.showHint(c.demand);
+    std::string lines = "tick 4\nexpect " + L + "hint.label == \"end\"\nexpect " + L +
+                        "hand.frame == " + std::to_string(c.hand) + "\n";
+    if (*c.check) lines += "expect " + L + c.check + "\n";
+    play(lines);
+  }
+  // The oven takes taps again with its demand; the gloves' place takes the
+  // hand's tap.
+  auto* oven = dynamic_cast<engine::Sprite*>(level->m.find("ovenhit"));
+  auto* gloves = dynamic_cast<engine::Sprite*>(level->m.find("pickgloves"));
+  ASSERT_TRUE(oven && gloves);
+  EXPECT_TRUE(oven->mouseEnabled());
+  EXPECT_TRUE(gloves->mouseEnabled());
+  // Tovi carried to the oven and back: the hand at the drop places.
+  level->m.resetHint();
+  level->m.showHint("h_askoven");
+  play("tick 4\ntap " + L + "tovi1.tovihit\nexpect " + L + "hand.frame == 5\nexpect " + L +
+       "tovi1.label == \"blank\"");
+}
+
+// The sheet with its slices flown home after a wrong drop shows the slices as
+// they were, and Tovi pays for the drop while the demand is pending.
+TEST_F(WhiskitLevel3, TheSheetFlownHomeKeepsItsSlices) {
+  level->m.find("sheet")->setVisible(true);
+  level->m.clip("sheet")->gotoAndStop(2);
+  for (int n = 1; n <= 4; ++n)
+    level->m.clip("sheet.brdslice" + std::to_string(n))->gotoAndStop("withbutter");
+  level->m.showHint("h_slicesheet");
+  play("tick 4\ntap " + L + "sheet\nexpect " + L + "Dobject.label == \"drag_slicesheet\"\n" +
+       "expect " + L + "sheet.frame == 3\n" + tapAtPoint(700, 120) + "expect " + L +
+       "tovi1.label == \"tense\"\nuntil " + L + "Dobject.x == -700 within 40\nexpect " + L +
+       "sheet.frame == 2\nexpect " + L + "sheet.brdslice1.label == \"withbutter\"\nexpect " + L +
+       "sheet.brdslice4.label == \"withbutter\"");
+}
+
+// Tovi's laugh at the oven asks for the table after three passes; a count
+// left at 2 by a laugh cut short calls back on the first pass.
+TEST_F(WhiskitLevel3, TheOvenLaughCountsThreePassesFromWhereItStood) {
+  const struct {
+    int startCount;
+    int passes;
+  } cases[] = {{0, 3}, {2, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.startCount);
+    level->m.resetHint();
+    level->m.clip("hint.hint")->gotoAndStop("h_clicktovi");
+    level->laughCount = c.startCount;
+    level->m.clip("tovi2")->gotoAndStop("laugh");
+    // A pass of the 13-frame clip is 12 ticks: its test frame sends it back
+    // to frame 1 within the tick.
+    const int ticks = 12 * c.passes;
+    play("tick " + std::to_string(ticks - 1) + "\nexpect " + L +
+         "tovi2.label == \"laugh\"\ntick 1\n" + "expect " + L +
+         "tovi2.label == \"normal\"\nexpect " + L + "hint.hint.label == \"h_asktable\"");
+    EXPECT_EQ(level->laughCount, 0);
+  }
+}
+
 // A symbol with two scripts would keep only one of them: every story clip is
 // scripted once, whichever levels it serves.
 TEST(WhiskitScripts, EveryClipIsScriptedOnce) {
