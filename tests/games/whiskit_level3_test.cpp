@@ -7,7 +7,9 @@
 #include <set>
 #include <string>
 
+#include "engine/library/SymbolLibrary.h"
 #include "games/whiskit/Container_Whiskit.h"
+#include "games/whiskit/clips/Rigs.h"
 #include "games/whiskit/clips/Scripts.h"
 #include "games/whiskit/levels/Step2_Whiskit.h"
 #include "whiskit_fixture.h"
@@ -377,6 +379,42 @@ TEST_F(WhiskitLevel3, TheOvenLaughCountsThreePassesFromWhereItStood) {
          "tovi2.label == \"laugh\"\ntick 1\n" + "expect " + L +
          "tovi2.label == \"normal\"\nexpect " + L + "hint.hint.label == \"h_asktable\"");
     EXPECT_EQ(level->laughCount, 0);
+  }
+}
+
+// Each voice label of the level's two Tovi rigs stands on a frame that keeps
+// that voice (the laugh on "laugh" and "happy", the tensed voice on the tense
+// frames, and so on).
+TEST(WhiskitLevel3Scene, RigLabelsStandOnFramesOfTheirKind) {
+  const auto load = engine::SymbolLibrary::fromFile(std::string(TOVI_SOURCE_DIR) +
+                                                    "/src/games/whiskit/library/level3.json");
+  ASSERT_TRUE(load.ok());
+  const auto kindOf = [](const std::string& label) -> char {
+    if (label == "laugh" || label == "happy") return 'L';
+    if (label == "clap") return 'C';
+    if (label == "watch") return 'W';
+    if (label == "tense" || label.rfind("Exptense", 0) == 0) return 'T';
+    if (label == "sobbing" || label.rfind("Expsobbing", 0) == 0) return 'S';
+    return 0;
+  };
+  for (const char* rig : {"Mc_QXstanding6_725", "Mc_Babystndstep6_775"}) {
+    const auto symbol = load.library->find(rig);
+    ASSERT_TRUE(symbol) << rig;
+    const std::string_view kinds = whiskit::clips::rigKinds(rig);
+    ASSERT_EQ(static_cast<int>(kinds.size()), symbol->frames) << rig;
+    int voices = 0;
+    for (const auto& label : symbol->labels) {
+      const char kind = kindOf(label.name);
+      if (!kind) continue;
+      ++voices;
+      EXPECT_EQ(kinds[static_cast<std::size_t>(label.frame - 1)], kind) << rig << " " << label.name;
+      // An expression triple: its normal frame, then tense, then sobbing.
+      if (label.name.rfind("Exptense", 0) == 0) {
+        EXPECT_EQ(symbol->labelFrame("Expnormal" + label.name.substr(8)), label.frame - 1)
+            << label.name;
+      }
+    }
+    EXPECT_GE(voices, 9) << rig;
   }
 }
 
