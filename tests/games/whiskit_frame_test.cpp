@@ -133,6 +133,7 @@ TEST_F(WhiskitGame, LevelsOpenTheNextIntroAndTheLastOneTheWinScreen) {
          name);
     current = name;
   }
+  // The stand-ins rate 3 each; the baking level, won at once, 1.
   play(R"(
 tap **.@Step4_Whiskit.testNext
 tick 1

@@ -96,6 +96,12 @@ TEST_F(WhiskitLevel3, PlaysThroughToItsPanelAndTheNextIntro) {
   s += demand("h_clicktovi", 10);
   s += "tap " + L + "tovi1.tovihit\n" + score(100);
   s += "expect " + L + "tovi1.label == \"cooktalk\"\n";
+  // The panel in, its demand not yet open: a wrong drop flies home at no cost.
+  s += "until " + L + "panel.frame == 5 within 200\nexpect " + L + "gameBar.frame == 3\ntap " + L +
+       "panel.inpanel.panelObj2\nexpect " + L + "Dobject.label == \"drag_bread\"\n" +
+       tapAtPoint(700, 120) + "expect sound.Whiskit.SOUND_DROP.playing == true\nexpect " + L +
+       "tovi1.label == \"normal\"\nexpect " + L + "gameBar.frame == 3\nuntil " + L +
+       "Dobject.x == -700 within 40\nexpect " + L + "panel.inpanel.panelObj2.frame == 3\ntick 1\n";
   s += demand("h_sheet");
   s += "expect " + L + "panel.inpanel.panelObj1.label == \"sheet\"\n";
   // A wrong drop with the demand pending: Tovi tenses, the sheet flies to its slot.
