@@ -208,10 +208,7 @@ void Step2_Whiskit::attachBrush() {
   brush->setX(kBrushStart.x);
   brush->setY(kBrushStart.y);
   m.carry({brush, nullptr});
-  for (int slice = 1; slice <= 4; ++slice) {
-    auto* s = m.clip("sheet.brdslice" + std::to_string(slice));
-    if (s && s->currentLabel() == "normal") glow(s, true);
-  }
+  addGlow();
 }
 
 void Step2_Whiskit::attachSpoon() {
@@ -219,6 +216,10 @@ void Step2_Whiskit::attachSpoon() {
   auto spoon = child<engine::MovieClip>("Dspoon");
   if (!spoon) return;
   m.carry({spoon, nullptr});
+  addGlow();
+}
+
+void Step2_Whiskit::addGlow() {
   for (int slice = 1; slice <= 4; ++slice) {
     auto* s = m.clip("sheet.brdslice" + std::to_string(slice));
     if (s && (s->currentLabel() == "normal" || s->currentLabel() == "bake")) glow(s, true);

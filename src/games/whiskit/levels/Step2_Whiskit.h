@@ -49,6 +49,8 @@ class Step2_Whiskit : public Step_Whiskit, public machinery::LevelHost {
   void afterButterApply();
   void afterMixtureDrop();
   void setVisibility();
+  // The slices still to be buttered or filled glow.
+  void addGlow();
 
   // --- the level's fields ---
   int panelCount = 0;

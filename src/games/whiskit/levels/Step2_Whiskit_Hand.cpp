@@ -42,7 +42,7 @@ void Step2_Whiskit::setHand() {
     if (isOneOf(key, {"h_sheet", "h_corn", "h_egg"})) {
       hand->gotoAndStop(1);
       slotGlow(1);
-      if (key == "h_sheet") show("sheet", false);
+      show("sheet", false);
     } else if (isOneOf(key, {"h_bread", "h_whisk", "h_cheese"})) {
       hand->gotoAndStop(1);
       slotGlow(2);
