@@ -5,7 +5,8 @@
 // nor the object tapped). A pickable object is one that has a drag copy: an
 // instance "D" + its name, or "D" + its name without the trailing number
 // ("carrot2" has "Dcarrot"), or "D" + its name + "2" ("remote" has
-// "Dremote2"). A drop target is an instance named "hit...".
+// "Dremote2"), or an object named "drag_..." in a scene with the shared copy
+// `Dobject`. A drop target is an instance named "hit...".
 // A pickable object's caption fits its box (it is clipped to it) and no other
 // pickable object drawn above covers any of it.
 //
@@ -145,6 +146,7 @@ const SceneRow kScenes[] = {
       "inpanel.apple2", "inpanel.banana2", "inpanel.rockmelon1", "inpanel.kiwi1"}},
     {"whiskit", "Step3_Whiskit", {}},
     {"whiskit", "Step4_Whiskit", {}},
+    {"whiskit", "Step2_Whiskit", {}},
 };
 
 std::string describe(const engine::Rectangle& r) {

@@ -9,6 +9,7 @@
 #include "games/whiskit/Container_Whiskit.h"
 #include "games/whiskit/URLHandler.h"
 #include "games/whiskit/levels/Step1_Whiskit.h"
+#include "games/whiskit/levels/Step2_Whiskit.h"
 #include "games/whiskit/levels/Step5_Whiskit.h"
 #include "games/whiskit/levels/machinery/LevelHost.h"
 #include "games/whiskit/levels/machinery/LevelMachinery.h"
@@ -20,9 +21,10 @@ using whiskit::Whiskit;
 
 namespace {
 
-std::shared_ptr<engine::MovieClip> spinnerOf(const Whiskit& root) {
-  if (!root.container || !root.container->step) return nullptr;
-  return root.container->step->child<engine::MovieClip>("spinner");
+// The baking level shown, or null.
+whiskit::Step2_Whiskit* bakingOf(const Whiskit& root) {
+  if (!root.container) return nullptr;
+  return dynamic_cast<whiskit::Step2_Whiskit*>(root.container->step.get());
 }
 
 // Level 2 (started) reaches its level-up at once, as when the car has
@@ -197,12 +199,24 @@ expect state.Whiskit.isReplayCalled == false
   // Replay from level 3 keeps level 3 and its music.
   Whiskit::currentLevel = 3;
   root->startGame();
+  const auto panelShown = [&] {
+    auto* baking = bakingOf(*root);
+    ASSERT_TRUE(baking);
+    baking->m.clip("tovi1")->gotoAndStop("happy");
+    play(
+        "until **.@Step2_Whiskit.levelUp.label == \"end\" within 40\n"
+        "until state.Whiskit.clickLevelup == true within 30");
+  };
+  panelShown();
   play(R"(
-tap **.@Step2_Whiskit.testReplay
+tap **.@Step2_Whiskit.levelUp.btnReplay
 tick 1
 expect exists **.@Step2_Whiskit
 expect sound.Whiskit.MUSIC_INGAME2.playing == true
-tap **.@Step2_Whiskit.testHome
+)");
+  panelShown();
+  play(R"(
+tap **.@Step2_Whiskit.levelUp.btnHome
 tick 1
 expect exists **.@Welcome_Whiskit
 expect not exists **.@Container_Whiskit
@@ -221,8 +235,10 @@ TEST_F(WhiskitGame, PauseShowsAStillPictureWhileTheLevelKeepsPlaying) {
   root->createTutorial();
   play(R"(
 tap **.@Tutorial_Whiskit.btnStart
+tick 4
+tap **.@Step2_Whiskit.tovi1.tovihit
 tick 2
-tap **.@Step2_Whiskit.testPause
+tap **.@Step2_Whiskit.btnPause
 expect state.Whiskit.Paused == true
 expect state.Whiskit.GameState == "pause"
 expect sound.Whiskit.MUSIC_INGAME2.volume == 0
@@ -233,11 +249,14 @@ expect sound.Whiskit.MUSIC_INGAME2.volume == 0
   EXPECT_EQ(data->height(), 480);
   EXPECT_EQ(data->getPixel32(5, 5), 0xFFFDEBD0u);
   EXPECT_EQ(root->pauseScreen->getChildIndex(root->pausedBmp.get()), 0);
-  auto spinner = spinnerOf(*root);
-  ASSERT_TRUE(spinner);
-  const int frame = spinner->currentFrame();
+  // Tovi's talk plays on under the picture.
+  auto* baking = bakingOf(*root);
+  ASSERT_TRUE(baking);
+  auto* talk = baking->m.clip("tovi1.act");
+  ASSERT_TRUE(talk);
+  const int frame = talk->currentFrame();
   rt().ticks(2);
-  EXPECT_NE(spinner->currentFrame(), frame);
+  EXPECT_NE(talk->currentFrame(), frame);
   play(R"(
 tap **.@PauseScreen_Whiskit.btnPlay
 expect not exists **.@PauseScreen_Whiskit
@@ -285,7 +304,8 @@ TEST_F(WhiskitGame, MusicSwitchedOffStaysOffAfterAResume) {
   play(R"(
 tap **.@Tutorial_Whiskit.btnStart
 expect sound.Whiskit.MUSIC_INGAME2.volume == 0.4
-tap **.@Step2_Whiskit.testPause
+tick 1
+tap **.@Step2_Whiskit.btnPause
 tap **.@PauseScreen_Whiskit.soundBn.s1
 tap **.@PauseScreen_Whiskit.btnPlay
 expect state.Whiskit.musicOff == true

@@ -22,8 +22,8 @@ using whiskit::Whiskit;
 
 class WhiskitPanelPaths : public WhiskitGame {
  protected:
-  // Starts level `level` and puts a level-up panel into it; the level frame
-  // of its column runs on the level.
+  // Starts level `level` and puts a level-up panel into it unless it has one;
+  // the level frame of its column runs on the level.
   std::unique_ptr<wm::LevelMachinery> startLevel(int level, const wm::LevelParams& params) {
     Whiskit::currentLevel = level;
     root->startGame();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "games/whiskit/clips/Level1Clips.h"
+#include "games/whiskit/clips/Level3Clips.h"
 
 namespace whiskit::clips {
 
@@ -14,6 +15,7 @@ void registerLevels3to5(engine::ModuleRegistrar& r) {
     r.registerClass(symbol, [level = level] {
       return std::static_pointer_cast<engine::Object>(std::make_shared<HintBubble>(level));
     });
+  registerLevel3(r);
 }
 
 }  // namespace whiskit::clips

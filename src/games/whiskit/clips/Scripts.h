@@ -11,6 +11,8 @@ namespace whiskit::clips {
 const std::vector<ClipScript>& level1Scripts();
 const std::vector<ClipScript>& level2Scripts();
 const std::vector<ClipScript>& sharedScripts();
+// The story clips of level 3, baking.
+const std::vector<ClipScript>& level3Scripts();
 
 // Registers one story clip class per script, under the script's symbol name.
 void registerScripts(engine::ModuleRegistrar& r, const std::vector<ClipScript>& scripts);

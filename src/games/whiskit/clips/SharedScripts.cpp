@@ -12,6 +12,7 @@ using namespace steps;
 using SC = SoundController_Whiskit;
 constexpr int L1 = 1;
 constexpr int L2 = 2;
+constexpr int L3 = 3;
 constexpr int L4 = 4;
 constexpr int L5 = 5;
 constexpr int kHost = 2;    // in a character (or the car) placed in the level
@@ -28,14 +29,19 @@ const std::vector<ClipScript>& sharedScripts() {
          L1,
          kHost,
          {loop("clapCount", 2, "1"), send("charlie1", "comein"), cue("fly"), host("normal")}},
-        {7, L2, kZoomed, {loop("clapCount", 2, "1"), call("afterClap")}}}},
+        {7, L2, kZoomed, {loop("clapCount", 2, "1"), call("afterClap")}},
+        {1, L3, kHost, {count("clapCount")}},
+        {7, L3, kHost, {loop("clapCount", 2, "1"), call("afterClap")}}}},
       {"QX_clap_572",
        {{1, L2, kZoomed, {count("clapCount")}},
+        {1, L3, kHost, {count("clapCount")}},
         {8, 0, 0, {stop()}},
-        {8, L2, kZoomed, {loop("clapCount", 2, "1"), call("afterClap")}}}},
+        {8, L2, kZoomed, {loop("clapCount", 2, "1"), call("afterClap")}},
+        {8, L3, kHost, {loop("clapCount", 2, "1"), call("afterClap")}}}},
       // Tovi laughing: two passes, three in the serving level.
       {"QX_Laughcopy2_129",
        {{1, L2, kHost, {count("laughCount")}},
+        {1, L3, kHost, {count("laughCount")}},
         {1, L4, kHost, {count("laughCount")}},
         {1, L5, kHost, {count("laughCount")}},
         {11, 0, 0, {stop()}},
@@ -45,6 +51,7 @@ const std::vector<ClipScript>& sharedScripts() {
         {11, L2, kHost, {when("totalToyCount", 0), hint("h_askfront"), calm()}},
         {11, L2, kHost, {unless("totalToyCount", 0), cue("appear"), send("granny3", "comein")}},
         {11, L2, kHost, {host("normal")}},
+        {11, L3, kHost, {loop("laughCount", 2, "1"), hint("h_whisk"), host("normal")}},
         {11,
          L4,
          kHost,
@@ -53,10 +60,18 @@ const std::vector<ClipScript>& sharedScripts() {
         {11, L5, kHost, {loop("laughCount", 3, "1"), call("afterLaugh")}}}},
       {"QX_Nice2_588",
        {{1, L2, kZoomed, {count("niceCount")}},
+        {1, L3, kHost, {count("niceCount")}},
         {9, 0, 0, {stop()}},
-        {9, L2, kZoomed, {loop("niceCount", 2, "1"), silence(SC::SOUND_NICE), call("afterNice")}}}},
-      {"QX_Normalbaglookdown_573", {{13, 0, 0, {stop()}}, {13, L2, kZoomed, {host("callname")}}}},
-      {"QX_lookdown_597", {{14, 0, 0, {stop()}}, {14, L2, kZoomed, {host("callname")}}}},
+        {9, L2, kZoomed, {loop("niceCount", 2, "1"), silence(SC::SOUND_NICE), call("afterNice")}},
+        {9, L3, kHost, {loop("niceCount", 2, "1"), silence(SC::SOUND_NICE), call("afterNice")}}}},
+      {"QX_Normalbaglookdown_573",
+       {{13, 0, 0, {stop()}},
+        {13, L2, kZoomed, {host("callname")}},
+        {13, L3, kHost, {host("normal")}}}},
+      {"QX_lookdown_597",
+       {{14, 0, 0, {stop()}},
+        {14, L2, kZoomed, {host("callname")}},
+        {14, L3, kHost, {host("normal")}}}},
       // Tovi thinking: two passes.
       {"QX_Think2_138",
        {{1, L2, kHost, {count("thinkCount")}},
@@ -70,12 +85,14 @@ const std::vector<ClipScript>& sharedScripts() {
           hint("h_fruitsec"), hintAt(150, 155), mirror(), host("normal")}},
         {13, L4, kHost, {loop("thinkCount", 2, "1"), calm(), host("fingerclap")}},
         {13, L5, kHost, {loop("thinkCount", 2, "1"), hint("h_carrot"), calm(), host("normal")}}}},
-      // Tovi cheering: in level 4 her "happy" ends the level.
+      // Tovi cheering: in levels 3 and 4 her "happy" ends the level.
       {"QXhurry_584",
        {{3, L2, kZoomed, {cue("hurray")}},
+        {3, L3, kHost, {cue("hurray")}},
         {3, L4, kHost, {cue("hurray")}},
         {19, 0, 0, {stop()}},
         {19, L2, kZoomed, {silence(SC::SOUND_HURRAY), call("afterHurray")}},
+        {19, L3, kHost, {silence(SC::SOUND_HURRAY), cue("laugh"), host("happy")}},
         {19, L4, kHost, {silence(SC::SOUND_HURRAY), cue("laugh"), host("happy")}}}},
       {"Mc_Rabbitjumplefttoright_254",
        {{23, L1, kHost, {cue("jump")}},

@@ -9,6 +9,16 @@ namespace {
 
 // clang-format off
 constexpr std::pair<std::string_view, std::string_view> kProps[] = {
+  // The baking level: the panel of things to pick, the baking sheet, the
+  // bowl, the minis, the table, and the gloves and the spoon where they lie
+  // (taken, they show nothing).
+  {"Allobjectpanel_816",          "TPTPTPTPTTTPPTPTPTPTPTP"},
+  {"bakingsheetcopy_801",         "sTP"},
+  {"Mc_bowl_735",                 "TP........CT"},
+  {"Miniquinces_808",             "s...TP"},
+  {"tble_734",                    "p"},
+  {"Gloves_Whiskit3",             "TP"},
+  {"Spoon_Whiskit3",              "TP"},
   // The kebab level: the cutter, the plate of fruit, the fruit on the board.
   {"Mc_Heartshapecuttercopy_821", "TP"},
   {"fuirtplatecopy_888",          "sTPs"},
@@ -49,15 +59,22 @@ TapStateProp::TapStateProp(std::string_view kinds) {
     const char kind = kinds[i];
     if (kind == '.') continue;
     addFrameScript(static_cast<int>(i) + 1, [this, kind] {
-      stop();
-      if (kind == 'T') {
-        setMouseEnabled(true);
-        setMouseChildren(false);
-      } else if (kind == 'P') {
-        setMouseEnabled(false);
-        setMouseChildren(true);
-      }
+      if (kind != 'p') stop();
+      takeTaps(kind);
     });
+  }
+  if (!kinds.empty()) takeTaps(kinds.front());
+}
+
+void TapStateProp::takeTaps(char kind) {
+  if (kind == 'T') {
+    setMouseEnabled(true);
+    setMouseChildren(false);
+  } else if (kind == 'P' || kind == 'p') {
+    setMouseEnabled(false);
+    setMouseChildren(true);
+  } else if (kind == 'C') {
+    setMouseChildren(false);
   }
 }
 

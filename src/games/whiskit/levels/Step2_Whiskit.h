@@ -1,13 +1,124 @@
 #pragma once
 
-#include "games/whiskit/levels/StandInLevel_Whiskit.h"
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/display/Filters.h"
+#include "games/whiskit/Step_Whiskit.h"
+#include "games/whiskit/levels/Step2_Whiskit_Keypad.h"
+#include "games/whiskit/levels/machinery/LevelHost.h"
+#include "games/whiskit/levels/machinery/LevelMachinery.h"
 
 namespace whiskit {
 
-// Level 3 of the game; a stand-in level for now.
-class Step2_Whiskit : public StandInLevel_Whiskit {
+// Level 3, baking: Tovi butters four bread slices on a baking sheet, has the
+// oven set to 160 on its keypad, fills a bowl with corn, cheese, onion, ham
+// and three eggs and whisks it, takes the first bake out with oven gloves,
+// spoons the filling onto the slices, bakes them again while the kitchen
+// clock runs, has the oven switched off and serves the mini bakes on a plate:
+// 51 successes, then Tovi's "happy" and the level-up panel. The story between
+// the demands is told by the clips placed in the characters and props; the
+// level answers the player's taps and the clips' callbacks.
+class Step2_Whiskit : public Step_Whiskit, public machinery::LevelHost {
  public:
-  Step2_Whiskit() : StandInLevel_Whiskit(3) {}
+  Step2_Whiskit();
+
+  void init() override;
+  void onEnter(engine::Event& e) override;
+  void onDown(engine::MouseEvent& e) override;
+
+  // --- LevelHost ---
+  void playEffects(const std::string& cue) override { m.playEffects(cue); }
+  bool callLevel(const std::string& method) override;
+  machinery::LevelMachinery& machinery() override { return m; }
+  int* counter(std::string_view name) override;
+
+  // --- the level's own operations, called by its clips ---
+  void setActObject();
+  void afterPanelCome();
+  void afterNice();
+  void afterClap();
+  void afterHamDrop();
+  void afterWhiskMix();
+  void setTemp();
+  void attachBrush();
+  void attachSpoon();
+  void afterButterApply();
+  void afterMixtureDrop();
+  void setVisibility();
+  // The slices still to be buttered or filled glow.
+  void addGlow();
+
+  // --- the level's fields ---
+  int panelCount = 0;
+  bool clickPanel = false;
+  bool isFilter = false;
+  std::array<std::string, 4> actArray{"sheet", "bread", "butter", "brush"};
+  int sliceCount = 0;
+  int eggCount = 0;
+  int askTable = 0;
+  bool LineDraw = false;
+  bool isBake = false;
+  bool isMix = false;
+  bool isReady = false;
+  // Clips count their loops here.
+  int talkCount = 0;
+  int laughCount = 0;
+  int niceCount = 0;
+  int clapCount = 0;
+  int actionCount = 0;
+
+  machinery::LevelMachinery m;
+  OvenKeypad keypad;
+
+ private:
+  // Start state and the first demand.
+  void setInitState();
+  // Hand table (Step2_Whiskit_Hand.cpp).
+  void setHand();
+  void slotGlow(int slot);
+  // Pick rules (Step2_Whiskit_Hand.cpp).
+  std::optional<machinery::LevelMachinery::Pick> pick(const std::string& name);
+  std::optional<machinery::LevelMachinery::Pick> pickBaby(int frame, const std::string& label,
+                                                          bool toOven);
+  std::optional<machinery::LevelMachinery::Pick> pickObject(const std::string& label,
+                                                            engine::MovieClip* home);
+  engine::Point flyBackPoint() const;
+  void afterFlyBack(engine::DisplayObject& home);
+  // Drops (Step2_Whiskit_Drops.cpp).
+  bool dropTests();
+  bool dropObject(const std::string& copy);
+  bool dropBaby();
+  void ApplyButter();
+  void DropMixture();
+  bool dipSpoon();
+  // Taps on things that are not picked up (Step2_Whiskit_Drops.cpp).
+  void clickActivity(const std::string& name);
+  void keyTapped(OvenKeypad::Key key);
+
+  // --- scene helpers ---
+  // The carried copy overlaps the instance at `path` (hidden ones too).
+  bool overlaps(const std::string& path) const;
+  void takesTaps(const std::string& path, bool taps);
+  void send(const std::string& path, const std::string& label);
+  void sendFrame(const std::string& path, int frame);
+  void show(const std::string& path, bool shown, double alpha = 1);
+  void glow(engine::DisplayObject* o, bool on);
+  void slicesTo(const std::string& label);
+  // Success: the copy is parked where it is (its home keeps its taken frame).
+  void scored();
+  // The bubble turned to the other side of the scene and placed at (x, y).
+  void mirrorHint(double x, double y);
+  // The bubble hidden but left on "end" with its demand.
+  void hideHint();
+  // The label the carried Dobject shows ("" when another copy is carried).
+  std::string carriedLabel() const;
+  bool hintAtEnd() const;
+
+  std::shared_ptr<engine::GlowFilter> gf;
 };
 
 }  // namespace whiskit

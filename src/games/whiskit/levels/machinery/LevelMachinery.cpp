@@ -355,6 +355,7 @@ void LevelMachinery::onMotionFinish() {
   if (auto* clipHome = dynamic_cast<engine::MovieClip*>(home.get()))
     clipHome->gotoAndStop(
         params_.stepsHome(clipHome->name()) ? std::max(clipHome->currentFrame() - 1, 1) : 1);
+  if (hooks_.afterFlyBack) hooks_.afterFlyBack(*home);
   removeDragObject();
   SetHand();
 }
@@ -378,11 +379,14 @@ void LevelMachinery::ShowLevelUp() {
   Whiskit::levelup = true;
   effects::stopAll();
   bonusScore = common::levels::timeBonus(levelTime, params_.bonusFactor);
+  // The panel shows its score box from frame 2 on: it starts before its
+  // texts are written.
+  auto* panel = clip("levelUp");
+  if (panel) panel->gotoAndPlay(2);
   if (auto* field = text("levelUp.scoreBox.levelScore"))
     field->setText(std::to_string(gameScore1 + gameScore));
   if (auto* field = text("levelUp.scoreBox.bonusScore")) field->setText(std::to_string(bonusScore));
   calculateStar();
-  if (auto* panel = clip("levelUp")) panel->gotoAndPlay(2);
   effects::play(SC::SOUND_LEVELUP);
 }
 

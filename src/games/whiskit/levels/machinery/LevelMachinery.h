@@ -80,6 +80,9 @@ class LevelMachinery : public common::levels::LevelClock,
     // After a wrong drop's fly-back has started and the pending demand's
     // cost is paid (level 5's mother).
     std::function<void()> afterWrongDrop;
+    // A wrongly dropped copy has flown home and its home has gone back a
+    // frame; the copy is still the carried one (level 3's slices).
+    std::function<void(engine::DisplayObject& home)> afterFlyBack;
     // The time-out's test for the final state (level 2: the level at "end"
     // and the car at "gohome"); by default the column's goal state.
     std::function<bool()> finalStateShown;
