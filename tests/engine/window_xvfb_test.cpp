@@ -408,7 +408,16 @@ TEST_F(DesktopWindow, PlaysAWholeGameScriptInTheWindowWithTheSameChecks) {
     fs::create_directories(work / "app");
     for (const char* part : {"frame02.so", "module", "application.json"}) {
       const fs::path from = fs::path(TOVI_APP_DIR) / part;
-      if (fs::exists(from)) fs::copy(from, work / "app" / part, fs::copy_options::recursive);
+      if (!fs::exists(from)) continue;
+      // Hard links where the file system allows them: a sanitizer build's
+      // modules are large. The app only reads them.
+      std::error_code linked;
+      fs::copy(from, work / "app" / part,
+               fs::copy_options::recursive | fs::copy_options::create_hard_links, linked);
+      if (linked) {
+        fs::remove_all(work / "app" / part);
+        fs::copy(from, work / "app" / part, fs::copy_options::recursive);
+      }
     }
     const fs::path script = work / w.script;
     fs::copy_file(fs::path(TOVI_SOURCE_DIR) / "tests" / "scenarios" / "games" / w.script, script);
