@@ -185,7 +185,7 @@ TEST_F(ZorboScene, ACarriedSecondRunsOutAndWritesTheChapterTotal) {
 }
 
 // The clock reaching 0 while a hand-over animation runs (the TV zoom, the
-// circle icon's return) leads to the lose screen, never to the next scene.
+// circle icon's return, the door) leads to the lose screen, never to the next scene.
 TEST_F(ZorboScene, NoHandOverOnceTheClockHasRunOut) {
   auto* room = start<zorbo::Step1_Zorbo>(1, &Zorbo::currentStep1Level, 1);
   ASSERT_TRUE(room);
@@ -203,6 +203,17 @@ TEST_F(ZorboScene, NoHandOverOnceTheClockHasRunOut) {
   room->m.tempTime = 20;
   play("tap **.@Step1_Zorbo.circleHit\ntick 12");
   play("expect exists **.@YouLose_Zorbo\nexpect not exists **.@Step3_Zorbo");
+
+  // The heroine carried to the door: the door opens as the clock runs out.
+  room = start<zorbo::Step1_Zorbo>(1, &Zorbo::currentStep1Level, 2);
+  ASSERT_TRUE(room);
+  const std::string visit2 = zorbo_play::kLivingRoomVisit2;
+  play(visit2.substr(0, visit2.rfind("tap **.@Step1_Zorbo.doorHit")));
+  room->m.levelTime = 1;
+  room->m.tempTime = 20;  // the last second ends on the door's last frame
+  play("tap **.@Step1_Zorbo.doorHit\ntick 5");
+  play("expect exists **.@YouLose_Zorbo\nexpect not exists **.@Step2_Zorbo");
+  EXPECT_EQ(Zorbo::totalScore1, 500) << "the door's success counted before the clock ran out";
 }
 
 }  // namespace
