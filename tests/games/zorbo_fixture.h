@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "frame_fixture.h"
 #include "frame_tables.h"
@@ -17,22 +19,31 @@ class ZorboGame : public frame_test::GameFrame<frame_test::ZorboTable> {
 
 namespace zorbo_play {
 
+// One request of a bubble: its hint shows (within `within` ticks), the bubble
+// rests at "end" (within `toEnd`), and the player answers with `taps` (the
+// pick and the drop, or a single tap).
+inline std::string request(std::string_view scene, std::string_view hint, int within,
+                           std::initializer_list<std::string_view> taps = {}, int toEnd = 5) {
+  const std::string at = "**.@" + std::string(scene) + ".";
+  std::string script = "\nuntil " + at + "hint.hint.label == \"" + std::string(hint) +
+                       "\" within " + std::to_string(within) + "\nuntil " + at +
+                       "hint.label == \"end\" within " + std::to_string(toEnd) + "\n";
+  for (auto tap : taps) script += "tap " + at + std::string(tap) + "\n";
+  return script;
+}
+
 // The scenes built so far played by taps, each to its hand-over. The three
 // visits of the living room: the TV zoom (4 successes), the door (5) and the
 // circle icon (1).
 // Visit 1 up to the hand pointing at the TV (3 successes).
-inline constexpr const char* kLivingRoomToTheTV = R"(
+inline const std::string kLivingRoomToTheTV =
+    std::string(R"(
 until **.@Step1_Zorbo.hint.label == "end" within 10
 tap **.@Step1_Zorbo.remote
 tap **.@Step1_Zorbo.toviHit
-until **.@Step1_Zorbo.hint.hint.label == "sticks" within 60
-until **.@Step1_Zorbo.hint.label == "end" within 5
-tap **.@Step1_Zorbo.hitStick
-tap **.@Step1_Zorbo.nilo
-until **.@Step1_Zorbo.hint.hint.label == "remote" within 200
-until **.@Step1_Zorbo.hint.label == "end" within 5
-tap **.@Step1_Zorbo.remote
-tap **.@Step1_Zorbo.toviHit
+)") +
+    request("Step1_Zorbo", "sticks", 60, {"hitStick", "nilo"}) +
+    request("Step1_Zorbo", "remote", 200, {"remote", "toviHit"}) + R"(
 until **.@Step1_Zorbo.hand1.label == "toTV" within 60
 )";
 
@@ -41,18 +52,14 @@ tap **.@Step1_Zorbo.TVHit
 until exists **.@Step6_Zorbo within 10
 )";
 
-inline constexpr const char* kLivingRoomVisit2 = R"(
+inline const std::string kLivingRoomVisit2 =
+    std::string(R"(
 until **.@Step1_Zorbo.hand1.label == "toMom" within 300
 tap **.@Step1_Zorbo.momHit
 tap **.@Step1_Zorbo.momDropHit
-until **.@Step1_Zorbo.hint.hint.label == "nilo" within 60
-until **.@Step1_Zorbo.hint.label == "end" within 5
-tap **.@Step1_Zorbo.nilo
-tap **.@Step1_Zorbo.momHit
-until **.@Step1_Zorbo.hint.hint.label == "remote" within 200
-until **.@Step1_Zorbo.hint.label == "end" within 5
-tap **.@Step1_Zorbo.remote
-tap **.@Step1_Zorbo.toviHit
+)") +
+    request("Step1_Zorbo", "nilo", 60, {"nilo", "momHit"}) +
+    request("Step1_Zorbo", "remote", 200, {"remote", "toviHit"}) + R"(
 until **.@Step1_Zorbo.hand1.label == "toTovi" within 100
 tap **.@Step1_Zorbo.toviHit
 tap **.@Step1_Zorbo.floorHit
@@ -191,32 +198,23 @@ until **.@LeavingRoom_Zorbo.hand1.label == "tutHand" within 200
 tap **.@LeavingRoom_Zorbo.hitStroke
 until **.@LeavingRoom_Zorbo.videoGame.label == "shake" within 100
 )";
-inline constexpr const char* kLivingRoomChair = R"(
+inline const std::string kLivingRoomChair = std::string(R"(
 until **.@LeavingRoom_Zorbo.hand1.label == "toAlien1_LR" within 40
 tap **.@LeavingRoom_Zorbo.hitAlien1
 tap **.@LeavingRoom_Zorbo.hitChair
-until **.@LeavingRoom_Zorbo.hint.hint.label == "remote" within 20
-until **.@LeavingRoom_Zorbo.hint.label == "end" within 40
-tap **.@LeavingRoom_Zorbo.remote
-tap **.@LeavingRoom_Zorbo.hitChair
-until **.@LeavingRoom_Zorbo.hint.hint.label == "juice" within 400
-until **.@LeavingRoom_Zorbo.hint.label == "end" within 40
-tap **.@LeavingRoom_Zorbo.juice
-tap **.@LeavingRoom_Zorbo.hitChair
-)";
+)") + request("LeavingRoom_Zorbo", "remote", 20, {"remote", "hitChair"}, 40) +
+                                            request("LeavingRoom_Zorbo", "juice", 400,
+                                                    {"juice", "hitChair"}, 40);
 inline const std::string kLivingRoomVideoGameFirst = std::string(kLivingRoomToTheShake) + R"(
 until **.@LeavingRoom_Zorbo.videoGame.frame == 1 within 20
 tap **.@LeavingRoom_Zorbo.videoGame
 tap **.@LeavingRoom_Zorbo.hitAlien1
 )" + kLivingRoomChair;
-inline const std::string kLivingRoomTVFirst = std::string(kLivingRoomToTheShake) + R"(
+inline const std::string kLivingRoomTVFirst =
+    std::string(kLivingRoomToTheShake) + R"(
 tap **.@LeavingRoom_Zorbo.hitTV
-)" + kLivingRoomChair + R"(
-until **.@LeavingRoom_Zorbo.hint.hint.label == "videoGame" within 400
-until **.@LeavingRoom_Zorbo.hint.label == "end" within 40
-tap **.@LeavingRoom_Zorbo.videoGame
-tap **.@LeavingRoom_Zorbo.hitChair
-)";
+)" + kLivingRoomChair +
+    request("LeavingRoom_Zorbo", "videoGame", 400, {"videoGame", "hitChair"}, 40);
 inline constexpr const char* kLivingRoomToTheNight = R"(
 until **.@LeavingRoom_Zorbo.btnCircle.label == "end" within 400
 tap **.@LeavingRoom_Zorbo.hitCircle
@@ -228,53 +226,30 @@ inline const std::string kLivingRoom =
 // Level 11, the bath, in three legs around its two rubs: up to the soap's
 // rub (7 successes), from the soap's 20 moves over the alien to the towel's
 // rub, and from the towel's 9 moves over the drips to the kitchen.
-inline constexpr const char* kBathToTheSoap = R"(
+inline const std::string kBathToTheSoap =
+    std::string(R"(
 until **.@BathRoom_Zorbo.hand1.label == "pickAlien_BT" within 60
 tap **.@BathRoom_Zorbo.hitAlien2
 tap **.@BathRoom_Zorbo.hitAlien
-until **.@BathRoom_Zorbo.hint.hint.label == "brush" within 400
-until **.@BathRoom_Zorbo.hint.label == "end" within 5
-tap **.@BathRoom_Zorbo.hitBrush
-tap **.@BathRoom_Zorbo.hitAlien
-until **.@BathRoom_Zorbo.hint.hint.label == "teeth" within 400
-until **.@BathRoom_Zorbo.hint.label == "end" within 5
-tap **.@BathRoom_Zorbo.hitTeeth
-tap **.@BathRoom_Zorbo.hitAlien
+)") +
+    request("BathRoom_Zorbo", "brush", 400, {"hitBrush", "hitAlien"}) +
+    request("BathRoom_Zorbo", "teeth", 400, {"hitTeeth", "hitAlien"}) + R"(
 until **.@BathRoom_Zorbo.hand1.label == "clickShower_bt" within 400
 tap **.@BathRoom_Zorbo.hitShower
 until **.@BathRoom_Zorbo.hand1.label == "clickShower_bt" within 400
 tap **.@BathRoom_Zorbo.hitShower
-until **.@BathRoom_Zorbo.hint.hint.label == "liquid" within 400
-until **.@BathRoom_Zorbo.hint.label == "end" within 5
-tap **.@BathRoom_Zorbo.hitLiquid
-tap **.@BathRoom_Zorbo.hitTub
-until **.@BathRoom_Zorbo.hint.hint.label == "soap" within 400
-until **.@BathRoom_Zorbo.hint.label == "end" within 5
-tap **.@BathRoom_Zorbo.hitSoap
-until **.@BathRoom_Zorbo.hint.hint.label == "rubAlien" within 20
-until **.@BathRoom_Zorbo.hint.label == "end" within 5
-)";
-inline constexpr const char* kBathToTheTowel = R"(
-until **.@BathRoom_Zorbo.hint.hint.label == "brush" within 400
-until **.@BathRoom_Zorbo.hint.label == "end" within 5
-tap **.@BathRoom_Zorbo.hitBrush
-tap **.@BathRoom_Zorbo.hitAlien
+)" + request("BathRoom_Zorbo", "liquid", 400, {"hitLiquid", "hitTub"}) +
+    request("BathRoom_Zorbo", "soap", 400, {"hitSoap"}) + request("BathRoom_Zorbo", "rubAlien", 20);
+inline const std::string kBathToTheTowel =
+    request("BathRoom_Zorbo", "brush", 400, {"hitBrush", "hitAlien"}) + R"(
 until **.@BathRoom_Zorbo.hand1.label == "clickFoam_BT" within 400
 tap **.@BathRoom_Zorbo.hitAlien
 until **.@BathRoom_Zorbo.hand1.label == "clickShower_bt" within 400
 tap **.@BathRoom_Zorbo.hitShower
 until **.@BathRoom_Zorbo.hand1.label == "clickShower_bt" within 400
 tap **.@BathRoom_Zorbo.hitShower
-until **.@BathRoom_Zorbo.hint.hint.label == "alien" within 400
-until **.@BathRoom_Zorbo.hint.label == "end" within 5
-tap **.@BathRoom_Zorbo.hitAlien
-tap **.@BathRoom_Zorbo.hitAlien1
-until **.@BathRoom_Zorbo.hint.hint.label == "towel" within 400
-until **.@BathRoom_Zorbo.hint.label == "end" within 5
-tap **.@BathRoom_Zorbo.towel
-until **.@BathRoom_Zorbo.hint.hint.label == "rubTowel" within 20
-until **.@BathRoom_Zorbo.hint.label == "end" within 5
-)";
+)" + request("BathRoom_Zorbo", "alien", 400, {"hitAlien", "hitAlien1"}) +
+    request("BathRoom_Zorbo", "towel", 400, {"towel"}) + request("BathRoom_Zorbo", "rubTowel", 20);
 inline constexpr const char* kBathToTheKitchen = R"(
 until **.@BathRoom_Zorbo.btnCircle.label == "end" within 400
 tap **.@BathRoom_Zorbo.hitCircle
@@ -294,86 +269,54 @@ inline const std::string kBathRoom = std::string(kBathToTheSoap) + rubs("hitAlie
 // to the towel's rub (5 more); from the rub's 15 moves over the mouth on to
 // the donut in the alien's hand (14 more with the rub); then the farewell,
 // watched, up to the level-up panel at rest.
-inline constexpr const char* kKitchenToTheOven = R"(
+inline const std::string kKitchenToTheOven = std::string(R"(
 until **.@Kitchen_Zorbo.hand1.label == "pickBoth_KT" within 60
 tap **.@Kitchen_Zorbo.hitTovi
 tap **.@Kitchen_Zorbo.hitBoth
 until **.@Kitchen_Zorbo.hand1.label == "pickPlate_KT" within 20
 tap **.@Kitchen_Zorbo.hitPlate
 tap **.@Kitchen_Zorbo.hitTable
-until **.@Kitchen_Zorbo.hint.hint.label == "pizza" within 60
-until **.@Kitchen_Zorbo.hint.label == "end" within 5
-tap **.@Kitchen_Zorbo.pizza
-tap **.@Kitchen_Zorbo.hitOven
+)") + request("Kitchen_Zorbo", "pizza", 60, {"pizza", "hitOven"}) +
+                                             R"(
 tap **.@Kitchen_Zorbo.hitOvenDoor
 until **.@Kitchen_Zorbo.hand1.label == "ovenON_KT" within 20
 tap **.@Kitchen_Zorbo.hitOvenON
 )";
-inline constexpr const char* kKitchenToTheTowel = R"(
+inline const std::string kKitchenToTheTowel = std::string(R"(
 until **.@Kitchen_Zorbo.hand1.label == "ovenOFF_KT" within 220
 tap **.@Kitchen_Zorbo.hitOvenON
 until **.@Kitchen_Zorbo.hand1.label == "insideOven" within 20
 tap **.@Kitchen_Zorbo.hitOven
-until **.@Kitchen_Zorbo.hint.hint.label == "pizzaFromOven" within 20
-until **.@Kitchen_Zorbo.hint.label == "end" within 5
-tap **.@Kitchen_Zorbo.hitOven
-tap **.@Kitchen_Zorbo.hitTable
+)") + request("Kitchen_Zorbo", "pizzaFromOven", 20, {"hitOven", "hitTable"}) +
+                                              R"(
 tap **.@Kitchen_Zorbo.hitOvenDoor
-until **.@Kitchen_Zorbo.hint.hint.label == "pizza" within 40
-until **.@Kitchen_Zorbo.hint.label == "end" within 5
-tap **.@Kitchen_Zorbo.hitTable
-tap **.@Kitchen_Zorbo.hitMouth
-until **.@Kitchen_Zorbo.hint.hint.label == "towel" within 200
-until **.@Kitchen_Zorbo.hint.label == "end" within 5
-tap **.@Kitchen_Zorbo.towel
-until **.@Kitchen_Zorbo.hint.hint.label == "cleanMouth" within 20
-until **.@Kitchen_Zorbo.hint.label == "end" within 5
-)";
-inline constexpr const char* kKitchenToTheDonut = R"(
+)" + request("Kitchen_Zorbo", "pizza", 40, {"hitTable", "hitMouth"}) +
+                                              request("Kitchen_Zorbo", "towel", 200, {"towel"}) +
+                                              request("Kitchen_Zorbo", "cleanMouth", 20);
+inline const std::string kKitchenToTheDonut =
+    std::string(R"(
 until **.@Kitchen_Zorbo.hand1.label == "pickGlass_KT" within 20
 tap **.@Kitchen_Zorbo.hitGlass2
 tap **.@Kitchen_Zorbo.hitGlass
-until **.@Kitchen_Zorbo.hint.hint.label == "juice" within 20
-until **.@Kitchen_Zorbo.hint.label == "end" within 5
-tap **.@Kitchen_Zorbo.juice
-tap **.@Kitchen_Zorbo.hitTovi2
-until **.@Kitchen_Zorbo.hint.hint.label == "juiceGlass" within 200
-until **.@Kitchen_Zorbo.hint.label == "end" within 5
-tap **.@Kitchen_Zorbo.glass1
-tap **.@Kitchen_Zorbo.hitMouth
+)") +
+    request("Kitchen_Zorbo", "juice", 20, {"juice", "hitTovi2"}) +
+    request("Kitchen_Zorbo", "juiceGlass", 200, {"glass1", "hitMouth"}) + R"(
 until **.@Kitchen_Zorbo.hint.label == "end" within 30
 tap **.@Kitchen_Zorbo.glass2
 tap **.@Kitchen_Zorbo.hitTovi2
-until **.@Kitchen_Zorbo.hint.hint.label == "chocolate" within 200
-until **.@Kitchen_Zorbo.hint.label == "end" within 5
-tap **.@Kitchen_Zorbo.chocolate
-tap **.@Kitchen_Zorbo.hitMouth
-until **.@Kitchen_Zorbo.hint.hint.label == "butter" within 200
-until **.@Kitchen_Zorbo.hint.label == "end" within 5
-tap **.@Kitchen_Zorbo.foodPanel.butter
-tap **.@Kitchen_Zorbo.hitTable
-until **.@Kitchen_Zorbo.hint.hint.label == "cheeseDust" within 400
-until **.@Kitchen_Zorbo.hint.label == "end" within 5
-tap **.@Kitchen_Zorbo.spreadedCheese
-tap **.@Kitchen_Zorbo.hitDustbin
+)" + request("Kitchen_Zorbo", "chocolate", 200, {"chocolate", "hitMouth"}) +
+    request("Kitchen_Zorbo", "butter", 200, {"foodPanel.butter", "hitTable"}) +
+    request("Kitchen_Zorbo", "cheeseDust", 400, {"spreadedCheese", "hitDustbin"}) + R"(
 until **.@Kitchen_Zorbo.hand1.label == "toOpenFridge" within 100
 tap **.@Kitchen_Zorbo.hitFreez
-until **.@Kitchen_Zorbo.hint.hint.label == "jelly" within 20
-until **.@Kitchen_Zorbo.hint.label == "end" within 5
-tap **.@Kitchen_Zorbo.hitfridgeJelly
-tap **.@Kitchen_Zorbo.hitTable
+)" + request("Kitchen_Zorbo", "jelly", 20, {"hitfridgeJelly", "hitTable"}) +
+    R"(
 until **.@Kitchen_Zorbo.hand1.label == "toCloseFridge_KT" within 20
 tap **.@Kitchen_Zorbo.hitCloseFridge
 until **.@Kitchen_Zorbo.hand1.label == "clickAlien_KT" within 20
 tap **.@Kitchen_Zorbo.hitAlienFace
-until **.@Kitchen_Zorbo.hint.hint.label == "jelly2" within 300
-until **.@Kitchen_Zorbo.hint.label == "end" within 5
-tap **.@Kitchen_Zorbo.hitTable
-tap **.@Kitchen_Zorbo.hitAlienFace
-until **.@Kitchen_Zorbo.hint.hint.label == "donut" within 200
-until **.@Kitchen_Zorbo.hint.label == "end" within 5
-tap **.@Kitchen_Zorbo.foodPanel.donut
-tap **.@Kitchen_Zorbo.hitTable
+)" + request("Kitchen_Zorbo", "jelly2", 300, {"hitTable", "hitAlienFace"}) +
+    request("Kitchen_Zorbo", "donut", 200, {"foodPanel.donut", "hitTable"}) + R"(
 until **.@Kitchen_Zorbo.hand1.label == "clickDonut_KT" within 400
 tap **.@Kitchen_Zorbo.hitHeadDonut
 tap **.@Kitchen_Zorbo.hitAlienFace
@@ -393,38 +336,29 @@ inline const std::string kKitchen = std::string(kKitchenToTheOven) + kKitchenToT
 // Level 9, the bedroom, by scene. The night: the photo, the ball, the toy,
 // five kisses, the doll, the music box, the lamp and 30 strokes (8
 // successes), up to its level-up panel ready for its buttons.
-inline constexpr const char* kNightToTheToy = R"(
+inline const std::string kNightToTheToy = std::string(R"(
 until **.@BedRoom_Zorbo.hand1.label == "toPhoto_BD" within 800
 tap **.@BedRoom_Zorbo.photoMC
 tap **.@BedRoom_Zorbo.hitBaby
 until **.@BedRoom_Zorbo.hand1.label == "toBall_BD" within 300
 tap **.@BedRoom_Zorbo.ball
-until **.@BedRoom_Zorbo.hint.hint.label == "toy1" within 400
-until **.@BedRoom_Zorbo.hint.label == "end" within 5
-)";
-inline constexpr const char* kNightToTheStrokes = R"(
+)") + request("BedRoom_Zorbo", "toy1", 400);
+inline const std::string kNightToTheStrokes =
+    std::string(R"(
 tap **.@BedRoom_Zorbo.hitToy1
 tap **.@BedRoom_Zorbo.hitBaby
-until **.@BedRoom_Zorbo.hint.hint.label == "kiss" within 300
-until **.@BedRoom_Zorbo.hint.label == "end" within 5
-tap **.@BedRoom_Zorbo.hitKiss
+)") +
+    request("BedRoom_Zorbo", "kiss", 300, {"hitKiss"}) + R"(
 tap **.@BedRoom_Zorbo.lip1
 tap **.@BedRoom_Zorbo.lip2
 tap **.@BedRoom_Zorbo.lip3
 tap **.@BedRoom_Zorbo.lip4
 tap **.@BedRoom_Zorbo.lip5
-until **.@BedRoom_Zorbo.hint.hint.label == "toy2" within 20
-until **.@BedRoom_Zorbo.hint.label == "end" within 5
-tap **.@BedRoom_Zorbo.hitToy2
-tap **.@BedRoom_Zorbo.hitBed
-until **.@BedRoom_Zorbo.hint.hint.label == "musicBox" within 100
-until **.@BedRoom_Zorbo.hint.label == "end" within 5
-tap **.@BedRoom_Zorbo.musicBox
+)" + request("BedRoom_Zorbo", "toy2", 20, {"hitToy2", "hitBed"}) +
+    request("BedRoom_Zorbo", "musicBox", 100, {"musicBox"}) + R"(
 until **.@BedRoom_Zorbo.hand1.label == "lampOff" within 30
 tap **.@BedRoom_Zorbo.hitLamp
-until **.@BedRoom_Zorbo.hint.hint.label == "movingHand" within 30
-until **.@BedRoom_Zorbo.hint.label == "end" within 5
-)";
+)" + request("BedRoom_Zorbo", "movingHand", 30);
 inline std::string strokes(int moves) {
   std::string script;
   for (int i = 0; i < moves; ++i) script += "move **.@BedRoom_Zorbo.hitBaby\n";
@@ -443,30 +377,21 @@ tap **.@BedRoom_Zorbo.hitCircle
 until exists **.@BathRoom_Zorbo within 10
 )";
 // The dream: the duck given to the heroine (1 success), up to the panel.
-inline const std::string kDream = std::string(R"(
-until **.@BedRoom_Zorbo.hint.hint.label == "duck" within 300
-until **.@BedRoom_Zorbo.hint.label == "end" within 5
-tap **.@BedRoom_Zorbo.hitDuck
-tap **.@BedRoom_Zorbo.hitBaby
-)") + kPanelReady;
+inline const std::string kDream =
+    request("BedRoom_Zorbo", "duck", 300, {"hitDuck", "hitBaby"}) + kPanelReady;
 
 // Level 3, the heroine's room. Sub-level 1 up to its first cut armed (3
 // successes: the shift, the tape, the scissors), the two strokes of the
 // cutter, each pressed at its first point and dragged to its second, and the
 // rest: the duck, the alien and the heroine carried onto the rug (up to her
 // bubble), and the poke that leads into the TV transition (11 successes).
-inline constexpr const char* kBoxToTheCutter = R"(
+inline const std::string kBoxToTheCutter = std::string(R"(
 until **.@Step3_Zorbo.hand1.label == "toTovi_s3" within 100
 tap **.@Step3_Zorbo.toviHit
 until **.@Step3_Zorbo.hand1.label == "toBox_s3" within 100
 tap **.@Step3_Zorbo.boxHit
-until **.@Step3_Zorbo.hint.hint.label == "scissor" within 200
-until **.@Step3_Zorbo.hint.label == "end" within 5
-tap **.@Step3_Zorbo.stand
-tap **.@Step3_Zorbo.toviscissorHit
-until **.@Step3_Zorbo.hint.hint.label == "cutter" within 200
-until **.@Step3_Zorbo.hint.label == "end" within 5
-tap **.@Step3_Zorbo.stand
+)") + request("Step3_Zorbo", "scissor", 200, {"stand", "toviscissorHit"}) +
+                                           request("Step3_Zorbo", "cutter", 200, {"stand"}) + R"(
 until **.@Step3_Zorbo.arrow.visible == true within 20
 )";
 inline constexpr const char* kCutterStrokes = R"(
@@ -480,7 +405,7 @@ move **.@Step3_Zorbo.hitt3
 move **.@Step3_Zorbo.hitt4
 up **.@Step3_Zorbo.hitt4
 )";
-inline constexpr const char* kAlienToTheRug = R"(
+inline const std::string kAlienToTheRug = std::string(R"(
 until **.@Step3_Zorbo.hand1.label == "toToy_s3" within 900
 tap **.@Step3_Zorbo.toyHit
 until **.@Step3_Zorbo.hand1.label == "toToyPick_s3" within 300
@@ -488,13 +413,8 @@ tap **.@Step3_Zorbo.toyHit
 tap **.@Step3_Zorbo.alienHit
 until **.@Step3_Zorbo.hand1.label == "toToviWithBed_s3" within 300
 tap **.@Step3_Zorbo.toviHit2
-until **.@Step3_Zorbo.hint.hint.label == "alien" within 300
-until **.@Step3_Zorbo.hint.label == "end" within 5
-tap **.@Step3_Zorbo.alienHit
-tap **.@Step3_Zorbo.putAlienHit
-until **.@Step3_Zorbo.hint.hint.label == "tovi" within 30
-until **.@Step3_Zorbo.hint.label == "end" within 5
-)";
+)") + request("Step3_Zorbo", "alien", 300, {"alienHit", "putAlienHit"}) +
+                                          request("Step3_Zorbo", "tovi", 30);
 inline constexpr const char* kToviToTheTV = R"(
 tap **.@Step3_Zorbo.toviHit2
 tap **.@Step3_Zorbo.hitPlaceKeepTovi
@@ -508,14 +428,12 @@ inline const std::string kBoxAndAlien =
 // Sub-level 2 up to the level-up panel (3 successes: the first-aid box, the
 // pair at the window, the curtain), and the panel's next button once its
 // stars have stopped.
-inline constexpr const char* kFirstAid = R"(
+inline const std::string kFirstAid = std::string(R"(
 until **.@Step3_Zorbo.hand1.label == "toAidBox_s3" within 600
 tap **.@Step3_Zorbo.Aidbox
 tap **.@Step3_Zorbo.toviboxHit2
-until **.@Step3_Zorbo.hint.hint.label == "pickBoth" within 600
-until **.@Step3_Zorbo.hint.label == "end" within 5
-tap **.@Step3_Zorbo.putAlienHit
-tap **.@Step3_Zorbo.dropBothHit
+)") + request("Step3_Zorbo", "pickBoth", 600, {"putAlienHit", "dropBothHit"}) +
+                                     R"(
 tap **.@Step3_Zorbo.curtain
 until **.@Step3_Zorbo.levelUp.label == "end" within 900
 )";

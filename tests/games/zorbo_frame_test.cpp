@@ -9,7 +9,6 @@
 #include "games/zorbo/Container_Zorbo.h"
 #include "games/zorbo/URLHandler.h"
 #include "games/zorbo/levels/Kitchen_Zorbo.h"
-#include "games/zorbo/levels/StandInScene_Zorbo.h"
 #include "games/zorbo/levels/Step1_Zorbo.h"
 #include "games/zorbo/levels/Step6_Zorbo.h"
 #include "games/zorbo/screens/PauseScreen_Zorbo.h"
@@ -106,8 +105,8 @@ expect sound.Zorbo.MUSIC_WELCOME.playing == true
 }
 
 TEST_F(ZorboGame, TheStoryRunsThroughItsFourChaptersToTheWinScreen) {
-  // Each tap on testNext ends one beat: the class that follows, and whether a
-  // chapter intro stands between them (its page).
+  // Each beat played by taps to its end: the class that follows, and whether
+  // a chapter intro stands between them (its page).
   struct Beat {
     const char* next;
     int tutorialPage;
@@ -159,10 +158,8 @@ tap **.@Tutorial_Zorbo.btnStart
       play(zorbo_play::kKitchen + "tap **.@Kitchen_Zorbo.levelUp.btnNext\ntick 1");
     else if (current == "BedRoom_Zorbo" && Zorbo::currentBedroomLevel == 3)
       play(zorbo_play::kMorning);
-    else if (current == "BedRoom_Zorbo")
-      play(zorbo_play::kNight + "tap **.@BedRoom_Zorbo.levelUp.btnNext\ntick 1");
     else
-      play("tap **.@" + current + ".testNext\ntick 1");
+      play(zorbo_play::kNight + "tap **.@BedRoom_Zorbo.levelUp.btnNext\ntick 1");
     if (beat.tutorialPage != 0) {
       play("expect **.@Tutorial_Zorbo.frame == " + std::to_string(beat.tutorialPage) +
            "\nexpect state.Zorbo.commonGameScore == 0\ntap **.@Tutorial_Zorbo.btnStart");

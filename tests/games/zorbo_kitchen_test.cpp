@@ -240,6 +240,9 @@ expect state.Zorbo.commonGameScore == 0
 expect state.Zorbo.commonBar == 1
 expect state.Zorbo.commonTime == 0
 expect sound.Zorbo.MUSIC_BATHROOM.playing == true
+expect **.@BedRoom_Zorbo.txtTime.text == "06:00"
+expect **.@BedRoom_Zorbo.scoreText.text == "0"
+expect **.@BedRoom_Zorbo.gameBar.frame == 1
 )");
   EXPECT_EQ(Zorbo::starCount, stars);
   EXPECT_EQ(Zorbo::totalScore2, 1234);

@@ -247,7 +247,12 @@ TEST_F(ZorboLivingRoom, TheHandOverCarriesScoreBarAndClockToTheNight) {
 TEST_F(ZorboLivingRoom, IdleTheClockRunsOutAndStoresTheScore) {
   Zorbo::totalScore2 = 0;
   ASSERT_TRUE(living(400));
-  rt().ticks(360 * 31 - 1);
+  // 360 seconds of 31 ticks, not counting the 100 paused ones.
+  rt().ticks(1000);
+  play("tap **.@LeavingRoom_Zorbo.btnPause\nexpect state.Zorbo.Paused == true");
+  rt().ticks(100);
+  play("tap **.@PauseScreen_Zorbo.btnPlay\nexpect state.Zorbo.Paused == false");
+  rt().ticks(360 * 31 - 1000 - 1);
   ASSERT_TRUE(root->container);
   rt().ticks(1);
   play("expect exists **.@YouLose_Zorbo");

@@ -1,6 +1,6 @@
 // Zorbo's scenes played by taps from their own start: the rocket-part hunt
 // (praise, hand hint, score and bar), the rocket site (bubble, countdown,
-// landing), and the parcel's shake loop.
+// landing), the planet and its countdown, and the parcel's shake loop.
 
 #include <gtest/gtest.h>
 
@@ -185,7 +185,7 @@ TEST_F(ZorboScene, ACarriedSecondRunsOutAndWritesTheChapterTotal) {
 }
 
 // The clock reaching 0 while a hand-over animation runs (the TV zoom, the
-// circle icon's return) leads to the lose screen, never to the next scene.
+// circle icon's return, the door) leads to the lose screen, never to the next scene.
 TEST_F(ZorboScene, NoHandOverOnceTheClockHasRunOut) {
   auto* room = start<zorbo::Step1_Zorbo>(1, &Zorbo::currentStep1Level, 1);
   ASSERT_TRUE(room);
@@ -203,6 +203,17 @@ TEST_F(ZorboScene, NoHandOverOnceTheClockHasRunOut) {
   room->m.tempTime = 20;
   play("tap **.@Step1_Zorbo.circleHit\ntick 12");
   play("expect exists **.@YouLose_Zorbo\nexpect not exists **.@Step3_Zorbo");
+
+  // The heroine carried to the door: the door opens as the clock runs out.
+  room = start<zorbo::Step1_Zorbo>(1, &Zorbo::currentStep1Level, 2);
+  ASSERT_TRUE(room);
+  const std::string visit2 = zorbo_play::kLivingRoomVisit2;
+  play(visit2.substr(0, visit2.rfind("tap **.@Step1_Zorbo.doorHit")));
+  room->m.levelTime = 1;
+  room->m.tempTime = 20;  // the last second ends on the door's last frame
+  play("tap **.@Step1_Zorbo.doorHit\ntick 5");
+  play("expect exists **.@YouLose_Zorbo\nexpect not exists **.@Step2_Zorbo");
+  EXPECT_EQ(Zorbo::totalScore1, 500) << "the door's success counted before the clock ran out";
 }
 
 }  // namespace
@@ -229,6 +240,46 @@ expect state.Zorbo.Paused == false
 tick 1
 expect **.@Step4_Zorbo.alien5.label == "appearInScreen"
 )");
+}
+
+}  // namespace
+
+namespace {
+
+// On the planet the alien and the heroine carried into the rocket score 100
+// each; at the goodbye each digit of the countdown waits 6 ticks at its end
+// before the next one (or the rocket) starts.
+TEST_F(ZorboScene, ThePlanetScoresTwiceAndTheCountdownWaitsSixTicksADigit) {
+  auto* planet = start<zorbo::Step4_Zorbo>(4, &Zorbo::currentStep4Level, 1);
+  ASSERT_TRUE(planet);
+  play(zorbo_play::kPlanet);
+  EXPECT_EQ(Zorbo::commonGameScore, 200);
+  EXPECT_EQ(Zorbo::commonBar, 7);
+  EXPECT_EQ(Zorbo::currentStep5Level, 4);
+
+  auto* goodbye = start<zorbo::Step4_Zorbo>(4, &Zorbo::currentStep4Level, 2);
+  ASSERT_TRUE(goodbye);
+  // The tick on which each label of the count first shows, and the rocket's.
+  std::vector<std::pair<std::string, int>> seen;
+  std::string last;
+  int rocketAt = 0;
+  for (int t = 1;
+       t <= 900 && root->container && root->container->step.get() == goodbye && !rocketAt; ++t) {
+    rt().ticks(1);
+    auto* count = goodbye->m.clip("count");
+    const std::string label = count && count->visible() ? count->currentLabel() : "";
+    if (label != last && !label.empty()) seen.emplace_back(label, t);
+    last = label;
+    if (auto* rocket = goodbye->m.clip("rocket.rocket"); rocket && rocket->currentFrame() > 1)
+      rocketAt = t;
+  }
+  std::vector<std::string> labels;
+  for (auto& [label, tick] : seen) labels.push_back(label);
+  ASSERT_EQ(labels, (std::vector<std::string>{"end3", "start2", "end2", "start1", "end1"}));
+  EXPECT_EQ(seen[1].second - seen[0].second, 6);
+  EXPECT_EQ(seen[3].second - seen[2].second, 6);
+  EXPECT_EQ(rocketAt - seen[4].second, 6);
+  EXPECT_EQ(Zorbo::commonGameScore, 0) << "the goodbye is watched";
 }
 
 }  // namespace

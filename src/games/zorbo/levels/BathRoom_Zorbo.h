@@ -3,9 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "games/zorbo/Step_Zorbo.h"
-#include "games/zorbo/levels/machinery/ActivityHost.h"
-#include "games/zorbo/levels/machinery/ActivityMachinery.h"
+#include "games/zorbo/levels/machinery/ActivityScene.h"
 
 namespace zorbo {
 
@@ -13,7 +11,7 @@ namespace zorbo {
 // carried into the tub; brushes, shower, bath liquid, soap (rubbed on) and
 // the big brush follow, the alien is lifted onto the floor and rubbed dry
 // with the towel, and the kitchen icon hands the story over.
-class BathRoom_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
+class BathRoom_Zorbo : public machinery::ActivityScene<BathRoom_Zorbo> {
  public:
   BathRoom_Zorbo();
 
@@ -21,10 +19,6 @@ class BathRoom_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
   void onDown(engine::MouseEvent& e) override;
   void onMove(engine::MouseEvent& e) override;
   void onEnter(engine::Event& e) override;
-
-  void playEffects(const std::string& cue) override;
-  bool callLevel(const std::string& method) override;
-  int* counter(std::string_view name) override;
 
   // --- callbacks of the bathroom's clips ---
   void afterEntreInRoom();
@@ -50,7 +44,6 @@ class BathRoom_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
   // The carried copy's name, with the label of `Dobj` ("Dobj.soap").
   std::string carriedName() const;
 
-  machinery::ActivityMachinery m;
   std::string activityName;
   engine::MovieClip* currentTovi = nullptr;
   bool isAlien = false;

@@ -3,9 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "games/zorbo/Step_Zorbo.h"
-#include "games/zorbo/levels/machinery/ActivityHost.h"
-#include "games/zorbo/levels/machinery/ActivityMachinery.h"
+#include "games/zorbo/levels/machinery/ActivityScene.h"
 
 namespace zorbo {
 
@@ -17,7 +15,7 @@ namespace zorbo {
 // wakes it and the bath icon hands the story over. The dream (4): the
 // heroine wakes, is given her duck, laughs, and the last panel leads to the
 // win screen.
-class BedRoom_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
+class BedRoom_Zorbo : public machinery::ActivityScene<BedRoom_Zorbo> {
  public:
   BedRoom_Zorbo();
 
@@ -25,10 +23,6 @@ class BedRoom_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
   void onDown(engine::MouseEvent& e) override;
   void onMove(engine::MouseEvent& e) override;
   void onEnter(engine::Event& e) override;
-
-  void playEffects(const std::string& cue) override;
-  bool callLevel(const std::string& method) override;
-  int* counter(std::string_view name) override;
 
   // --- callbacks of the bedroom's clips ---
   void actHint();
@@ -48,7 +42,6 @@ class BedRoom_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
   // The carried copy's name, with the label of `Dtoy1` ("Dtoy1.duck").
   std::string carriedName() const;
 
-  machinery::ActivityMachinery m;
   // The scene: 2 night, 3 morning, 4 dream (Zorbo::currentBedroomLevel at
   // the start).
   int scene = 2;

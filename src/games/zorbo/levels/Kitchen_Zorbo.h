@@ -5,9 +5,7 @@
 #include <string_view>
 
 #include "engine/anim/Timer.h"
-#include "games/zorbo/Step_Zorbo.h"
-#include "games/zorbo/levels/machinery/ActivityHost.h"
-#include "games/zorbo/levels/machinery/ActivityMachinery.h"
+#include "games/zorbo/levels/machinery/ActivityScene.h"
 
 namespace zorbo {
 
@@ -17,7 +15,7 @@ namespace zorbo {
 // rejected cheese into the dustbin, a jelly from the fridge and a donut
 // follow; the alien thinks of its planet, is comforted, eats the donut, and
 // the bar climbs to the level-up panel.
-class Kitchen_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
+class Kitchen_Zorbo : public machinery::ActivityScene<Kitchen_Zorbo> {
  public:
   Kitchen_Zorbo();
   ~Kitchen_Zorbo() override;
@@ -30,8 +28,6 @@ class Kitchen_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
   void onEnter(engine::Event& e) override;
 
   void playEffects(const std::string& cue) override;
-  bool callLevel(const std::string& method) override;
-  int* counter(std::string_view name) override;
 
   // --- callbacks of the kitchen's clips ---
   void afterToviExp();
@@ -54,7 +50,6 @@ class Kitchen_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
   // The carried copy's name, with the label of `Dserve` ("Dserve.pizza").
   std::string carriedName() const;
 
-  machinery::ActivityMachinery m;
   engine::MovieClip* currentGlass = nullptr;
   bool alienTurn = false;
   bool isAlienHint = false;

@@ -4,9 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "games/zorbo/Step_Zorbo.h"
-#include "games/zorbo/levels/machinery/ActivityHost.h"
-#include "games/zorbo/levels/machinery/ActivityMachinery.h"
+#include "games/zorbo/levels/machinery/ActivityScene.h"
 
 namespace zorbo {
 
@@ -14,17 +12,13 @@ namespace zorbo {
 // player's care; it is stroked, answered by the shaking video game or the
 // TV, carried to the chair, given the remote, the juice and the video game,
 // falls asleep, and the bedroom icon hands the story to the night.
-class LeavingRoom_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
+class LeavingRoom_Zorbo : public machinery::ActivityScene<LeavingRoom_Zorbo> {
  public:
   LeavingRoom_Zorbo();
 
   void init() override;
   void onDown(engine::MouseEvent& e) override;
   void onEnter(engine::Event& e) override;
-
-  void playEffects(const std::string& cue) override;
-  bool callLevel(const std::string& method) override;
-  int* counter(std::string_view name) override;
 
   // --- callbacks of the room's clips ---
   void afterToviTalk();
@@ -44,7 +38,6 @@ class LeavingRoom_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
 
   void nextActivity();
 
-  machinery::ActivityMachinery m;
   std::string currentTxt;
   bool isPopup = false;
   bool _nowGo = false;

@@ -82,29 +82,19 @@ constexpr common::levels::LevelCall<Step1_Zorbo> kCalls[] = {
     {"actHint", &Step1_Zorbo::actHint},
 };
 
+constexpr machinery::SceneCounter<Step1_Zorbo> kCounters[] = {{"laughCnt", &Step1_Zorbo::laughCnt},
+                                                              {"glowCnt", &Step1_Zorbo::glowCnt}};
+
 }  // namespace
 
 Step1_Zorbo::Step1_Zorbo()
-    : m(*this, machinery::activityValues("Step1_Zorbo"),
-        {.nextActivity = [this](const std::string&) { nextActivity(); },
-         .cues = &cueTable(),
-         .subLevel = [] { return Zorbo::currentStep1Level; }}) {}
+    : ActivityScene("Step1_Zorbo",
+                    {.nextActivity = [this](const std::string&) { nextActivity(); },
+                     .cues = &cueTable(),
+                     .subLevel = [] { return Zorbo::currentStep1Level; }},
+                    kCalls, kCounters) {}
 
 // --- clips ---
-
-bool Step1_Zorbo::callLevel(const std::string& method) {
-  return common::levels::callByName<Step1_Zorbo>(*this, kCalls, method);
-}
-
-int* Step1_Zorbo::counter(std::string_view name) {
-  if (name == "laughCnt") return &laughCnt;
-  if (name == "glowCnt") return &glowCnt;
-  return nullptr;
-}
-
-void Step1_Zorbo::playEffects(const std::string& cue) {
-  m.playEffects(cue);
-}
 
 // --- start ---
 

@@ -3,9 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "games/zorbo/Step_Zorbo.h"
-#include "games/zorbo/levels/machinery/ActivityHost.h"
-#include "games/zorbo/levels/machinery/ActivityMachinery.h"
+#include "games/zorbo/levels/machinery/ActivityScene.h"
 
 namespace zorbo {
 
@@ -14,7 +12,7 @@ namespace zorbo {
 // sticks, the mother's channel and the zoom into the news. Visit 2: the
 // mother feeds Nillo, the cartoon channel, the dance, the knock and the
 // door. Visit 3: the parcel is taken to the bedroom by the circle icon.
-class Step1_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
+class Step1_Zorbo : public machinery::ActivityScene<Step1_Zorbo> {
  public:
   Step1_Zorbo();
 
@@ -23,9 +21,6 @@ class Step1_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
   void onEnter(engine::Event& e) override;
 
   // --- what the scene's clips call ---
-  void playEffects(const std::string& cue) override;
-  bool callLevel(const std::string& method) override;
-  int* counter(std::string_view name) override;
 
   void afterChangingChannel();
   void afterToviTalk();
@@ -51,7 +46,6 @@ class Step1_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
 
   int visit() const { return visit_; }
 
-  machinery::ActivityMachinery m;
   bool askNilo = false;
   bool askMom = false;
   int responseTime_Nilo = 0;

@@ -35,27 +35,18 @@ constexpr common::levels::LevelCall<Step2_Zorbo> kCalls[] = {
     {"actHint", &Step2_Zorbo::actHint},
 };
 
+constexpr machinery::SceneCounter<Step2_Zorbo> kCounters[] = {{"laughCnt", &Step2_Zorbo::laughCnt}};
+
 using common::levels::takesTaps;
 
 }  // namespace
 
 Step2_Zorbo::Step2_Zorbo()
-    : m(*this, machinery::activityValues("Step2_Zorbo"),
-        {.nextActivity = [this](const std::string&) { nextActivity(); },
-         .cues = &cueTable(),
-         .subLevel = [] { return 1; }}) {}
-
-bool Step2_Zorbo::callLevel(const std::string& method) {
-  return common::levels::callByName<Step2_Zorbo>(*this, kCalls, method);
-}
-
-int* Step2_Zorbo::counter(std::string_view name) {
-  return name == "laughCnt" ? &laughCnt : nullptr;
-}
-
-void Step2_Zorbo::playEffects(const std::string& cue) {
-  m.playEffects(cue);
-}
+    : ActivityScene("Step2_Zorbo",
+                    {.nextActivity = [this](const std::string&) { nextActivity(); },
+                     .cues = &cueTable(),
+                     .subLevel = [] { return 1; }},
+                    kCalls, kCounters) {}
 
 void Step2_Zorbo::init() {
   m.init();

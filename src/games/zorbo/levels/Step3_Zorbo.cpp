@@ -102,6 +102,13 @@ constexpr common::levels::LevelCall<Step3_Zorbo> kCalls[] = {
     {"actHint", &Step3_Zorbo::actHint},
 };
 
+constexpr machinery::SceneCounter<Step3_Zorbo> kCounters[] = {
+    {"actCnt", &Step3_Zorbo::actCnt},
+    {"laughCnt", &Step3_Zorbo::laughCnt},
+    {"laughCnt2", &Step3_Zorbo::laughCnt2},
+    {"loopCnt5", &Step3_Zorbo::loopCnt5},
+    {"loopCnt10", &Step3_Zorbo::loopCnt10}};
+
 void showCursor(bool visible) {
   engine::Runtime::current().pointer().setCursorVisible(visible);
 }
@@ -109,31 +116,15 @@ void showCursor(bool visible) {
 }  // namespace
 
 Step3_Zorbo::Step3_Zorbo()
-    : m(*this, machinery::activityValues("Step3_Zorbo"),
-        {.nextActivity = [this](const std::string&) { nextActivity(); },
-         .cues = &cueTable(),
-         .subLevel = [] { return Zorbo::currentStep3Level; },
-         .chapterEnd = [this] { chapterEnd(); },
-         .restartValues = [] { story::replayStatics(3, 2); }}) {}
+    : ActivityScene("Step3_Zorbo",
+                    {.nextActivity = [this](const std::string&) { nextActivity(); },
+                     .cues = &cueTable(),
+                     .subLevel = [] { return Zorbo::currentStep3Level; },
+                     .chapterEnd = [this] { chapterEnd(); },
+                     .restartValues = [] { story::replayStatics(3, 2); }},
+                    kCalls, kCounters) {}
 
 // --- clips ---
-
-bool Step3_Zorbo::callLevel(const std::string& method) {
-  return common::levels::callByName<Step3_Zorbo>(*this, kCalls, method);
-}
-
-int* Step3_Zorbo::counter(std::string_view name) {
-  if (name == "actCnt") return &actCnt;
-  if (name == "laughCnt") return &laughCnt;
-  if (name == "laughCnt2") return &laughCnt2;
-  if (name == "loopCnt5") return &loopCnt5;
-  if (name == "loopCnt10") return &loopCnt10;
-  return nullptr;
-}
-
-void Step3_Zorbo::playEffects(const std::string& cue) {
-  m.playEffects(cue);
-}
 
 // --- start ---
 

@@ -3,9 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "games/zorbo/Step_Zorbo.h"
-#include "games/zorbo/levels/machinery/ActivityHost.h"
-#include "games/zorbo/levels/machinery/ActivityMachinery.h"
+#include "games/zorbo/levels/machinery/ActivityScene.h"
 
 namespace zorbo {
 
@@ -17,7 +15,7 @@ namespace zorbo {
 // which leads into its crash memory. Level 2: first aid refused, both carried
 // to the window, the curtain opened, the cuts healed, the high five and the
 // chapter's level-up panel.
-class Step3_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
+class Step3_Zorbo : public machinery::ActivityScene<Step3_Zorbo> {
  public:
   Step3_Zorbo();
 
@@ -27,9 +25,6 @@ class Step3_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
   void onEnter(engine::Event& e) override;
 
   // --- what the scene's clips call ---
-  void playEffects(const std::string& cue) override;
-  bool callLevel(const std::string& method) override;
-  int* counter(std::string_view name) override;
 
   void afterPushingBox();
   void afterToviShift();
@@ -77,7 +72,6 @@ class Step3_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
 
   int subLevel() const { return sub_; }
 
-  machinery::ActivityMachinery m;
   engine::MovieClip* currentAlien = nullptr;
   bool alienHintCalled = false;
   bool isAlienHint = false;

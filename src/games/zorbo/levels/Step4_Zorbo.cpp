@@ -42,26 +42,21 @@ constexpr common::levels::LevelCall<Step4_Zorbo> kCalls[] = {
     {"afterFlyingRocket", &Step4_Zorbo::afterFlyingRocket},
 };
 
+constexpr machinery::SceneCounter<Step4_Zorbo> kCounters[] = {{"laughCnt", &Step4_Zorbo::laughCnt}};
+
 }  // namespace
 
 Step4_Zorbo::Step4_Zorbo()
-    : m(*this, machinery::activityValues("Step4_Zorbo"),
-        {.nextActivity = [this](const std::string&) { nextActivity(); },
-         .cues = &cueTable(),
-         .subLevel = [] { return Zorbo::currentStep4Level; }}) {}
-
-bool Step4_Zorbo::callLevel(const std::string& method) {
-  return common::levels::callByName<Step4_Zorbo>(*this, kCalls, method);
-}
+    : ActivityScene("Step4_Zorbo",
+                    {.nextActivity = [this](const std::string&) { nextActivity(); },
+                     .cues = &cueTable(),
+                     .subLevel = [] { return Zorbo::currentStep4Level; }},
+                    kCalls, kCounters) {}
 
 int* Step4_Zorbo::counter(std::string_view name) {
-  if (name == "laughCnt") return &laughCnt;
+  // The clips that count their passes on the scheduler's count.
   if (name == "loopCnt") return &m.loopCnt;
-  return nullptr;
-}
-
-void Step4_Zorbo::playEffects(const std::string& cue) {
-  m.playEffects(cue);
+  return ActivityScene::counter(name);
 }
 
 void Step4_Zorbo::init() {

@@ -3,9 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "games/zorbo/Step_Zorbo.h"
-#include "games/zorbo/levels/machinery/ActivityHost.h"
-#include "games/zorbo/levels/machinery/ActivityMachinery.h"
+#include "games/zorbo/levels/machinery/ActivityScene.h"
 
 namespace zorbo {
 
@@ -13,7 +11,7 @@ namespace zorbo {
 // 1 the alien runs off and comes back with a photo, which the player has him
 // enchant, and the heroine is carried into the rocket; 2 the goodbye, the
 // countdown and the lift-off (watched). The hand shows every request.
-class Step4_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
+class Step4_Zorbo : public machinery::ActivityScene<Step4_Zorbo> {
  public:
   Step4_Zorbo();
 
@@ -21,8 +19,6 @@ class Step4_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
   void onDown(engine::MouseEvent& e) override;
   void onEnter(engine::Event& e) override;
 
-  void playEffects(const std::string& cue) override;
-  bool callLevel(const std::string& method) override;
   int* counter(std::string_view name) override;
 
   void afterToviAction();
@@ -33,7 +29,6 @@ class Step4_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
   void afterFlyingRocket();
   void nextActivity();
 
-  machinery::ActivityMachinery m;
   engine::MovieClip* currentAlien = nullptr;
   bool againActivity = false;
   int laughCnt = 0;

@@ -42,6 +42,9 @@ constexpr common::levels::LevelCall<Step5_Zorbo> kCalls[] = {
     {"setBGHorizontal", &Step5_Zorbo::setBGHorizontal},
 };
 
+constexpr machinery::SceneCounter<Step5_Zorbo> kCounters[] = {{"laughCnt", &Step5_Zorbo::laughCnt},
+                                                              {"animCnt", &Step5_Zorbo::animCnt}};
+
 constexpr const char* kButtons[] = {"Gbutton", "Rbutton", "BButton", "VButton"};
 constexpr const char* kBg = "ship.ship.bg";
 constexpr const char* kStars = "ship.ship.bg.stars";
@@ -63,24 +66,16 @@ void show(engine::DisplayObject* o, bool on) {
 }  // namespace
 
 Step5_Zorbo::Step5_Zorbo()
-    : m(*this, machinery::activityValues("Step5_Zorbo"),
-        {.nextActivity = [this](const std::string&) { nextActivity(); },
-         .cues = &cueTable(),
-         .subLevel = [] { return Zorbo::currentStep5Level; }}) {}
-
-bool Step5_Zorbo::callLevel(const std::string& method) {
-  return common::levels::callByName<Step5_Zorbo>(*this, kCalls, method);
-}
+    : ActivityScene("Step5_Zorbo",
+                    {.nextActivity = [this](const std::string&) { nextActivity(); },
+                     .cues = &cueTable(),
+                     .subLevel = [] { return Zorbo::currentStep5Level; }},
+                    kCalls, kCounters) {}
 
 int* Step5_Zorbo::counter(std::string_view name) {
-  if (name == "laughCnt") return &laughCnt;
-  if (name == "animCnt") return &animCnt;
+  // The clips that count their passes on the scheduler's count.
   if (name == "loopCnt") return &m.loopCnt;
-  return nullptr;
-}
-
-void Step5_Zorbo::playEffects(const std::string& cue) {
-  m.playEffects(cue);
+  return ActivityScene::counter(name);
 }
 
 void Step5_Zorbo::init() {

@@ -3,9 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "games/zorbo/Step_Zorbo.h"
-#include "games/zorbo/levels/machinery/ActivityHost.h"
-#include "games/zorbo/levels/machinery/ActivityMachinery.h"
+#include "games/zorbo/levels/machinery/ActivityScene.h"
 
 namespace zorbo {
 
@@ -15,7 +13,7 @@ namespace zorbo {
 // sun and the moon, seat moves, the circle icon), 4 the heroine alone gets
 // ready to fly home and 5 flies home (both watched). The hand shows every
 // request; the four console buttons blink while the ship flies.
-class Step5_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
+class Step5_Zorbo : public machinery::ActivityScene<Step5_Zorbo> {
  public:
   Step5_Zorbo();
 
@@ -23,8 +21,6 @@ class Step5_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
   void onDown(engine::MouseEvent& e) override;
   void onEnter(engine::Event& e) override;
 
-  void playEffects(const std::string& cue) override;
-  bool callLevel(const std::string& method) override;
   int* counter(std::string_view name) override;
 
   void setInitState();
@@ -39,7 +35,6 @@ class Step5_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
   // ticks later, for as long as `buttonsBlink` is set.
   void blinkButtons();
 
-  machinery::ActivityMachinery m;
   engine::MovieClip* currentAlien = nullptr;
   std::string currentPlanet;
   int pullLeverCnt = 0;

@@ -53,25 +53,16 @@ constexpr common::levels::LevelCall<Step6_Zorbo> kCalls[] = {
     {"afterRocketComeDown", &Step6_Zorbo::afterRocketComeDown},
 };
 
+constexpr machinery::SceneCounter<Step6_Zorbo> kCounters[] = {{"laughCnt", &Step6_Zorbo::laughCnt}};
+
 }  // namespace
 
 Step6_Zorbo::Step6_Zorbo()
-    : m(*this, machinery::activityValues("Step6_Zorbo"),
-        {.nextActivity = [this](const std::string&) { nextActivity(); },
-         .cues = &cueTable(),
-         .subLevel = [] { return Zorbo::currentStep6Level; }}) {}
-
-bool Step6_Zorbo::callLevel(const std::string& method) {
-  return common::levels::callByName<Step6_Zorbo>(*this, kCalls, method);
-}
-
-int* Step6_Zorbo::counter(std::string_view name) {
-  return name == "laughCnt" ? &laughCnt : nullptr;
-}
-
-void Step6_Zorbo::playEffects(const std::string& cue) {
-  m.playEffects(cue);
-}
+    : ActivityScene("Step6_Zorbo",
+                    {.nextActivity = [this](const std::string&) { nextActivity(); },
+                     .cues = &cueTable(),
+                     .subLevel = [] { return Zorbo::currentStep6Level; }},
+                    kCalls, kCounters) {}
 
 void Step6_Zorbo::init() {
   subLevel_ = Zorbo::currentStep6Level;

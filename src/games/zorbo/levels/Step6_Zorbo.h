@@ -3,9 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "games/zorbo/Step_Zorbo.h"
-#include "games/zorbo/levels/machinery/ActivityHost.h"
-#include "games/zorbo/levels/machinery/ActivityMachinery.h"
+#include "games/zorbo/levels/machinery/ActivityScene.h"
 
 namespace zorbo {
 
@@ -13,17 +11,13 @@ namespace zorbo {
 // spaceship come down (watched); 2 the surprise rocket, where the player taps
 // the blindfolded alien; 3 the countdown's 2 and 1 and the lift-off
 // (watched); 5 the landing, where the player taps the landed rocket.
-class Step6_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
+class Step6_Zorbo : public machinery::ActivityScene<Step6_Zorbo> {
  public:
   Step6_Zorbo();
 
   void init() override;
   void onDown(engine::MouseEvent& e) override;
   void onEnter(engine::Event& e) override;
-
-  void playEffects(const std::string& cue) override;
-  bool callLevel(const std::string& method) override;
-  int* counter(std::string_view name) override;
 
   void reportingNews();
   void afterPanelOut();
@@ -41,7 +35,6 @@ class Step6_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
 
   int subLevel() const { return subLevel_; }
 
-  machinery::ActivityMachinery m;
   int laughCnt = 0;
 
  private:

@@ -49,20 +49,13 @@ std::size_t draw(std::size_t n) {
 }  // namespace
 
 Step7_Zorbo::Step7_Zorbo()
-    : m(*this, machinery::activityValues("Step7_Zorbo"),
-        {.nextActivity = [this](const std::string&) { nextActivity(); },
-         .cues = &cueTable(),
-         .subLevel = [] { return Zorbo::currentStep7Level; },
-         // The tween pair carries a found part onto its place.
-         .motionFinished = [this] { onMotionFinish(); }}) {}
-
-bool Step7_Zorbo::callLevel(const std::string& method) {
-  return common::levels::callByName<Step7_Zorbo>(*this, kCalls, method);
-}
-
-void Step7_Zorbo::playEffects(const std::string& cue) {
-  m.playEffects(cue);
-}
+    : ActivityScene("Step7_Zorbo",
+                    {.nextActivity = [this](const std::string&) { nextActivity(); },
+                     .cues = &cueTable(),
+                     .subLevel = [] { return Zorbo::currentStep7Level; },
+                     // The tween pair carries a found part onto its place.
+                     .motionFinished = [this] { onMotionFinish(); }},
+                    kCalls) {}
 
 void Step7_Zorbo::takesTaps(std::string_view path, bool on) {
   m.takesTaps(path, on);

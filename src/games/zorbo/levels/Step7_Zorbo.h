@@ -4,9 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "games/zorbo/Step_Zorbo.h"
-#include "games/zorbo/levels/machinery/ActivityHost.h"
-#include "games/zorbo/levels/machinery/ActivityMachinery.h"
+#include "games/zorbo/levels/machinery/ActivityScene.h"
 
 namespace zorbo {
 
@@ -14,17 +12,13 @@ namespace zorbo {
 // crash (watched); 2 the hunt for the seven rocket parts, each found part
 // flying onto its place on the rocket, then the finished rocket carried onto
 // its stand.
-class Step7_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
+class Step7_Zorbo : public machinery::ActivityScene<Step7_Zorbo> {
  public:
   Step7_Zorbo();
 
   void init() override;
   void onDown(engine::MouseEvent& e) override;
   void onEnter(engine::Event& e) override;
-
-  void playEffects(const std::string& cue) override;
-  bool callLevel(const std::string& method) override;
-  int* counter(std::string_view) override { return nullptr; }
 
   void afterLand();
   void afterAlienRun();
@@ -35,7 +29,6 @@ class Step7_Zorbo : public Step_Zorbo, public machinery::ActivityHost {
   void showHandHint();
   void onMotionFinish();
 
-  machinery::ActivityMachinery m;
   std::vector<std::string> partArray;
   std::vector<std::string> expArray;
   int searchCnt = 0;

@@ -70,6 +70,9 @@ constexpr common::levels::LevelCall<BathRoom_Zorbo> kCalls[] = {
     {"circleGoOff", &BathRoom_Zorbo::circleGoOff},
 };
 
+constexpr machinery::SceneCounter<BathRoom_Zorbo> kCounters[] = {
+    {"laughCnt", &BathRoom_Zorbo::laughCnt}};
+
 // The heroine starts her ladder from rest; the alien takes one step only.
 constexpr std::string_view kFromRest[] = {"normal"};
 constexpr M::Stopper kHeroineStops[] = {{"watch", "stopWatch"},
@@ -84,20 +87,10 @@ constexpr double kAlienX = 218, kAlienY = 118, kToviX = 393, kToviY = 81;
 }  // namespace
 
 BathRoom_Zorbo::BathRoom_Zorbo()
-    : m(*this, machinery::activityValues("BathRoom_Zorbo"),
-        {.nextActivity = [this](const std::string&) { nextActivity(); }, .cues = &cueTable()}) {}
-
-bool BathRoom_Zorbo::callLevel(const std::string& method) {
-  return common::levels::callByName<BathRoom_Zorbo>(*this, kCalls, method);
-}
-
-void BathRoom_Zorbo::playEffects(const std::string& cue) {
-  m.playEffects(cue);
-}
-
-int* BathRoom_Zorbo::counter(std::string_view name) {
-  return name == "laughCnt" ? &laughCnt : nullptr;
-}
+    : ActivityScene(
+          "BathRoom_Zorbo",
+          {.nextActivity = [this](const std::string&) { nextActivity(); }, .cues = &cueTable()},
+          kCalls, kCounters) {}
 
 void BathRoom_Zorbo::takesTaps(std::string_view path, bool on) {
   m.takesTaps(path, on);

@@ -81,6 +81,11 @@ constexpr common::levels::LevelCall<BedRoom_Zorbo> kCalls[] = {
     {"ShowLevelUp", &BedRoom_Zorbo::ShowLevelUp},
 };
 
+constexpr machinery::SceneCounter<BedRoom_Zorbo> kCounters[] = {
+    {"laughCnt", &BedRoom_Zorbo::laughCnt},
+    {"laughCnt2", &BedRoom_Zorbo::laughCnt2},
+    {"loopCnt5", &BedRoom_Zorbo::loopCnt5}};
+
 // The alien takes one step, from rest to tense; the heroine climbs her
 // ladder from rest.
 constexpr std::string_view kFromRest[] = {"normal"};
@@ -107,31 +112,17 @@ constexpr int kKisses = 5;
 }  // namespace
 
 BedRoom_Zorbo::BedRoom_Zorbo()
-    : m(*this, machinery::activityValues("BedRoom_Zorbo"),
-        {.nextActivity = [this](const std::string&) { nextActivity(); },
-         .cues = &cueTable(),
-         .subLevel = [this] { return scene; },
-         .chapterEnd =
-             [this] {
-               if (Zorbo* g = m.game()) story::nextChapter(*g, 9, scene);
-             },
-         .restartValues = [this] { story::replayStatics(9, scene); },
-         .chapter = [this] { return story::chapterOf(9, scene); }}) {}
-
-bool BedRoom_Zorbo::callLevel(const std::string& method) {
-  return common::levels::callByName<BedRoom_Zorbo>(*this, kCalls, method);
-}
-
-void BedRoom_Zorbo::playEffects(const std::string& cue) {
-  m.playEffects(cue);
-}
-
-int* BedRoom_Zorbo::counter(std::string_view name) {
-  if (name == "laughCnt") return &laughCnt;
-  if (name == "laughCnt2") return &laughCnt2;
-  if (name == "loopCnt5") return &loopCnt5;
-  return nullptr;
-}
+    : ActivityScene("BedRoom_Zorbo",
+                    {.nextActivity = [this](const std::string&) { nextActivity(); },
+                     .cues = &cueTable(),
+                     .subLevel = [this] { return scene; },
+                     .chapterEnd =
+                         [this] {
+                           if (Zorbo* g = m.game()) story::nextChapter(*g, 9, scene);
+                         },
+                     .restartValues = [this] { story::replayStatics(9, scene); },
+                     .chapter = [this] { return story::chapterOf(9, scene); }},
+                    kCalls, kCounters) {}
 
 void BedRoom_Zorbo::takesTaps(std::string_view path, bool on) {
   m.takesTaps(path, on);

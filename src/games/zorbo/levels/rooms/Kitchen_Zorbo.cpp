@@ -85,6 +85,9 @@ constexpr common::levels::LevelCall<Kitchen_Zorbo> kCalls[] = {
     {"actHint", &Kitchen_Zorbo::actHint},
 };
 
+constexpr machinery::SceneCounter<Kitchen_Zorbo> kCounters[] = {
+    {"laughCnt", &Kitchen_Zorbo::laughCnt}, {"genCnt", &Kitchen_Zorbo::genCnt}};
+
 constexpr std::string_view kToviRest[] = {"normal", "watchingTV"};
 constexpr std::string_view kAlienRest[] = {"normal"};
 constexpr M::Stopper kToviStops[] = {{"watch", "stopWatch"},
@@ -102,14 +105,15 @@ constexpr double kBakingStepMs = 160;
 }  // namespace
 
 Kitchen_Zorbo::Kitchen_Zorbo()
-    : m(*this, machinery::activityValues("Kitchen_Zorbo"),
-        {.nextActivity = [this](const std::string&) { nextActivity(); },
-         .cues = &cueTable(),
-         .chapterEnd =
-             [this] {
-               if (Zorbo* g = m.game()) story::nextChapter(*g, 10, 1);
-             },
-         .restartValues = [] { story::replayStatics(10, 1); }}) {}
+    : ActivityScene("Kitchen_Zorbo",
+                    {.nextActivity = [this](const std::string&) { nextActivity(); },
+                     .cues = &cueTable(),
+                     .chapterEnd =
+                         [this] {
+                           if (Zorbo* g = m.game()) story::nextChapter(*g, 10, 1);
+                         },
+                     .restartValues = [] { story::replayStatics(10, 1); }},
+                    kCalls, kCounters) {}
 
 // A countdown still running when the room is discarded (the pause screen's
 // Home, the clock run out) ends with it: no later event reaches what is gone.
@@ -117,20 +121,10 @@ Kitchen_Zorbo::~Kitchen_Zorbo() {
   stopBakingTimer();
 }
 
-bool Kitchen_Zorbo::callLevel(const std::string& method) {
-  return common::levels::callByName<Kitchen_Zorbo>(*this, kCalls, method);
-}
-
 void Kitchen_Zorbo::playEffects(const std::string& cue) {
-  m.playEffects(cue);
+  ActivityScene::playEffects(cue);
   if (cue != "stop_eat" || m.levelTime <= 0 || Zorbo::levelup) return;
   if (auto* s = Zorbo::soundController.get()) s->stopSound(SC::SOUND_ALIEN_EAT2);
-}
-
-int* Kitchen_Zorbo::counter(std::string_view name) {
-  if (name == "laughCnt") return &laughCnt;
-  if (name == "genCnt") return &genCnt;
-  return nullptr;
 }
 
 // --- scene helpers ---

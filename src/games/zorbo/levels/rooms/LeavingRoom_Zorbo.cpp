@@ -74,6 +74,9 @@ constexpr common::levels::LevelCall<LeavingRoom_Zorbo> kCalls[] = {
     {"circleGoOff", &LeavingRoom_Zorbo::circleGoOff},
 };
 
+constexpr machinery::SceneCounter<LeavingRoom_Zorbo> kCounters[] = {
+    {"glowCnt", &LeavingRoom_Zorbo::glowCnt}};
+
 constexpr M::Stopper kAlienStops[] = {{"tense", "stopAlienTense"}};
 // Ticks between the end of a shake (or the guided stroke) and the next one.
 constexpr int kShakeWait = 20;
@@ -81,20 +84,10 @@ constexpr int kShakeWait = 20;
 }  // namespace
 
 LeavingRoom_Zorbo::LeavingRoom_Zorbo()
-    : m(*this, machinery::activityValues("LeavingRoom_Zorbo"),
-        {.nextActivity = [this](const std::string&) { nextActivity(); }, .cues = &cueTable()}) {}
-
-bool LeavingRoom_Zorbo::callLevel(const std::string& method) {
-  return common::levels::callByName<LeavingRoom_Zorbo>(*this, kCalls, method);
-}
-
-void LeavingRoom_Zorbo::playEffects(const std::string& cue) {
-  m.playEffects(cue);
-}
-
-int* LeavingRoom_Zorbo::counter(std::string_view name) {
-  return name == "glowCnt" ? &glowCnt : nullptr;
-}
+    : ActivityScene(
+          "LeavingRoom_Zorbo",
+          {.nextActivity = [this](const std::string&) { nextActivity(); }, .cues = &cueTable()},
+          kCalls, kCounters) {}
 
 void LeavingRoom_Zorbo::takesTaps(std::string_view path, bool on) {
   m.takesTaps(path, on);

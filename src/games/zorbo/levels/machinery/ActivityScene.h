@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "games/common/levels/ClipCallbacks.h"
+#include "games/zorbo/Step_Zorbo.h"
+#include "games/zorbo/levels/machinery/ActivityHost.h"
+#include "games/zorbo/levels/machinery/ActivityMachinery.h"
+#include "games/zorbo/levels/machinery/ActivityValues.h"
+
+namespace zorbo::machinery {
+
+// A counter field of an activity that its clips count their loops in, by the
+// name the clips use.
+template <class Scene>
+using SceneCounter = std::pair<std::string_view, int Scene::*>;
+
+// What every activity of the story shares: its machinery `m`, built from the
+// class's row of values and the class's hooks; the clips' callbacks, run by
+// name from the class's table; cues played through the machinery; and the
+// counter fields the clips count on, looked up in the class's table.
+template <class Scene>
+class ActivityScene : public Step_Zorbo, public ActivityHost {
+ public:
+  void playEffects(const std::string& cue) override { m.playEffects(cue); }
+  bool callLevel(const std::string& method) override {
+    return common::levels::callByName<Scene>(scene(), calls_, method);
+  }
+  int* counter(std::string_view name) override {
+    for (const auto& [counterName, field] : counters_)
+      if (counterName == name) return &(scene().*field);
+    return nullptr;
+  }
+
+  ActivityMachinery m;
+
+ protected:
+  ActivityScene(std::string_view className, ActivityMachinery::Hooks hooks,
+                std::span<const common::levels::LevelCall<Scene>> calls,
+                std::span<const SceneCounter<Scene>> counters = {})
+      : m(*this, activityValues(className), std::move(hooks)), calls_(calls), counters_(counters) {}
+
+ private:
+  Scene& scene() { return static_cast<Scene&>(*this); }
+
+  std::span<const common::levels::LevelCall<Scene>> calls_;
+  std::span<const SceneCounter<Scene>> counters_;
+};
+
+}  // namespace zorbo::machinery
