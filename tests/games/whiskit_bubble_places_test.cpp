@@ -1,5 +1,5 @@
-// The hint bubble of levels 3 to 5 at every place the level puts it, in the
-// facing it has there: it covers none of the things the player taps or drops
+// The hint bubble of levels 1 and 3 to 5 at every place the level puts it, in
+// the facing it has there: it covers none of the things the player taps or drops
 // on, so each stays in sight and tappable whichever demand is open.
 
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@ struct Place {
 
 struct LevelCase {
   int level;
+  int frame;  // the level's frame that shows the scene
   std::vector<Place> places;
   // Characters sent to a label that shows them with their hit areas.
   std::vector<std::pair<std::string, std::string>> shown;
@@ -31,18 +32,27 @@ struct LevelCase {
 
 TEST_F(WhiskitGame, TheBubbleCoversNoTargetAtAnyOfItsPlaces) {
   const LevelCase cases[] = {
+      {1,
+       1,
+       {{290, 100, false}, {470, 165, false}, {198, 220, true}, {440, 127, false}},
+       {{"tovi2", "normal"}},
+       {"tovi1.tovihit", "tovi2.tovihit", "toys", "bag", "droptovi2", "droptoys", "hintArrow"}},
+      {1, 2, {{215, 235, true}}, {{"outtovi", "normal"}}, {"outtovi.tovihit", "hitdoor"}},
       {3,
+       1,
        {{240, 150, false}, {420, 120, true}},
        {{"tovi2", "normal"}},
        {"tovi1.tovihit", "tovi2.tovihit", "butter", "sheet", "plate", "bowl", "drag_gloves",
         "drag_spoon", "ovenhit", "ovenbutton", "droptovi1", "droptovi2", "panel"}},
       {4,
+       1,
        {{222, 160, false}, {320, 170, false}, {557, 117, true}, {225, 140, false}},
        {{"tovi2", "Expnormalfruit"}},
        {"tovi1.tovihit", "tovi2.tovihit", "hitfridgedoor", "droptovi1", "droptovi2", "shelf1",
         "shelf2", "drag_cuttingboard", "drag_cutter", "drag_tray", "drag_stick", "cuttingboard",
         "fruitpiece", "fruitplate", "plate", "tray", "water", "hitglass"}},
       {5,
+       1,
        {{455, 125, false}, {310, 215, false}, {195, 160, false}},
        {{"tovi2", "normal"}, {"bunny", "normal"}, {"bird", "normal"}, {"mom1", "normal"}},
        {"tovi1.tovihit", "tovi2.tovihit", "droptovi1", "basket", "drag_mini", "drag_chilli",
@@ -52,6 +62,7 @@ TEST_F(WhiskitGame, TheBubbleCoversNoTargetAtAnyOfItsPlaces) {
     SCOPED_TRACE(c.level);
     Whiskit::currentLevel = c.level;
     root->startGame();
+    root->container->step->gotoAndStop(c.frame);
     auto* host = dynamic_cast<whiskit::machinery::LevelHost*>(root->container->step.get());
     ASSERT_TRUE(host);
     whiskit::machinery::LevelMachinery& m = host->machinery();
