@@ -134,8 +134,8 @@ TEST_F(WhiskitGame, LevelsOpenTheNextIntroAndTheLastOneTheWinScreen) {
   Whiskit::currentLevel = 2;
   root->startGame();
   int stars = 0;
-  // Wins the level shown: a stand-in by its box, the mall as when the car
-  // has driven home, a built level by its goal state; then its panel's Next.
+  // Wins the level shown: the mall as when the car has driven home, the
+  // later levels by their goal state; then its panel's Next.
   const auto win = [&](const std::string& name) {
     if (name == "Step1_Whiskit") {
       levelTwoUp(*root);
@@ -145,11 +145,7 @@ TEST_F(WhiskitGame, LevelsOpenTheNextIntroAndTheLastOneTheWinScreen) {
       return;
     }
     auto* built = dynamic_cast<whiskit::machinery::LevelHost*>(root->container->step.get());
-    if (!built) {
-      play("tap **.@" + name + ".testNext\ntick 1");
-      stars += 3;
-      return;
-    }
+    ASSERT_TRUE(built) << name;
     whiskit::machinery::LevelMachinery& m = built->machinery();
     play("tick 3");
     auto* goal = m.clip(std::string(m.params().goalRig));

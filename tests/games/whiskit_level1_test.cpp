@@ -82,4 +82,85 @@ TEST_F(WhiskitLevel1, NoCueAfterTheTimeOut) {
   play("expect sound.Whiskit.SOUND_CLAP.playing == true");
 }
 
+// Every success whose bar window runs out fills 3 frames; the car's clip ends
+// the level on the ninth tick of the last window, after that tick's bar step,
+// so the seventh window has given 2 frames. Level 2 goes on from that frame.
+TEST_F(WhiskitLevel1, LevelTwoStartsFromTheBarLevelOneReached) {
+  play(R"(
+until **.@Step5_Whiskit.hint.label == "end" within 10
+tap **.@Step5_Whiskit.tovi1.tovihit
+move **.@Step5_Whiskit.droptovi2
+tick 1
+tap **.@Step5_Whiskit.droptovi2
+tick 30
+expect **.@Step5_Whiskit.gameBar.frame == 4
+until **.@Step5_Whiskit.hint.label == "end" within 10
+tap **.@Step5_Whiskit.toys
+move **.@Step5_Whiskit.droptoys
+tick 1
+tap **.@Step5_Whiskit.droptoys
+tick 30
+expect **.@Step5_Whiskit.gameBar.frame == 7
+until **.@Step5_Whiskit.hint.hint.label == "h_asktofly" within 3000
+until **.@Step5_Whiskit.hint.label == "end" within 10
+tap **.@Step5_Whiskit.tovi2.tovihit
+until **.@Step5_Whiskit.hint.hint.label == "h_bag" within 3000
+until **.@Step5_Whiskit.hint.label == "end" within 10
+expect **.@Step5_Whiskit.gameBar.frame == 10
+tap **.@Step5_Whiskit.bag
+move **.@Step5_Whiskit.tovi2.tovihit
+tick 1
+tap **.@Step5_Whiskit.tovi2.tovihit
+until **.@Step5_Whiskit.hintArrow.frame == 12 within 3000
+expect **.@Step5_Whiskit.gameBar.frame == 13
+tap **.@Step5_Whiskit.hintArrow
+until **.@Step5_Whiskit.hint.hint.label == "h_opendoor" within 300
+until **.@Step5_Whiskit.hint.label == "end" within 10
+tick 30
+expect **.@Step5_Whiskit.gameBar.frame == 16
+tap **.@Step5_Whiskit.hitdoor
+until **.@Step5_Whiskit.hint.label == "end" within 10
+tick 30
+expect **.@Step5_Whiskit.gameBar.frame == 19
+tap **.@Step5_Whiskit.outtovi.tovihit
+move **.@Step5_Whiskit.hitdoor
+tick 1
+tap **.@Step5_Whiskit.hitdoor
+tick 8
+expect exists **.@Step5_Whiskit
+expect **.@Step5_Whiskit.gameBar.frame == 20
+tick 1
+expect exists **.@Container_Whiskit.@Step1_Whiskit
+expect state.Whiskit.currentBarFrame == 21
+expect state.Whiskit.levelScore1 == 700
+expect **.@Step1_Whiskit.gameBar.frame == 21
+)");
+}
+
+// The clock runs out on the 10500th unpaused tick; the lose screen shows the
+// points level 1 made.
+TEST_F(WhiskitLevel1, TheClockRunsOutAfter10500UnpausedTicks) {
+  // Four ticks in SetUp and one here make five before the pause.
+  play(R"(
+tap **.@Step5_Whiskit.tovi1.tovihit
+move **.@Step5_Whiskit.droptovi2
+tick 1
+tap **.@Step5_Whiskit.droptovi2
+tap **.@Step5_Whiskit.btnPause
+expect state.Whiskit.Paused == true
+tick 300
+tap **.@PauseScreen_Whiskit.btnPlay
+expect state.Whiskit.Paused == false
+tick 10494
+expect **.@Step5_Whiskit.txtTime.text == "00:01"
+tick 1
+expect exists **.@YouLose_Whiskit
+expect not exists **.@Container_Whiskit
+expect state.Whiskit.levelScore1 == 100
+expect state.Whiskit.totalScore1 == 100
+expect state.Whiskit.finalScore == 100
+expect **.@YouLose_Whiskit.finalScore.text == "100"
+)");
+}
+
 }  // namespace

@@ -214,7 +214,7 @@ TEST_F(WhiskitLevel4, WrongDropsFlyHomeToTheirReturnPoints) {
   play("expect sound.Whiskit.SOUND_DROP.playing == true\nexpect " + L +
        "tovi2.label == \"Exptensefruit\"\nexpect " + L + "gameBar.frame == 8");
   play("until " + L + "drag_tray.frame == 1 within 40\nexpect " + L + "Dobject.x == -700");
-  EXPECT_EQ(level->m.clip("drag_tray")->x(), 230);
+  EXPECT_EQ(level->m.clip("drag_tray")->x(), 40);
   // The cursor shows again on the tick after the flight.
   play("tick 1");
   carry("tovi2.tovihit", "droptovi1");

@@ -28,7 +28,7 @@ char kindFor(const std::string& label) {
 TEST_F(WhiskitGame, RigLabelsStandOnFramesOfTheirKind) {
   int rigs = 0;
   for (const char* name : {"Mc_QXstanding6step7_856", "Mc_Babystndstep5R_647_fruit",
-                           "Mc_QXstanding7_114_seat", "Mc_Babystndstep6L_841"}) {
+                           "Mc_QXstanding7_114", "Mc_Babystndstep6L_841"}) {
     const std::string_view kinds = whiskit::clips::rigKinds(name);
     auto symbol = root->domain()->findSymbol(name);
     ASSERT_TRUE(symbol) << name;

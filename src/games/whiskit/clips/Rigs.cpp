@@ -25,10 +25,15 @@ constexpr std::pair<std::string_view, std::string_view> kRigs[] = {
   {"Mc_Babystndstep6L_841",       "H.LWTSC--TS"},
   {"Mc_Babystndstep6_775",        "H.LWTSC-TS--TS--TS--"},
   {"carin_532",                   "h-TS"},
-  // Levels 4 and 5 place takes of their own of two rigs of level 2: the same
-  // frames, with the labels those levels use on them.
+  // Takes of two rigs that two levels both need, with the same frames and each
+  // level's own labels and act clips on them: one rig cannot hold both sets.
+  // Mc_Babystndstep5R_647 has one Exp triple, which the checkout (level 2)
+  // needs as "Expnormalcard" and the fridge (level 4) as "Expnormalfruit".
+  // Mc_QXstanding7_114 (level 5's seated Tovi) has fewer silencing frames than
+  // the poses of level 5 and of level 2's recipe-book Tovi together, and
+  // "cooktalk" shows a different talk in each.
   {"Mc_Babystndstep5R_647_fruit", "HLWTSC--TS"},
-  {"Mc_QXstanding7_114_seat",     "H-LWTS---------L-TS--"},
+  {"Mc_QXstanding7_114_recipe",   "H-LWTS---------L-TS--"},
 };
 // clang-format on
 
