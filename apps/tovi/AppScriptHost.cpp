@@ -19,8 +19,7 @@ std::string AppScriptHost::log() const {
 }
 
 std::string AppScriptHost::opened() const {
-  auto* opener = services_.headlessUrlOpener();
-  return opener ? opener->lastOpened() : std::string{};
+  return services_.urlOpener().lastOpened();
 }
 
 std::string AppScriptHost::alert() const {

@@ -400,7 +400,19 @@ TEST_F(DesktopWindow, PlaysAWholeGameScriptInTheWindowWithTheSameChecks) {
                                   {"whiskit_levels.tovi", "5", "whiskit_level1_first.png"},
                                   {"posyla_levels.tovi", "1", "posyla_level4_request.png"},
                                   {"haybell_levels.tovi", "7", "haybell_win.png"},
-                                  {"crumpla_levels.tovi", "7", "crumpla_level2_first_request.png"}};
+                                  {"crumpla_levels.tovi", "7", "crumpla_level2_first_request.png"},
+                                  {"screens_zorbo.tovi", "7", "zorbo_kitchen_panel.png"}};
+  // The games' links go to a stand-in for the desktop's opener, which only
+  // ends, so the scripts' `opened` checks hold in the window too.
+  const fs::path bin = dir_ / "bin";
+  fs::create_directories(bin);
+  {
+    std::ofstream opener(bin / "xdg-open");
+    opener << "#!/bin/sh\nexit 0\n";
+  }
+  fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+  const char* path = std::getenv("PATH");
+  const std::string withOpener = bin.string() + ":" + (path ? path : "/usr/bin:/bin");
   for (const WindowScript& w : scripts) {
     // A fresh application folder and storage, and the script in a folder of
     // its own so that its screenshots land there.
@@ -426,7 +438,7 @@ TEST_F(DesktopWindow, PlaysAWholeGameScriptInTheWindowWithTheSameChecks) {
     Child tovi(
         {tovi_.string(), "--script", script.string(), "--unpaced", "--skip-intro", "--seed", w.seed,
          "--app-dir", (work / "app").string(), "--storage-dir", (work / "storage").string()},
-        windowEnv({{"SDL_AUDIODRIVER", "dummy"}}), out);
+        windowEnv({{"SDL_AUDIODRIVER", "dummy"}, {"PATH", withOpener}}), out);
     ASSERT_TRUE(tovi.started()) << w.script;
     // Unpaced, a whole game takes seconds; the limit leaves room for a slow machine.
     const std::optional<int> code = tovi.wait(150s);

@@ -74,8 +74,8 @@ class SystemServices {
   platform::SaveDialog& saveDialog() { return *saveDialog_; }
   platform::AppControl& appControl() { return *control_; }
 
-  // The headless recorders that scripts read and steer (null on the desktop):
-  // `opened` is headlessUrlOpener()->lastOpened(), `alert` is
+  // What scripts read and steer: `opened` is urlOpener().lastOpened() (in a
+  // window too); and from the headless recorders (null on the desktop): `alert` is
   // headlessAlertDialog()->lastTexts(), `answer N` is answerNext(N), and
   // `exited` is appControl().exitCode().
   platform::HeadlessUrlOpener* headlessUrlOpener();

@@ -31,6 +31,7 @@ bool SpawnUrlOpener::open(const std::string& url) {
     return false;
   }
   children_.push_back(*child);
+  last_ = url;
   return true;
 }
 

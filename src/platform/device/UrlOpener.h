@@ -17,6 +17,11 @@ class UrlOpener {
   virtual bool open(const std::string& url) = 0;
   // Collects finished helper processes; call it now and then (every tick is fine).
   virtual void poll() {}
+  // The last address handed over, or empty (what scripts read as `opened`).
+  const std::string& lastOpened() const { return last_; }
+
+ protected:
+  std::string last_;
 };
 
 // Starts a program (xdg-open by default) with the address as its only
@@ -41,12 +46,9 @@ class HeadlessUrlOpener : public UrlOpener {
  public:
   explicit HeadlessUrlOpener(DiagnosticSink diagnostics) : diagnostics_(std::move(diagnostics)) {}
   bool open(const std::string& url) override;
-  // The last address accepted, or empty.
-  const std::string& lastOpened() const { return last_; }
 
  private:
   DiagnosticSink diagnostics_;
-  std::string last_;
 };
 
 }  // namespace platform
