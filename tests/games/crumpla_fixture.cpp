@@ -6,6 +6,9 @@
 #include "games/crumpla/levels/Step2_Crumpla.h"
 #include "games/crumpla/levels/Step3_Crumpla.h"
 #include "games/crumpla/levels/Step4_Crumpla.h"
+#include "games/crumpla/standalone/Crumpla.h"
+#include "games/crumpla/standalone/HostedGame.h"
+#include "games/crumpla/standalone/Registration.h"
 
 namespace crumpla_test {
 
@@ -31,6 +34,35 @@ std::shared_ptr<crumpla::Crumpla> CrumplaTest::install() {
   EXPECT_EQ(result.error, "");
   domain_ = result.domain;
   return std::dynamic_pointer_cast<crumpla::Crumpla>(result.content);
+}
+
+std::shared_ptr<crumpla::Crumpla> CrumplaTest::startBuild(Build build) {
+  if (build == Build::Module) return start();
+  engine::ModuleRegistrar registrar;
+  crumpla::standalone::registerModule(registrar);
+  engine::ModuleInstall result =
+      engine::installModule(registrar, engine::LoaderContext::childOf(rt_.rootDomain()));
+  EXPECT_EQ(result.error, "");
+  domain_ = result.domain;
+  if (!domain_) return nullptr;
+  host_ = std::make_shared<engine::MovieClip>();
+  auto game = domain_->create<crumpla::standalone::Crumpla>("Crumpla", host_.get());
+  if (!game) return nullptr;
+  host_->addChild(game);
+  rt_.stage().addChild(host_);
+  static_cast<crumpla::standalone::HostedGame&>(*game).Main();
+  return game;
+}
+
+void CrumplaTest::startLevel(crumpla::Crumpla& game, int level) {
+  crumpla::Crumpla::currentLevel = level;
+  game.createTutorial();
+  ASSERT_NE(game.tutorial, nullptr);
+  auto start = game.tutorial->getChildByName("btnStart");
+  ASSERT_NE(start, nullptr);
+  tap(*start);
+  ASSERT_NE(game.container, nullptr);
+  ASSERT_NE(game.container->step, nullptr);
 }
 
 void CrumplaTest::play(const std::string& script) {
@@ -60,11 +92,7 @@ void CrumplaTest::winLevel(crumpla::Step_Crumpla& level) {
     machinery = &level3->machinery();
   if (auto* level4 = dynamic_cast<crumpla::Step4_Crumpla*>(&level))
     machinery = &level4->machinery();
-  if (!machinery) {
-    auto win = level.getChildByName("testWin");
-    ASSERT_NE(win, nullptr);
-    return tap(*win);
-  }
+  ASSERT_NE(machinery, nullptr) << level.className() << " is not a level of the game";
   machinery->ShowLevelUp();
   auto* panel = machinery->clip("levelUp");
   ASSERT_NE(panel, nullptr);
