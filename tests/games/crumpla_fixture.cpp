@@ -2,10 +2,7 @@
 
 #include "engine/code/ModuleApi.h"
 #include "games/crumpla/Registration.h"
-#include "games/crumpla/levels/Step1_Crumpla.h"
-#include "games/crumpla/levels/Step2_Crumpla.h"
-#include "games/crumpla/levels/Step3_Crumpla.h"
-#include "games/crumpla/levels/Step4_Crumpla.h"
+#include "games/crumpla/levels/machinery/MachineryLevel.h"
 #include "games/crumpla/standalone/Crumpla.h"
 #include "games/crumpla/standalone/HostedGame.h"
 #include "games/crumpla/standalone/Registration.h"
@@ -83,16 +80,9 @@ void CrumplaTest::tap(const engine::DisplayObject& object) {
 }
 
 void CrumplaTest::winLevel(crumpla::Step_Crumpla& level) {
-  crumpla::machinery::LevelMachinery* machinery = nullptr;
-  if (auto* level1 = dynamic_cast<crumpla::Step1_Crumpla*>(&level))
-    machinery = &level1->machinery();
-  if (auto* level2 = dynamic_cast<crumpla::Step2_Crumpla*>(&level))
-    machinery = &level2->machinery();
-  if (auto* level3 = dynamic_cast<crumpla::Step3_Crumpla*>(&level))
-    machinery = &level3->machinery();
-  if (auto* level4 = dynamic_cast<crumpla::Step4_Crumpla*>(&level))
-    machinery = &level4->machinery();
-  ASSERT_NE(machinery, nullptr) << level.className() << " is not a level of the game";
+  auto* shaped = dynamic_cast<crumpla::machinery::MachineryLevel*>(&level);
+  ASSERT_NE(shaped, nullptr) << level.className() << " is not a level of the game";
+  crumpla::machinery::LevelMachinery* machinery = &shaped->machinery();
   machinery->ShowLevelUp();
   auto* panel = machinery->clip("levelUp");
   ASSERT_NE(panel, nullptr);

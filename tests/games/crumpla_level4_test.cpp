@@ -397,8 +397,8 @@ TEST_F(CrumplaLevel4, WrongDropStepsTheChildAndEveryWaitingFriend) {
     EXPECT_TRUE(effectPlaying(SC::SOUND_TENSED)) << "the child's own step";
     EXPECT_EQ(effectPlaying(SC::SOUND_MIATENSED), c.miaVoice);
     EXPECT_FALSE(effectPlaying(SC::SOUND_MIASOBBING));
-    for (int id : {SC::SOUND_LAYLATENSED, SC::SOUND_LAYLASOBBING, SC::SOUND_JASTENSED,
-                   SC::SOUND_JASSOBBING})
+    for (int id :
+         {SC::SOUND_LAYLATENSED, SC::SOUND_LAYLASOBBING, SC::SOUND_JASTENSED, SC::SOUND_JASSOBBING})
       EXPECT_FALSE(effectPlaying(id)) << "Layla and Jas step silently: sound " << id;
     EXPECT_EQ(m().responseTime, 0);
     rt_.ticks(30);

@@ -60,28 +60,13 @@ constexpr CopyHand kCopyHands[] = {
 }  // namespace
 
 Step1_Crumpla::Step1_Crumpla()
-    : m_(*this, machinery::kLevel1Params,
-         {.cues = kCues,
-          .scheduler = {},
-          .drop = [this](const std::string& copy) { return drop(copy); },
-          .clickActivity = [this](const std::string& name) { clickActivity(name); },
-          .specialPick = [this](const std::string& name) { return specialPick(name); },
-          .setHand = [this] { setHand(); }}) {}
-
-void Step1_Crumpla::init() {
-  Step_Crumpla::init();
-  m_.init();
-  setInitState();
-}
-
-void Step1_Crumpla::onEnter(engine::Event&) {
-  m_.onEnter();
-}
-
-void Step1_Crumpla::onDown(engine::MouseEvent& e) {
-  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
-  m_.onDown(target ? target->name() : std::string());
-}
+    : MachineryLevel(machinery::kLevel1Params,
+                     {.cues = kCues,
+                      .scheduler = {},
+                      .drop = [this](const std::string& copy) { return drop(copy); },
+                      .clickActivity = [this](const std::string& name) { clickActivity(name); },
+                      .specialPick = [this](const std::string& name) { return specialPick(name); },
+                      .setHand = [this] { setHand(); }}) {}
 
 void Step1_Crumpla::setInitState() {
   for (const char* name : {"tovi2", "mom1", "mom2", "mom3", "dad"}) to(name, "blank");

@@ -72,28 +72,13 @@ constexpr Tip kTips[] = {
 }  // namespace
 
 Step2_Crumpla::Step2_Crumpla()
-    : m_(*this, machinery::kLevel2Params,
-         {.cues = kCues,
-          .scheduler = [this] { scheduler(); },
-          .drop = [this](const std::string& copy) { return drop(copy); },
-          .clickActivity = [this](const std::string& name) { clickActivity(name); },
-          .specialPick = [this](const std::string& name) { return specialPick(name); },
-          .setHand = [this] { setHand(); }}) {}
-
-void Step2_Crumpla::init() {
-  Step_Crumpla::init();
-  m_.init();
-  setInitState();
-}
-
-void Step2_Crumpla::onEnter(engine::Event&) {
-  m_.onEnter();
-}
-
-void Step2_Crumpla::onDown(engine::MouseEvent& e) {
-  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
-  m_.onDown(target ? target->name() : std::string());
-}
+    : MachineryLevel(machinery::kLevel2Params,
+                     {.cues = kCues,
+                      .scheduler = [this] { scheduler(); },
+                      .drop = [this](const std::string& copy) { return drop(copy); },
+                      .clickActivity = [this](const std::string& name) { clickActivity(name); },
+                      .specialPick = [this](const std::string& name) { return specialPick(name); },
+                      .setHand = [this] { setHand(); }}) {}
 
 void Step2_Crumpla::onMove(engine::MouseEvent& e) {
   auto* target = dynamic_cast<engine::DisplayObject*>(e.target());

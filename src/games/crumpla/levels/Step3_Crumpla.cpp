@@ -58,29 +58,13 @@ constexpr const char* kChild = "tovi2.tovihit";
 }  // namespace
 
 Step3_Crumpla::Step3_Crumpla()
-    : m_(*this, machinery::kLevel3Params,
-         {.cues = kCues,
-          .scheduler = {},
-          .drop = [this](const std::string& copy) { return drop(copy); },
-          .clickActivity = [this](const std::string& name) { clickActivity(name); },
-          .specialPick = [this](const std::string& name) { return specialPick(name); },
-          .setHand = [this] { setHand(); }}) {}
-
-void Step3_Crumpla::init() {
-  Step_Crumpla::init();
-  m_.init();
-  setInitState();
-  orderTime = 30;
-}
-
-void Step3_Crumpla::onEnter(engine::Event&) {
-  m_.onEnter();
-}
-
-void Step3_Crumpla::onDown(engine::MouseEvent& e) {
-  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
-  m_.onDown(target ? target->name() : std::string());
-}
+    : MachineryLevel(machinery::kLevel3Params,
+                     {.cues = kCues,
+                      .scheduler = {},
+                      .drop = [this](const std::string& copy) { return drop(copy); },
+                      .clickActivity = [this](const std::string& name) { clickActivity(name); },
+                      .specialPick = [this](const std::string& name) { return specialPick(name); },
+                      .setHand = [this] { setHand(); }}) {}
 
 void Step3_Crumpla::onMove(engine::MouseEvent&) {
   if (m_.ended() || Crumpla::levelup) return;
@@ -95,6 +79,7 @@ void Step3_Crumpla::setInitState() {
   m_.responseTime = 0;
   showHint("h_nailpaint");
   m_.toFrame("tiera", 3);
+  orderTime = 30;
 }
 
 // --- successes ---

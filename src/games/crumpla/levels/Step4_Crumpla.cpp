@@ -86,14 +86,14 @@ constexpr const char* kChairs[] = {"chair1", "chair2", "chair3", "chair4"};
 }  // namespace
 
 Step4_Crumpla::Step4_Crumpla()
-    : m_(*this, machinery::kLevel4Params,
-         {.cues = kCues,
-          .scheduler = [this] { scheduler(); },
-          .drop = [this](const std::string& copy) { return drop(copy); },
-          .clickActivity = [this](const std::string& name) { clickActivity(name); },
-          .specialPick = [this](const std::string& name) { return specialPick(name); },
-          .setHand = [this] { setHand(); },
-          .wrongDrop = [this] { friendsWrongDrop(); }}) {
+    : MachineryLevel(machinery::kLevel4Params,
+                     {.cues = kCues,
+                      .scheduler = [this] { scheduler(); },
+                      .drop = [this](const std::string& copy) { return drop(copy); },
+                      .clickActivity = [this](const std::string& name) { clickActivity(name); },
+                      .specialPick = [this](const std::string& name) { return specialPick(name); },
+                      .setHand = [this] { setHand(); },
+                      .wrongDrop = [this] { friendsWrongDrop(); }}) {
   addFrameScript(1, [this] { stop(); });
   // Nothing sends the level here; it would silence the party.
   addFrameScript(2, [this] {
@@ -104,12 +104,6 @@ Step4_Crumpla::Step4_Crumpla()
   });
 }
 
-void Step4_Crumpla::init() {
-  Step_Crumpla::init();
-  m_.init();
-  setInitState();
-}
-
 void Step4_Crumpla::onEnter(engine::Event&) {
   const bool playing = !Crumpla::levelup && !Crumpla::Paused && !m_.ended();
   m_.onEnter();
@@ -118,11 +112,6 @@ void Step4_Crumpla::onEnter(engine::Event&) {
   if (laylaHintCalled) friendReaction("layla2", laylaresponseTime, "", "");
   if (jasHintCalled) friendReaction("jas2", jasresponseTime, "", "");
   opening();
-}
-
-void Step4_Crumpla::onDown(engine::MouseEvent& e) {
-  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
-  m_.onDown(target ? target->name() : std::string());
 }
 
 void Step4_Crumpla::setInitState() {
