@@ -36,24 +36,19 @@ constexpr std::pair<std::string_view, int> kHintHands[] = {
 
 // The hand frame for the carried copy under a demand; `open`: the bubble
 // must also be visible (else its label "end" suffices).
-struct CopyHand {
-  std::string_view copy, hint;
-  bool open;
-  int frame;
-};
-constexpr CopyHand kCopyHands[] = {
-    {"Dcomb", "h_comb", true, 3},           {"Dkabab", "h_kabab", true, 3},
-    {"Dmirror1", "h_mirror", true, 3},      {"Dbaby", "h_tovi", false, 5},
-    {"Dbrowncard", "h_browncard", true, 7}, {"Dgreenpaper", "h_gpaper", true, 7},
-    {"Dstencil", "h_stencil", true, 7},     {"Dtemplet", "h_templet", true, 9},
-    {"Dtemplet", "h_templet1", true, 9},    {"Dcutter", "h_cutter", true, 9},
-    {"Dcard", "h_cards", true, 13},         {"Dbaby", "h_sofatovi", false, 15},
-    {"Dmom", "h_mom", false, 17},           {"Dmom", "h_mom2", false, 17},
-    {"Dribbon", "h_ribbon", true, 1},       {"Dstrip", "h_strip", true, 1},
-    {"Dremote", "h_remote", true, 1},       {"Dcardbag", "h_cardbag", true, 20},
-    {"Dstuff", "h_stuff", true, 22},        {"Dcake", "h_cake", true, 25},
-    {"Dset", "h_set", true, 25},            {"Dmom", "h_mom1", false, 27},
-    {"Dshopbag", "h_shopbag", true, 30},    {"Dglue1", "h_glue1", true, 35},
+constexpr machinery::CopyHand kCopyHands[] = {
+    {"Dcomb", "hint", "h_comb", true, 3},           {"Dkabab", "hint", "h_kabab", true, 3},
+    {"Dmirror1", "hint", "h_mirror", true, 3},      {"Dbaby", "hint", "h_tovi", false, 5},
+    {"Dbrowncard", "hint", "h_browncard", true, 7}, {"Dgreenpaper", "hint", "h_gpaper", true, 7},
+    {"Dstencil", "hint", "h_stencil", true, 7},     {"Dtemplet", "hint", "h_templet", true, 9},
+    {"Dtemplet", "hint", "h_templet1", true, 9},    {"Dcutter", "hint", "h_cutter", true, 9},
+    {"Dcard", "hint", "h_cards", true, 13},         {"Dbaby", "hint", "h_sofatovi", false, 15},
+    {"Dmom", "hint", "h_mom", false, 17},           {"Dmom", "hint", "h_mom2", false, 17},
+    {"Dribbon", "hint", "h_ribbon", true, 1},       {"Dstrip", "hint", "h_strip", true, 1},
+    {"Dremote", "hint", "h_remote", true, 1},       {"Dcardbag", "hint", "h_cardbag", true, 20},
+    {"Dstuff", "hint", "h_stuff", true, 22},        {"Dcake", "hint", "h_cake", true, 25},
+    {"Dset", "hint", "h_set", true, 25},            {"Dmom", "hint", "h_mom1", false, 27},
+    {"Dshopbag", "hint", "h_shopbag", true, 30},    {"Dglue1", "hint", "h_glue1", true, 35},
 };
 // clang-format on
 
@@ -417,12 +412,9 @@ void Step1_Crumpla::setHand() {
       takesTaps("placecard", false);
     if (hint == "h_cards") takesTaps("placecard", true);
   }
-  const std::string copy = m_.carried();
-  for (const CopyHand& row : kCopyHands) {
-    if (copy != row.copy) continue;
-    if (row.open ? !m_.bubbleOpen(row.hint) : !m_.hintAtEnd(row.hint)) continue;
-    m_.handTo(row.frame);
-    if (row.frame == 7) takesTaps("placecard", true);
+  if (const machinery::CopyHand* row = m_.carriedHand(kCopyHands)) {
+    m_.handTo(row->frame);
+    if (row->frame == 7) takesTaps("placecard", true);
   }
 }
 

@@ -38,12 +38,7 @@ constexpr std::pair<std::string_view, int> kMomHands[] = {
 
 // The carried copy's hand frame under a demand of a bubble; `open`: the
 // bubble must be visible too.
-struct CopyHand {
-  std::string_view copy, bubble, hint;
-  bool open;
-  int frame;
-};
-constexpr CopyHand kCopyHands[] = {
+constexpr machinery::CopyHand kCopyHands[] = {
     {"Dsieve", "hint", "h_sieve", true, 4},         {"Dtpot", "mhint", "h_tpot", true, 6},
     {"Dhibbiscus", "mhint", "h_hibbiscus", true, 6}, {"Dbaby", "hint", "h_tovi", false, 8},
     {"Dbaby", "hint", "h_tovi2", false, 8},          {"Dsugar", "hint", "h_sugar", true, 10},
@@ -482,14 +477,10 @@ void Step2_Crumpla::setHand() {
   const std::string copy = m.carried();
   if (copy.empty()) return;
   if (copy == "Dstrawberry" && handFrame() == 17) return m.handTo(25);
-  for (const CopyHand& row : kCopyHands) {
-    if (copy != row.copy) continue;
-    const char* bubble = row.bubble == "hint" ? "hint" : "mhint";
-    if (row.open ? !m.bubbleOpen(row.hint, bubble) : !m.hintAtEnd(row.hint, bubble)) continue;
-    m.handTo(row.frame);
-    if (row.copy == "Dtabletray") m.takesTaps("placetray", true);
-    if (row.copy == "Dteapot1") m.takesTaps("placeteapot", true);
-    return;
+  if (const machinery::CopyHand* row = m.carriedHand(kCopyHands)) {
+    m.handTo(row->frame);
+    if (row->copy == "Dtabletray") m.takesTaps("placetray", true);
+    if (row->copy == "Dteapot1") m.takesTaps("placeteapot", true);
   }
 }
 

@@ -55,12 +55,7 @@ constexpr BubbleHand kBubbleHands[] = {
 // The hand frame for the carried copy under an open request: it points at
 // where the copy goes. The first matching row wins; `open`: the bubble must
 // be shown too (the carried child hid hers).
-struct CopyHand {
-  std::string_view copy, bubble, hint;
-  bool open;
-  int frame;
-};
-constexpr CopyHand kCopyHands[] = {
+constexpr machinery::CopyHand kCopyHands[] = {
     {"Dcamera", "ohint", "h_camera", true, 4},          {"Dteddy", "ohint", "h_teddy", true, 6},
     {"Dbaby", "hint", "h_tovi", false, 7},              {"Dfrnds", "hint", "h_allfrnd", true, 9},
     {"Dbaby", "hint", "h_tovi1", false, 11},
@@ -480,16 +475,7 @@ void Step4_Crumpla::setHand() {
         for (const char* place : {"placecup1", "placecup2", "placecup3"}) m.takesTaps(place, true);
     }
   }
-  const std::string copy = m.carried();
-  if (copy.empty()) return;
-  for (const CopyHand& row : kCopyHands) {
-    if (copy != row.copy) continue;
-    const std::string bubble(row.bubble);
-    if (row.open ? !m.bubbleOpen(row.hint, bubble.c_str()) : !m.hintAtEnd(row.hint, bubble.c_str()))
-      continue;
-    m.handTo(row.frame);
-    return;
-  }
+  if (const machinery::CopyHand* row = m.carriedHand(kCopyHands)) m.handTo(row->frame);
 }
 
 // --- the friends' ladders ---

@@ -289,6 +289,18 @@ void LevelMachinery::handTo(int frame) {
   if (auto* hand = clip("hand")) hand->gotoAndStop(frame);
 }
 
+const CopyHand* LevelMachinery::carriedHand(std::span<const CopyHand> rows) const {
+  const std::string copy = carried();
+  if (copy.empty()) return nullptr;
+  for (const CopyHand& row : rows) {
+    if (copy != row.copy) continue;
+    const std::string bubble(row.bubble);
+    if (row.open ? bubbleOpen(row.hint, bubble.c_str()) : hintAtEnd(row.hint, bubble.c_str()))
+      return &row;
+  }
+  return nullptr;
+}
+
 // --- ladders ---
 
 void LevelMachinery::babyReaction() {

@@ -23,6 +23,16 @@ namespace crumpla::machinery {
 // A cue a level's clips may ask for, and the effect it plays.
 using Cue = std::pair<std::string_view, int>;
 
+// A row of a level's hand table for carried copies: while `copy` is carried
+// under the request `hint` of `bubble`, the hand shows `frame`. `open`: the
+// bubble must be shown too; a carried character's pick hid her bubble, so
+// for her the bubble standing at "end" suffices.
+struct CopyHand {
+  std::string_view copy, bubble, hint;
+  bool open;
+  int frame;
+};
+
 // The machinery every tea-party level runs: clock, score and happiness bar,
 // hint bubble with its delay and pointing hand, carried copies with their
 // fly-back, the heroine's impatience ladder (and level 1's cat), cues, the
@@ -120,6 +130,9 @@ class LevelMachinery : public common::levels::LevelClock,
   void actHint();
   void SetHand();
   void handTo(int frame);
+  // The first of `rows` for the carried copy whose request stands on its
+  // bubble; none while nothing is carried or no row matches.
+  const CopyHand* carriedHand(std::span<const CopyHand> rows) const;
   void babyReaction();
   void catReaction();
   void wrongDropStep();
