@@ -13,15 +13,14 @@ using SC = SoundController_Crumpla;
 
 // clang-format off
 constexpr machinery::Cue kCues[] = {
-    {"click", SC::SOUND_CLICK},     {"shock", SC::SOUND_SHOCK},       {"cry", SC::SOUND_CRY},
-    {"cut", SC::SOUND_CUT},         {"watch", SC::SOUND_WATCH},       {"wow", SC::SOUND_WOW},
-    {"laugh", SC::SOUND_LAUGH},     {"momlaugh", SC::SOUND_MOMLAUGH}, {"tense", SC::SOUND_TENSED},
-    {"eat", SC::SOUND_EAT},         {"sobbing", SC::SOUND_SOB},       {"yuck", SC::SOUND_YUCK},
-    {"clap", SC::SOUND_CLAP},       {"hurray", SC::SOUND_HURRAY},     {"drop", SC::SOUND_DROP},
-    {"sayok", SC::SOUND_OK},        {"talk", SC::SOUND_TALK},         {"jump", SC::SOUND_JUMP},
-    {"appear", SC::SOUND_APPEAR},   {"cat", SC::SOUND_CAT},           {"comb", SC::SOUND_COMB},
-    {"tovikiss", SC::SOUND_TOVIKISS}, {"dadkiss", SC::SOUND_DADKISS}, {"crumble", SC::SOUND_CRUMBLE},
-    {"sayyes", SC::SOUND_YES},      {"surprise", SC::SOUND_SURPRISE},
+    {"click", SC::SOUND_CLICK},       {"shock", SC::SOUND_SHOCK},
+    {"cut", SC::SOUND_CUT},           {"wow", SC::SOUND_WOW},
+    {"momlaugh", SC::SOUND_MOMLAUGH}, {"eat", SC::SOUND_EAT},
+    {"yuck", SC::SOUND_YUCK},         {"hurray", SC::SOUND_HURRAY},
+    {"sayok", SC::SOUND_OK},          {"cat", SC::SOUND_CAT},
+    {"comb", SC::SOUND_COMB},         {"tovikiss", SC::SOUND_TOVIKISS},
+    {"dadkiss", SC::SOUND_DADKISS},   {"crumble", SC::SOUND_CRUMBLE},
+    {"sayyes", SC::SOUND_YES},        {"surprise", SC::SOUND_SURPRISE},
 };
 
 // The hand frame for the open demand.

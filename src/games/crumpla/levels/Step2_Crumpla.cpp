@@ -14,15 +14,13 @@ using SC = SoundController_Crumpla;
 
 // clang-format off
 constexpr machinery::Cue kCues[] = {
-    {"boil", SC::SOUND_BOIL},       {"drop", SC::SOUND_DROP},         {"watch", SC::SOUND_WATCH},
-    {"tense", SC::SOUND_TENSED},    {"sobbing", SC::SOUND_SOB},       {"cry", SC::SOUND_CRY},
-    {"laugh", SC::SOUND_LAUGH},     {"momlaugh", SC::SOUND_MOMLAUGH}, {"talk", SC::SOUND_TALK},
-    {"sayyes", SC::SOUND_YES},      {"sayno", SC::SOUND_NO},          {"clap", SC::SOUND_CLAP},
-    {"shock", SC::SOUND_SHOCK},     {"cookieeat", SC::SOUND_COOKIEEAT},
-    {"dooropen", SC::SOUND_DOOROPEN}, {"doorclose", SC::SOUND_DOORCLOSE},
-    {"jump", SC::SOUND_JUMP},       {"appear", SC::SOUND_APPEAR},     {"pour", SC::SOUND_POUR},
-    {"drink", SC::SOUND_DRINK},     {"smell", SC::SOUND_SMELL},       {"yipee", SC::SOUND_YIPEE},
-    {"lick", SC::SOUND_LICK},       {"thanks", SC::SOUND_THANKS},
+    {"boil", SC::SOUND_BOIL},           {"momlaugh", SC::SOUND_MOMLAUGH},
+    {"sayyes", SC::SOUND_YES},          {"sayno", SC::SOUND_NO},
+    {"shock", SC::SOUND_SHOCK},         {"cookieeat", SC::SOUND_COOKIEEAT},
+    {"dooropen", SC::SOUND_DOOROPEN},   {"doorclose", SC::SOUND_DOORCLOSE},
+    {"pour", SC::SOUND_POUR},           {"drink", SC::SOUND_DRINK},
+    {"smell", SC::SOUND_SMELL},         {"yipee", SC::SOUND_YIPEE},
+    {"lick", SC::SOUND_LICK},           {"thanks", SC::SOUND_THANKS},
 };
 
 constexpr std::pair<std::string_view, int> kHeroineHands[] = {

@@ -13,14 +13,12 @@ using SC = SoundController_Crumpla;
 
 // clang-format off
 constexpr machinery::Cue kCues[] = {
-    {"cry", SC::SOUND_CRY},           {"watch", SC::SOUND_WATCH},       {"laugh", SC::SOUND_LAUGH},
-    {"tense", SC::SOUND_TENSED},      {"sobbing", SC::SOUND_SOB},       {"clap", SC::SOUND_CLAP},
-    {"drop", SC::SOUND_DROP},         {"talk", SC::SOUND_TALK},         {"appear", SC::SOUND_APPEAR},
-    {"jump", SC::SOUND_JUMP},         {"cat", SC::SOUND_CAT},           {"dogtense", SC::SOUND_DOGTENSE},
-    {"catangry", SC::SOUND_CATANGRY}, {"catlaugh", SC::SOUND_CATLAUGH}, {"doghappy", SC::SOUND_DOGHAPPY},
-    {"dog", SC::SOUND_DOG},           {"sayok", SC::SOUND_OK},          {"sayyes", SC::SOUND_YES},
-    {"catno", SC::SOUND_CATNO},       {"cateat", SC::SOUND_CATEAT},     {"dresspull", SC::SOUND_DRESSPULL},
-    {"momlaugh", SC::SOUND_MOMLAUGH},
+    {"cat", SC::SOUND_CAT},             {"dogtense", SC::SOUND_DOGTENSE},
+    {"catangry", SC::SOUND_CATANGRY},   {"catlaugh", SC::SOUND_CATLAUGH},
+    {"doghappy", SC::SOUND_DOGHAPPY},   {"dog", SC::SOUND_DOG},
+    {"sayok", SC::SOUND_OK},            {"sayyes", SC::SOUND_YES},
+    {"catno", SC::SOUND_CATNO},         {"cateat", SC::SOUND_CATEAT},
+    {"dresspull", SC::SOUND_DRESSPULL}, {"momlaugh", SC::SOUND_MOMLAUGH},
 };
 
 // The hand frame for the open request.

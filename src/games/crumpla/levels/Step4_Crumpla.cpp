@@ -14,19 +14,21 @@ using SC = SoundController_Crumpla;
 
 // clang-format off
 constexpr machinery::Cue kCues[] = {
-    {"click", SC::SOUND_CLICK},       {"cry", SC::SOUND_CRY},             {"watch", SC::SOUND_WATCH},
-    {"tense", SC::SOUND_TENSED},      {"sobbing", SC::SOUND_SOB},         {"laugh", SC::SOUND_LAUGH},
-    {"clap", SC::SOUND_CLAP},         {"drop", SC::SOUND_DROP},           {"talk", SC::SOUND_TALK},
-    {"dooropen", SC::SOUND_DOOROPEN}, {"doorclose", SC::SOUND_DOORCLOSE}, {"sayhi", SC::SOUND_TOVIHI},
-    {"jashi", SC::SOUND_JASHI},       {"laylahi", SC::SOUND_LAYLAHI},     {"miahi", SC::SOUND_MIAHI},
-    {"bell", SC::SOUND_BELL},         {"photo", SC::SOUND_PHOTO},         {"lolly", SC::SOUND_LOLLY},
-    {"drink", SC::SOUND_DRINK},       {"radio", SC::SOUND_RADIO},         {"pour", SC::SOUND_POUR},
-    {"appear", SC::SOUND_APPEAR},     {"jump", SC::SOUND_JUMP},           {"girlok", SC::SOUND_GIRLOK},
-    {"mtense", SC::SOUND_MIATENSED},  {"msobbing", SC::SOUND_MIASOBBING}, {"thumbdown", SC::SOUND_THUMBDOWN},
-    {"friendthanks", SC::SOUND_FRNDTHANKS}, {"sayno", SC::SOUND_NO},      {"cookieeat", SC::SOUND_COOKIEEAT},
-    {"teadrink", SC::SOUND_TEADRINK}, {"mlaugh", SC::SOUND_MIALAUGH},     {"ltense", SC::SOUND_LAYLATENSED},
-    {"lsobbing", SC::SOUND_LAYLASOBBING}, {"llaugh", SC::SOUND_LAYLALAUGH}, {"jtense", SC::SOUND_JASTENSED},
-    {"jsobbing", SC::SOUND_JASSOBBING}, {"jlaugh", SC::SOUND_JASLAUGH},   {"yipee", SC::SOUND_YIPEE},
+    {"click", SC::SOUND_CLICK},             {"dooropen", SC::SOUND_DOOROPEN},
+    {"doorclose", SC::SOUND_DOORCLOSE},     {"sayhi", SC::SOUND_TOVIHI},
+    {"jashi", SC::SOUND_JASHI},             {"laylahi", SC::SOUND_LAYLAHI},
+    {"miahi", SC::SOUND_MIAHI},             {"bell", SC::SOUND_BELL},
+    {"photo", SC::SOUND_PHOTO},             {"lolly", SC::SOUND_LOLLY},
+    {"drink", SC::SOUND_DRINK},             {"radio", SC::SOUND_RADIO},
+    {"pour", SC::SOUND_POUR},               {"girlok", SC::SOUND_GIRLOK},
+    {"mtense", SC::SOUND_MIATENSED},        {"msobbing", SC::SOUND_MIASOBBING},
+    {"thumbdown", SC::SOUND_THUMBDOWN},     {"friendthanks", SC::SOUND_FRNDTHANKS},
+    {"sayno", SC::SOUND_NO},                {"cookieeat", SC::SOUND_COOKIEEAT},
+    {"teadrink", SC::SOUND_TEADRINK},       {"mlaugh", SC::SOUND_MIALAUGH},
+    {"ltense", SC::SOUND_LAYLATENSED},      {"lsobbing", SC::SOUND_LAYLASOBBING},
+    {"llaugh", SC::SOUND_LAYLALAUGH},       {"jtense", SC::SOUND_JASTENSED},
+    {"jsobbing", SC::SOUND_JASSOBBING},     {"jlaugh", SC::SOUND_JASLAUGH},
+    {"yipee", SC::SOUND_YIPEE},
 };
 
 // The hand frame for a request open on a bubble; the bubbles are read in

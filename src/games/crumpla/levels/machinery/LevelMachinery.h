@@ -50,7 +50,7 @@ class LevelMachinery : public common::levels::LevelClock,
                        public common::levels::DragCopy {
  public:
   struct Hooks {
-    // The level's cue table.
+    // The level's own cues, besides those every tea-party level has.
     std::span<const Cue> cues;
     // Runs every tick before the clock (level 2: the request scheduler).
     std::function<void()> scheduler;
