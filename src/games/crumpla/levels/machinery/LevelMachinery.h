@@ -37,8 +37,9 @@ struct CopyHand {
 // hint bubble with its delay and pointing hand, carried copies with their
 // fly-back, the heroine's impatience ladder (and level 1's cat), cues, the
 // goal wait, the level-up panel and the end of the level, with the fixed
-// order of the frame tick and of the tap handler. Each level class owns one,
-// made with its row of the level table and hooks for its own script.
+// order of the frame tick and of the tap handler. Each level class owns one
+// through MachineryLevel, made with its row of the level table and hooks for
+// its own script.
 //
 // The helper reaches the scene by instance names below the level: `bighand`,
 // `hint` (with its inner `hint`), `hand`, `gameBar`, `scoreText`, `txtTime`,
