@@ -2,10 +2,10 @@
 
 #include "engine/code/ModuleApi.h"
 #include "games/crumpla/Registration.h"
-#include "games/crumpla/levels/Step1_Crumpla.h"
-#include "games/crumpla/levels/Step2_Crumpla.h"
-#include "games/crumpla/levels/Step3_Crumpla.h"
-#include "games/crumpla/levels/Step4_Crumpla.h"
+#include "games/crumpla/levels/machinery/MachineryLevel.h"
+#include "games/crumpla/standalone/Crumpla.h"
+#include "games/crumpla/standalone/HostedGame.h"
+#include "games/crumpla/standalone/Registration.h"
 
 namespace crumpla_test {
 
@@ -33,6 +33,35 @@ std::shared_ptr<crumpla::Crumpla> CrumplaTest::install() {
   return std::dynamic_pointer_cast<crumpla::Crumpla>(result.content);
 }
 
+std::shared_ptr<crumpla::Crumpla> CrumplaTest::startBuild(Build build) {
+  if (build == Build::Module) return start();
+  engine::ModuleRegistrar registrar;
+  crumpla::standalone::registerModule(registrar);
+  engine::ModuleInstall result =
+      engine::installModule(registrar, engine::LoaderContext::childOf(rt_.rootDomain()));
+  EXPECT_EQ(result.error, "");
+  domain_ = result.domain;
+  if (!domain_) return nullptr;
+  host_ = std::make_shared<engine::MovieClip>();
+  auto game = domain_->create<crumpla::standalone::Crumpla>("Crumpla", host_.get());
+  if (!game) return nullptr;
+  host_->addChild(game);
+  rt_.stage().addChild(host_);
+  static_cast<crumpla::standalone::HostedGame&>(*game).Main();
+  return game;
+}
+
+void CrumplaTest::startLevel(crumpla::Crumpla& game, int level) {
+  crumpla::Crumpla::currentLevel = level;
+  game.createTutorial();
+  ASSERT_NE(game.tutorial, nullptr);
+  auto start = game.tutorial->getChildByName("btnStart");
+  ASSERT_NE(start, nullptr);
+  tap(*start);
+  ASSERT_NE(game.container, nullptr);
+  ASSERT_NE(game.container->step, nullptr);
+}
+
 void CrumplaTest::play(const std::string& script) {
   StateHost host(rt_);
   engine::ScriptRunner runner(rt_, host);
@@ -51,20 +80,9 @@ void CrumplaTest::tap(const engine::DisplayObject& object) {
 }
 
 void CrumplaTest::winLevel(crumpla::Step_Crumpla& level) {
-  crumpla::machinery::LevelMachinery* machinery = nullptr;
-  if (auto* level1 = dynamic_cast<crumpla::Step1_Crumpla*>(&level))
-    machinery = &level1->machinery();
-  if (auto* level2 = dynamic_cast<crumpla::Step2_Crumpla*>(&level))
-    machinery = &level2->machinery();
-  if (auto* level3 = dynamic_cast<crumpla::Step3_Crumpla*>(&level))
-    machinery = &level3->machinery();
-  if (auto* level4 = dynamic_cast<crumpla::Step4_Crumpla*>(&level))
-    machinery = &level4->machinery();
-  if (!machinery) {
-    auto win = level.getChildByName("testWin");
-    ASSERT_NE(win, nullptr);
-    return tap(*win);
-  }
+  auto* shaped = dynamic_cast<crumpla::machinery::MachineryLevel*>(&level);
+  ASSERT_NE(shaped, nullptr) << level.className() << " is not a level of the game";
+  crumpla::machinery::LevelMachinery* machinery = &shaped->machinery();
   machinery->ShowLevelUp();
   auto* panel = machinery->clip("levelUp");
   ASSERT_NE(panel, nullptr);

@@ -71,14 +71,20 @@ class CrumplaTest : public ::testing::Test {
     rt_.stage().addChild(game);
     return game;
   }
+  enum class Build { Module, Standalone };
+  // Installs the build and shows its welcome screen: the module build's root
+  // on the stage, or the standalone build's document class in a host clip
+  // (`host_`) on the stage, started by the host's Main call.
+  std::shared_ptr<crumpla::Crumpla> startBuild(Build build);
+  // Shows `level`'s tutorial and starts the level from its button.
+  void startLevel(crumpla::Crumpla& game, int level);
 
   // Plays script lines; every check must hold.
   void play(const std::string& script);
   // The pointer goes down and up at the centre of the object's stage bounds.
   void tap(const engine::DisplayObject& object);
-  // Wins the level shown: a stand-in through its box button; levels 1 to 4
-  // through their level-up panel, opened as the goal opens it and tapped at
-  // its "end".
+  // Wins the level shown through its level-up panel, opened as the goal opens
+  // it and tapped at its "end".
   void winLevel(crumpla::Step_Crumpla& level);
 
   bool keepAwake() { return services_->appControl().keepAwake(); }
@@ -94,6 +100,7 @@ class CrumplaTest : public ::testing::Test {
 
   engine::Runtime rt_;
   std::shared_ptr<engine::Domain> domain_;
+  std::shared_ptr<engine::MovieClip> host_;
 
  private:
   std::string dir_;

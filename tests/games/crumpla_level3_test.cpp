@@ -176,7 +176,13 @@ tick 4
 expect **.@Step3_Crumpla.gameBar.frame == 2
 tick 1
 expect **.@Step3_Crumpla.gameBar.frame == 3
-tick 10
+tick 4
+expect **.@Step3_Crumpla.gameBar.frame == 3
+tick 1
+expect **.@Step3_Crumpla.gameBar.frame == 4
+tick 4
+expect **.@Step3_Crumpla.gameBar.frame == 4
+tick 1
 expect **.@Step3_Crumpla.gameBar.frame == 5
 tick 10
 expect **.@Step3_Crumpla.gameBar.frame == 5

@@ -12,11 +12,7 @@
 #include <vector>
 
 #include "crumpla_fixture.h"
-#include "engine/code/ModuleApi.h"
 #include "games/crumpla/levels/Step4_Crumpla.h"
-#include "games/crumpla/standalone/Crumpla.h"
-#include "games/crumpla/standalone/HostedGame.h"
-#include "games/crumpla/standalone/Registration.h"
 
 namespace crumpla_test {
 namespace {
@@ -24,33 +20,14 @@ namespace {
 using crumpla::Crumpla;
 using SC = crumpla::SoundController_Crumpla;
 
-enum class Build { Module, Standalone };
-
 class CrumplaLevel4 : public CrumplaTest {
  protected:
   // Installs the build, shows its first screen and starts level 4 from its
   // tutorial screen.
   void startLevel4(Build build = Build::Module) {
-    if (build == Build::Module) {
-      game_ = start();
-    } else {
-      engine::ModuleRegistrar registrar;
-      crumpla::standalone::registerModule(registrar);
-      engine::ModuleInstall result =
-          engine::installModule(registrar, engine::LoaderContext::childOf(rt_.rootDomain()));
-      ASSERT_EQ(result.error, "");
-      domain_ = result.domain;
-      host_ = std::make_shared<engine::MovieClip>();
-      auto game = domain_->create<crumpla::standalone::Crumpla>("Crumpla", host_.get());
-      ASSERT_NE(game, nullptr);
-      host_->addChild(game);
-      rt_.stage().addChild(host_);
-      game->Main();
-      game_ = game;
-    }
-    Crumpla::currentLevel = 4;
-    game_->createTutorial();
-    tap(*game_->tutorial->getChildByName("btnStart"));
+    game_ = startBuild(build);
+    ASSERT_NE(game_, nullptr);
+    ASSERT_NO_FATAL_FAILURE(startLevel(*game_, 4));
     level_ = std::dynamic_pointer_cast<crumpla::Step4_Crumpla>(game_->container->step);
     ASSERT_NE(level_, nullptr);
   }
@@ -112,7 +89,6 @@ class CrumplaLevel4 : public CrumplaTest {
   void playParty();
 
   std::shared_ptr<Crumpla> game_;
-  std::shared_ptr<engine::MovieClip> host_;
   std::shared_ptr<crumpla::Step4_Crumpla> level_;
   std::vector<std::string> drawnOrder_;
 };
@@ -421,6 +397,9 @@ TEST_F(CrumplaLevel4, WrongDropStepsTheChildAndEveryWaitingFriend) {
     EXPECT_TRUE(effectPlaying(SC::SOUND_TENSED)) << "the child's own step";
     EXPECT_EQ(effectPlaying(SC::SOUND_MIATENSED), c.miaVoice);
     EXPECT_FALSE(effectPlaying(SC::SOUND_MIASOBBING));
+    for (int id :
+         {SC::SOUND_LAYLATENSED, SC::SOUND_LAYLASOBBING, SC::SOUND_JASTENSED, SC::SOUND_JASSOBBING})
+      EXPECT_FALSE(effectPlaying(id)) << "Layla and Jas step silently: sound " << id;
     EXPECT_EQ(m().responseTime, 0);
     rt_.ticks(30);
     EXPECT_EQ(frame("camera"), 1) << "back home";

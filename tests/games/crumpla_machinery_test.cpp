@@ -471,3 +471,35 @@ TEST_F(CrumplaMachinery, LipsClearOnTheEighthMoveInsideTheChildsHitArea) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where the level's row asks for it the cursor is raised above everything on
+// every tick, above a copy just picked too; elsewhere it keeps its place.
+TEST_F(CrumplaMachinery, TheCursorIsRaisedToTheTopEveryTickWhereTheRowAsks) {
+  const struct {
+    const LevelParams& params;
+    bool raised;
+  } cases[] = {{crumpla::machinery::kLevel1Params, false},
+               {crumpla::machinery::kLevel2Params, true},
+               {crumpla::machinery::kLevel3Params, true},
+               {crumpla::machinery::kLevel4Params, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.params.level);
+    start(c.params);
+    engine::DisplayObject* cursor = m_->find("bighand");
+    ASSERT_NE(cursor, nullptr);
+    const int top = level_->numChildren() - 1;
+    const int before = level_->getChildIndex(cursor);
+    ASSERT_LT(before, top);
+    rt_.tick();
+    EXPECT_EQ(level_->getChildIndex(cursor), c.raised ? top : before);
+    ASSERT_TRUE(m_->pick("Dcomb", "comb"));
+    EXPECT_EQ(level_->getChildIndex(m_->find("Dcomb")), top) << "the pick raises its copy";
+    rt_.tick();
+    EXPECT_EQ(level_->getChildIndex(cursor) == top, c.raised);
+    level_->removeFromParent();
+  }
+}
+
+}  // namespace

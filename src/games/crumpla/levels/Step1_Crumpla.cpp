@@ -13,15 +13,14 @@ using SC = SoundController_Crumpla;
 
 // clang-format off
 constexpr machinery::Cue kCues[] = {
-    {"click", SC::SOUND_CLICK},     {"shock", SC::SOUND_SHOCK},       {"cry", SC::SOUND_CRY},
-    {"cut", SC::SOUND_CUT},         {"watch", SC::SOUND_WATCH},       {"wow", SC::SOUND_WOW},
-    {"laugh", SC::SOUND_LAUGH},     {"momlaugh", SC::SOUND_MOMLAUGH}, {"tense", SC::SOUND_TENSED},
-    {"eat", SC::SOUND_EAT},         {"sobbing", SC::SOUND_SOB},       {"yuck", SC::SOUND_YUCK},
-    {"clap", SC::SOUND_CLAP},       {"hurray", SC::SOUND_HURRAY},     {"drop", SC::SOUND_DROP},
-    {"sayok", SC::SOUND_OK},        {"talk", SC::SOUND_TALK},         {"jump", SC::SOUND_JUMP},
-    {"appear", SC::SOUND_APPEAR},   {"cat", SC::SOUND_CAT},           {"comb", SC::SOUND_COMB},
-    {"tovikiss", SC::SOUND_TOVIKISS}, {"dadkiss", SC::SOUND_DADKISS}, {"crumble", SC::SOUND_CRUMBLE},
-    {"sayyes", SC::SOUND_YES},      {"surprise", SC::SOUND_SURPRISE},
+    {"click", SC::SOUND_CLICK},       {"shock", SC::SOUND_SHOCK},
+    {"cut", SC::SOUND_CUT},           {"wow", SC::SOUND_WOW},
+    {"momlaugh", SC::SOUND_MOMLAUGH}, {"eat", SC::SOUND_EAT},
+    {"yuck", SC::SOUND_YUCK},         {"hurray", SC::SOUND_HURRAY},
+    {"sayok", SC::SOUND_OK},          {"cat", SC::SOUND_CAT},
+    {"comb", SC::SOUND_COMB},         {"tovikiss", SC::SOUND_TOVIKISS},
+    {"dadkiss", SC::SOUND_DADKISS},   {"crumble", SC::SOUND_CRUMBLE},
+    {"sayyes", SC::SOUND_YES},        {"surprise", SC::SOUND_SURPRISE},
 };
 
 // The hand frame for the open demand.
@@ -36,52 +35,32 @@ constexpr std::pair<std::string_view, int> kHintHands[] = {
 
 // The hand frame for the carried copy under a demand; `open`: the bubble
 // must also be visible (else its label "end" suffices).
-struct CopyHand {
-  std::string_view copy, hint;
-  bool open;
-  int frame;
-};
-constexpr CopyHand kCopyHands[] = {
-    {"Dcomb", "h_comb", true, 3},           {"Dkabab", "h_kabab", true, 3},
-    {"Dmirror1", "h_mirror", true, 3},      {"Dbaby", "h_tovi", false, 5},
-    {"Dbrowncard", "h_browncard", true, 7}, {"Dgreenpaper", "h_gpaper", true, 7},
-    {"Dstencil", "h_stencil", true, 7},     {"Dtemplet", "h_templet", true, 9},
-    {"Dtemplet", "h_templet1", true, 9},    {"Dcutter", "h_cutter", true, 9},
-    {"Dcard", "h_cards", true, 13},         {"Dbaby", "h_sofatovi", false, 15},
-    {"Dmom", "h_mom", false, 17},           {"Dmom", "h_mom2", false, 17},
-    {"Dribbon", "h_ribbon", true, 1},       {"Dstrip", "h_strip", true, 1},
-    {"Dremote", "h_remote", true, 1},       {"Dcardbag", "h_cardbag", true, 20},
-    {"Dstuff", "h_stuff", true, 22},        {"Dcake", "h_cake", true, 25},
-    {"Dset", "h_set", true, 25},            {"Dmom", "h_mom1", false, 27},
-    {"Dshopbag", "h_shopbag", true, 30},    {"Dglue1", "h_glue1", true, 35},
+constexpr machinery::CopyHand kCopyHands[] = {
+    {"Dcomb", "hint", "h_comb", true, 3},           {"Dkabab", "hint", "h_kabab", true, 3},
+    {"Dmirror1", "hint", "h_mirror", true, 3},      {"Dbaby", "hint", "h_tovi", false, 5},
+    {"Dbrowncard", "hint", "h_browncard", true, 7}, {"Dgreenpaper", "hint", "h_gpaper", true, 7},
+    {"Dstencil", "hint", "h_stencil", true, 7},     {"Dtemplet", "hint", "h_templet", true, 9},
+    {"Dtemplet", "hint", "h_templet1", true, 9},    {"Dcutter", "hint", "h_cutter", true, 9},
+    {"Dcard", "hint", "h_cards", true, 13},         {"Dbaby", "hint", "h_sofatovi", false, 15},
+    {"Dmom", "hint", "h_mom", false, 17},           {"Dmom", "hint", "h_mom2", false, 17},
+    {"Dribbon", "hint", "h_ribbon", true, 1},       {"Dstrip", "hint", "h_strip", true, 1},
+    {"Dremote", "hint", "h_remote", true, 1},       {"Dcardbag", "hint", "h_cardbag", true, 20},
+    {"Dstuff", "hint", "h_stuff", true, 22},        {"Dcake", "hint", "h_cake", true, 25},
+    {"Dset", "hint", "h_set", true, 25},            {"Dmom", "hint", "h_mom1", false, 27},
+    {"Dshopbag", "hint", "h_shopbag", true, 30},    {"Dglue1", "hint", "h_glue1", true, 35},
 };
 // clang-format on
 
 }  // namespace
 
 Step1_Crumpla::Step1_Crumpla()
-    : m_(*this, machinery::kLevel1Params,
-         {.cues = kCues,
-          .scheduler = {},
-          .drop = [this](const std::string& copy) { return drop(copy); },
-          .clickActivity = [this](const std::string& name) { clickActivity(name); },
-          .specialPick = [this](const std::string& name) { return specialPick(name); },
-          .setHand = [this] { setHand(); }}) {}
-
-void Step1_Crumpla::init() {
-  Step_Crumpla::init();
-  m_.init();
-  setInitState();
-}
-
-void Step1_Crumpla::onEnter(engine::Event&) {
-  m_.onEnter();
-}
-
-void Step1_Crumpla::onDown(engine::MouseEvent& e) {
-  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
-  m_.onDown(target ? target->name() : std::string());
-}
+    : MachineryLevel(machinery::kLevel1Params,
+                     {.cues = kCues,
+                      .scheduler = {},
+                      .drop = [this](const std::string& copy) { return drop(copy); },
+                      .clickActivity = [this](const std::string& name) { clickActivity(name); },
+                      .specialPick = [this](const std::string& name) { return specialPick(name); },
+                      .setHand = [this] { setHand(); }}) {}
 
 void Step1_Crumpla::setInitState() {
   for (const char* name : {"tovi2", "mom1", "mom2", "mom3", "dad"}) to(name, "blank");
@@ -432,12 +411,9 @@ void Step1_Crumpla::setHand() {
       takesTaps("placecard", false);
     if (hint == "h_cards") takesTaps("placecard", true);
   }
-  const std::string copy = m_.carried();
-  for (const CopyHand& row : kCopyHands) {
-    if (copy != row.copy) continue;
-    if (row.open ? !m_.bubbleOpen(row.hint) : !m_.hintAtEnd(row.hint)) continue;
-    m_.handTo(row.frame);
-    if (row.frame == 7) takesTaps("placecard", true);
+  if (const machinery::CopyHand* row = m_.carriedHand(kCopyHands)) {
+    m_.handTo(row->frame);
+    if (row->frame == 7) takesTaps("placecard", true);
   }
 }
 

@@ -3,8 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "games/crumpla/Step_Crumpla.h"
-#include "games/crumpla/levels/machinery/LevelMachinery.h"
+#include "games/crumpla/levels/machinery/MachineryLevel.h"
 
 namespace crumpla {
 
@@ -15,21 +14,11 @@ namespace crumpla {
 // the clock, bar, bubble, ladder and the end; this class holds the level's
 // own tables: its starting scene, drops, taps, special picks, hand frames
 // and cues. Its timeline clips drive the story between two demands.
-class Step1_Crumpla : public Step_Crumpla {
+class Step1_Crumpla : public machinery::MachineryLevel {
  public:
   Step1_Crumpla();
 
-  void init() override;
-  void onDown(engine::MouseEvent& e) override;
-  void onEnter(engine::Event& e) override;
-
-  machinery::LevelMachinery& machinery() { return m_; }
-
   // --- what the clips call ---
-  void showHint(const std::string& label) { m_.showHint(label); }
-  void actHint() { m_.actHint(); }
-  void playEffects(const std::string& cue) { m_.playEffects(cue); }
-  engine::MovieClip* clip(const std::string& path) const { return m_.clip(path); }
   // Opens the bubble at once on `label`, without the delay.
   void openHintNow(const std::string& label);
   // Multiplies the bubble's horizontal scale by -1.
@@ -46,7 +35,7 @@ class Step1_Crumpla : public Step_Crumpla {
   int hurrayCount = 0;
 
  private:
-  void setInitState();
+  void setInitState() override;
   bool drop(const std::string& copy);
   void clickActivity(const std::string& name);
   bool specialPick(const std::string& name);
@@ -58,8 +47,6 @@ class Step1_Crumpla : public Step_Crumpla {
   void show(const std::string& name, bool on);
   void takesTaps(const std::string& name, bool on);
   void to(const std::string& name, const std::string& label);
-
-  machinery::LevelMachinery m_;
 };
 
 }  // namespace crumpla

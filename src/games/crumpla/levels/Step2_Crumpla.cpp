@@ -14,15 +14,13 @@ using SC = SoundController_Crumpla;
 
 // clang-format off
 constexpr machinery::Cue kCues[] = {
-    {"boil", SC::SOUND_BOIL},       {"drop", SC::SOUND_DROP},         {"watch", SC::SOUND_WATCH},
-    {"tense", SC::SOUND_TENSED},    {"sobbing", SC::SOUND_SOB},       {"cry", SC::SOUND_CRY},
-    {"laugh", SC::SOUND_LAUGH},     {"momlaugh", SC::SOUND_MOMLAUGH}, {"talk", SC::SOUND_TALK},
-    {"sayyes", SC::SOUND_YES},      {"sayno", SC::SOUND_NO},          {"clap", SC::SOUND_CLAP},
-    {"shock", SC::SOUND_SHOCK},     {"cookieeat", SC::SOUND_COOKIEEAT},
-    {"dooropen", SC::SOUND_DOOROPEN}, {"doorclose", SC::SOUND_DOORCLOSE},
-    {"jump", SC::SOUND_JUMP},       {"appear", SC::SOUND_APPEAR},     {"pour", SC::SOUND_POUR},
-    {"drink", SC::SOUND_DRINK},     {"smell", SC::SOUND_SMELL},       {"yipee", SC::SOUND_YIPEE},
-    {"lick", SC::SOUND_LICK},       {"thanks", SC::SOUND_THANKS},
+    {"boil", SC::SOUND_BOIL},           {"momlaugh", SC::SOUND_MOMLAUGH},
+    {"sayyes", SC::SOUND_YES},          {"sayno", SC::SOUND_NO},
+    {"shock", SC::SOUND_SHOCK},         {"cookieeat", SC::SOUND_COOKIEEAT},
+    {"dooropen", SC::SOUND_DOOROPEN},   {"doorclose", SC::SOUND_DOORCLOSE},
+    {"pour", SC::SOUND_POUR},           {"drink", SC::SOUND_DRINK},
+    {"smell", SC::SOUND_SMELL},         {"yipee", SC::SOUND_YIPEE},
+    {"lick", SC::SOUND_LICK},           {"thanks", SC::SOUND_THANKS},
 };
 
 constexpr std::pair<std::string_view, int> kHeroineHands[] = {
@@ -38,12 +36,7 @@ constexpr std::pair<std::string_view, int> kMomHands[] = {
 
 // The carried copy's hand frame under a demand of a bubble; `open`: the
 // bubble must be visible too.
-struct CopyHand {
-  std::string_view copy, bubble, hint;
-  bool open;
-  int frame;
-};
-constexpr CopyHand kCopyHands[] = {
+constexpr machinery::CopyHand kCopyHands[] = {
     {"Dsieve", "hint", "h_sieve", true, 4},         {"Dtpot", "mhint", "h_tpot", true, 6},
     {"Dhibbiscus", "mhint", "h_hibbiscus", true, 6}, {"Dbaby", "hint", "h_tovi", false, 8},
     {"Dbaby", "hint", "h_tovi2", false, 8},          {"Dsugar", "hint", "h_sugar", true, 10},
@@ -72,28 +65,13 @@ constexpr Tip kTips[] = {
 }  // namespace
 
 Step2_Crumpla::Step2_Crumpla()
-    : m_(*this, machinery::kLevel2Params,
-         {.cues = kCues,
-          .scheduler = [this] { scheduler(); },
-          .drop = [this](const std::string& copy) { return drop(copy); },
-          .clickActivity = [this](const std::string& name) { clickActivity(name); },
-          .specialPick = [this](const std::string& name) { return specialPick(name); },
-          .setHand = [this] { setHand(); }}) {}
-
-void Step2_Crumpla::init() {
-  Step_Crumpla::init();
-  m_.init();
-  setInitState();
-}
-
-void Step2_Crumpla::onEnter(engine::Event&) {
-  m_.onEnter();
-}
-
-void Step2_Crumpla::onDown(engine::MouseEvent& e) {
-  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
-  m_.onDown(target ? target->name() : std::string());
-}
+    : MachineryLevel(machinery::kLevel2Params,
+                     {.cues = kCues,
+                      .scheduler = [this] { scheduler(); },
+                      .drop = [this](const std::string& copy) { return drop(copy); },
+                      .clickActivity = [this](const std::string& name) { clickActivity(name); },
+                      .specialPick = [this](const std::string& name) { return specialPick(name); },
+                      .setHand = [this] { setHand(); }}) {}
 
 void Step2_Crumpla::onMove(engine::MouseEvent& e) {
   auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
@@ -497,14 +475,10 @@ void Step2_Crumpla::setHand() {
   const std::string copy = m.carried();
   if (copy.empty()) return;
   if (copy == "Dstrawberry" && handFrame() == 17) return m.handTo(25);
-  for (const CopyHand& row : kCopyHands) {
-    if (copy != row.copy) continue;
-    const char* bubble = row.bubble == "hint" ? "hint" : "mhint";
-    if (row.open ? !m.bubbleOpen(row.hint, bubble) : !m.hintAtEnd(row.hint, bubble)) continue;
-    m.handTo(row.frame);
-    if (row.copy == "Dtabletray") m.takesTaps("placetray", true);
-    if (row.copy == "Dteapot1") m.takesTaps("placeteapot", true);
-    return;
+  if (const machinery::CopyHand* row = m.carriedHand(kCopyHands)) {
+    m.handTo(row->frame);
+    if (row->copy == "Dtabletray") m.takesTaps("placetray", true);
+    if (row->copy == "Dteapot1") m.takesTaps("placeteapot", true);
   }
 }
 

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "games/crumpla/Step_Crumpla.h"
-#include "games/crumpla/levels/machinery/LevelMachinery.h"
+#include "games/crumpla/levels/machinery/MachineryLevel.h"
 
 namespace crumpla {
 
@@ -14,25 +13,15 @@ namespace crumpla {
 // has a bubble of her own (`mhint`) that opens at once and never arms the
 // heroine's ladder. The machinery runs clock, bar, bubble, ladder and end;
 // this class holds the level's tables, the snack orders and the tooltips.
-class Step2_Crumpla : public Step_Crumpla {
+class Step2_Crumpla : public machinery::MachineryLevel {
  public:
   Step2_Crumpla();
 
-  void init() override;
-  void onDown(engine::MouseEvent& e) override;
   void onMove(engine::MouseEvent& e) override;
-  void onEnter(engine::Event& e) override;
-
-  machinery::LevelMachinery& machinery() { return m_; }
 
   // --- what the clips call ---
-  void showHint(const std::string& label) { m_.showHint(label); }
   void showMHint(const std::string& label);
-  void actHint() { m_.actHint(); }
-  void SetHand() { m_.SetHand(); }
   void checkComplete();
-  void playEffects(const std::string& cue) { m_.playEffects(cue); }
-  engine::MovieClip* clip(const std::string& path) const { return m_.clip(path); }
 
   // --- snack orders ---
   std::vector<std::string> orderArray;
@@ -53,7 +42,7 @@ class Step2_Crumpla : public Step_Crumpla {
   int yipeeCount = 0;
 
  private:
-  void setInitState();
+  void setInitState() override;
   void scheduler();
   void getOrder();
   bool drop(const std::string& copy);
@@ -62,8 +51,6 @@ class Step2_Crumpla : public Step_Crumpla {
   void setHand();
   void success();
   int handFrame() const;
-
-  machinery::LevelMachinery m_;
 };
 
 }  // namespace crumpla

@@ -13,14 +13,12 @@ using SC = SoundController_Crumpla;
 
 // clang-format off
 constexpr machinery::Cue kCues[] = {
-    {"cry", SC::SOUND_CRY},           {"watch", SC::SOUND_WATCH},       {"laugh", SC::SOUND_LAUGH},
-    {"tense", SC::SOUND_TENSED},      {"sobbing", SC::SOUND_SOB},       {"clap", SC::SOUND_CLAP},
-    {"drop", SC::SOUND_DROP},         {"talk", SC::SOUND_TALK},         {"appear", SC::SOUND_APPEAR},
-    {"jump", SC::SOUND_JUMP},         {"cat", SC::SOUND_CAT},           {"dogtense", SC::SOUND_DOGTENSE},
-    {"catangry", SC::SOUND_CATANGRY}, {"catlaugh", SC::SOUND_CATLAUGH}, {"doghappy", SC::SOUND_DOGHAPPY},
-    {"dog", SC::SOUND_DOG},           {"sayok", SC::SOUND_OK},          {"sayyes", SC::SOUND_YES},
-    {"catno", SC::SOUND_CATNO},       {"cateat", SC::SOUND_CATEAT},     {"dresspull", SC::SOUND_DRESSPULL},
-    {"momlaugh", SC::SOUND_MOMLAUGH},
+    {"cat", SC::SOUND_CAT},             {"dogtense", SC::SOUND_DOGTENSE},
+    {"catangry", SC::SOUND_CATANGRY},   {"catlaugh", SC::SOUND_CATLAUGH},
+    {"doghappy", SC::SOUND_DOGHAPPY},   {"dog", SC::SOUND_DOG},
+    {"sayok", SC::SOUND_OK},            {"sayyes", SC::SOUND_YES},
+    {"catno", SC::SOUND_CATNO},         {"cateat", SC::SOUND_CATEAT},
+    {"dresspull", SC::SOUND_DRESSPULL}, {"momlaugh", SC::SOUND_MOMLAUGH},
 };
 
 // The hand frame for the open request.
@@ -34,22 +32,17 @@ constexpr std::pair<std::string_view, int> kHintHands[] = {
 
 // The hand frame for the carried copy under its request; `open`: the bubble
 // must be visible too (the carried child hid hers, so "end" suffices).
-struct CopyHand {
-  std::string_view copy, hint;
-  bool open;
-  int frame;
-};
-constexpr CopyHand kCopyHands[] = {
-    {"Dbaby", "h_tovi", false, 3},
-    {"Ddress", "h_dress", true, 5},       {"Ddress", "h_dress1", true, 5},
-    {"Ddog", "h_dog", true, 5},           {"Dbow", "h_bow", true, 5},
-    {"Dgloves", "h_gloves", true, 5},     {"Dearring", "h_earring", true, 5},
-    {"Dnecklase", "h_necklase", true, 5}, {"Dlipstick", "h_lipstick", true, 5},
-    {"Dshoes", "h_shoes", true, 5},       {"Dstick", "h_stick", true, 5},
-    {"Dtiera", "h_tiera", true, 5},       {"Dbrush", "h_brush1", true, 5},
-    {"Dbrush", "h_brush", true, 12},      {"Dfalldress", "h_falldress", true, 21},
-    {"Ddog", "h_dog1", true, 19},         {"Dcookie", "h_cookie", true, 15},
-    {"Dtiera1", "h_cattiera", true, 15},
+constexpr machinery::CopyHand kCopyHands[] = {
+    {"Dbaby", "hint", "h_tovi", false, 3},
+    {"Ddress", "hint", "h_dress", true, 5},       {"Ddress", "hint", "h_dress1", true, 5},
+    {"Ddog", "hint", "h_dog", true, 5},           {"Dbow", "hint", "h_bow", true, 5},
+    {"Dgloves", "hint", "h_gloves", true, 5},     {"Dearring", "hint", "h_earring", true, 5},
+    {"Dnecklase", "hint", "h_necklase", true, 5}, {"Dlipstick", "hint", "h_lipstick", true, 5},
+    {"Dshoes", "hint", "h_shoes", true, 5},       {"Dstick", "hint", "h_stick", true, 5},
+    {"Dtiera", "hint", "h_tiera", true, 5},       {"Dbrush", "hint", "h_brush1", true, 5},
+    {"Dbrush", "hint", "h_brush", true, 12},      {"Dfalldress", "hint", "h_falldress", true, 21},
+    {"Ddog", "hint", "h_dog1", true, 19},         {"Dcookie", "hint", "h_cookie", true, 15},
+    {"Dtiera1", "hint", "h_cattiera", true, 15},
 };
 // clang-format on
 
@@ -58,29 +51,13 @@ constexpr const char* kChild = "tovi2.tovihit";
 }  // namespace
 
 Step3_Crumpla::Step3_Crumpla()
-    : m_(*this, machinery::kLevel3Params,
-         {.cues = kCues,
-          .scheduler = {},
-          .drop = [this](const std::string& copy) { return drop(copy); },
-          .clickActivity = [this](const std::string& name) { clickActivity(name); },
-          .specialPick = [this](const std::string& name) { return specialPick(name); },
-          .setHand = [this] { setHand(); }}) {}
-
-void Step3_Crumpla::init() {
-  Step_Crumpla::init();
-  m_.init();
-  setInitState();
-  orderTime = 30;
-}
-
-void Step3_Crumpla::onEnter(engine::Event&) {
-  m_.onEnter();
-}
-
-void Step3_Crumpla::onDown(engine::MouseEvent& e) {
-  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
-  m_.onDown(target ? target->name() : std::string());
-}
+    : MachineryLevel(machinery::kLevel3Params,
+                     {.cues = kCues,
+                      .scheduler = {},
+                      .drop = [this](const std::string& copy) { return drop(copy); },
+                      .clickActivity = [this](const std::string& name) { clickActivity(name); },
+                      .specialPick = [this](const std::string& name) { return specialPick(name); },
+                      .setHand = [this] { setHand(); }}) {}
 
 void Step3_Crumpla::onMove(engine::MouseEvent&) {
   if (m_.ended() || Crumpla::levelup) return;
@@ -95,6 +72,7 @@ void Step3_Crumpla::setInitState() {
   m_.responseTime = 0;
   showHint("h_nailpaint");
   m_.toFrame("tiera", 3);
+  orderTime = 30;
 }
 
 // --- successes ---
@@ -311,11 +289,7 @@ void Step3_Crumpla::setHand() {
   // The tissue picked under the first lips request turns it into the wiping
   // request at once; the hand stays.
   if (copy == "Dtissue" && open == "h_tissue") return m.openNow("hint", "h_move");
-  for (const CopyHand& row : kCopyHands) {
-    if (copy != row.copy) continue;
-    if (row.open ? !m.bubbleOpen(row.hint) : !m.hintAtEnd(row.hint)) continue;
-    return m.handTo(row.frame);
-  }
+  if (const machinery::CopyHand* row = m.carriedHand(kCopyHands)) m.handTo(row->frame);
 }
 
 }  // namespace crumpla

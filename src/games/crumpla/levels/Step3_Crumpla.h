@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "games/crumpla/Step_Crumpla.h"
 #include "games/crumpla/levels/LipWiping.h"
-#include "games/crumpla/levels/machinery/LevelMachinery.h"
+#include "games/crumpla/levels/machinery/MachineryLevel.h"
 
 namespace crumpla {
 
@@ -15,25 +14,15 @@ namespace crumpla {
 // back from the cat with a cookie, shoes and mom's wand; the goal is `tovi2`
 // at "happy". The machinery runs clock, bar, bubble, ladders and end; this
 // class holds the level's tables, the lip wiping and the loaded brush.
-class Step3_Crumpla : public Step_Crumpla {
+class Step3_Crumpla : public machinery::MachineryLevel {
  public:
   Step3_Crumpla();
 
-  void init() override;
-  void onDown(engine::MouseEvent& e) override;
   void onMove(engine::MouseEvent& e) override;
-  void onEnter(engine::Event& e) override;
-
-  machinery::LevelMachinery& machinery() { return m_; }
 
   // --- what the clips call ---
-  void showHint(const std::string& label) { m_.showHint(label); }
-  void actHint() { m_.actHint(); }
-  void SetHand() { m_.SetHand(); }
   // The dipped brush goes on the pointer, with its own request at once.
   void attachBrusher();
-  void playEffects(const std::string& cue) { m_.playEffects(cue); }
-  engine::MovieClip* clip(const std::string& path) const { return m_.clip(path); }
 
   // The level has no request queue: `busy` stays set.
   bool busy = true;
@@ -53,7 +42,7 @@ class Step3_Crumpla : public Step_Crumpla {
   int& petresponseTime() { return m_.catresponseTime; }
 
  private:
-  void setInitState();
+  void setInitState() override;
   bool drop(const std::string& copy);
   void clickActivity(const std::string& name);
   bool specialPick(const std::string& name);
@@ -61,7 +50,6 @@ class Step3_Crumpla : public Step_Crumpla {
   void success();
   void lipsClean();
 
-  machinery::LevelMachinery m_;
   LipWiping wiping_;
 };
 

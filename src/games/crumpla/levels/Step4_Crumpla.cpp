@@ -14,19 +14,21 @@ using SC = SoundController_Crumpla;
 
 // clang-format off
 constexpr machinery::Cue kCues[] = {
-    {"click", SC::SOUND_CLICK},       {"cry", SC::SOUND_CRY},             {"watch", SC::SOUND_WATCH},
-    {"tense", SC::SOUND_TENSED},      {"sobbing", SC::SOUND_SOB},         {"laugh", SC::SOUND_LAUGH},
-    {"clap", SC::SOUND_CLAP},         {"drop", SC::SOUND_DROP},           {"talk", SC::SOUND_TALK},
-    {"dooropen", SC::SOUND_DOOROPEN}, {"doorclose", SC::SOUND_DOORCLOSE}, {"sayhi", SC::SOUND_TOVIHI},
-    {"jashi", SC::SOUND_JASHI},       {"laylahi", SC::SOUND_LAYLAHI},     {"miahi", SC::SOUND_MIAHI},
-    {"bell", SC::SOUND_BELL},         {"photo", SC::SOUND_PHOTO},         {"lolly", SC::SOUND_LOLLY},
-    {"drink", SC::SOUND_DRINK},       {"radio", SC::SOUND_RADIO},         {"pour", SC::SOUND_POUR},
-    {"appear", SC::SOUND_APPEAR},     {"jump", SC::SOUND_JUMP},           {"girlok", SC::SOUND_GIRLOK},
-    {"mtense", SC::SOUND_MIATENSED},  {"msobbing", SC::SOUND_MIASOBBING}, {"thumbdown", SC::SOUND_THUMBDOWN},
-    {"friendthanks", SC::SOUND_FRNDTHANKS}, {"sayno", SC::SOUND_NO},      {"cookieeat", SC::SOUND_COOKIEEAT},
-    {"teadrink", SC::SOUND_TEADRINK}, {"mlaugh", SC::SOUND_MIALAUGH},     {"ltense", SC::SOUND_LAYLATENSED},
-    {"lsobbing", SC::SOUND_LAYLASOBBING}, {"llaugh", SC::SOUND_LAYLALAUGH}, {"jtense", SC::SOUND_JASTENSED},
-    {"jsobbing", SC::SOUND_JASSOBBING}, {"jlaugh", SC::SOUND_JASLAUGH},   {"yipee", SC::SOUND_YIPEE},
+    {"click", SC::SOUND_CLICK},             {"dooropen", SC::SOUND_DOOROPEN},
+    {"doorclose", SC::SOUND_DOORCLOSE},     {"sayhi", SC::SOUND_TOVIHI},
+    {"jashi", SC::SOUND_JASHI},             {"laylahi", SC::SOUND_LAYLAHI},
+    {"miahi", SC::SOUND_MIAHI},             {"bell", SC::SOUND_BELL},
+    {"photo", SC::SOUND_PHOTO},             {"lolly", SC::SOUND_LOLLY},
+    {"drink", SC::SOUND_DRINK},             {"radio", SC::SOUND_RADIO},
+    {"pour", SC::SOUND_POUR},               {"girlok", SC::SOUND_GIRLOK},
+    {"mtense", SC::SOUND_MIATENSED},        {"msobbing", SC::SOUND_MIASOBBING},
+    {"thumbdown", SC::SOUND_THUMBDOWN},     {"friendthanks", SC::SOUND_FRNDTHANKS},
+    {"sayno", SC::SOUND_NO},                {"cookieeat", SC::SOUND_COOKIEEAT},
+    {"teadrink", SC::SOUND_TEADRINK},       {"mlaugh", SC::SOUND_MIALAUGH},
+    {"ltense", SC::SOUND_LAYLATENSED},      {"lsobbing", SC::SOUND_LAYLASOBBING},
+    {"llaugh", SC::SOUND_LAYLALAUGH},       {"jtense", SC::SOUND_JASTENSED},
+    {"jsobbing", SC::SOUND_JASSOBBING},     {"jlaugh", SC::SOUND_JASLAUGH},
+    {"yipee", SC::SOUND_YIPEE},
 };
 
 // The hand frame for a request open on a bubble; the bubbles are read in
@@ -55,12 +57,7 @@ constexpr BubbleHand kBubbleHands[] = {
 // The hand frame for the carried copy under an open request: it points at
 // where the copy goes. The first matching row wins; `open`: the bubble must
 // be shown too (the carried child hid hers).
-struct CopyHand {
-  std::string_view copy, bubble, hint;
-  bool open;
-  int frame;
-};
-constexpr CopyHand kCopyHands[] = {
+constexpr machinery::CopyHand kCopyHands[] = {
     {"Dcamera", "ohint", "h_camera", true, 4},          {"Dteddy", "ohint", "h_teddy", true, 6},
     {"Dbaby", "hint", "h_tovi", false, 7},              {"Dfrnds", "hint", "h_allfrnd", true, 9},
     {"Dbaby", "hint", "h_tovi1", false, 11},
@@ -86,14 +83,14 @@ constexpr const char* kChairs[] = {"chair1", "chair2", "chair3", "chair4"};
 }  // namespace
 
 Step4_Crumpla::Step4_Crumpla()
-    : m_(*this, machinery::kLevel4Params,
-         {.cues = kCues,
-          .scheduler = [this] { scheduler(); },
-          .drop = [this](const std::string& copy) { return drop(copy); },
-          .clickActivity = [this](const std::string& name) { clickActivity(name); },
-          .specialPick = [this](const std::string& name) { return specialPick(name); },
-          .setHand = [this] { setHand(); },
-          .wrongDrop = [this] { friendsWrongDrop(); }}) {
+    : MachineryLevel(machinery::kLevel4Params,
+                     {.cues = kCues,
+                      .scheduler = [this] { scheduler(); },
+                      .drop = [this](const std::string& copy) { return drop(copy); },
+                      .clickActivity = [this](const std::string& name) { clickActivity(name); },
+                      .specialPick = [this](const std::string& name) { return specialPick(name); },
+                      .setHand = [this] { setHand(); },
+                      .wrongDrop = [this] { friendsWrongDrop(); }}) {
   addFrameScript(1, [this] { stop(); });
   // Nothing sends the level here; it would silence the party.
   addFrameScript(2, [this] {
@@ -104,12 +101,6 @@ Step4_Crumpla::Step4_Crumpla()
   });
 }
 
-void Step4_Crumpla::init() {
-  Step_Crumpla::init();
-  m_.init();
-  setInitState();
-}
-
 void Step4_Crumpla::onEnter(engine::Event&) {
   const bool playing = !Crumpla::levelup && !Crumpla::Paused && !m_.ended();
   m_.onEnter();
@@ -118,11 +109,6 @@ void Step4_Crumpla::onEnter(engine::Event&) {
   if (laylaHintCalled) friendReaction("layla2", laylaresponseTime, "", "");
   if (jasHintCalled) friendReaction("jas2", jasresponseTime, "", "");
   opening();
-}
-
-void Step4_Crumpla::onDown(engine::MouseEvent& e) {
-  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
-  m_.onDown(target ? target->name() : std::string());
 }
 
 void Step4_Crumpla::setInitState() {
@@ -491,16 +477,7 @@ void Step4_Crumpla::setHand() {
         for (const char* place : {"placecup1", "placecup2", "placecup3"}) m.takesTaps(place, true);
     }
   }
-  const std::string copy = m.carried();
-  if (copy.empty()) return;
-  for (const CopyHand& row : kCopyHands) {
-    if (copy != row.copy) continue;
-    const std::string bubble(row.bubble);
-    if (row.open ? !m.bubbleOpen(row.hint, bubble.c_str()) : !m.hintAtEnd(row.hint, bubble.c_str()))
-      continue;
-    m.handTo(row.frame);
-    return;
-  }
+  if (const machinery::CopyHand* row = m.carriedHand(kCopyHands)) m.handTo(row->frame);
 }
 
 // --- the friends' ladders ---

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "games/crumpla/Step_Crumpla.h"
-#include "games/crumpla/levels/machinery/LevelMachinery.h"
+#include "games/crumpla/levels/machinery/MachineryLevel.h"
 
 namespace crumpla {
 
@@ -17,28 +16,19 @@ namespace crumpla {
 // once open) and `ohint` for mom's requests, which arms none. The machinery
 // runs clock, bar, the child's ladder and the end; this class holds the
 // level's tables, its request queue, the friends' ladders and the opening.
-class Step4_Crumpla : public Step_Crumpla {
+class Step4_Crumpla : public machinery::MachineryLevel {
  public:
   Step4_Crumpla();
 
-  void init() override;
-  void onDown(engine::MouseEvent& e) override;
   void onEnter(engine::Event& e) override;
 
-  machinery::LevelMachinery& machinery() { return m_; }
-
   // --- what the clips call ---
-  void showHint(const std::string& label) { m_.showHint(label); }
   void showMHint(const std::string& label) { m_.openNow("mhint", label); }
   void showLHint(const std::string& label) { m_.openNow("lhint", label); }
   void showJHint(const std::string& label) { m_.openNow("jhint", label); }
   void showOHint(const std::string& label) { m_.openNow("ohint", label); }
-  void actHint() { m_.actHint(); }
-  void SetHand() { m_.SetHand(); }
   void afterEat();
   void checkComplete();
-  void playEffects(const std::string& cue) { m_.playEffects(cue); }
-  engine::MovieClip* clip(const std::string& path) const { return m_.clip(path); }
   // Multiplies the object's vertical scale by -1 (mom's bubble turns over).
   void mirrorUpDown(const std::string& name) const;
 
@@ -76,7 +66,7 @@ class Step4_Crumpla : public Step_Crumpla {
   int laughCount = 0;
 
  private:
-  void setInitState();
+  void setInitState() override;
   void scheduler();
   void getOrder();
   bool drop(const std::string& copy);
@@ -89,8 +79,6 @@ class Step4_Crumpla : public Step_Crumpla {
   // A right answer's common part: the asking bubble hidden, hand 1, its
   // flag cleared, the score and the bar.
   void answered(const std::string& bubble);
-
-  machinery::LevelMachinery m_;
 };
 
 }  // namespace crumpla

@@ -22,6 +22,16 @@ bool contains(std::string_view label, std::string_view part) {
 constexpr int kVoices[] = {SC::SOUND_CRY,    SC::SOUND_WATCH, SC::SOUND_SOB,
                            SC::SOUND_TENSED, SC::SOUND_CLAP,  SC::SOUND_LAUGH};
 
+// The cues every tea-party level has: the heroine's voices and her ladder's,
+// the drop of a wrong copy, a character appearing, jumping or talking. A
+// level's own table lists the rest.
+constexpr Cue kSharedCues[] = {
+    {"cry", SC::SOUND_CRY},     {"watch", SC::SOUND_WATCH},   {"tense", SC::SOUND_TENSED},
+    {"sobbing", SC::SOUND_SOB}, {"laugh", SC::SOUND_LAUGH},   {"clap", SC::SOUND_CLAP},
+    {"drop", SC::SOUND_DROP},   {"appear", SC::SOUND_APPEAR}, {"jump", SC::SOUND_JUMP},
+    {"talk", SC::SOUND_TALK},
+};
+
 // The labels on which a wrong drop costs bar frames where the cost needs one.
 bool ladderLabel(std::string_view label, std::string_view watchLike) {
   for (std::string_view l : {"normal", "watch", "tense", "sobbing", "cry"})
@@ -289,6 +299,18 @@ void LevelMachinery::handTo(int frame) {
   if (auto* hand = clip("hand")) hand->gotoAndStop(frame);
 }
 
+const CopyHand* LevelMachinery::carriedHand(std::span<const CopyHand> rows) const {
+  const std::string copy = carried();
+  if (copy.empty()) return nullptr;
+  for (const CopyHand& row : rows) {
+    if (copy != row.copy) continue;
+    const std::string bubble(row.bubble);
+    if (row.open ? bubbleOpen(row.hint, bubble.c_str()) : hintAtEnd(row.hint, bubble.c_str()))
+      return &row;
+  }
+  return nullptr;
+}
+
 // --- ladders ---
 
 void LevelMachinery::babyReaction() {
@@ -392,8 +414,9 @@ void LevelMachinery::wrongDropStep() {
 
 void LevelMachinery::playEffects(const std::string& cue) {
   if (levelTime <= 0 || Crumpla::levelup || !Crumpla::soundController) return;
-  for (const Cue& c : hooks_.cues)
-    if (c.first == cue) return Crumpla::soundController->playSound(c.second);
+  for (std::span<const Cue> table : {hooks_.cues, std::span<const Cue>(kSharedCues)})
+    for (const Cue& c : table)
+      if (c.first == cue) return Crumpla::soundController->playSound(c.second);
 }
 
 void LevelMachinery::stopEffects(const int* first, const int* last) {

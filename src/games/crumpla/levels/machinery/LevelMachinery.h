@@ -23,12 +23,23 @@ namespace crumpla::machinery {
 // A cue a level's clips may ask for, and the effect it plays.
 using Cue = std::pair<std::string_view, int>;
 
+// A row of a level's hand table for carried copies: while `copy` is carried
+// under the request `hint` of `bubble`, the hand shows `frame`. `open`: the
+// bubble must be shown too; a carried character's pick hid her bubble, so
+// for her the bubble standing at "end" suffices.
+struct CopyHand {
+  std::string_view copy, bubble, hint;
+  bool open;
+  int frame;
+};
+
 // The machinery every tea-party level runs: clock, score and happiness bar,
 // hint bubble with its delay and pointing hand, carried copies with their
 // fly-back, the heroine's impatience ladder (and level 1's cat), cues, the
 // goal wait, the level-up panel and the end of the level, with the fixed
-// order of the frame tick and of the tap handler. Each level class owns one,
-// made with its row of the level table and hooks for its own script.
+// order of the frame tick and of the tap handler. Each level class owns one
+// through MachineryLevel, made with its row of the level table and hooks for
+// its own script.
 //
 // The helper reaches the scene by instance names below the level: `bighand`,
 // `hint` (with its inner `hint`), `hand`, `gameBar`, `scoreText`, `txtTime`,
@@ -40,7 +51,7 @@ class LevelMachinery : public common::levels::LevelClock,
                        public common::levels::DragCopy {
  public:
   struct Hooks {
-    // The level's cue table.
+    // The level's own cues, besides those every tea-party level has.
     std::span<const Cue> cues;
     // Runs every tick before the clock (level 2: the request scheduler).
     std::function<void()> scheduler;
@@ -120,6 +131,9 @@ class LevelMachinery : public common::levels::LevelClock,
   void actHint();
   void SetHand();
   void handTo(int frame);
+  // The first of `rows` for the carried copy whose request stands on its
+  // bubble; none while nothing is carried or no row matches.
+  const CopyHand* carriedHand(std::span<const CopyHand> rows) const;
   void babyReaction();
   void catReaction();
   void wrongDropStep();

@@ -33,7 +33,7 @@ inline constexpr std::string_view kLevel3TissueHints[] = {"h_tissue", "h_move"};
 inline constexpr std::string_view kLevel4FramedHomes[] = {"cakepop", "teapot", "princessbag1"};
 
 // The values in which the tea-party levels differ: the shared level values,
-// and what only this game has. Levels 3 and 4 get their rows with their scripts.
+// and what only this game has.
 struct LevelParams : common::levels::LevelValues {
   int level = 1;      // which of the game's totals the level writes
   int goalWait = 15;  // ticks of the shared counter from "happy" to the panel
