@@ -112,7 +112,6 @@ bool Step2_Whiskit::callLevel(const std::string& method) {
 void Step2_Whiskit::init() {
   Step_Whiskit::init();
   m.init();
-  Whiskit::clickLevelup = false;
   setInitState();
 }
 

@@ -104,7 +104,6 @@ bool Step3_Whiskit::callLevel(const std::string& method) {
 void Step3_Whiskit::init() {
   Step_Whiskit::init();
   m.init();
-  Whiskit::clickLevelup = false;
   setInitState();
 }
 

@@ -96,7 +96,6 @@ bool Step4_Whiskit::callLevel(const std::string& method) {
 void Step4_Whiskit::init() {
   Step_Whiskit::init();
   m.init();
-  Whiskit::clickLevelup = false;
   setInitState();
 }
 

@@ -82,6 +82,8 @@ void LevelMachinery::init() {
     if (auto* bar = clip("gameBar")) bar->gotoAndStop(std::max(Whiskit::currentBarFrame, 1));
   Whiskit::levelup = false;
   Whiskit::babyHappy = false;
+  // The panel's buttons of the level before are no longer ready.
+  Whiskit::clickLevelup = false;
   setInitState();
 }
 
