@@ -21,6 +21,8 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
       o.help = true;
     } else if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--unpaced") {
+      o.unpaced = true;
     } else if (a == "--script") {
       if (!value(o.script)) return std::nullopt;
     } else if (a == "--app-dir") {
@@ -46,14 +48,19 @@ std::optional<HostOptions> parseHostOptions(const std::vector<std::string>& args
     error = "--headless needs --script FILE";
     return std::nullopt;
   }
+  if (o.unpaced && o.script.empty()) {
+    error = "--unpaced needs --script FILE";
+    return std::nullopt;
+  }
   return o;
 }
 
 std::string hostUsage() {
-  return "usage: crumpla-host [--headless --script FILE] [--app-dir DIR] [--storage-dir DIR]\n"
-         "                    [--portal CODE] [--seed N]\n"
+  return "usage: crumpla-host [--headless] [--script FILE [--unpaced]] [--app-dir DIR]\n"
+         "                    [--storage-dir DIR] [--portal CODE] [--seed N]\n"
          "Plays the standalone Crumpla build (module/CrumplaStandalone.so of the app folder)\n"
-         "in a window, or headless through a script.\n";
+         "in a window, or headless through a script; a script without --headless plays in\n"
+         "the window (--unpaced: as fast as frames can be drawn).\n";
 }
 
 }  // namespace crumpla_host

@@ -10,7 +10,8 @@ namespace crumpla_host {
 struct HostOptions {
   bool help = false;
   bool headless = false;
-  std::string script;
+  std::string script;      // headless, or played in the window
+  bool unpaced = false;    // a script in the window: ticks as fast as frames are drawn
   std::string appDir;      // default: the executable's folder
   std::string storageDir;  // default: the system's choice
   std::string portal = "GP";

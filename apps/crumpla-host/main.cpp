@@ -11,13 +11,13 @@
 #include "HostClip.h"
 #include "HostOptions.h"
 #include "HostScriptHost.h"
-#include "HostWindow.h"
 #include "engine/code/ModuleLoader.h"
 #include "engine/display/Stage.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/sound/SoundMixer.h"
 #include "engine/system/SystemServices.h"
+#include "engine/window/WindowLoop.h"
 #include "games/crumpla/standalone/HostedGame.h"
 
 namespace {
@@ -97,8 +97,22 @@ int main(int argc, char** argv) {
     engine::ScriptRunner runner(rt, scriptHost);
     runner.setOutput([](const std::string& line) { std::cout << line << std::endl; });
     code = runner.runFile(options.script).ok() ? 0 : 1;
+  } else if (!options.script.empty()) {
+    // The same script, played on the window's ticks; one that cannot be
+    // played is refused before a window opens.
+    crumpla_host::HostScriptHost scriptHost(rt, *services);
+    engine::ScriptRunner runner(rt, scriptHost);
+    runner.setOutput([](const std::string& line) { std::cout << line << std::endl; });
+    if (!runner.startFile(options.script)) {
+      runner.finish();
+      code = 2;
+    } else {
+      code = engine::runWindow(rt, &runner, options.unpaced, "Crumpla", "crumpla-host");
+      const bool ok = runner.finish().ok();
+      if (code == 0 && !ok) code = 1;
+    }
   } else {
-    code = crumpla_host::runHostWindow(rt);
+    code = engine::runWindow(rt, nullptr, false, "Crumpla", "crumpla-host");
   }
   // The game's objects go before the services they may use.
   rt.stage().removeChildren();

@@ -10,12 +10,12 @@
 #include "DeviceMixer.h"
 #include "SceneViewer.h"
 #include "ShellApp.h"
-#include "WindowLoop.h"
 #include "engine/render/RedrawCheck.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/sound/SoundMixer.h"
 #include "engine/system/SystemServices.h"
+#include "engine/window/WindowLoop.h"
 #include "foundation/config/GameInfo.h"
 #include "platform/fs/Directories.h"
 #include "platform/fs/FileSystem.h"
@@ -134,11 +134,11 @@ int main(int argc, char** argv) {
       runner.finish();
       return 2;
     }
-    const int code = tovi::runWindow(runtime, &runner, options.unpaced);
+    const int code = engine::runWindow(runtime, &runner, options.unpaced);
     const bool ok = runner.finish().ok();
     return code != 0 ? code : ok ? 0 : 1;
   }
-  int code = tovi::runWindow(runtime);
+  int code = engine::runWindow(runtime);
   int asked = environment.services().appControl().exitCode();
   return asked >= 0 ? asked : code;
 }

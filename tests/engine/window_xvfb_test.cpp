@@ -451,6 +451,25 @@ TEST_F(DesktopWindow, PlaysAWholeGameScriptInTheWindowWithTheSameChecks) {
   }
 }
 
+// The standalone build under its own host, played whole in the host's window
+// by the same script as headless.
+TEST_F(DesktopWindow, PlaysTheStandaloneCrumplaWholeInItsHostsWindow) {
+  const fs::path script =
+      fs::path(TOVI_SOURCE_DIR) / "apps" / "crumpla-host" / "scenarios" / "standalone.tovi";
+  const std::string out = (dir_ / "standalone.out").string();
+  Child host(
+      {(fs::path(TOVI_APP_DIR) / "crumpla-host").string(), "--script", script.string(), "--unpaced",
+       "--app-dir", TOVI_APP_DIR, "--storage-dir", (dir_ / "standalone-storage").string()},
+      windowEnv({{"SDL_AUDIODRIVER", "dummy"}}), out);
+  ASSERT_TRUE(host.started());
+  const std::optional<int> code = host.wait(150s);
+  const std::string text = readText(out);
+  ASSERT_TRUE(code) << "still playing after the time limit\n" << text;
+  EXPECT_EQ(*code, 0) << text;
+  EXPECT_EQ(countLines(text, " passed, 0 failed"), 1) << text;
+  EXPECT_EQ(countLines(text, "line "), 0) << text;
+}
+
 }  // namespace
 
 namespace {

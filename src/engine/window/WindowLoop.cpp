@@ -1,4 +1,4 @@
-#include "WindowLoop.h"
+#include "engine/window/WindowLoop.h"
 
 #include <chrono>
 #include <cstdint>
@@ -18,7 +18,7 @@
 #include "platform/window/FramePacer.h"
 #include "platform/window/Window.h"
 
-namespace tovi {
+namespace engine {
 
 namespace {
 
@@ -147,17 +147,18 @@ std::optional<int> exitRequested() {
 
 }  // namespace
 
-int runWindow(engine::Runtime& runtime, engine::ScriptRunner* script, bool unpaced) {
+int runWindow(engine::Runtime& runtime, engine::ScriptRunner* script, bool unpaced,
+              const std::string& title, const std::string& program) {
   unpaced = unpaced && script != nullptr;
   if (!platform::displayAvailable()) {
-    std::cerr << "tovi: no display to open a window on (DISPLAY is not set); "
-                 "use --headless --script FILE to play without one\n";
+    std::cerr << program << ": no display to open a window on (DISPLAY is not set); "
+              << "use --headless --script FILE to play without one\n";
     return 1;
   }
   std::string error;
-  auto window = platform::Window::open("tovi", kDefaultWidth, kDefaultHeight, error);
+  auto window = platform::Window::open(title, kDefaultWidth, kDefaultHeight, error);
   if (!window) {
-    std::cerr << "tovi: " << error << "\n";
+    std::cerr << program << ": " << error << "\n";
     return 1;
   }
   engine::Stage& stage = runtime.stage();
@@ -209,4 +210,4 @@ int runWindow(engine::Runtime& runtime, engine::ScriptRunner* script, bool unpac
   return 0;
 }
 
-}  // namespace tovi
+}  // namespace engine
