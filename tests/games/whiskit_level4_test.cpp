@@ -20,28 +20,9 @@ using whiskit::Whiskit;
 
 const std::string L = "**.@Step3_Whiskit.";
 
-class WhiskitLevel4 : public WhiskitGame {
+class WhiskitLevel4 : public WhiskitLevelTest<whiskit::Step3_Whiskit, 4> {
  protected:
-  void SetUp() override {
-    WhiskitGame::SetUp();
-    start();
-  }
-  void start() {
-    Whiskit::currentLevel = 4;
-    root->startGame();
-    level = dynamic_cast<whiskit::Step3_Whiskit*>(root->container->step.get());
-    ASSERT_TRUE(level);
-  }
-
-  // Waits for the demand `key` to open (its bubble at "end").
-  void await(const std::string& key, int within = 3000) {
-    play("until " + L + "hint.label == \"end\" within " + std::to_string(within) + "\nexpect " + L +
-         "hint.hint.label == \"" + key + "\"\nexpect " + L + "hint.visible == true");
-  }
-  // Picks what a tap on `from` picks and drops it on `to`.
-  void carry(const std::string& from, const std::string& to) {
-    play("tap " + L + from + "\nmove " + L + to + "\ntick 1\ntap " + L + to);
-  }
+  WhiskitLevel4() : WhiskitLevelTest(L) {}
   int score() const { return level->m.gameScore; }
 
   // Plays the level from its start to the chilli on the tray; the fruits in
@@ -103,7 +84,6 @@ class WhiskitLevel4 : public WhiskitGame {
     carry("fridge.chilli", "tray");
   }
 
-  whiskit::Step3_Whiskit* level = nullptr;
   std::vector<std::string> fruits;
   std::vector<int> laughs;
 };

@@ -18,26 +18,9 @@ using whiskit::Whiskit;
 
 const std::string L = "**.@Step4_Whiskit.";
 
-class WhiskitLevel5 : public WhiskitGame {
+class WhiskitLevel5 : public WhiskitLevelTest<whiskit::Step4_Whiskit, 5> {
  protected:
-  void SetUp() override {
-    WhiskitGame::SetUp();
-    start();
-  }
-  void start() {
-    Whiskit::currentLevel = 5;
-    root->startGame();
-    level = dynamic_cast<whiskit::Step4_Whiskit*>(root->container->step.get());
-    ASSERT_TRUE(level);
-  }
-  // Waits for the demand `key` to open (its bubble at "end").
-  void await(const std::string& key, int within = 3000) {
-    play("until " + L + "hint.label == \"end\" within " + std::to_string(within) + "\nexpect " + L +
-         "hint.hint.label == \"" + key + "\"\nexpect " + L + "hint.visible == true");
-  }
-  void carry(const std::string& from, const std::string& to) {
-    play("tap " + L + from + "\nmove " + L + to + "\ntick 1\ntap " + L + to);
-  }
+  WhiskitLevel5() : WhiskitLevelTest(L) {}
   int bar() const { return level->m.clip("gameBar")->currentFrame(); }
 
   // Plays the level from its start up to the moment mom's demand opens.
@@ -68,8 +51,6 @@ class WhiskitLevel5 : public WhiskitGame {
     await("h_mommini");
     play("expect " + L + "hint.x == 195\nexpect " + L + "hint.y == 160");
   }
-
-  whiskit::Step4_Whiskit* level = nullptr;
 };
 
 TEST_F(WhiskitLevel5, OpensWhenTovitHasComeIn) {
