@@ -45,6 +45,16 @@ bool callByName(Level& level, std::span<const LevelCall<Level>> calls, std::stri
   return false;
 }
 
+// A counter a level's clips count their passes in, by the name they use.
+using NamedCounter = std::pair<std::string_view, int*>;
+
+// The counter named `name` in `counters`, or null when there is none.
+inline int* counterNamed(std::span<const NamedCounter> counters, std::string_view name) {
+  for (const auto& [counterName, field] : counters)
+    if (counterName == name) return field;
+  return nullptr;
+}
+
 // Where a clip looks for the level that holds it: from `min` to `max`
 // parents up (1 is the clip's parent).
 struct Up {

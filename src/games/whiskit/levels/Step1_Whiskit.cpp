@@ -5,6 +5,7 @@
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/runtime/Runtime.h"
+#include "games/common/levels/ClipCallbacks.h"
 #include "games/common/levels/SceneLookup.h"
 #include "games/whiskit/Whiskit.h"
 #include "games/whiskit/levels/machinery/LevelParams.h"
@@ -93,20 +94,17 @@ Step1_Whiskit::Step1_Whiskit()
 }
 
 int* Step1_Whiskit::counter(std::string_view name) {
-  const std::pair<std::string_view, int*> counters[] = {
+  const common::levels::NamedCounter counters[] = {
       {"laughCount", &laughCount},     {"talkCount", &talkCount},
       {"thinkCount", &thinkCount},     {"clapCount", &clapCount},
       {"niceCount", &niceCount},       {"actionCount", &actionCount},
       {"expCount", &closeUp.expCount}, {"totalToyCount", &m.totalToyCount},
   };
-  for (const auto& [n, field] : counters)
-    if (n == name) return field;
-  return nullptr;
+  return common::levels::counterNamed(counters, name);
 }
 
 bool Step1_Whiskit::callLevel(const std::string& method) {
-  using Op = void (Step1_Whiskit::*)();
-  static const std::pair<std::string_view, Op> kOps[] = {
+  static constexpr common::levels::LevelCall<Step1_Whiskit> kOps[] = {
       {"countDown", &Step1_Whiskit::countDown},
       {"setItemVisibility", &Step1_Whiskit::setItemVisibility},
       {"utensilZoomOut", &Step1_Whiskit::utensilZoomOut},
@@ -123,11 +121,7 @@ bool Step1_Whiskit::callLevel(const std::string& method) {
       {"afterHurray", &Step1_Whiskit::afterHurray},
       {"afterNice", &Step1_Whiskit::afterNice},
   };
-  for (const auto& [name, op] : kOps)
-    if (name == method) {
-      (this->*op)();
-      return true;
-    }
+  if (common::levels::callByName<Step1_Whiskit>(*this, kOps, method)) return true;
   if (method == "actHint") {
     m.actHint();
     return true;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/display/DisplayObjectContainer.h"
+#include "games/common/levels/ClipCallbacks.h"
 #include "games/common/levels/SceneLookup.h"
 #include "games/whiskit/Whiskit.h"
 #include "games/whiskit/levels/machinery/LevelParams.h"
@@ -64,18 +65,16 @@ Step2_Whiskit::Step2_Whiskit()
 }
 
 int* Step2_Whiskit::counter(std::string_view name) {
-  const std::pair<std::string_view, int*> counters[] = {
+  const common::levels::NamedCounter counters[] = {
       {"talkCount", &talkCount},   {"laughCount", &laughCount},   {"niceCount", &niceCount},
       {"clapCount", &clapCount},   {"actionCount", &actionCount}, {"eggCount", &eggCount},
       {"sliceCount", &sliceCount},
   };
-  for (const auto& [n, field] : counters)
-    if (n == name) return field;
-  return nullptr;
+  return common::levels::counterNamed(counters, name);
 }
 
 bool Step2_Whiskit::callLevel(const std::string& method) {
-  const std::pair<std::string_view, void (Step2_Whiskit::*)()> operations[] = {
+  static constexpr common::levels::LevelCall<Step2_Whiskit> operations[] = {
       {"setActObject", &Step2_Whiskit::setActObject},
       {"afterPanelCome", &Step2_Whiskit::afterPanelCome},
       {"afterNice", &Step2_Whiskit::afterNice},
@@ -89,11 +88,7 @@ bool Step2_Whiskit::callLevel(const std::string& method) {
       {"afterMixtureDrop", &Step2_Whiskit::afterMixtureDrop},
       {"setVisibility", &Step2_Whiskit::setVisibility},
   };
-  for (const auto& [n, op] : operations) {
-    if (n != method) continue;
-    (this->*op)();
-    return true;
-  }
+  if (common::levels::callByName<Step2_Whiskit>(*this, operations, method)) return true;
   // The clips that set the tray's flags and the keypad's closing.
   if (method == "actHint") {
     m.actHint();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/display/DisplayObjectContainer.h"
+#include "games/common/levels/ClipCallbacks.h"
 #include "games/common/levels/RandomDraw.h"
 #include "games/common/levels/SceneLookup.h"
 #include "games/whiskit/Whiskit.h"
@@ -78,15 +79,13 @@ Step3_Whiskit::Step3_Whiskit()
 }
 
 int* Step3_Whiskit::counter(std::string_view name) {
-  const std::pair<std::string_view, int*> counters[] = {
+  const common::levels::NamedCounter counters[] = {
       {"laughCount", &laughCount},
       {"thinkCount", &thinkCount},
       {"cutCount", &cutCount},
       {"responseTime", &m.responseTime},
   };
-  for (const auto& [n, field] : counters)
-    if (n == name) return field;
-  return nullptr;
+  return common::levels::counterNamed(counters, name);
 }
 
 bool Step3_Whiskit::callLevel(const std::string& method) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/display/DisplayObjectContainer.h"
+#include "games/common/levels/ClipCallbacks.h"
 #include "games/whiskit/Whiskit.h"
 #include "games/whiskit/levels/machinery/LevelParams.h"
 #include "games/whiskit/sound/Effects.h"
@@ -65,7 +66,7 @@ Step4_Whiskit::Step4_Whiskit()
 }
 
 int* Step4_Whiskit::counter(std::string_view name) {
-  const std::pair<std::string_view, int*> counters[] = {
+  const common::levels::NamedCounter counters[] = {
       {"askCount", &askCount},
       {"laughCount", &laughCount},
       {"thinkCount", &thinkCount},
@@ -76,9 +77,7 @@ int* Step4_Whiskit::counter(std::string_view name) {
       {"responseTime", &m.responseTime},
       {"charresponseTime", &mom.charresponseTime},
   };
-  for (const auto& [n, field] : counters)
-    if (n == name) return field;
-  return nullptr;
+  return common::levels::counterNamed(counters, name);
 }
 
 bool Step4_Whiskit::callLevel(const std::string& method) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/display/DisplayObjectContainer.h"
+#include "games/common/levels/ClipCallbacks.h"
 #include "games/whiskit/Whiskit.h"
 #include "games/whiskit/levels/machinery/LevelParams.h"
 #include "games/whiskit/sound/Effects.h"
@@ -63,13 +64,11 @@ Step5_Whiskit::Step5_Whiskit()
 }
 
 int* Step5_Whiskit::counter(std::string_view name) {
-  const std::pair<std::string_view, int*> counters[] = {
+  const common::levels::NamedCounter counters[] = {
       {"talkCount", &talkCount},   {"thinkCount", &thinkCount},   {"clapCount", &clapCount},
       {"laughCount", &laughCount}, {"actionCount", &actionCount}, {"jumpCount", &jumpCount},
   };
-  for (const auto& [n, field] : counters)
-    if (n == name) return field;
-  return nullptr;
+  return common::levels::counterNamed(counters, name);
 }
 
 bool Step5_Whiskit::callLevel(const std::string& method) {
