@@ -34,33 +34,15 @@ constexpr std::array<const char*, 9> kTrolleyPictures = {"Schocolate", "Strophy"
                                                          "Sribbon",    "Slights",  "Steddy",
                                                          "Sbaloon",    "SgDress1", "SmDress1"};
 
+// The level's own cues; those every level has are the machinery's.
 constexpr Cue kCues[] = {
-    {"sob", SC::SOUND_SOB},
-    {"stopSob", SC::SOUND_SOB, true},
-    {"cry", SC::SOUND_CRY},
-    {"stopCry", SC::SOUND_CRY, true},
-    {"laugh", SC::SOUND_LAUGH},
-    {"stopLaugh", SC::SOUND_LAUGH, true},
-    {"watch", SC::SOUND_WATCH},
-    {"tense", SC::SOUND_TENSED},
-    {"click", SC::SOUND_CLICK},
-    {"drop", SC::SOUND_DROP},
-    {"chair", SC::SOUND_CHAIR},
-    {"drawer", SC::SOUND_DRAWER},
-    {"dOpen", SC::SOUND_DOOROPEN},
-    {"dClose", SC::SOUND_DOORCLOSE},
-    {"jump", SC::SOUND_JUMP},
-    {"coin", SC::SOUND_COIN},
-    {"coin1", SC::SOUND_COIN1},
-    {"pigi", SC::SOUND_PIGI},
-    {"yeh", SC::SOUND_YEH},
-    {"no", SC::SOUND_NO},
-    {"ok", SC::SOUND_OK},
-    {"hurray", SC::SOUND_HURRAY},
-    {"hmm", SC::SOUND_HMM},
-    {"talk", SC::SOUND_TOVITALK},
-    {"dadLaugh", SC::SOUND_DADLAUGH},
-    {"water", SC::SOUND_WATER},
+    {"chair", SC::SOUND_CHAIR},    {"drawer", SC::SOUND_DRAWER},
+    {"dOpen", SC::SOUND_DOOROPEN}, {"dClose", SC::SOUND_DOORCLOSE},
+    {"jump", SC::SOUND_JUMP},      {"coin", SC::SOUND_COIN},
+    {"coin1", SC::SOUND_COIN1},    {"pigi", SC::SOUND_PIGI},
+    {"yeh", SC::SOUND_YEH},        {"no", SC::SOUND_NO},
+    {"ok", SC::SOUND_OK},          {"hurray", SC::SOUND_HURRAY},
+    {"hmm", SC::SOUND_HMM},        {"water", SC::SOUND_WATER},
 };
 
 constexpr Mood kChildLadder[] = {

@@ -22,19 +22,12 @@ constexpr std::array<std::string_view, 13> kPickable = {
     "flour",   "sugar", "milk",    "whisk", "pot",    "wcream1", "pinkMix",
     "pipeBag", "stand", "spatula", "teddy", "ribbon", "bowl"};
 
+// The level's own cues; those every level has are the machinery's.
 constexpr Cue kCues[] = {
-    {"sob", SC::SOUND_SOB},        {"stopSob", SC::SOUND_SOB, true},
-    {"cry", SC::SOUND_CRY},        {"stopCry", SC::SOUND_CRY, true},
-    {"laugh", SC::SOUND_LAUGH},    {"stopLaugh", SC::SOUND_LAUGH, true},
-    {"watch", SC::SOUND_WATCH},    {"tense", SC::SOUND_TENSED},
-    {"click", SC::SOUND_CLICK},    {"drop", SC::SOUND_DROP},
-    {"clap", SC::SOUND_CLAP},      {"dadLaugh", SC::SOUND_DADLAUGH},
-    {"dOpen", SC::SOUND_DOOROPEN}, {"dClose", SC::SOUND_DOORCLOSE},
-    {"talk", SC::SOUND_TOVITALK},  {"yummy", SC::SOUND_YUMMY},
-    {"beat", SC::SOUND_BEAT},      {"break", SC::SOUND_EGGBREAK},
-    {"spray", SC::SOUND_SPRAY},    {"tap", SC::SOUND_TAP},
-    {"oven", SC::SOUND_OVEN},      {"bake", SC::SOUND_BAKE},
-    {"milk", SC::SOUND_MILK},      {"statue", SC::SOUND_STATUE},
+    {"clap", SC::SOUND_CLAP},   {"dOpen", SC::SOUND_DOOROPEN}, {"dClose", SC::SOUND_DOORCLOSE},
+    {"yummy", SC::SOUND_YUMMY}, {"beat", SC::SOUND_BEAT},      {"break", SC::SOUND_EGGBREAK},
+    {"spray", SC::SOUND_SPRAY}, {"tap", SC::SOUND_TAP},        {"oven", SC::SOUND_OVEN},
+    {"bake", SC::SOUND_BAKE},   {"milk", SC::SOUND_MILK},      {"statue", SC::SOUND_STATUE},
 };
 
 constexpr Mood kChildLadder[] = {

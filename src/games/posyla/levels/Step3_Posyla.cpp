@@ -37,28 +37,11 @@ constexpr ReturnPoint kReturnPoints[] = {
     {"baloon", 359, 495},      {"gun", 422, 524},     {"gift", 492, 517},   {"knife", 375, 534},
 };
 
+// The level's own cues; those every level has are the machinery's.
 constexpr Cue kCues[] = {
-    {"sob", SC::SOUND_SOB},
-    {"stopSob", SC::SOUND_SOB, true},
-    {"cry", SC::SOUND_CRY},
-    {"stopCry", SC::SOUND_CRY, true},
-    {"laugh", SC::SOUND_LAUGH},
-    {"stopLaugh", SC::SOUND_LAUGH, true},
-    {"watch", SC::SOUND_WATCH},
-    {"tense", SC::SOUND_TENSED},
-    {"click", SC::SOUND_CLICK},
-    {"drop", SC::SOUND_DROP},
-    {"clap", SC::SOUND_CLAP},
-    {"talk", SC::SOUND_TOVITALK},
-    {"dadLaugh", SC::SOUND_DADLAUGH},
-    {"mCry", SC::SOUND_BOYCRY},
-    {"mSob", SC::SOUND_MSOB},
-    {"shu", SC::SOUND_SHU},
-    {"door1", SC::SOUND_DOOR1},
-    {"knock", SC::SOUND_KNOCK},
-    {"sleep", SC::SOUND_SLEEP},
-    {"shock", SC::SOUND_SHOCK},
-    {"ok", SC::SOUND_OK},
+    {"clap", SC::SOUND_CLAP},   {"mCry", SC::SOUND_BOYCRY}, {"mSob", SC::SOUND_MSOB},
+    {"shu", SC::SOUND_SHU},     {"door1", SC::SOUND_DOOR1}, {"knock", SC::SOUND_KNOCK},
+    {"sleep", SC::SOUND_SLEEP}, {"shock", SC::SOUND_SHOCK}, {"ok", SC::SOUND_OK},
     {"tovi", SC::SOUND_TOVI},
 };
 

@@ -19,6 +19,17 @@ constexpr double kHandPausedX = -500;
 // Ticks of the final laugh before the panel comes up.
 constexpr int kLaughHold = 20;
 
+// The cues of levels 1 to 3 alike: the child's moods, dad's laugh, taps and
+// drops; each level's table adds its own.
+constexpr Cue kSharedCues[] = {
+    {"sob", SC::SOUND_SOB},       {"stopSob", SC::SOUND_SOB, true},
+    {"cry", SC::SOUND_CRY},       {"stopCry", SC::SOUND_CRY, true},
+    {"laugh", SC::SOUND_LAUGH},   {"stopLaugh", SC::SOUND_LAUGH, true},
+    {"watch", SC::SOUND_WATCH},   {"tense", SC::SOUND_TENSED},
+    {"click", SC::SOUND_CLICK},   {"drop", SC::SOUND_DROP},
+    {"talk", SC::SOUND_TOVITALK}, {"dadLaugh", SC::SOUND_DADLAUGH},
+};
+
 bool among(std::span<const std::string_view> labels, const std::string& label) {
   return std::find(labels.begin(), labels.end(), label) != labels.end();
 }
@@ -467,14 +478,15 @@ void LevelMachinery::hideMouse() const {
 
 void LevelMachinery::playEffects(const std::string& mySound) {
   if (endGame || levelTime <= 0 || !Posyla::soundController) return;
-  for (const Cue& cue : tables_.cues) {
-    if (cue.name != mySound) continue;
-    if (cue.stop)
-      Posyla::soundController->stopSound(cue.id);
-    else
-      Posyla::soundController->playSound(cue.id);
-    return;
-  }
+  for (std::span<const Cue> table : {tables_.cues, std::span<const Cue>(kSharedCues)})
+    for (const Cue& cue : table) {
+      if (cue.name != mySound) continue;
+      if (cue.stop)
+        Posyla::soundController->stopSound(cue.id);
+      else
+        Posyla::soundController->playSound(cue.id);
+      return;
+    }
 }
 
 // --- the end ---

@@ -46,8 +46,9 @@ struct LoopKeeps {
   bool stopAllWhileCarried = true;
 };
 
-// A level's tables: its cues, the impatience ladders and jumps of child and
-// dad, and which labels keep the mood sounds running.
+// A level's tables: its own cues (those all three levels have are the
+// machinery's), the impatience ladders and jumps of child and dad, and which
+// labels keep the mood sounds running.
 struct LevelTables {
   std::span<const Cue> cues;
   std::span<const Mood> childLadder, childJump, dadLadder, dadJump;
