@@ -88,6 +88,9 @@ bool Step2_Haybell::callLevel(const std::string& method) {
       {"washedCowU", &Step2_Haybell::washedCowU},
       {"waterDone", &Step2_Haybell::waterDone},
       {"uncle2TalkDone1", &Step2_Haybell::uncle2TalkDone1},
+      {"appleThorowDone", &Step2_Haybell::appleThorowDone},
+      {"cleanedFarm", &Step2_Haybell::cleanedFarm},
+      {"uncle2TalkDone", &Step2_Haybell::uncle2TalkDone},
       {"swingOkDone", &Step2_Haybell::swingOkDone},
       {"uncleGone", &Step2_Haybell::uncleGone},
       {"thinkDone", &Step2_Haybell::thinkDone},
@@ -541,6 +544,28 @@ void Step2_Haybell::waterDone() {
 void Step2_Haybell::uncle2TalkDone1() {
   m.to("uncle2", "look_tovi8");
   m.to("baby3", "ok");
+}
+
+void Step2_Haybell::appleThorowDone() {
+  m.waits(Asker::Uncle);
+  m.show("apple");
+  m.to("uncle2", "normal");
+}
+
+void Step2_Haybell::cleanedFarm() {
+  m.to("baby6", "look_uncle");
+  playEffects("stopTalk");
+  m.to("uncle2", "talk_tovi6");
+}
+
+void Step2_Haybell::uncle2TalkDone() {
+  m.to("uncle2", "laugh");
+  m.to("baby6", "end_laugh");
+  playEffects("laugh");
+  playEffects("laughU");
+  common::levels::fillBar(m.clip("gameBar"));
+  m.isHappy = true;
+  m.happyCnt = 0;
 }
 
 void Step2_Haybell::swingOkDone() {

@@ -51,6 +51,9 @@ class Step2_Haybell : public Step_Haybell, public common::levels::LevelHost {
   void washedCowU();
   void waterDone();
   void uncle2TalkDone1();
+  void appleThorowDone();
+  void cleanedFarm();
+  void uncle2TalkDone();
   void swingOkDone();
   void uncleGone();
   void thinkDone();

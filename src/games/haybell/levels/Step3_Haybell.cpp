@@ -126,6 +126,11 @@ bool Step3_Haybell::callLevel(const std::string& method) {
       {"eggDisappeared", &Step3_Haybell::eggDisappeared},
       {"letsGoTovi", &Step3_Haybell::letsGoTovi},
       {"tovi2SaidOkB", &Step3_Haybell::tovi2SaidOkB},
+      {"collectedEgg", &Step3_Haybell::collectedEgg},
+      {"ducklingDropped", &Step3_Haybell::ducklingDropped},
+      {"calledUncle", &Step3_Haybell::calledUncle},
+      {"keepAside", &Step3_Haybell::keepAside},
+      {"gameEnd", &Step3_Haybell::gameEnd},
   };
   return common::levels::callByName<Step3_Haybell>(*this, kCalls, method);
 }
@@ -660,6 +665,32 @@ void Step3_Haybell::seedDone() {
   m.tappable("bowl");
   m.to("Dbowl", 2);
   isCan4.start();
+}
+
+void Step3_Haybell::collectedEgg() {
+  m.to("baby2", "put_egg");
+  m.to("nest_d", "sit_with_egg");
+}
+
+void Step3_Haybell::ducklingDropped() {
+  m.to("uncle3", "normal");
+  m.to("baby2", "normal");
+  m.ask(Asker::Child, m.nextAction);
+}
+
+void Step3_Haybell::calledUncle() {
+  m.to("baby2", "normal");
+  m.to("uncle2", "normal");
+  m.ask(Asker::Child, "uncle_h");
+}
+
+void Step3_Haybell::keepAside() {
+  m.to("uncle3", "normal");
+  m.ask(Asker::Uncle, "duck_u");
+}
+
+void Step3_Haybell::gameEnd() {
+  m.gameEnd();
 }
 
 }  // namespace haybell

@@ -60,6 +60,11 @@ class Step3_Haybell : public Step_Haybell, public common::levels::LevelHost {
   void letsGoTovi();
   void tovi2SaidOkB();
   void seedDone();
+  void collectedEgg();
+  void ducklingDropped();
+  void calledUncle();
+  void keepAside();
+  void gameEnd();
 
   machinery::LevelMachinery m;
 

@@ -36,6 +36,20 @@ inline void stopCueAndCall(engine::MovieClip& clip, int frame, const char* cue,
       });
 }
 
+// Sends the clip's holder to `label`, stopped.
+inline void holderTo(engine::MovieClip& clip, const char* label) {
+  if (auto* holder = clip.parent() ? clip.parent()->asMovieClip() : nullptr)
+    holder->gotoAndStop(label);
+}
+
+// Calls `method` on the level that holds the clip at `frame`, and plays on.
+inline void callAt(engine::MovieClip& clip, int frame, const char* method) {
+  common::levels::atFrame(clip, frame, [&clip, method = std::string(method)] {
+    if (auto* level = common::levels::owningLevel<common::levels::LevelHost>(clip, kInHolder))
+      level->callLevel(method);
+  });
+}
+
 // A looping clip that counts its passes on `counter` at `frame`, while
 // `counts` holds (always when null): at `bound` the counter returns to 0 and
 // `done` runs; `keepPlaying` lets the clip loop on afterwards. The counter

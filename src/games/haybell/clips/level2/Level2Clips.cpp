@@ -153,10 +153,7 @@ mc_uncletalktotovi8_533::mc_uncletalktotovi8_533() {
 bodyBaby3_4lookingatunclesayok_L2copy_569::bodyBaby3_4lookingatunclesayok_L2copy_569() {
   cueAt(*this, 10, "ok", kInHolder);
   // The call comes while the clip still plays; the level moves her on.
-  atFrame(*this, 21, [this] {
-    if (auto* level = common::levels::owningLevel<common::levels::LevelHost>(*this, kInHolder))
-      level->callLevel("swingOkDone");
-  });
+  callAt(*this, 21, "swingOkDone");
 }
 
 Mc_Swingtovi_say_ok_LEVEL2_468::Mc_Swingtovi_say_ok_LEVEL2_468() {
@@ -301,7 +298,7 @@ duckflytowardspondcopy_651::duckflytowardspondcopy_651() {
 duckflytowardspondcopy2_652::duckflytowardspondcopy2_652() {
   atFrame(*this, 10, [this] {
     stop();
-    if (auto* holder = parent() ? parent()->asMovieClip() : nullptr) holder->gotoAndStop("normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -310,10 +307,70 @@ goingtonest_673::goingtonest_673() {
 }
 
 bodyBabyopeningthedoor_622::bodyBabyopeningthedoor_622() {
-  atFrame(*this, 27, [this] {
-    if (auto* level = common::levels::owningLevel<common::levels::LevelHost>(*this, kInHolder))
-      level->callLevel("doorOpened");
+  callAt(*this, 27, "doorOpened");
+}
+
+// The floor water placed on the level itself: wiped away when played on.
+water_broom_anim_446::water_broom_anim_446() {
+  stopAt(*this, 1);
+  stopAndCallLevel(*this, 3, "waterDone", kOnLevel);
+}
+
+Mc_Shampooanim1_498::Mc_Shampooanim1_498() {
+  stopAt(*this, 1);
+  stopAndCallLevel(*this, 6, "soapDropped", kInHolder);
+}
+
+bodyBaby3_4normalswitch_on_d_tap_606::bodyBaby3_4normalswitch_on_d_tap_606() {
+  onLevel2(*this, 20, [](engine::MovieClip&, Level& l) {
+    l.m.to("tap", 2);
+    l.m.show("bucket_tap", false);
+    l.playEffects("tapOn");
   });
+  atFrame(*this, 49, [this] {
+    stop();
+    holderTo(*this, "normal");
+  });
+}
+
+bodyBabynormallookingatsheep_627::bodyBabynormallookingatsheep_627() {
+  countedLoop<Level>(*this, 16, &Level::loopCnt1, 2, nullptr,
+                     [](engine::MovieClip& clip, Level&) { holderTo(clip, "no_water"); });
+}
+
+bodyBaby3_4lookingatunclesayIcleaned_573::bodyBaby3_4lookingatunclesayIcleaned_573() {
+  cueAt(*this, 25, "talk", kInHolder);
+  // The call comes while the clip still plays; the level moves her on.
+  callAt(*this, 160, "cleanedFarm");
+}
+
+bodyBabynormallookatuncle_508::bodyBabynormallookatuncle_508() {
+  // She glances at the uncle only while she stands at her second spot.
+  countedLoop<Level>(
+      *this, 16, &Level::loopCnt1, 2, [](const Level& l) { return l.posH2; },
+      [](engine::MovieClip&, Level&) {});
+}
+
+bodyBabytalktouncleclosehand_509::bodyBabytalktouncleclosehand_509() {
+  cueAt(*this, 16, "talk", kInHolder);
+  stopAt(*this, 63);
+}
+
+mc_uncletalktotovi_531::mc_uncletalktotovi_531() {
+  stopAndCallLevel(*this, 72, "uncle2TalkDone", kInHolder);
+}
+
+mc_unclethrowingappletopig_526::mc_unclethrowingappletopig_526() {
+  onLevel2(*this, 46, [](engine::MovieClip&, Level& l) { l.m.to("pig2", "eat"); });
+  stopAndCallLevel(*this, 100, "appleThorowDone", kInHolder);
+}
+
+mc_unclestandtalktotovi_539::mc_unclestandtalktotovi_539() {
+  stopAt(*this, 68);
+}
+
+mc_unclestandtalktotovi02_541::mc_unclestandtalktotovi02_541() {
+  stopAt(*this, 32);
 }
 
 // --- shared with the later farm level ---
@@ -423,6 +480,17 @@ void registerLevel2Clips(engine::ModuleRegistrar& r) {
   HAYBELL_REGISTER(duckflytowardspondcopy2_652)
   HAYBELL_REGISTER(goingtonest_673)
   HAYBELL_REGISTER(bodyBabyopeningthedoor_622)
+  HAYBELL_REGISTER(water_broom_anim_446)
+  HAYBELL_REGISTER(Mc_Shampooanim1_498)
+  HAYBELL_REGISTER(bodyBaby3_4normalswitch_on_d_tap_606)
+  HAYBELL_REGISTER(bodyBabynormallookingatsheep_627)
+  HAYBELL_REGISTER(bodyBaby3_4lookingatunclesayIcleaned_573)
+  HAYBELL_REGISTER(bodyBabynormallookatuncle_508)
+  HAYBELL_REGISTER(bodyBabytalktouncleclosehand_509)
+  HAYBELL_REGISTER(mc_uncletalktotovi_531)
+  HAYBELL_REGISTER(mc_unclethrowingappletopig_526)
+  HAYBELL_REGISTER(mc_unclestandtalktotovi_539)
+  HAYBELL_REGISTER(mc_unclestandtalktotovi02_541)
   HAYBELL_REGISTER(Mc_HintinS2_681)
   HAYBELL_REGISTER(Mc_HintinS2uncle_685)
   HAYBELL_REGISTER(Mc_Swingtovi_466)

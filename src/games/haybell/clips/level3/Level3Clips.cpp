@@ -224,6 +224,55 @@ mc_eggdispar123_s_746::mc_eggdispar123_s_746() {
   stopAndCallLevel(*this, 15, "eggDisappeared", kInHolder);
 }
 
+bodyBabycollectingeggs_782::bodyBabycollectingeggs_782() {
+  onLevel3(*this, 36, [](engine::MovieClip&, Level& l) { l.m.to("nest_h", 1); });
+  onLevel3(*this, 70, [](engine::MovieClip& clip, Level& l) {
+    clip.stop();
+    l.collectedEgg();
+  });
+}
+
+bodyBabykeepingduckling_778::bodyBabykeepingduckling_778() {
+  onLevel3(*this, 32, [](engine::MovieClip&, Level& l) { l.m.to("nest_d", "normal3"); });
+  // The call comes while the clip still plays; the level moves her on.
+  onLevel3(*this, 61, [](engine::MovieClip&, Level& l) { l.ducklingDropped(); });
+}
+
+bodyBabycallinguncle_780::bodyBabycallinguncle_780() {
+  countedLoop<Level>(*this, 16, &Level::loopCnt1, 2, nullptr,
+                     [](engine::MovieClip&, Level& l) { l.calledUncle(); });
+}
+
+mc_unclestandtalk_750::mc_unclestandtalk_750() {
+  stopAndCallLevel(*this, 39, "keepAside", kInHolder);
+}
+
+babywalkforfood_846::babywalkforfood_846() {
+  atFrame(*this, 45, [this] {
+    stop();
+    holderTo(*this, "eat");
+  });
+}
+
+// The walk to the food that brings the child's pending request back.
+babywalkforfoodcopy_849::babywalkforfoodcopy_849() {
+  onLevel3(*this, 31, [](engine::MovieClip&, Level& l) {
+    l.m.to("baby2", "normal");
+    l.m.isWaitingH = false;
+    l.m.responseTimeH = 0;
+    l.m.changeExp = false;
+    l.m.showBubbleH = true;
+  });
+  stopAt(*this, 51);
+}
+
+goingback_711::goingback_711() {
+  onLevel3(*this, 60, [](engine::MovieClip& clip, Level& l) {
+    clip.stop();
+    l.gameEnd();
+  });
+}
+
 void registerLevel3Clips(engine::ModuleRegistrar& r) {
 #define HAYBELL_REGISTER(name) r.registerClass<name>(#name);
   HAYBELL_REGISTER(Mc_Cowcollectmilkinbucket_727)
@@ -253,6 +302,13 @@ void registerLevel3Clips(engine::ModuleRegistrar& r) {
   HAYBELL_REGISTER(bodyBabynormallookatUncle3_ok_L3_772)
   HAYBELL_REGISTER(bodyBabynormallookatUncle3_ok_L3copy_773)
   HAYBELL_REGISTER(mc_eggdispar123_s_746)
+  HAYBELL_REGISTER(bodyBabycollectingeggs_782)
+  HAYBELL_REGISTER(bodyBabykeepingduckling_778)
+  HAYBELL_REGISTER(bodyBabycallinguncle_780)
+  HAYBELL_REGISTER(mc_unclestandtalk_750)
+  HAYBELL_REGISTER(babywalkforfood_846)
+  HAYBELL_REGISTER(babywalkforfoodcopy_849)
+  HAYBELL_REGISTER(goingback_711)
 #undef HAYBELL_REGISTER
 }
 

@@ -41,6 +41,13 @@ HAYBELL_LEVEL3_CLIP(mc_unclestandtalk_go_back_L3_754)
 HAYBELL_LEVEL3_CLIP(bodyBabynormallookatUncle3_ok_L3_772)
 HAYBELL_LEVEL3_CLIP(bodyBabynormallookatUncle3_ok_L3copy_773)
 HAYBELL_LEVEL3_CLIP(mc_eggdispar123_s_746)
+HAYBELL_LEVEL3_CLIP(bodyBabycollectingeggs_782)
+HAYBELL_LEVEL3_CLIP(bodyBabykeepingduckling_778)
+HAYBELL_LEVEL3_CLIP(bodyBabycallinguncle_780)
+HAYBELL_LEVEL3_CLIP(mc_unclestandtalk_750)
+HAYBELL_LEVEL3_CLIP(babywalkforfood_846)
+HAYBELL_LEVEL3_CLIP(babywalkforfoodcopy_849)
+HAYBELL_LEVEL3_CLIP(goingback_711)
 
 #undef HAYBELL_LEVEL3_CLIP
 
