@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/display/BitmapData.h"
 #include "engine/display/Stage.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/system/SystemServices.h"
@@ -163,6 +165,13 @@ class ServicesFixture : public ::testing::Test {
   std::unique_ptr<engine::SystemServices::Installation> installed_;
   services::AdNetworks saved_;
 };
+
+// Writes a picture as a PNG file.
+inline void writePng(const std::filesystem::path& path, const engine::BitmapData& picture) {
+  auto png = picture.encodePng();
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+}
 
 // An answer with one row per network; `admobRow` and `baiduRow` are the rows' JSON bodies.
 inline std::string answer(const std::string& admobRow, const std::string& baiduRow = "") {
