@@ -96,7 +96,8 @@ class ScriptedAdManager : public services::AdManager {
 
 class ServicesFixture : public ::testing::Test {
  protected:
-  explicit ServicesFixture(std::string language = "en") : language_(std::move(language)) {}
+  explicit ServicesFixture(std::string language = "en", std::string platform = "")
+      : language_(std::move(language)), platform_(std::move(platform)) {}
 
   void SetUp() override {
     rt.console().clear();
@@ -110,6 +111,7 @@ class ServicesFixture : public ::testing::Test {
     settings.appDir = dir_.string();
     settings.storageDir = dir_.string();
     settings.language = language_;
+    settings.platform = platform_;
     services_ = engine::SystemServices::create(settings, [](const std::string&) {});
     installed_ = std::make_unique<engine::SystemServices::Installation>(*services_);
     shell::SystemUtil::reset();
@@ -161,6 +163,7 @@ class ServicesFixture : public ::testing::Test {
 
  private:
   std::string language_;
+  std::string platform_;
   std::unique_ptr<engine::SystemServices> services_;
   std::unique_ptr<engine::SystemServices::Installation> installed_;
   services::AdNetworks saved_;
