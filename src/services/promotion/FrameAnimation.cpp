@@ -20,10 +20,6 @@ void FrameAnimation::play() {
   startFrame_ = frame_;
 }
 
-void FrameAnimation::stop() {
-  playing_ = false;
-}
-
 void FrameAnimation::show(int frame) {
   frame_ = frame;
   picture_->setBitmapData(textures_.empty() ? nullptr : textures_[static_cast<std::size_t>(frame)]);

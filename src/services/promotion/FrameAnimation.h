@@ -18,12 +18,9 @@ class FrameAnimation : public engine::Sprite {
   FrameAnimation(std::vector<std::shared_ptr<engine::BitmapData>> textures, double fps);
 
   void play();
-  void stop();
-  bool isPlaying() const { return playing_; }
   // The frame shown, counted from 0.
   int currentFrame() const { return frame_; }
   int numFrames() const { return static_cast<int>(textures_.size()); }
-  double fps() const { return fps_; }
 
  private:
   void onEnterFrame(engine::Event& e);

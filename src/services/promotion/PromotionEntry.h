@@ -43,9 +43,9 @@ class PromotionEntry : public engine::EventDispatcher {
   int currentIndex() const { return currentIndex_; }
 
   // The picture the cells are cut from (the server's atlas, or the shared
-  // 1024 x 1024 one), null before it is made; and the entries counted so far.
+  // 1024 x 1024 one), null before it is made; and the entries that load
+  // their own image.
   static std::shared_ptr<engine::BitmapData> atlasPicture();
-  static int count() { return state().count; }
   static int total() { return state().total; }
   // The shared state back to its start (for tests).
   static void reset() { state() = State{}; }

@@ -53,7 +53,6 @@ class SharekoExample : public engine::Object {
   void tweetPicture();
 
   const std::string& shareMessage() const { return shareMessage_; }
-  const std::shared_ptr<engine::BitmapData>& pendingPicture() const { return _currentBitmapdata; }
 
  private:
   bool checkLoggedInFacebook();
