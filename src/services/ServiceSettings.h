@@ -16,6 +16,8 @@ struct ServiceSettings {
   static std::string& publisherHost();
   // The publisher's mobile site, named in the share message.
   static std::string& mobileSite();
+  // The application's Facebook application id (decimal digits).
+  static std::string& facebookAppId();
   // Puts every setting back to its default.
   static void reset();
 };

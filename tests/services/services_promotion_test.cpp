@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <thread>
 
 #include "engine/display/Bitmap.h"
@@ -177,9 +176,7 @@ class ListFixture : public ServicesFixture {
     for (int k = 0; k < (w / 256) * (h / 256); ++k)
       atlas.fillRect({double(k % 4 * 256), double(k / 4 * 256), 256, 256},
                      0xFF000000u | static_cast<std::uint32_t>(0x101010 * (k + 1)));
-    auto png = atlas.encodePng();
-    std::ofstream(dir_ / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    servicestest::writePng(dir_ / name, atlas);
   }
   // Loads a list record whose answer is `body`; returns it once complete, or null.
   std::shared_ptr<services::CPConfigNative> load(const std::string& body, int rounds = 400) {

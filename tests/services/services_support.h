@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/display/BitmapData.h"
 #include "engine/display/Stage.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/system/SystemServices.h"
@@ -94,7 +96,8 @@ class ScriptedAdManager : public services::AdManager {
 
 class ServicesFixture : public ::testing::Test {
  protected:
-  explicit ServicesFixture(std::string language = "en") : language_(std::move(language)) {}
+  explicit ServicesFixture(std::string language = "en", std::string platform = "")
+      : language_(std::move(language)), platform_(std::move(platform)) {}
 
   void SetUp() override {
     rt.console().clear();
@@ -108,6 +111,7 @@ class ServicesFixture : public ::testing::Test {
     settings.appDir = dir_.string();
     settings.storageDir = dir_.string();
     settings.language = language_;
+    settings.platform = platform_;
     services_ = engine::SystemServices::create(settings, [](const std::string&) {});
     installed_ = std::make_unique<engine::SystemServices::Installation>(*services_);
     shell::SystemUtil::reset();
@@ -159,10 +163,18 @@ class ServicesFixture : public ::testing::Test {
 
  private:
   std::string language_;
+  std::string platform_;
   std::unique_ptr<engine::SystemServices> services_;
   std::unique_ptr<engine::SystemServices::Installation> installed_;
   services::AdNetworks saved_;
 };
+
+// Writes a picture as a PNG file.
+inline void writePng(const std::filesystem::path& path, const engine::BitmapData& picture) {
+  auto png = picture.encodePng();
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+}
 
 // An answer with one row per network; `admobRow` and `baiduRow` are the rows' JSON bodies.
 inline std::string answer(const std::string& admobRow, const std::string& baiduRow = "") {

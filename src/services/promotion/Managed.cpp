@@ -6,6 +6,8 @@
 #include "engine/display/Stage.h"
 #include "engine/events/MouseEvent.h"
 #include "services/ServiceEvents.h"
+#include "services/ad/AdManager.h"
+#include "services/promotion/PromotionEntry.h"
 
 namespace services {
 
@@ -68,6 +70,20 @@ void GiftBox::add(const std::shared_ptr<engine::DisplayObject>& box) {
     engine::Event e(SHOW_CROSS_PROMOTION);
     b->stage()->dispatchEvent(e);
   });
+}
+
+std::shared_ptr<engine::DisplayObject> GiftBox::get() {
+  std::shared_ptr<engine::DisplayObject> box = PromotionEntry::createGiftBox();
+  // The GPU framework's touch in its first phase: a finger down, or a mouse press.
+  auto began = [](engine::Event&) { AdManager::moregames(); };
+  box->addEventListener(engine::TouchEvent::TOUCH_BEGIN, began);
+  box->addEventListener(engine::MouseEvent::MOUSE_DOWN, began);
+  Managed::add(box);
+  return box;
+}
+
+void GiftBox::show() {
+  AdManager::moregames();
 }
 
 void GiftBox::updateAll(bool visible) {

@@ -1,17 +1,15 @@
 #include "services/share/ShareUtil.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "engine/display/Bitmap.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/system/File.h"
 #include "engine/system/NativeAlert.h"
 #include "engine/system/SaveFileDialog.h"
 #include "foundation/log/Log.h"
 #include "foundation/platform/Screen.h"
 #include "foundation/platform/SystemUtil.h"
 #include "services/ServiceSettings.h"
+#include "services/share/PhotoFiles.h"
+#include "services/share/SharekoExample.h"
 
 namespace services {
 
@@ -26,34 +24,12 @@ bool hasAlbum() {
   return p == "AND" || p == "IOS";
 }
 
-// Writes the PNG of `picture` to `relative` under the storage directory,
-// making its folder; the error, or empty on success.
-std::string writePng(const engine::BitmapData& picture, const std::filesystem::path& path) {
-  std::string error;
-  auto png = picture.encodePng(&error);
-  if (png.empty()) return "cannot encode the picture: " + error;
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  out.close();
-  if (!out) return "cannot write " + path.string();
-  return {};
-}
-
-std::filesystem::path storage() {
-  return engine::File::applicationStorageDirectory().nativePath();
-}
-
-// The first free "<folder>/photo-N.png", N from 1.
-std::filesystem::path nextPhoto(const std::string& folder) {
-  for (int n = 1;; ++n) {
-    auto p = storage() / folder / ("photo-" + std::to_string(n) + ".png");
-    if (!std::filesystem::exists(p)) return p;
-  }
-}
-
 }  // namespace
+
+void ShareUtil::PhotoAlbum::add(const engine::BitmapData& photo) {
+  std::string error = writePng(photo, nextPhoto("album"));
+  if (!error.empty()) print("[ShareUtil] the photo was not saved to the album: " + error);
+}
 
 ShareUtil::State& ShareUtil::state() {
   static State s;
@@ -67,7 +43,11 @@ void ShareUtil::initialize(std::shared_ptr<engine::BitmapData> watermark,
     s.watermark = shell::Screen::STAGE_WIDTH > 769 ? std::move(watermark2x) : std::move(watermark);
     if (!s.watermark) print("no watermark");
   }
-  if (shell::SystemUtil::language() != "zh-cn") s.fbInitialized = true;
+  if (!s.cr) s.cr = std::make_unique<PhotoAlbum>();
+  if (shell::SystemUtil::language() != "zh-cn" && !s.fbInitialized) {
+    SharekoExample::getInstance().init();
+    s.fbInitialized = true;
+  }
 }
 
 void ShareUtil::snap(std::shared_ptr<engine::BitmapData> bitmapData) {
@@ -85,14 +65,11 @@ bool ShareUtil::saveLocal() {
   auto& s = state();
   if (!s.snapshot) return false;
   if (hasAlbum()) {
-    auto path = nextPhoto("album");
-    std::string error = writePng(*s.snapshot, path);
-    if (!error.empty()) {
-      print("[ShareUtil] the photo was not saved to the album: " + error);
-      return true;
-    }
+    if (!s.cr) s.cr = std::make_unique<PhotoAlbum>();
+    // The notice shows at once; the album's write is not waited for.
     engine::NativeAlert::show(shell::i18n("提示"), shell::i18n("已经将照片保存到您的相册"), {"OK"},
                               [](int) {});
+    s.cr->add(*s.snapshot);
     return true;
   }
   std::string error;
@@ -108,36 +85,40 @@ bool ShareUtil::saveLocal() {
 void ShareUtil::share() {
   auto& s = state();
   if (!s.snapshot) return;
-  if (!s.content)
+  const double scale = 0.6;
+  if (!s.content) {
     s.content = std::make_shared<engine::BitmapData>(
-        int(s.snapshot->width() * 0.6), int(s.snapshot->height() * 0.6), false, 0xFF000000);
-  // Cleared first, so a smaller snapshot leaves nothing of an earlier one.
-  s.content->fillRect(s.content->rect(), 0xFF000000);
+        int(s.snapshot->width() * scale), int(s.snapshot->height() * scale), false, 0xFF000000);
+  } else if (s.snapshot->width() * scale < s.content->width() ||
+             s.snapshot->height() * scale < s.content->height()) {
+    // A copy that does not cover the canvas would leave part of the earlier
+    // one in the shared picture: only then is the canvas cleared first.
+    s.content->fillRect(s.content->rect(), 0xFF000000);
+  }
   engine::Bitmap picture(s.snapshot);
-  s.content->draw(picture, engine::Matrix{0.6, 0, 0, 0.6, 0, 0});
+  s.content->draw(picture, engine::Matrix{scale, 0, 0, scale, 0, 0});
   if (shell::SystemUtil::language() == "zh-cn") {
-    std::string error = writePng(*s.content, storage() / "temp.png");
+    std::string error = writePng(*s.content, storageFolder() / "temp.png");
     if (!error.empty()) print("[ShareUtil] " + error);
     return;
   }
   std::string message = shell::i18n("免费手机游戏尽在" + ServiceSettings::mobileSite());
-  if (!s.fbInitialized) {
-    print("[SharekoExample] Facebook is not set up; the photo is not posted");
-    return;
-  }
-  // The desktop's Facebook side: the post lands in "shared/".
-  auto path = nextPhoto("shared");
-  std::string error = writePng(*s.content, path);
-  if (!error.empty()) {
-    print("[SharekoExample] " + error);
-    return;
-  }
-  std::ofstream(path.string() + ".txt") << message << "\n";
-  print("[SharekoExample] posted fb pic.");
+  SharekoExample::getInstance().postPhotoFacebook(message, s.content, [](const SocialEvent&) {});
 }
 
 void ShareUtil::clear() {
   state().snapshot.reset();
+}
+
+void ShareUtil::onFacebookEvent(engine::Event& event) {
+  using E = SocialEvent;
+  const std::string& t = event.type();
+  if (t == E::FB_DIALOG_CANCELLED || t == E::FB_DIALOG_FAILED || t == E::FB_LOGIN_CANCELLED ||
+      t == E::FB_LOGIN_FAILED || t == E::FB_REQUEST_FAILED) {
+    state().snapshot.reset();
+  } else if (t == E::FB_LOGIN_COMPLETED) {
+    share();
+  }
 }
 
 }  // namespace services
