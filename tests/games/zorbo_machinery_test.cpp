@@ -4,6 +4,7 @@
 // ladder, and the chapter total each class writes.
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 #include <memory>
 #include <string>
@@ -119,6 +120,12 @@ TEST(ZorboActivities, ClassTableHoldsEachClassValues) {
     EXPECT_EQ(v.chapterOfOthers, c.chapterOthers) << c.name;
     EXPECT_DOUBLE_EQ(v.tweenSeconds, c.tween) << c.name;
   }
+}
+
+// A class without a row is refused, not handed the first scene's values.
+TEST(ZorboActivities, AClassWithoutARowIsAnError) {
+  EXPECT_THROW(zm::activityValues("Step8_Zorbo"), std::invalid_argument);
+  EXPECT_THROW(zm::activityValues(""), std::invalid_argument);
 }
 
 // An activity of placeholder clips from a small library, on the stage.

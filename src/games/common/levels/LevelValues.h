@@ -13,7 +13,7 @@ struct LevelValues {
   int firstRequestDelay = 0;  // ticks from the start to the first request
   int bubbleDelay = 0;        // ticks from a request to the bubble's opening
   int impatienceStep = 0;     // idle ticks per step of the impatience ladder
-  BarWindow bar;              // the bar window after a success
+  BarWindow bar = {};         // the bar window after a success
   int wrongDropCost = 0;      // bar frames lost by a wrong drop
   int bonusFactor = 0;        // bonus points per second left at the level-up
 };

@@ -31,10 +31,10 @@ struct Act {
     Pointer,      // the clip takes taps (n == 1) or none (n == 0)
   };
   Kind kind;
-  std::string text;
+  std::string text = {};
   int n = 0;
-  std::string text2;
-  std::vector<Act> then;
+  std::string text2 = {};
+  std::vector<Act> then = {};
 };
 
 struct FrameActs {

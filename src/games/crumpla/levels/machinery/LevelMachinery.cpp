@@ -43,6 +43,9 @@ bool ladderLabel(std::string_view label, std::string_view watchLike) {
 
 }  // namespace
 
+LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params)
+    : LevelMachinery(level, params, Hooks{}) {}
+
 LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params, Hooks hooks)
     : level_(&level), params_(params), hooks_(std::move(hooks)) {}
 

@@ -52,22 +52,23 @@ class LevelMachinery : public common::levels::LevelClock,
  public:
   struct Hooks {
     // The level's own cues, besides those every tea-party level has.
-    std::span<const Cue> cues;
+    std::span<const Cue> cues = {};
     // Runs every tick before the clock (level 2: the request scheduler).
-    std::function<void()> scheduler;
+    std::function<void()> scheduler = {};
     // The drop table for the carried copy; true when a row matched.
-    std::function<bool(const std::string& copy)> drop;
+    std::function<bool(const std::string& copy)> drop = {};
     // The tap table for the tapped name (only called while nothing is carried).
-    std::function<void(const std::string& name)> clickActivity;
+    std::function<void(const std::string& name)> clickActivity = {};
     // The special picks: true when the name is one of them (picked or not).
-    std::function<bool(const std::string& name)> specialPick;
+    std::function<bool(const std::string& name)> specialPick = {};
     // The hand table: the frame for the open demand, then for the carried copy.
-    std::function<void()> setHand;
+    std::function<void()> setHand = {};
     // Steps of the level's other characters on a wrong drop, after the child's.
-    std::function<void()> wrongDrop;
+    std::function<void()> wrongDrop = {};
   };
 
-  LevelMachinery(engine::MovieClip& level, const LevelParams& params, Hooks hooks = {});
+  LevelMachinery(engine::MovieClip& level, const LevelParams& params);
+  LevelMachinery(engine::MovieClip& level, const LevelParams& params, Hooks hooks);
   LevelMachinery(const LevelMachinery&) = delete;
   LevelMachinery& operator=(const LevelMachinery&) = delete;
   ~LevelMachinery();

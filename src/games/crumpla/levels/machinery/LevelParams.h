@@ -32,9 +32,8 @@ inline constexpr std::string_view kLevel3TissueHints[] = {"h_tissue", "h_move"};
 // The party's cake pops, tea set and open gift bag give one item a pick.
 inline constexpr std::string_view kLevel4FramedHomes[] = {"cakepop", "teapot", "princessbag1"};
 
-// The values in which the tea-party levels differ: the shared level values,
-// and what only this game has.
-struct LevelParams : common::levels::LevelValues {
+// What only the tea-party levels have, beside the shared level values.
+struct CrumplaValues {
   int level = 1;      // which of the game's totals the level writes
   int goalWait = 15;  // ticks of the shared counter from "happy" to the panel
   const char* goalClip = "tovi1";
@@ -64,20 +63,34 @@ struct LevelParams : common::levels::LevelValues {
   bool lastLevel = false;  // the panel's next button leads on through startGame
 };
 
+// The values in which the tea-party levels differ, one row per level: the
+// shared level values, then what only this game has.
+struct LevelParams : common::levels::LevelValues, CrumplaValues {};
+
 // clang-format off
 inline constexpr LevelParams kLevelParams[] = {
-//  clock ticks/s first bubble ladder {window step} cost bonus
-  {{300,  25,     0,    5,     60,    {20, 6},      2,   10},
-   1, 15, "tovi1", "shock",    true,  false, kLevel1NotWaiting, false, false, 0,     150, 0,  -700,
-   "", "", "", {}, kLevel1Cats},
-  {{240,  25,     0,    5,     60,    {20, 8},      2,   10},
-   2, 15, "tovi1", "lookdown", false, true,  {},                true,  true,  -1000, 0,   30, -700},
-  {{240,  25,     0,    5,     60,    {20, 5},      2,   10},
-   3, 15, "tovi2", "lookatdog", false, true, {},                true,  true,  0,     150, 0,  -700,
-   "lookcat1", "Exptensecrown", "Dtissue", kLevel3TissueHints, kLevel3Cats},
-  {{240,  25,     0,    5,     60,    {20, 10},     2,   10},
-   4, 15, "tovi1", "",          false, true, {},                true,  true,  0,     0,   0,  -700,
-   "", "", "", {}, {}, kLevel4FramedHomes, true},
+    // Level 1, Step1_Crumpla: invitation cards and the tea set.
+    {{.clockLength = 300, .ticksPerSecond = 25, .bubbleDelay = 5, .impatienceStep = 60,
+      .bar = {.window = 20, .step = 6}, .wrongDropCost = 2, .bonusFactor = 10},
+     {.level = 1, .watchLike = "shock", .cardRows = true, .notWaiting = kLevel1NotWaiting,
+      .catPeriod = 150, .cats = kLevel1Cats}},
+    // Level 2, Step2_Crumpla: making tea in the kitchen.
+    {{.clockLength = 240, .ticksPerSecond = 25, .bubbleDelay = 5, .impatienceStep = 60,
+      .bar = {.window = 20, .step = 8}, .wrongDropCost = 2, .bonusFactor = 10},
+     {.level = 2, .watchLike = "lookdown", .sobToCryAlways = true, .costOnLadderLabels = true,
+      .raiseCursor = true, .toolOffX = -1000, .firstOrderTime = 30}},
+    // Level 3, Step3_Crumpla: dressing up.
+    {{.clockLength = 240, .ticksPerSecond = 25, .bubbleDelay = 5, .impatienceStep = 60,
+      .bar = {.window = 20, .step = 5}, .wrongDropCost = 2, .bonusFactor = 10},
+     {.level = 3, .goalClip = "tovi2", .watchLike = "lookatdog", .sobToCryAlways = true,
+      .costOnLadderLabels = true, .raiseCursor = true, .catPeriod = 150, .crossFrom = "lookcat1",
+      .crossTo = "Exptensecrown", .stayingCopy = "Dtissue", .stayingHints = kLevel3TissueHints,
+      .cats = kLevel3Cats}},
+    // Level 4, Step4_Crumpla: the party with three friends.
+    {{.clockLength = 240, .ticksPerSecond = 25, .bubbleDelay = 5, .impatienceStep = 60,
+      .bar = {.window = 20, .step = 10}, .wrongDropCost = 2, .bonusFactor = 10},
+     {.level = 4, .sobToCryAlways = true, .costOnLadderLabels = true, .raiseCursor = true,
+      .framedHomes = kLevel4FramedHomes, .lastLevel = true}},
 };
 // clang-format on
 

@@ -56,16 +56,16 @@ class LevelMachinery : public common::levels::LevelClock,
  public:
   struct Hooks {
     // The current child clip (null while she is carried) and the uncle.
-    std::function<engine::MovieClip*()> child;
-    std::function<engine::MovieClip*()> uncle;
+    std::function<engine::MovieClip*()> child = {};
+    std::function<engine::MovieClip*()> uncle = {};
     // The level's own rungs of the child's timed and wrong-drop ladders,
     // tried before the plain ones; true when one applied.
-    std::function<bool(engine::MovieClip& child, bool timed)> childRung;
+    std::function<bool(engine::MovieClip& child, bool timed)> childRung = {};
     // The level's own cues; true when the cue was one of them.
-    std::function<bool(const std::string& cue)> ownCue;
+    std::function<bool(const std::string& cue)> ownCue = {};
     // Whether a child copy or the uncle's copy is carried (the ladders hold).
-    std::function<bool()> childCarried;
-    std::function<bool()> uncleCarried;
+    std::function<bool()> childCarried = {};
+    std::function<bool()> uncleCarried = {};
   };
 
   LevelMachinery(engine::MovieClip& level, const LevelParams& params, const char* childBubble);

@@ -63,6 +63,9 @@ constexpr Rung kWrongDropLadder[] = {{"normal", "tense", "tense"},
 
 }  // namespace
 
+LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params)
+    : LevelMachinery(level, params, Hooks{}) {}
+
 LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params, Hooks hooks)
     : level_(&level), params_(params), hooks_(std::move(hooks)) {}
 

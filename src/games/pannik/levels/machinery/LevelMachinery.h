@@ -46,25 +46,26 @@ class LevelMachinery : public common::levels::LevelClock,
  public:
   struct Hooks {
     // The face clip (level 1: baby.innerBaby.baby1; levels 2 to 4: baby).
-    std::function<engine::MovieClip*()> face;
+    std::function<engine::MovieClip*()> face = {};
     // Extra condition for the impatience ladder to run (level 1: canPick).
-    std::function<bool()> ladderAllowed;
+    std::function<bool()> ladderAllowed = {};
     // The level's own cues; true when the cue was one of them.
-    std::function<bool(const std::string& cue)> ownCue;
+    std::function<bool(const std::string& cue)> ownCue = {};
     // Face labels besides "crying" / "sobbing" that keep those loops sounding.
-    std::function<bool(const std::string& label)> keepsCry;
-    std::function<bool(const std::string& label)> keepsSob;
+    std::function<bool(const std::string& label)> keepsCry = {};
+    std::function<bool(const std::string& label)> keepsSob = {};
     // Runs when a fly-back has put the object back (level 1: hand1 to frame 1).
-    std::function<void()> afterFlyBack;
+    std::function<void()> afterFlyBack = {};
     // Runs when the clock runs out, before the carried copy is parked
     // (level 1: clears canPick).
-    std::function<void()> onTimeOut;
+    std::function<void()> onTimeOut = {};
     // Runs in removeDragObject after the copy is parked (level 1: hitTrolly
     // refuses taps again).
-    std::function<void()> afterPark;
+    std::function<void()> afterPark = {};
   };
 
-  LevelMachinery(engine::MovieClip& level, const LevelParams& params, Hooks hooks = {});
+  LevelMachinery(engine::MovieClip& level, const LevelParams& params);
+  LevelMachinery(engine::MovieClip& level, const LevelParams& params, Hooks hooks);
   LevelMachinery(const LevelMachinery&) = delete;
   LevelMachinery& operator=(const LevelMachinery&) = delete;
 

@@ -47,6 +47,9 @@ void storeScores(int level, double levelScore, double totalScore) {
 
 }  // namespace
 
+LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params)
+    : LevelMachinery(level, params, Hooks{}) {}
+
 LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params, Hooks hooks)
     : level_(&level), params_(params), hooks_(std::move(hooks)) {
   gameScore1 = params_.scoreOffset;

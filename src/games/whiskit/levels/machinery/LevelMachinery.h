@@ -50,45 +50,46 @@ class LevelMachinery : public common::levels::LevelClock,
 
   struct Hooks {
     // The level's cue table (besides none: a cue not in it plays nothing).
-    std::span<const Cue> cues;
+    std::span<const Cue> cues = {};
     // Tick step 5: the next demand is drawn (level 2's scheduler).
-    std::function<void()> drawDemand;
+    std::function<void()> drawDemand = {};
     // Tick step 15: after the rest of the tick (level 2's car start).
-    std::function<void()> afterTick;
+    std::function<void()> afterTick = {};
     // The level's own named buttons; true when the tap was one of them and
     // the tap goes no further.
-    std::function<bool(const std::string& name)> namedButton;
+    std::function<bool(const std::string& name)> namedButton = {};
     // The drop tests for the carried copy; true when the drop succeeded.
-    std::function<bool()> dropTests;
+    std::function<bool()> dropTests = {};
     // The level's single-tap actions (run while nothing is carried).
-    std::function<void(const std::string& name)> clickActivity;
+    std::function<void(const std::string& name)> clickActivity = {};
     // The copy a tap on `name` picks, by the level's rules; by default "D"
     // plus the name, with the tapped object as its home.
-    std::function<std::optional<Pick>(const std::string& name)> pick;
+    std::function<std::optional<Pick>(const std::string& name)> pick = {};
     // After the tap's road (level 2's sliding doors).
-    std::function<void(const std::string& name)> afterTap;
+    std::function<void(const std::string& name)> afterTap = {};
     // Where a wrongly dropped copy flies (by default its home's place).
-    std::function<engine::Point()> flyBackPoint;
+    std::function<engine::Point()> flyBackPoint = {};
     // The wrong-drop row that comes before the table (level 2's zoomed Tovi);
     // true when it applied.
-    std::function<bool()> wrongDropFirst;
+    std::function<bool()> wrongDropFirst = {};
     // The pointing hand's frame for the open demand (and the carried copy);
     // the level's hand tables. Empty: the hand stays.
-    std::function<void()> setHand;
+    std::function<void()> setHand = {};
     // After the impatience ladder's tick (level 5's mother).
-    std::function<void()> afterLadder;
+    std::function<void()> afterLadder = {};
     // After a wrong drop's fly-back has started and the pending demand's
     // cost is paid (level 5's mother).
-    std::function<void()> afterWrongDrop;
+    std::function<void()> afterWrongDrop = {};
     // A wrongly dropped copy has flown home and its home has gone back a
     // frame; the copy is still the carried one (level 3's slices).
-    std::function<void(engine::DisplayObject& home)> afterFlyBack;
+    std::function<void(engine::DisplayObject& home)> afterFlyBack = {};
     // The time-out's test for the final state (level 2: the level at "end"
     // and the car at "gohome"); by default the column's goal state.
-    std::function<bool()> finalStateShown;
+    std::function<bool()> finalStateShown = {};
   };
 
-  LevelMachinery(engine::MovieClip& level, const LevelParams& params, Hooks hooks = {});
+  LevelMachinery(engine::MovieClip& level, const LevelParams& params);
+  LevelMachinery(engine::MovieClip& level, const LevelParams& params, Hooks hooks);
   LevelMachinery(const LevelMachinery&) = delete;
   LevelMachinery& operator=(const LevelMachinery&) = delete;
 

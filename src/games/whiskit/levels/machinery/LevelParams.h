@@ -13,34 +13,32 @@ enum class EndPath {
   LevelUpPanel,  // the car's ending opens the level-up panel
 };
 
-// The values in which Whiskit's levels differ, one column per level. The
-// shared values first (clock, ticks per second, bubble delay, ladder period,
-// bar window, wrong-drop cost, bonus per second), then Whiskit's own.
-struct LevelParams : common::levels::LevelValues {
-  int level = 1;                   // which of the game's score fields the level writes
-  bool clockFromShared = false;    // the clock starts at the shared currentTime
-  bool writesCurrentTime = false;  // the clock is copied to currentTime every tick
-  int scoreOffset = 0;             // points shown (and totalled) on top of the level's own
-  bool barFromShared = false;      // the bar starts at the shared currentBarFrame
-  std::string_view lookLabel;      // the look-away label that climbs to "tense" when pending
-  bool parrotRows = false;         // the "normalparrot" / "tenseparrot" ladder rows
+// What only Whiskit's levels have, beside the shared level values.
+struct WhiskitValues {
+  int level = 1;                    // which of the game's score fields the level writes
+  bool clockFromShared = false;     // the clock starts at the shared currentTime
+  bool writesCurrentTime = false;   // the clock is copied to currentTime every tick
+  int scoreOffset = 0;              // points shown (and totalled) on top of the level's own
+  bool barFromShared = false;       // the bar starts at the shared currentBarFrame
+  std::string_view lookLabel = {};  // the look-away label that climbs to "tense" when pending
+  bool parrotRows = false;          // the "normalparrot" / "tenseparrot" ladder rows
   // Inner bubble labels that actHint does not count as a request (thinking).
-  std::array<std::string_view, 2> notRequests{};
+  std::array<std::string_view, 2> notRequests = {};
   bool handUntilLevelUp = false;       // the custom cursor only while showHand is set
   bool pauseTapsWhileCarrying = true;  // the pause button takes taps while a copy is carried
   bool pauseRefusedOnLevelUp = false;  // the pause tap does nothing once `levelup` is set
   EndPath end = EndPath::GameOver;
   // The goal character: the level ends once it shows "happy" (none: the level
   // ends by its own hooks).
-  std::string_view goalRig;
+  std::string_view goalRig = {};
   int endDelay = 0;               // ticks from the goal state to the level-up
   bool replayKeepsLevel = false;  // the panel's Replay restarts this level
   bool nextStartsGame = false;    // the panel's Next goes on to the game's end, not an intro
   // Homes that step one frame on when their copy is taken and one back when
   // it has flown home (the others go to frame 2 and back to frame 1): by
   // name, and any name containing `steppedHomesContaining` when it is set.
-  std::array<std::string_view, 4> steppedHomes{};
-  std::string_view steppedHomesContaining;
+  std::array<std::string_view, 4> steppedHomes = {};
+  std::string_view steppedHomesContaining = {};
 
   bool stepsHome(std::string_view name) const {
     if (!steppedHomesContaining.empty() && name.find(steppedHomesContaining) != name.npos)
@@ -51,26 +49,46 @@ struct LevelParams : common::levels::LevelValues {
   }
 };
 
+// The values in which Whiskit's levels differ, one row per level: the shared
+// values first, then Whiskit's own. The game numbers its levels 1 to 5; their
+// classes are named otherwise (level 1 is Step5_Whiskit, level 2
+// Step1_Whiskit, levels 3 to 5 Step2_Whiskit to Step4_Whiskit).
+struct LevelParams : common::levels::LevelValues, WhiskitValues {};
+
 // clang-format off
 inline constexpr LevelParams kLevelParams[] = {
-//  clock ticks/s first bubble ladder {window step} cost bonus
-  {{420,  25,     0,    3,     130,   {25, 8},      2,   0},
-// level fromShared writesTime offset barShared look        parrot notRequests                  handUntil pauseCarry refused end
-   1,    false,     true,      0,     false,    "lookdown", true,  {},                          false,    true,      false,  EndPath::GameOver},
-  {{420,  25,     0,    3,     60,    {18, 8},      2,   5},
-   2,    true,      false,     700,   true,     "lookleft", false, {"h_fruitthink", "h_think"}, true,     false,     true,   EndPath::LevelUpPanel},
-//  clock ticks/s first bubble ladder {window step} cost bonus
-  {{300,  25,     0,    3,     60,    {15, 8},      2,   8},
-// level fromShared writesTime offset barShared look        parrot notRequests                  handUntil pauseCarry refused end
-   3,    false,     false,     0,     false,    "lookleft", false, {},                          false,    false,     true,   EndPath::LevelUpPanel,
-// goal    delay replayKeeps nextStarts stepped homes                                    containing
-   "tovi1", 15,   true,       false,     {"sheet", "bowl1"},                              "panelObj"},
-  {{300,  25,     0,    3,     60,    {28, 8},      2,   8},
-   4,    false,     false,     0,     false,    "lookleft", false, {},                          false,    false,     true,   EndPath::LevelUpPanel,
-   "tovi1", 15,   true,       false,     {"plate", "fruitplate", "water", "fruitpiece"}, ""},
-  {{240,  25,     0,    3,     60,    {65, 8},      2,   4},
-   5,    false,     false,     0,     false,    "lookleft", false, {"h_mommini"},               false,    false,     true,   EndPath::LevelUpPanel,
-   "tovi2", 15,   true,       true,      {"drag_chilli", "basket", "drag_mini"},          ""},
+    // Level 1, Step5_Whiskit: tidying up at home.
+    {{.clockLength = 420, .ticksPerSecond = 25, .bubbleDelay = 3, .impatienceStep = 130,
+      .bar = {.window = 25, .step = 8}, .wrongDropCost = 2},
+     {.level = 1, .writesCurrentTime = true, .lookLabel = "lookdown", .parrotRows = true}},
+    // Level 2, Step1_Whiskit: shopping at the mall, on the clock, bar and score of level 1.
+    {{.clockLength = 420, .ticksPerSecond = 25, .bubbleDelay = 3, .impatienceStep = 60,
+      .bar = {.window = 18, .step = 8}, .wrongDropCost = 2, .bonusFactor = 5},
+     {.level = 2, .clockFromShared = true, .scoreOffset = 700, .barFromShared = true,
+      .lookLabel = "lookleft", .notRequests = {"h_fruitthink", "h_think"},
+      .handUntilLevelUp = true, .pauseTapsWhileCarrying = false, .pauseRefusedOnLevelUp = true,
+      .end = EndPath::LevelUpPanel}},
+    // Level 3, Step2_Whiskit: baking with the oven keypad.
+    {{.clockLength = 300, .ticksPerSecond = 25, .bubbleDelay = 3, .impatienceStep = 60,
+      .bar = {.window = 15, .step = 8}, .wrongDropCost = 2, .bonusFactor = 8},
+     {.level = 3, .lookLabel = "lookleft", .pauseTapsWhileCarrying = false,
+      .pauseRefusedOnLevelUp = true, .end = EndPath::LevelUpPanel, .goalRig = "tovi1",
+      .endDelay = 15, .replayKeepsLevel = true, .steppedHomes = {"sheet", "bowl1"},
+      .steppedHomesContaining = "panelObj"}},
+    // Level 4, Step3_Whiskit: fruit kebabs.
+    {{.clockLength = 300, .ticksPerSecond = 25, .bubbleDelay = 3, .impatienceStep = 60,
+      .bar = {.window = 28, .step = 8}, .wrongDropCost = 2, .bonusFactor = 8},
+     {.level = 4, .lookLabel = "lookleft", .pauseTapsWhileCarrying = false,
+      .pauseRefusedOnLevelUp = true, .end = EndPath::LevelUpPanel, .goalRig = "tovi1",
+      .endDelay = 15, .replayKeepsLevel = true,
+      .steppedHomes = {"plate", "fruitplate", "water", "fruitpiece"}}},
+    // Level 5, Step4_Whiskit: serving the family.
+    {{.clockLength = 240, .ticksPerSecond = 25, .bubbleDelay = 3, .impatienceStep = 60,
+      .bar = {.window = 65, .step = 8}, .wrongDropCost = 2, .bonusFactor = 4},
+     {.level = 5, .lookLabel = "lookleft", .notRequests = {"h_mommini"},
+      .pauseTapsWhileCarrying = false, .pauseRefusedOnLevelUp = true,
+      .end = EndPath::LevelUpPanel, .goalRig = "tovi2", .endDelay = 15, .replayKeepsLevel = true,
+      .nextStartsGame = true, .steppedHomes = {"drag_chilli", "basket", "drag_mini"}}},
 };
 // clang-format on
 

@@ -62,21 +62,21 @@ class ActivityMachinery : public common::levels::LevelClock,
  public:
   struct Hooks {
     // Runs the step named by the demand that has come due.
-    std::function<void(const std::string& demand)> nextActivity;
+    std::function<void(const std::string& demand)> nextActivity = {};
     // The activity's own cue table, looked up before the machinery's.
     const CueTable* cues = nullptr;
     // The activity's sub-level (which chapter total it writes).
-    std::function<int()> subLevel;
+    std::function<int()> subLevel = {};
     // The level-up panel's next button: the statics of the next chapter.
-    std::function<void()> chapterEnd;
+    std::function<void()> chapterEnd = {};
     // The level-up panel's replay button: the statics of the chapter's start.
-    std::function<void()> restartValues;
+    std::function<void()> restartValues = {};
     // The end of the x tween, where the scene moves things of its own
     // (a found part onto its place); by default a copy settles at its home.
-    std::function<void()> motionFinished;
+    std::function<void()> motionFinished = {};
     // The chapter whose total the activity writes, when the row's two
     // numbers do not say it (the bedroom's three scenes); 0: by the row.
-    std::function<int()> chapter;
+    std::function<int()> chapter = {};
   };
 
   ActivityMachinery(engine::MovieClip& activity, const ActivityValues& values);

@@ -1,16 +1,16 @@
 #pragma once
 
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "games/common/levels/LevelValues.h"
 
 namespace zorbo::machinery {
 
-// The values in which the story's activities differ: the shared level values
-// (clock, ticks per displayed second, bubble delay, ladder period, the gradual
-// bar's window, bonus per second) and what only the story has.
-struct ActivityValues : common::levels::LevelValues {
-  std::string_view className;
+// What only the story's activities have, beside the shared level values.
+struct StoryValues {
+  std::string_view className = {};
   int barPerSuccess = 0;       // bar frames per success; 0: the gradual bar
   bool hintBubble = false;     // the activity opens the hint bubble
   bool wrongDropStep = false;  // a wrong drop steps the heroine's ladder
@@ -22,35 +22,62 @@ struct ActivityValues : common::levels::LevelValues {
   bool carriedBar = true;      // init sends the bar to the carried frame
 };
 
+// The values in which the story's activities differ, one row per activity
+// class: the shared level values (clock, ticks per displayed second, bubble
+// delay, ladder period, the gradual bar's window, bonus per second), then
+// what only the story has.
+struct ActivityValues : common::levels::LevelValues, StoryValues {};
+
 // clang-format off
 inline constexpr ActivityValues kActivities[] = {
-//  clock ticks/s first bubble ladder {window step} cost bonus  class              bar bubble wrongStep tween levelUp ch1 chN
-  {{360,  25,     0,    2,     50,    {},           0,   0},    "Step1_Zorbo",     3,  true,  true,     0.4,  false,  1,  1},
-  {{360,  25,     0,    2,     50,    {},           0,   0},    "Step2_Zorbo",     3,  true,  false,    0.4,  false,  1,  1},
-  {{360,  25,     0,    2,     50,    {},           0,   15},   "Step3_Zorbo",     3,  true,  true,     0.4,  true,   1,  1},
-  {{360,  25,     0,    2,     0,     {},           0,   0},    "Step4_Zorbo",     3,  false, false,    0.4,  false,  4,  4},
-  {{360,  31,     0,    2,     0,     {20, 6},      0,   0},    "Step5_Zorbo",     0,  false, false,    0.4,  false,  4,  4},
-  {{360,  25,     0,    2,     50,    {},           0,   0},    "Step6_Zorbo",     2,  true,  false,    0.4,  false,  1,  4},
-  {{360,  25,     0,    2,     0,     {},           0,   0},    "Step7_Zorbo",     2,  false, false,    0.1,  false,  1,  4},
-  {{3600, 25,     0,    2,     25,    {},           0,   0},    "BathRoom_Zorbo",  2,  true,  true,     0.4,  false,  3,  3},
+    {{.clockLength = 360, .ticksPerSecond = 25, .bubbleDelay = 2, .impatienceStep = 50},
+     {.className = "Step1_Zorbo", .barPerSuccess = 3, .hintBubble = true, .wrongDropStep = true}},
+    {{.clockLength = 360, .ticksPerSecond = 25, .bubbleDelay = 2, .impatienceStep = 50},
+     {.className = "Step2_Zorbo", .barPerSuccess = 3, .hintBubble = true}},
+    {{.clockLength = 360, .ticksPerSecond = 25, .bubbleDelay = 2, .impatienceStep = 50,
+      .bonusFactor = 15},
+     {.className = "Step3_Zorbo", .barPerSuccess = 3, .hintBubble = true, .wrongDropStep = true,
+      .levelUpPanel = true}},
+    {{.clockLength = 360, .ticksPerSecond = 25, .bubbleDelay = 2},
+     {.className = "Step4_Zorbo", .barPerSuccess = 3, .chapterOfFirst = 4, .chapterOfOthers = 4}},
+    {{.clockLength = 360, .ticksPerSecond = 31, .bubbleDelay = 2,
+      .bar = {.window = 20, .step = 6}},
+     {.className = "Step5_Zorbo", .chapterOfFirst = 4, .chapterOfOthers = 4}},
+    {{.clockLength = 360, .ticksPerSecond = 25, .bubbleDelay = 2, .impatienceStep = 50},
+     {.className = "Step6_Zorbo", .barPerSuccess = 2, .hintBubble = true, .chapterOfOthers = 4}},
+    {{.clockLength = 360, .ticksPerSecond = 25, .bubbleDelay = 2},
+     {.className = "Step7_Zorbo", .barPerSuccess = 2, .tweenSeconds = 0.1, .chapterOfOthers = 4}},
+    {{.clockLength = 3600, .ticksPerSecond = 25, .bubbleDelay = 2, .impatienceStep = 25},
+     {.className = "BathRoom_Zorbo", .barPerSuccess = 2, .hintBubble = true,
+      .wrongDropStep = true, .chapterOfFirst = 3, .chapterOfOthers = 3}},
 };
+// clang-format on
 // The care rooms: the living room keeps only the carried score, the bedroom
 // fills its bar over a window (one frame every third tick of it).
-//  clock ticks/s first bubble ladder {window step} cost bonus  class              bar bubble wrongStep tween levelUp ch1 chN clock  bar
+// clang-format off
 inline constexpr ActivityValues kCareRooms[] = {
-  {{360,  31,     0,    30,    130,   {},           0,   0},    "LeavingRoom_Zorbo", 3, true,  false,    0.4,  false,  2,  2,  false, false},
-  {{360,  31,     0,    2,     130,   {20, 3},      0,   15},   "BedRoom_Zorbo",   0,  true,  false,    0.4,  true,   2,  2,  true,  true},
-  {{3600, 25,     0,    2,     50,    {},           0,   20},   "Kitchen_Zorbo",   2,  true,  false,    0.4,  true,   3,  3,  true,  true},
+    {{.clockLength = 360, .ticksPerSecond = 31, .bubbleDelay = 30, .impatienceStep = 130},
+     {.className = "LeavingRoom_Zorbo", .barPerSuccess = 3, .hintBubble = true,
+      .chapterOfFirst = 2, .chapterOfOthers = 2, .carriedClock = false, .carriedBar = false}},
+    {{.clockLength = 360, .ticksPerSecond = 31, .bubbleDelay = 2, .impatienceStep = 130,
+      .bar = {.window = 20, .step = 3}, .bonusFactor = 15},
+     {.className = "BedRoom_Zorbo", .hintBubble = true, .levelUpPanel = true,
+      .chapterOfFirst = 2, .chapterOfOthers = 2}},
+    {{.clockLength = 3600, .ticksPerSecond = 25, .bubbleDelay = 2, .impatienceStep = 50,
+      .bonusFactor = 20},
+     {.className = "Kitchen_Zorbo", .barPerSuccess = 2, .hintBubble = true, .levelUpPanel = true,
+      .chapterOfFirst = 3, .chapterOfOthers = 3}},
 };
 // clang-format on
 
-// The row of a class by name; the first row when the name has none.
+// The row of a class by name. A class without a row is a fault of the
+// caller's: it gets an error rather than another activity's values.
 constexpr const ActivityValues& activityValues(std::string_view className) {
   for (const ActivityValues& row : kActivities)
     if (row.className == className) return row;
   for (const ActivityValues& row : kCareRooms)
     if (row.className == className) return row;
-  return kActivities[0];
+  throw std::invalid_argument("no activity values for class " + std::string(className));
 }
 
 }  // namespace zorbo::machinery
