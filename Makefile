@@ -52,6 +52,7 @@ fuzz:
 
 format:
 	find src apps tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	./scripts/format-libraries
 
 clean:
 	rm -rf build
