@@ -137,8 +137,8 @@ TEST(ZorboStars, AveragesShowTheNearestWholeRating) {
 }
 
 // The win screen's stars are the level-up panel's star clip: played from
-// frame 2 they stop on frame 10, 20 or 30 (the screen's first tick draws it
-// where init left it), and only then free Play again.
+// frame 2 they stop on frame 10, 20 or 30 (the first tick after the screen
+// is made still shows frame 2), and only then free Play again.
 TEST_F(ZorboGame, WinStarsStopAfterTheShownRatingAndFreePlayAgain) {
   for (auto [count, lastFrame] :
        {std::pair{4, 10}, std::pair{6, 20}, std::pair{9, 20}, std::pair{11, 30}}) {
