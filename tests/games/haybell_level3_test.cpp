@@ -150,6 +150,21 @@ TEST_F(HaybellLevel3, TheLadderStepsEvery90Ticks) {
   EXPECT_LE(watch - from, 90);
 }
 
+// With only the uncle's machine asked for, the child has nothing live: she
+// glances on tick 91 and looks back on tick 181, and never tenses.
+TEST_F(HaybellLevel3, TheIdleChildGlancesAndLooksBack) {
+  start();
+  std::vector<std::pair<int, std::string>> seen;
+  for (int t = 1; t <= 300; ++t) {
+    rt_.tick();
+    if (t >= 20 && (seen.empty() || seen.back().second != label("baby1")))
+      seen.emplace_back(t, label("baby1"));
+  }
+  ASSERT_TRUE(level()->m.isWaitingH);
+  EXPECT_EQ(seen, (std::vector<std::pair<int, std::string>>{
+                      {20, "normal"}, {91, "watch"}, {181, "normal"}, {271, "watch"}}));
+}
+
 TEST_F(HaybellLevel3, LostAfter9300TicksWithTheScoreAsTotal) {
   start();
   const auto begin = rt_.tickCount();

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/display/Filters.h"
+#include "games/zorbo/clips/WidgetClips.h"
 #include "games/zorbo/screens/Selection_Zorbo.h"
-#include "games/zorbo/screens/WinStars_Zorbo.h"
 #include "games/zorbo/screens/YouWin_Zorbo.h"
 #include "zorbo_fixture.h"
 
@@ -127,24 +127,35 @@ expect exists **.@Container_Zorbo.@Step1_Zorbo
   EXPECT_FALSE(map->hasEventListener("mouseOver"));
 }
 
-TEST(ZorboWinStars, AveragesShowTheNearestWholeRating) {
+TEST(ZorboStars, AveragesShowTheNearestWholeRating) {
   const struct {
     double star;
     int shown;
   } cases[] = {{1, 1}, {1.25, 1}, {1.5, 2}, {2, 2}, {2.25, 2}, {2.75, 3}, {3, 3}, {0.5, 1}};
-  for (auto& c : cases) EXPECT_EQ(zorbo::WinStars_Zorbo::starsFor(c.star), c.shown) << c.star;
+  for (auto& c : cases)
+    EXPECT_EQ(zorbo::clips::star_appe4_003_426::starsFor(c.star), c.shown) << c.star;
 }
 
+// The win screen's stars are the level-up panel's star clip: played from
+// frame 2 they stop on frame 10, 20 or 30 (the first tick after the screen
+// is made still shows frame 2), and only then free Play again.
 TEST_F(ZorboGame, WinStarsStopAfterTheShownRatingAndFreePlayAgain) {
-  for (auto [count, lastFrame] : {std::pair{4, 8}, std::pair{6, 15}, std::pair{9, 15}}) {
+  for (auto [count, lastFrame] :
+       {std::pair{4, 10}, std::pair{6, 20}, std::pair{9, 20}, std::pair{11, 30}}) {
     Zorbo::starCount = count;
     root->createYouWin();
     ASSERT_TRUE(root->youWin);
-    auto stars = root->youWin->child<engine::MovieClip>("mySmiley");
-    EXPECT_FALSE(Zorbo::clickLevelup);
-    rt().ticks(30);
+    auto stars = root->youWin->child<zorbo::clips::star_appe4_003_426>("mySmiley");
+    ASSERT_TRUE(stars);
+    ASSERT_EQ(stars->currentFrame(), 2);
+    rt().ticks(lastFrame - 2);
+    EXPECT_EQ(stars->currentFrame(), lastFrame - 1) << count;
+    EXPECT_FALSE(Zorbo::clickLevelup) << count;
+    rt().tick();
     EXPECT_EQ(stars->currentFrame(), lastFrame) << count;
     EXPECT_TRUE(Zorbo::clickLevelup) << count;
+    rt().ticks(5);
+    EXPECT_EQ(stars->currentFrame(), lastFrame) << count;
     EXPECT_EQ(Zorbo::star, count / 4.0);
     play("tap **.@YouWin_Zorbo.BtnPlayAgain\nexpect exists **.@Welcome_Zorbo");
   }

@@ -201,7 +201,7 @@ TEST_F(ZorboRoomScene, TheWinScreenRoundsTheAverageOfRealLevelUps) {
     root->createYouWin();
     EXPECT_DOUBLE_EQ(Zorbo::star, c.star);
     play("tick 30");
-    const int stop = c.shown == 1 ? 8 : c.shown == 2 ? 15 : 22;
+    const int stop = c.shown * 10;
     play("expect **.@YouWin_Zorbo.mySmiley.frame == " + std::to_string(stop));
   }
 }

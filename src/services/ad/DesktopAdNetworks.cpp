@@ -115,7 +115,20 @@ void readyNextTick(engine::EventDispatcher& on, bool& ready, const char* type) {
   });
 }
 
+void failNextTick(engine::EventDispatcher& on, const char* type, const std::string& why) {
+  shell::callLater([life = on.lifeToken(), &on, type, why] {
+    if (life.expired()) return;
+    engine::TextEvent e(type, why);
+    on.dispatchEvent(e);
+  });
+}
+
 }  // namespace standin
+
+namespace {
+// What a network answers a load that names no ad unit.
+constexpr const char* kNoAdUnit = "no ad unit key";
+}  // namespace
 
 void DesktopAdMob::showBanner(const std::string& type, const std::string& h, const std::string& v,
                               double, double) {
@@ -128,6 +141,10 @@ void DesktopAdMob::removeBanner() {
 
 void DesktopAdMob::loadInterstitial(const std::string& key, bool) {
   key_ = key;
+  if (key.empty()) {
+    standin::failNextTick(*this, FAILED_TO_RECEIVE_AD, kNoAdUnit);
+    return;
+  }
   standin::readyNextTick(*this, ready_, RECEIVED_AD);
 }
 
@@ -156,6 +173,10 @@ void DesktopBaidu::loaded() {
 
 void DesktopBaidu::loadInterstitial(const std::string& key) {
   key_ = key;
+  if (key.empty()) {
+    standin::failNextTick(*this, INTERSTITIAL_FAILED_RECEIVE, kNoAdUnit);
+    return;
+  }
   loaded();
 }
 

@@ -11,7 +11,8 @@ namespace services {
 // The desktop's stand-ins for the advert networks: visible boxes on the
 // stage. A banner is a box "adBanner" of its type's size at its place, on top
 // of the stage and taking no taps, with a text "adText"; an interstitial's
-// load ends at the next tick, and a shown one is a stage-sized modal box
+// load ends at the next tick (failing, as a network's does, when it names no
+// ad unit: an empty key), and a shown one is a stage-sized modal box
 // "adInterstitial" that its "adClose" dismisses. Baitong's more-apps page is
 // such a box, "adMoreApps".
 namespace standin {
@@ -29,6 +30,8 @@ void showModalBox(const std::string& name, const std::string& text, std::functio
 std::function<void()> raiser(engine::EventDispatcher& on, const char* type);
 // Sets `ready` and raises `type` on `on` at the next frame tick.
 void readyNextTick(engine::EventDispatcher& on, bool& ready, const char* type);
+// Raises the failure `type`, saying `why`, on `on` at the next frame tick.
+void failNextTick(engine::EventDispatcher& on, const char* type, const std::string& why);
 
 }  // namespace standin
 

@@ -67,6 +67,8 @@ if [ -n "$publisher_config" ]; then
   here=$(cd "$(dirname "$script")" && pwd)
   record=()
   [ -n "$requests" ] && record=(--record "$work/$requests")
+  # The file exists before the stand-in starts: the wait below reads it at once.
+  : > "$work/publisher.out"
   "$appdir/tovi-publisher" --config "$here/$publisher_config" --files "$here/publisher-files" \
     "${record[@]}" > "$work/publisher.out" &
   publisher_pid=$!

@@ -116,7 +116,8 @@ class StoryGame : public engine::MovieClip,
   // ---- Level progression ----
   void startLevel();
   void nextLevel();
-  // The scores of a new run; level and bonus scores stay.
+  // The scores of a new run: the final score and every level's total, points
+  // and bonus back to 0, with the rating.
   void resetScore();
 
   // ---- Pause ----

@@ -300,8 +300,9 @@ template <class Game, class Traits>
 void StoryGame<Game, Traits>::resetScore() {
   finalScore = 0;
   Game::totalScore = 0;
-  for (const StateField& f : Game::levelScores())
-    if (f.name.starts_with("totalScore")) *std::get<double*>(f.field) = 0;
+  // Every level's total, points and bonus: a lose screen reads a level's
+  // points, so none may outlive the run.
+  resetFields(Game::levelScores());
   Game::star = 0;
   Game::starCount = 0;
 }

@@ -253,7 +253,7 @@ bool Step2_Crumpla::drop(const std::string& copy) {
          flagOff();
          m.to("tovi2", "Expnormalant");
          restart();
-         m.openNow("hint", "h_tovi1");
+         m.showHint("h_tovi1");
        }},
       {"Dsieve", "hint", "h_sieve", "tovi1.tovihit",
        [&] {
@@ -328,7 +328,7 @@ bool Step2_Crumpla::drop(const std::string& copy) {
          m.toFrame("door", 1);
          playEffects("doorclose");
          m.moveTo("hint", 350, 125);
-         m.openNow("hint", "h_tovi2");
+         m.showHint("h_tovi2");
        }},
   };
   const bool carriedSelf = copy == "Dbaby" || copy == "Dmom";

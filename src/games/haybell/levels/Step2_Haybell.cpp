@@ -323,17 +323,11 @@ void Step2_Haybell::animalLoops() {
   }
 }
 
-// --- the child's ladder: the swing has no watch rung; an idle child glances ---
+// --- the child's ladder: the swing has no watch rung ---
 
 bool Step2_Haybell::childLadderRung(engine::MovieClip& child, bool timed) {
-  const std::string label = child.currentLabel();
   if (posH8) {
     m.swingRung(child, timed);
-    return true;
-  }
-  if (timed && m.isWaitingH && label == "watch") {
-    child.gotoAndStop("normal");
-    stopSound(SC::SOUND_WATCH);
     return true;
   }
   return false;

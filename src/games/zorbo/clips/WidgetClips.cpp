@@ -1,5 +1,7 @@
 #include "games/zorbo/clips/WidgetClips.h"
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
@@ -166,15 +168,18 @@ Levelup_418::Levelup_418() {
   });
 }
 
+int star_appe4_003_426::starsFor(double star) {
+  return static_cast<int>(std::clamp(std::lround(star), 1L, 3L));
+}
+
 star_appe4_003_426::star_appe4_003_426() {
   using SC = SoundController_Zorbo;
   const auto sound = [](int id) {
     if (auto* s = Zorbo::soundController.get()) s->playSound(id);
   };
-  // Stops after `stars` stars when the rating is that number (any rating
-  // at the last stop).
+  // Stops after `stars` stars when the rating shows that many.
   const auto stopFor = [this](int stars) {
-    if (stars != 3 && Zorbo::star != stars) return;
+    if (stars < 3 && starsFor(Zorbo::star) != stars) return;
     stop();
     Zorbo::clickLevelup = true;
   };

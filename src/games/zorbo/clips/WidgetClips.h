@@ -58,14 +58,22 @@ class Mc_Alien_Zip_Pan_blind_fold_706 : public engine::MovieClip {
   Mc_Alien_Zip_Pan_blind_fold_706();
 };
 
-// The level-up panel and its stars (which stop after Zorbo::star stars).
+// The level-up panel.
 class Levelup_418 : public engine::MovieClip {
  public:
   Levelup_418();
 };
+// The stars of the level-up panel and of the win screen. Played from frame 2,
+// it adds one star at a time with its sound (frames 2, 11, 21) and stops after
+// as many as the rating Zorbo::star shows (on frame 10, 20 or 30), where it
+// lets the panel's or the win screen's buttons act (`clickLevelup`).
 class star_appe4_003_426 : public engine::MovieClip {
  public:
   star_appe4_003_426();
+
+  // The number of stars shown for a rating: the nearest whole rating from 1
+  // to 3. A panel's rating is whole; the win screen's is an average.
+  static int starsFor(double star);
 };
 
 void registerWidgetClips(engine::ModuleRegistrar& r);

@@ -2,7 +2,6 @@
 
 #include "games/zorbo/screens/ButtonFaces_Zorbo.h"
 #include "games/zorbo/screens/LinkClips_Zorbo.h"
-#include "games/zorbo/screens/WinStars_Zorbo.h"
 
 namespace zorbo {
 
@@ -13,7 +12,6 @@ void registerScreenClips(engine::ModuleRegistrar& r) {
   // The effects picture behaves as the music one.
   r.registerClass<MusicBTcopy2_47>("EffectsBTcopy2_Zorbo");
   r.registerClass<block1_663>("block1_663");
-  r.registerClass<WinStars_Zorbo>("WinStars_Zorbo");
   registerLinkClips(r);
 }
 

@@ -295,6 +295,12 @@ void LevelMachinery::climbChild(bool timed) {
   engine::MovieClip* child = hooks.child ? hooks.child() : nullptr;
   if (!child) return;
   if (hooks.childRung && hooks.childRung(*child, timed)) return;
+  // With nothing asked of her, a glance ends in looking back.
+  if (timed && isWaitingH && child->currentLabel() == "watch") {
+    child->gotoAndStop("normal");
+    stopSound(SC::SOUND_WATCH);
+    return;
+  }
   const auto cue = [this](const std::string& c) { playEffects(c); };
   if (common::levels::climb(
           child,

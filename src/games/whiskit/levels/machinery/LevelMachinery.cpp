@@ -323,6 +323,7 @@ void LevelMachinery::attachDragObject() {
 
 void LevelMachinery::carry(const Pick& pick) {
   if (auto* cursor = find("bighand")) cursor->setVisible(false);
+  homeChildrenTookTaps_ = pick.home && pick.home->mouseChildren();
   DragCopy::carry(pick.copy, pick.home);
   // The carried copy is drawn above the level's other children.
   if (pick.copy && pick.copy->parent() == level_)
@@ -356,7 +357,9 @@ void LevelMachinery::onMotionFinish() {
   if (!targetObject) return;
   auto home = targetObject;
   restoreHome();
-  home->setMouseChildren(true);
+  // A home whose parts took no taps (the bag) would otherwise lose its next
+  // tap to an unnamed part.
+  home->setMouseChildren(homeChildrenTookTaps_);
   if (auto* clipHome = dynamic_cast<engine::MovieClip*>(home.get()))
     clipHome->gotoAndStop(
         params_.stepsHome(clipHome->name()) ? std::max(clipHome->currentFrame() - 1, 1) : 1);

@@ -189,6 +189,9 @@ class LevelMachinery : public common::levels::LevelClock,
   engine::MovieClip* level_;
   LevelParams params_;
   Hooks hooks_;
+  // Whether the carried copy's home let its parts take taps before it was
+  // picked; it does so again once the copy has flown home.
+  bool homeChildrenTookTaps_ = false;
 };
 
 }  // namespace whiskit::machinery

@@ -125,6 +125,7 @@ bool ActivityMachinery::stopsHere() {
 void ActivityMachinery::showScore_C() {
   if (auto* hand = find("bighand")) hand->setVisible(true);
   if (auto* field = text("scoreText")) field->setText(std::to_string(gameScore));
+  Zorbo::currentTime = levelTime;
 }
 
 void ActivityMachinery::clockStep() {

@@ -118,7 +118,8 @@ class ActivityMachinery : public common::levels::LevelClock,
   // --- tick steps ---
   // A and B: true while the activity has ended or the game is paused.
   static bool stopsHere();
-  // C: the cursor shows and the score text follows.
+  // C: the cursor shows, the score text follows and the clock is copied into
+  // the shared seconds.
   void showScore_C();
   // D: the clock, with the time-out.
   void clockStep();
