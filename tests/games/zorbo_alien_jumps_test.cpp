@@ -90,7 +90,9 @@ TEST_F(ZorboAlienJumps, OnThePlanetAndInTheCockpitTheJumpCountsTwoPassesThenTheS
   const struct {
     const char* symbol;
     int last;
-  } jumps[] = {{"Mc_alien_Jumping_704", 46}, {"Mc_alien_Jumpingcopy_1162", 66}};
+  } jumps[] = {{"Mc_alien_Jumping_704", 46},
+               {"Mc_alien_Jumpingcopy_1162", 66},
+               {"Mc_alien_jump___clap_719", 39}};
   for (const auto& j : jumps) {
     zorbo::Step4_Zorbo* planet = nullptr;
     auto onPlanet = placeInScene("Step4_Zorbo", "alien", j.symbol, planet);
