@@ -8,7 +8,9 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/events/MouseEvent.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/Runtime.h"
+#include "platform/render/Canvas.h"
 #include "shell/joypad/VirtualCrossController.h"
 
 using engine::KeyboardEvent;
@@ -117,6 +119,38 @@ TEST_F(Joypad, SweepFromLeftToRightKeepsLeftUntilTheStickComesBack) {
   EXPECT_EQ(take(), (Lines{"stage up 39/0", "stage up 37/0", "stage down 38/0"}));
   touch(TouchPhase::End, cx, cy);
   EXPECT_EQ(take(), (Lines{"stage up 38/0"}));
+}
+
+// The dot follows the finger at once: a touch begin on the pad and each move
+// of the held stick ask for a redraw before the next tick, and what they
+// changed is there to be drawn. Touches elsewhere and the touch end do not ask.
+TEST_F(Joypad, TouchBeginAndMoveOnThePadAskForARedrawAtOnce) {
+  addJoypad();
+  platform::Canvas canvas(800, 480);
+  engine::Renderer renderer(canvas);
+  renderer.renderStageChanges(rt_.stage());
+  const struct {
+    TouchPhase phase;
+    double x, y;
+    bool redraw;
+    const char* what;
+  } steps[] = {
+      {TouchPhase::Begin, 400, 100, false, "a touch away from the pad"},
+      {TouchPhase::End, 400, 100, false, "its end"},
+      {TouchPhase::Begin, cx, cy, true, "a touch on the pad"},
+      {TouchPhase::Move, cx + 20, cy, true, "the stick moved"},
+      {TouchPhase::Move, cx + 20, cy - 20, true, "moved again"},
+      {TouchPhase::End, cx, cy, false, "the touch ends"},
+      {TouchPhase::Move, cx + 20, cy, false, "a move with the stick let go"},
+  };
+  for (const auto& step : steps) {
+    touch(step.phase, step.x, step.y);
+    EXPECT_EQ(rt_.takeRedrawRequest(), step.redraw) << step.what;
+    EXPECT_FALSE(rt_.takeRedrawRequest()) << step.what << ": the request is used up";
+    if (step.redraw) {
+      EXPECT_FALSE(renderer.renderStageChanges(rt_.stage()).empty()) << step.what;
+    }
+  }
 }
 
 TEST_F(Joypad, ATapBeforeTheNextTickPressesNothing) {

@@ -1,6 +1,7 @@
 #include "engine/events/MouseEvent.h"
 
 #include "engine/display/DisplayObject.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 
@@ -22,6 +23,10 @@ double TouchEvent::localX() const {
 }
 double TouchEvent::localY() const {
   return toLocal(currentTarget() ? currentTarget() : target(), stageX, stageY).y;
+}
+
+void TouchEvent::updateAfterEvent() const {
+  if (auto* runtime = Runtime::currentOrNull()) runtime->requestRedraw();
 }
 
 }  // namespace engine

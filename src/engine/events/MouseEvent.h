@@ -52,6 +52,8 @@ class TouchEvent : public Event {
   std::unique_ptr<Event> clone() const override { return std::make_unique<TouchEvent>(*this); }
   double localX() const;
   double localY() const;
+  // Asks the current runtime to show the handler's changes at once.
+  void updateAfterEvent() const;
 
   int touchPointID;
   double stageX;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/events/EventDispatcher.h"
@@ -78,6 +79,12 @@ class Runtime {
 
   // Called at step 6 of every tick when set.
   void setRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
+  // A handler asks for what it changed to be shown at once rather than with
+  // the next tick (a finger dragging something); a window draws as soon as
+  // the input event that asked has been handled.
+  void requestRedraw() { redrawRequested_ = true; }
+  // Whether a redraw was asked for since the last call; the request is used up.
+  bool takeRedrawRequest() { return std::exchange(redrawRequested_, false); }
 
   Pointer& pointer() { return pointer_; }
   // Key events go to the focus (bubbling to the stage), then to the
@@ -146,6 +153,7 @@ class Runtime {
   std::vector<std::pair<std::uint64_t, std::function<void()>>> pollHooks_;
   std::uint64_t pollHookSerial_ = 0;
   std::function<void()> renderHook_;
+  bool redrawRequested_ = false;
   Pointer pointer_;
   Console console_;
   StateRegistry state_;

@@ -181,9 +181,21 @@ int runWindow(engine::Runtime& runtime, engine::ScriptRunner* script, bool unpac
         .count();
   };
 
+  // A frame without changes draws and shows nothing.
+  const auto show = [&] {
+    const std::vector<platform::PixelRect>& areas = view.draw(stage);
+    if (areas.empty()) return;
+    const platform::Canvas::PixelView& frame = view.frame();
+    window->present(frame.pixels, frame.width, frame.height, frame.stride, areas);
+  };
+
   while (state.running) {
     platform::WindowEvent e;
-    while (state.running && window->poll(e)) handle(runtime, *window, e, state);
+    while (state.running && window->poll(e)) {
+      handle(runtime, *window, e, state);
+      // A handler that asked for it is shown before the next event or tick.
+      if (runtime.takeRedrawRequest()) show();
+    }
     if (!state.running) break;
 
     const int due = unpaced ? 1 : pacer->due(elapsedMicros());
@@ -196,12 +208,9 @@ int runWindow(engine::Runtime& runtime, engine::ScriptRunner* script, bool unpac
       }
     }
     if (due > 0) {
-      // A frame without changes draws and shows nothing.
-      const std::vector<platform::PixelRect>& areas = view.draw(stage);
-      if (!areas.empty()) {
-        const platform::Canvas::PixelView& frame = view.frame();
-        window->present(frame.pixels, frame.width, frame.height, frame.stride, areas);
-      }
+      // This frame shows what a script's input asked to be shown too.
+      runtime.takeRedrawRequest();
+      show();
     }
     window->setCursor(runtime.pointer().cursorVisible(), runtime.pointer().overButton());
     if (!unpaced)

@@ -39,12 +39,21 @@ void Pannik::afterScreen(int n) {
   if (n == 4) services::showAD();
 }
 
-void Pannik::transitionDone(int n) {
+void Pannik::removeTransition(int n) {
+  showAtBack(transitionScreen(n));
+  removeTransitionOverlay();
+}
+
+void Pannik::removeTransitionOverlay() {
   if (transitionManager) {
     takeOff(transitionManager);
     transitionManager.reset();
   }
   startTrans = false;
+}
+
+void Pannik::transitionDone(int n) {
+  removeTransitionOverlay();
   if (n != 1) return;
   if (tutorial) {
     removeTutorial();

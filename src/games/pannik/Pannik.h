@@ -52,8 +52,12 @@ class Pannik : public common::frame::EndLevelGame<Pannik, PannikFrame> {
   static common::frame::StateFields gameFields();
 
   std::string GameState = "menu";
-  // A transition overlay; nothing in the game sets it, so transitions are immediate.
+  // A transition overlay (MyTransitionManager); nothing in the game sets it,
+  // so transitions are immediate.
   std::shared_ptr<engine::DisplayObject> transitionManager;
+
+  // The end of transition n: its screen at the back, the overlay taken away.
+  void removeTransition(int n);
 
   void addMoreGames();
   void playMoreGames();
@@ -79,6 +83,9 @@ class Pannik : public common::frame::EndLevelGame<Pannik, PannikFrame> {
  protected:
   // The back key belongs to the host frame.
   void onBackPressed(engine::Event& e);
+
+ private:
+  void removeTransitionOverlay();
 };
 
 }  // namespace pannik

@@ -216,6 +216,7 @@ void VirtualCrossController::onPadBegin(TouchEvent& e) {
   pad_->addChild(dot_);
   dot_->startDrag(true);
   moveDotTo(e.stageX, e.stageY);
+  e.updateAfterEvent();
   // The step starts with the next frame, and only if the touch lasts until then.
   std::weak_ptr<engine::Object> self = weak_from_this();
   callLater([self] {
@@ -231,8 +232,11 @@ void VirtualCrossController::startStep() {
                    true);
 }
 
+// Begin and move are drawn at once, so that the dot keeps up with the finger.
 void VirtualCrossController::onStickMove(TouchEvent& e) {
-  if (held_) moveDotTo(e.stageX, e.stageY);
+  if (!held_) return;
+  moveDotTo(e.stageX, e.stageY);
+  e.updateAfterEvent();
 }
 
 void VirtualCrossController::moveDotTo(double stageX, double stageY) {

@@ -115,6 +115,8 @@ class EndLevelGame : public engine::MovieClip,
 
   using FrameScreens<Game, Traits>::showAtBack;
   using FrameScreens<Game, Traits>::takeOff;
+  // The screen (or the level container) that transition n shows, if built.
+  std::shared_ptr<engine::DisplayObject> transitionScreen(int n) const;
 
   void dropSnapshot();
   // A pause asked for while a level-up panel is open silences the sound

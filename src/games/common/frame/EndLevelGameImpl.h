@@ -156,42 +156,55 @@ void EndLevelGame<Game, Traits>::createYouLose() {
 }
 
 template <class Game, class Traits>
+std::shared_ptr<engine::DisplayObject> EndLevelGame<Game, Traits>::transitionScreen(int n) const {
+  switch (n) {
+    case 1:
+      return this->welcome;
+    case 2:
+      return this->instruction;
+    case 3:
+      return this->creditScreen;
+    case 4:
+      return this->tutorial;
+    case 5:
+      return this->container;
+    case 6:
+      return this->youWin;
+    case 7:
+      return this->youLose;
+  }
+  return nullptr;
+}
+
+template <class Game, class Traits>
 void EndLevelGame<Game, Traits>::playTransition(int n) {
   if (n < 1 || n > 7) return;
   restoreSilencedSound();
+  showAtBack(transitionScreen(n));
   switch (n) {
     case 1:
-      showAtBack(this->welcome);
       this->removeInstruction();
       this->removeCreditScreen();
       this->removeYouWin();
       this->removeYouLose();
       break;
     case 2:
-      showAtBack(this->instruction);
-      this->removeWelcome();
-      break;
     case 3:
-      showAtBack(this->creditScreen);
       this->removeWelcome();
       break;
     case 4:
-      showAtBack(this->tutorial);
       this->removeWelcome();
       this->removeContainer();
       break;
     case 5:
-      showAtBack(this->container);
       this->removeWelcome();
       this->removeTutorial();
       break;
     case 6:
-      showAtBack(this->youWin);
       this->removeTutorial();
       this->removeContainer();
       break;
     case 7:
-      showAtBack(this->youLose);
       if (this->container) {
         this->container->removeListeners();
         Game::soundController->stopAllSoundEffects();

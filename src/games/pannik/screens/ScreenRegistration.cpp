@@ -3,6 +3,7 @@
 #include "games/pannik/screens/CreditScreen_Pannik.h"
 #include "games/pannik/screens/Instruction_Pannik.h"
 #include "games/pannik/screens/LinkClips_Pannik.h"
+#include "games/pannik/screens/MyTransitionManager.h"
 #include "games/pannik/screens/PauseScreen_Pannik.h"
 #include "games/pannik/screens/Tutorial_Pannik.h"
 #include "games/pannik/screens/Welcome_Pannik.h"
@@ -19,6 +20,7 @@ void registerScreenClasses(engine::ModuleRegistrar& r) {
   r.registerClass<YouWin_Pannik>("YouWin_Pannik");
   r.registerClass<YouLose_Pannik>("YouLose_Pannik");
   r.registerClass<PauseScreen_Pannik>("PauseScreen_Pannik");
+  r.registerClass<MyTransitionManager>("MyTransitionManager");
   r.registerClass<Symbol2externallogo_35>("Symbol2externallogo_35");
   r.registerClass<Symbol41_604>("Symbol41_604");
   r.registerClass<imglink1copy_602>("imglink1copy_602");

@@ -1,12 +1,10 @@
 #include "games/zorbo/clips/Step3Clips.h"
 
 #include <string>
-#include <string_view>
 
 #include "games/common/levels/ClipCallbacks.h"
+#include "games/zorbo/clips/AlienJumps.h"
 #include "games/zorbo/levels/Step3_Zorbo.h"
-#include "games/zorbo/levels/machinery/ActivityHost.h"
-#include "games/zorbo/screens/YouWin_Zorbo.h"
 
 namespace zorbo::clips {
 
@@ -401,28 +399,14 @@ votttonbunsh_1179::votttonbunsh_1179() {
 
 // --- shared with other owners ---
 
-namespace {
-constexpr std::string_view kJumpCounters[] = {"Step5_Zorbo", "Step4_Zorbo"};
-constexpr std::string_view kBedroom[] = {"BedRoom_Zorbo"};
-}  // namespace
-
 Mc_alien_Jumpingcopy_1162::Mc_alien_Jumpingcopy_1162() {
   addFrameScript(66, [this] {
     stop();
-    if (auto* owner = machinery::ownerAt(*this, kGrandparent, kJumpCounters)) {
-      // Two jumps, then the owner's next step.
-      int* count = owner->counter("laughCnt");
-      if (count && ++*count == 2) {
-        *count = 0;
-        owner->callLevel("afterAlienAction");
-      } else {
-        gotoAndPlay(2);
-      }
-    } else if (auto* s = scene(*this)) {
+    if (countJumpPass(*this)) return;
+    if (auto* s = scene(*this))
       s->afterAlienHappy();
-    } else if (levelAt<YouWin_Zorbo>(*this, kGrandparent)) {
-      gotoAndPlay(2);
-    }
+    else
+      jumpAgainOnTheWinScreen(*this);
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "games/common/levels/ClipCallbacks.h"
 #include "games/common/levels/SceneLookup.h"
+#include "games/zorbo/clips/AlienJumps.h"
 #include "games/zorbo/levels/Step4_Zorbo.h"
 #include "games/zorbo/levels/Step5_Zorbo.h"
 #include "games/zorbo/screens/Welcome_Zorbo.h"
@@ -174,6 +175,15 @@ Mc_alien_Hand_Waving_Look_at_TOvaa_705::Mc_alien_Hand_Waving_Look_at_TOvaa_705()
   });
 }
 
+// The alien's jump: twice on the planet and in the cockpit, then on; on the
+// win screen for as long as the screen shows.
+Mc_alien_Jumping_704::Mc_alien_Jumping_704() {
+  addFrameScript(46, [this] {
+    stop();
+    if (!countJumpPass(*this)) jumpAgainOnTheWinScreen(*this);
+  });
+}
+
 void registerStep4Clips(engine::ModuleRegistrar& r) {
   r.registerClass<Babystnd_Isthisyourplanet_007_743>("Babystnd_Isthisyourplanet_007_743");
   r.registerClass<Babystnd_says_bye_s4_745>("Babystnd_says_bye_s4_745");
@@ -193,6 +203,7 @@ void registerStep4Clips(engine::ModuleRegistrar& r) {
   r.registerClass<Mc_alien_Give_Tovaa__718>("Mc_alien_Give_Tovaa__718");
   r.registerClass<mc_NEar_Go__TOvaacopyfhgfh_716>("mc_NEar_Go__TOvaacopyfhgfh_716");
   r.registerClass<Mc_alien_Hand_Waving_Look_at_TOvaa_705>("Mc_alien_Hand_Waving_Look_at_TOvaa_705");
+  r.registerClass<Mc_alien_Jumping_704>("Mc_alien_Jumping_704");
 }
 
 }  // namespace zorbo::clips

@@ -72,6 +72,10 @@ class Mc_alien_Hand_Waving_Look_at_TOvaa_705 : public engine::MovieClip {
  public:
   Mc_alien_Hand_Waving_Look_at_TOvaa_705();
 };
+class Mc_alien_Jumping_704 : public engine::MovieClip {
+ public:
+  Mc_alien_Jumping_704();
+};
 
 void registerStep4Clips(engine::ModuleRegistrar& r);
 

@@ -2,6 +2,7 @@
 
 #include "games/common/levels/ClipCallbacks.h"
 #include "games/common/levels/SceneLookup.h"
+#include "games/zorbo/clips/AlienJumps.h"
 #include "games/zorbo/levels/Step4_Zorbo.h"
 #include "games/zorbo/levels/Step5_Zorbo.h"
 #include "games/zorbo/levels/Step6_Zorbo.h"
@@ -122,17 +123,7 @@ Mc_alien_jump___clap_719::Mc_alien_jump___clap_719() {
     stop();
     if (auto* s = scene(*this)) s->afterAlienExp();
     // On the planet and in the cockpit it jumps twice, then goes on.
-    const auto twice = [this](auto* owner) {
-      if (!owner) return;
-      if (++owner->laughCnt == 2) {
-        owner->laughCnt = 0;
-        owner->afterAlienAction();
-      } else {
-        gotoAndPlay(2);
-      }
-    };
-    twice(common::levels::levelAt<Step4_Zorbo>(*this, kOwnerUp));
-    twice(common::levels::levelAt<Step5_Zorbo>(*this, kOwnerUp));
+    countJumpPass(*this);
   });
 }
 
