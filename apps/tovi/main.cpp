@@ -11,6 +11,7 @@
 #include "DeviceMixer.h"
 #include "SceneViewer.h"
 #include "ShellApp.h"
+#include "engine/display/Stage.h"
 #include "engine/render/RedrawCheck.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/script/ScriptRunner.h"
@@ -22,6 +23,7 @@
 #include "platform/fs/FileSystem.h"
 #include "services/ServiceSettings.h"
 #include "services/ad/AdNetworks.h"
+#include "services/ad/DesktopAdNetworks.h"
 
 namespace {
 
@@ -103,6 +105,8 @@ int main(int argc, char** argv) {
   engine::RuntimeOptions ro;
   ro.seed = options.seed;
   engine::Runtime runtime(ro);
+  // The app's desktop banner stand-in lies in a strip of its own under the stage.
+  if (options.scene.empty()) runtime.stage().setStripBelow(services::standin::kBannerStripRows);
   if (!options.headless) {
     runtime.setSoundMixer(tovi::makeDesktopMixer());
     runtime.sound().setSoundDirectory(soundDirectory(options));
