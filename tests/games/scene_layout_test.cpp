@@ -301,10 +301,11 @@ std::vector<Words> wordsOf(const std::vector<Placed>& placed, const engine::Disp
   return out;
 }
 
-// A box drawn over words hides the part of them it covers.
+// A box drawn over words hides the part of them it covers (more than a
+// sliver at their edge).
 bool hides(const engine::Rectangle& box, const engine::Rectangle& words) {
   const engine::Rectangle shared = box.intersection(words);
-  return shared.width * shared.height > 0.25 * words.width * words.height;
+  return shared.width >= 3 && shared.height >= 3;
 }
 
 class SceneLayout : public ::testing::TestWithParam<SceneRow> {
@@ -601,7 +602,8 @@ TEST_P(SceneLayout, NoWordsOverlapOrLieUnderAnotherBox) {
 // The screens and panels of every game: the welcome, pause, win and lose
 // screens as created, the level-up panel at its last frame.
 const SceneRow kScreens[] = {
-    {"pannik", "Welcome_Pannik", {}},       {"pannik", "PauseScreen_Pannik", {}},
+    {"pannik", "Welcome_Pannik", {}},       {"pannik", "Tutorial_Pannik", {}, 1},
+    {"pannik", "Tutorial_Pannik", {}, 4},   {"pannik", "PauseScreen_Pannik", {}},
     {"pannik", "YouWin_Pannik", {}},        {"pannik", "YouLose_Pannik", {}},
     {"pannik", "Levelup_221", {}, 15},      {"haybell", "Welcome_Haybell", {}},
     {"haybell", "PauseScreen_Haybell", {}}, {"haybell", "YouWin_Haybell", {}},
