@@ -581,10 +581,9 @@ const std::set<std::string> kWordsNotYetClear = {
     "Step1_Pannik",         "Step2_Pannik",         "Step3_Pannik",          "Step4_Pannik",
     "Step1_Haybell",        "Step2_Haybell",        "Step3_Haybell",         "Step1_Whiskit_frame1",
     "Step1_Whiskit_frame5", "Step1_Whiskit_frame9", "Step1_Whiskit_frame13", "zoom1_601_frame5",
-    "Step2_Whiskit",        "Step3_Whiskit",        "Step4_Whiskit",         "Step5_Whiskit",
-    "Step1_Zorbo",          "Step7_Zorbo",          "LeavingRoom_Zorbo",     "BedRoom_Zorbo",
-    "Step3_Posyla",         "Step1_Crumpla",        "Step2_Crumpla",         "Step3_Crumpla",
-    "Step4_Crumpla",
+    "Step2_Whiskit",        "Step3_Whiskit",        "Step1_Zorbo",           "Step7_Zorbo",
+    "LeavingRoom_Zorbo",    "BedRoom_Zorbo",        "Step3_Posyla",          "Step1_Crumpla",
+    "Step2_Crumpla",        "Step3_Crumpla",        "Step4_Crumpla",
 };
 
 std::string testName(const SceneRow& row) {
