@@ -32,7 +32,7 @@ bool gather(const SceneSource& source, engine::ModuleRegistrar& into,
   for (const auto& file : source.libraryFiles) {
     auto bytes = platform::readFile(file);
     if (!bytes) {
-      errors.push_back("--library: " + bytes.error());
+      errors.push_back("tovi: --library: " + bytes.error());
       continue;
     }
     into.addLibrary(file, platform::toText(*bytes));
