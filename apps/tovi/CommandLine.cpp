@@ -68,7 +68,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     } else if (flag == "--os") {
       why = text(o.os);
     } else if (flag == "--library") {
-      why = text(o.library);
+      std::string file;
+      why = text(file);
+      if (why.empty()) o.libraries.push_back(file);
+    } else if (flag == "--game") {
+      why = text(o.game);
+      if (why.empty() && o.game.find_first_of("/\\") != std::string::npos)
+        why = "--game needs a module name (Pannik, Zorbo2...), not a path: '" + o.game + "'";
     } else if (flag == "--scene") {
       why = text(o.scene);
     } else if (flag == "--platform") {
@@ -112,7 +118,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
   if (o.unpaced && (o.headless || o.script.empty()))
     return failure("--unpaced goes with --script in the window");
   if (!o.shotDir.empty() && o.script.empty()) return failure("--shot-dir goes with --script");
-  if (o.library.empty() != o.scene.empty()) return failure("--library and --scene go together");
+  const bool viewer = !o.game.empty() || !o.libraries.empty();
+  if (viewer != !o.scene.empty()) return failure("--scene goes with --game or --library");
   return {o, {}};
 }
 
@@ -123,14 +130,17 @@ std::string usageText() {
          "            [--debug] [--check-redraw] [--unpaced] [--publisher URL] [--set "
          "KEY=VALUE]...\n"
          "            [--ad-support all|none]\n"
-         "            [--library FILE.json --scene SYMBOL]\n"
+         "            [[--game MODULE] [--library FILE.json]... --scene SYMBOL]\n"
          "  --headless --script FILE  play the script with a virtual clock and no window;\n"
          "                            exits 0 only if every check held\n"
          "  --script FILE             play the script in the window on the real clock;\n"
          "                            the same report and exit code\n"
          "  --shot-dir D              where the script's shots go (made when missing);\n"
          "                            by default the script's folder\n"
-         "  --library F --scene S     show symbol S of library file F instead of the games\n"
+         "  --game M --scene S        show symbol S of game module M (module/M.so: Pannik,\n"
+         "                            Zorbo2, Haybell, Whiskit, Posyla, Crumpla2), with its\n"
+         "                            libraries and classes, instead of the games\n"
+         "  --library F               add library file F to the scene's symbols (repeatable)\n"
          "  --skip-intro              jump the intro to its last frame\n"
          "  --debug                   debug mode, as if ip.txt were in the application folder\n"
          "  --publisher URL           the publisher's web service (adverts, more games, launches)\n"

@@ -8,7 +8,7 @@
 namespace tovi {
 
 // Everything the command line can set. The shell reads the device and
-// storage settings; the scene viewer reads library and scene.
+// storage settings; the scene viewer reads game, libraries and scene.
 struct AppOptions {
   bool headless = false;
   std::string script;
@@ -30,7 +30,10 @@ struct AppOptions {
   // A script in the window: play its ticks as fast as frames can be drawn
   // instead of 60 a second (its figures are the same: time is the tick count).
   bool unpaced = false;
-  std::string library;
+  // The scene viewer: symbol `scene` of the game module `game` (a file name in
+  // the application's module folder) and of the library files, added up in order.
+  std::string game;
+  std::vector<std::string> libraries;
   std::string scene;
   bool help = false;
 };

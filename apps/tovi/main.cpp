@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include "DeviceMixer.h"
 #include "SceneViewer.h"
 #include "ShellApp.h"
+#include "engine/display/Stage.h"
 #include "engine/render/RedrawCheck.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/script/ScriptRunner.h"
@@ -21,31 +23,54 @@
 #include "platform/fs/FileSystem.h"
 #include "services/ServiceSettings.h"
 #include "services/ad/AdNetworks.h"
+#include "services/ad/DesktopAdNetworks.h"
 
 namespace {
 
-// Named sounds are files in assets/sounds of the application folder (the
-// executable's folder unless --app-dir says otherwise).
+// The application folder: the executable's folder unless --app-dir says otherwise.
+std::string applicationDirectory(const tovi::AppOptions& options) {
+  if (!options.appDir.empty()) return options.appDir;
+  auto exeDir = platform::executableDirectory();
+  return exeDir ? exeDir.value() : std::string();
+}
+
+// Named sounds are files in assets/sounds of the application folder.
 std::string soundDirectory(const tovi::AppOptions& options) {
-  std::string appDir = options.appDir;
-  if (appDir.empty()) {
-    auto exeDir = platform::executableDirectory();
-    if (!exeDir) return {};
-    appDir = exeDir.value();
-  }
+  std::string appDir = applicationDirectory(options);
+  if (appDir.empty()) return {};
   return platform::joinPath(platform::joinPath(appDir, "assets"), "sounds");
 }
 
-// Shows one symbol of a library file in place of the games.
-bool showLibraryScene(engine::Runtime& runtime, const tovi::AppOptions& options) {
-  auto libraryBytes = platform::readFile(options.library);
-  if (!libraryBytes) {
-    std::cerr << "tovi: --library: " << libraryBytes.error() << "\n";
-    return false;
+// The module files a --game can name, for the message when it names none.
+std::string moduleNames(const std::string& moduleDir) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(moduleDir, ec))
+    if (entry.path().extension() == ".so") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  std::string out;
+  for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+  return out.empty() ? "none" : out;
+}
+
+// Shows one symbol of a game module and library files in place of the games.
+bool showViewerScene(engine::Runtime& runtime, const tovi::AppOptions& options,
+                     std::unique_ptr<tovi::Scene>& scene) {
+  tovi::SceneSource source;
+  source.libraryFiles = options.libraries;
+  if (!options.game.empty()) {
+    const std::string moduleDir = platform::joinPath(applicationDirectory(options), "module");
+    source.moduleFile = platform::joinPath(moduleDir, options.game + ".so");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(source.moduleFile, ec)) {
+      std::cerr << "tovi: --game: no module " << source.moduleFile
+                << " (modules: " << moduleNames(moduleDir) << ")\n";
+      return false;
+    }
   }
   std::vector<std::string> errors;
-  if (!tovi::showScene(runtime, platform::toText(*libraryBytes), options.library, options.scene,
-                       errors)) {
+  scene = tovi::showScene(runtime, source, options.scene, errors);
+  if (!scene) {
     for (auto& e : errors) std::cerr << e << "\n";
     return false;
   }
@@ -80,14 +105,17 @@ int main(int argc, char** argv) {
   engine::RuntimeOptions ro;
   ro.seed = options.seed;
   engine::Runtime runtime(ro);
+  // The app's desktop banner stand-in lies in a strip of its own under the stage.
+  if (options.scene.empty()) runtime.stage().setStripBelow(services::standin::kBannerStripRows);
   if (!options.headless) {
     runtime.setSoundMixer(tovi::makeDesktopMixer());
     runtime.sound().setSoundDirectory(soundDirectory(options));
   }
   tovi::ShellEnvironment environment(runtime, options);
 
-  if (!options.library.empty()) {
-    if (!showLibraryScene(runtime, options)) return 1;
+  std::unique_ptr<tovi::Scene> scene;
+  if (!options.scene.empty()) {
+    if (!showViewerScene(runtime, options, scene)) return 1;
   } else {
     environment.startShell();
   }

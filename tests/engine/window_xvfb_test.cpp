@@ -289,6 +289,8 @@ class DesktopWindow : public ::testing::Test {
 };
 
 constexpr std::uint32_t kRed = 0xe05050, kBlue = 0x5070e0, kWhite = 0xffffff, kBlack = 0;
+// The app's window: the stage and, under it, the strip its advert banner stands in.
+constexpr int kAppHeight = 480 + 50;
 
 TEST_F(DesktopWindow, ShowsTheStageAtItsSizeOnAPlainWindow) {
   const std::string out = (dir_ / "show.out").string();
@@ -318,12 +320,13 @@ TEST_F(DesktopWindow, ShowsWhatChangesAfterTheFirstFrame) {
   auto tovi = startShell(out);
   std::string why;
   constexpr std::uint32_t kFirstButton = 0xf5b041;
-  ASSERT_TRUE(shotWhen(800, 480, 150, 140, kFirstButton, why)) << why << "\n" << readText(out);
+  ASSERT_TRUE(shotWhen(800, kAppHeight, 150, 140, kFirstButton, why)) << why << "\n"
+                                                                      << readText(out);
   const std::string id = windowId();
   ASSERT_FALSE(id.empty());
   xdotool({"mousemove", "--window", id, "150", "140", "click", "1"});
   auto shot = shotUntil(
-      800, 480, 150, 140, [&](std::uint32_t c) { return c != kFirstButton; }, why);
+      800, kAppHeight, 150, 140, [&](std::uint32_t c) { return c != kFirstButton; }, why);
   ASSERT_TRUE(shot) << "the game never showed: " << why << "\n" << readText(out);
   EXPECT_NE(hex(shot->at(20, 460)), hex(0xe8f4fc)) << "the picker's background still shows";
   EXPECT_EQ(tovi->terminate(), 0);
@@ -334,7 +337,7 @@ TEST_F(DesktopWindow, ShowsThePickerWithItsSixButtonsAfterTheIntro) {
   auto tovi = startShell(out);
   std::string why;
   // The first button's face, where the picker draws it.
-  auto shot = shotWhen(800, 480, 150, 140, 0xf5b041, why);
+  auto shot = shotWhen(800, kAppHeight, 150, 140, 0xf5b041, why);
   ASSERT_TRUE(shot) << why << "\n" << readText(out);
   const std::pair<int, int> faces[] = {{400, 140}, {650, 140}, {150, 320}, {400, 320}, {650, 320}};
   const std::uint32_t colours[] = {0x58d68d, 0x5dade2, 0xaf7ac5, 0xec7063, 0xf4d03f};
@@ -510,9 +513,16 @@ TEST_F(DesktopWindow, ShowsTheBannerAnInterstitialAndTheMoreGamesWindow) {
       windowEnv({{"SDL_AUDIODRIVER", "dummy"}}), out);
   std::string why;
   // The panel's face, left of its grid, on the display.
-  auto shot = shotWhen(800, 480, 190, 270, 0xfff3e0, why);
+  auto shot = shotWhen(800, kAppHeight, 190, 270, 0xfff3e0, why);
   ASSERT_TRUE(shot) << why << "\n" << readText(out);
   EXPECT_NE(hex(shot->at(20, 460)), hex(0xe8f4fc)) << "the overlay dims the picker";
+  // The banner stands in the strip under the stage, over nothing of the app:
+  // its green in the strip's middle, the strip's grey (dimmed by the window's
+  // overlay) beside it.
+  const std::uint32_t banner = shot->at(400, 505), strip = shot->at(20, 505);
+  EXPECT_TRUE((strip & 0xff) == (strip >> 8 & 0xff) && (strip & 0xff) == (strip >> 16 & 0xff))
+      << hex(strip) << " is not the strip's grey";
+  EXPECT_GT(banner >> 8 & 0xff, banner >> 16 & 0xff) << hex(banner) << " is not the banner's green";
   // The script saves its last picture on the frame after the window shows.
   for (int i = 0; i < 100 && !fs::exists(dir_ / "more-games-window.png"); ++i)
     std::this_thread::sleep_for(20ms);

@@ -262,6 +262,52 @@ class Showing {
   double home_ = 0;
 };
 
+// What a child reads in a scene: a caption of a placeholder box or the first
+// line of a text field, where it is drawn on the stage.
+struct Words {
+  const Placed* owner;
+  std::string text;
+  engine::Rectangle at;
+};
+
+// How opaque an object is drawn: its alpha times its holders'.
+double drawnAlpha(const engine::DisplayObject& object) {
+  double alpha = 1;
+  for (const engine::DisplayObject* at = &object; at; at = at->parent()) alpha *= at->alpha();
+  return alpha;
+}
+
+std::vector<Words> wordsOf(const std::vector<Placed>& placed, const engine::DisplayObject& stage,
+                           platform::FontLibrary& fonts) {
+  std::vector<Words> out;
+  for (const Placed& p : placed) {
+    if (drawnAlpha(*p.object) < 0.5) continue;
+    if (auto caption = captionOf(p, stage, fonts)) {
+      const engine::Rectangle box = onStage(*p.object, p.object->look()->box, stage);
+      if (box.width >= 8 && box.height >= 8)
+        out.push_back({&p, p.object->look()->caption, caption->intersection(box)});
+    }
+    const auto* field = dynamic_cast<const engine::TextField*>(p.object);
+    if (!field || field->text().empty()) continue;
+    const engine::TextFormat& f = field->defaultTextFormat();
+    const std::string line = field->text().substr(0, field->text().find('\n'));
+    const engine::Rectangle box = onStage(*p.object, field->ownBounds(), stage);
+    const double width = std::min(fonts.measure(line, f.size, f.bold).width, box.width);
+    double x = box.x + kTextMargin;
+    if (f.align == "center") x = box.x + (box.width - width) / 2;
+    if (f.align == "right") x = box.right() - kTextMargin - width;
+    out.push_back({&p, line, {x, box.y + kTextMargin, width, std::min(f.size, box.height)}});
+  }
+  return out;
+}
+
+// A box drawn over words hides the part of them it covers (more than a
+// sliver at their edge).
+bool hides(const engine::Rectangle& box, const engine::Rectangle& words) {
+  const engine::Rectangle shared = box.intersection(words);
+  return shared.width >= 3 && shared.height >= 3;
+}
+
 class SceneLayout : public ::testing::TestWithParam<SceneRow> {
  protected:
   SceneLayout() : rt_(options()) {}
@@ -355,6 +401,40 @@ class SceneLayout : public ::testing::TestWithParam<SceneRow> {
     if ((count - 1) * text.size * kLineHeight + text.size + 2 * kTextMargin > text.height + 0.5)
       ADD_FAILURE() << where << ": " << count << " lines of " << text.size
                     << " px do not fit the field's height " << text.height;
+  }
+
+  // No words of the scene overlap other words, and no box drawn above them
+  // hides them, unless one belongs to the other (a face over its own box); a
+  // box drawn less than half opaque (a drop zone over what it stands for)
+  // lets them show through.
+  void checkWords(const SceneRow& row) {
+    const std::vector<Placed> placed = open(row);
+    ASSERT_FALSE(placed.empty());
+    const std::vector<Words> words = wordsOf(placed, rt_.stage(), fonts_);
+    const auto related = [](const Placed& a, const Placed& b) {
+      return &a == &b || inside(a.path, b.path) || inside(b.path, a.path);
+    };
+    for (size_t i = 0; i < words.size(); ++i) {
+      const Words& w = words[i];
+      if (!within(w.at) || w.at.isEmpty()) continue;
+      for (size_t j = i + 1; j < words.size(); ++j) {
+        const Words& v = words[j];
+        if (!within(v.at) || related(*w.owner, *v.owner)) continue;
+        if (w.at.intersects(v.at))
+          ADD_FAILURE() << w.owner->path << " \"" << w.text << "\" " << describe(w.at)
+                        << " overlaps " << v.owner->path << " \"" << v.text << "\" "
+                        << describe(v.at);
+      }
+      for (const Placed& above : placed) {
+        if (above.order <= w.owner->order || related(above, *w.owner)) continue;
+        const auto& look = above.object->look();
+        if (!look || look->box.isEmpty() || drawnAlpha(*above.object) < 0.5) continue;
+        const engine::Rectangle box = onStage(*above.object, look->box, rt_.stage());
+        if (hides(box, w.at))
+          ADD_FAILURE() << w.owner->path << " \"" << w.text << "\" " << describe(w.at)
+                        << " lies under " << above.path << " " << describe(box);
+      }
+    }
   }
 
   engine::Runtime rt_;
@@ -495,12 +575,64 @@ TEST_P(SceneLayout, CaptionsAndTextsFitTheirBoxes) {
   }
 }
 
+// The scenes whose words still overlap or lie under other boxes, by test
+// name, until their art is laid out again: each is judged by the other tests.
+const std::set<std::string> kWordsNotYetClear = {
+    "Step1_Pannik",         "Step2_Pannik",         "Step3_Pannik",          "Step4_Pannik",
+    "Step1_Haybell",        "Step2_Haybell",        "Step3_Haybell",         "Step1_Whiskit_frame1",
+    "Step1_Whiskit_frame5", "Step1_Whiskit_frame9", "Step1_Whiskit_frame13", "zoom1_601_frame5",
+    "Step2_Whiskit",        "Step3_Whiskit",        "Step1_Zorbo",           "Step7_Zorbo",
+    "LeavingRoom_Zorbo",    "BedRoom_Zorbo",        "Step3_Posyla",          "Step1_Crumpla",
+    "Step2_Crumpla",        "Step3_Crumpla",        "Step4_Crumpla",
+};
+
+std::string testName(const SceneRow& row) {
+  const std::string name = row.symbol;
+  return row.frame > 0 ? name + "_frame" + std::to_string(row.frame) : name;
+}
+
+// What a child reads in a level stands clear of other words and boxes.
+TEST_P(SceneLayout, NoWordsOverlapOrLieUnderAnotherBox) {
+  const SceneRow& row = GetParam();
+  if (kWordsNotYetClear.count(testName(row))) GTEST_SKIP() << "its art is not laid out yet";
+  checkWords(row);
+}
+
+// The screens and panels of every game: the welcome, pause, win and lose
+// screens as created, the level-up panel at its last frame.
+const SceneRow kScreens[] = {
+    {"pannik", "Welcome_Pannik", {}},       {"pannik", "Tutorial_Pannik", {}, 1},
+    {"pannik", "Tutorial_Pannik", {}, 4},   {"pannik", "PauseScreen_Pannik", {}},
+    {"pannik", "YouWin_Pannik", {}},        {"pannik", "YouLose_Pannik", {}},
+    {"pannik", "Levelup_221", {}, 15},      {"haybell", "Welcome_Haybell", {}},
+    {"haybell", "PauseScreen_Haybell", {}}, {"haybell", "YouWin_Haybell", {}},
+    {"haybell", "YouLose_Haybell", {}},     {"haybell", "Levelup_345", {}, 16},
+    {"posyla", "Welcome_Posyla", {}},       {"posyla", "PauseScreen_Posyla", {}},
+    {"posyla", "YouWin_Posyla", {}},        {"posyla", "YouLose_Posyla", {}},
+    {"posyla", "Levelup_354", {}, 14},      {"whiskit", "Welcome_Whiskit", {}},
+    {"whiskit", "PauseScreen_Whiskit", {}}, {"whiskit", "YouWin_Whiskit", {}},
+    {"whiskit", "YouLose_Whiskit", {}},     {"whiskit", "Levelup_290", {}, 15},
+    {"zorbo", "Welcome_Zorbo", {}},         {"zorbo", "PauseScreen_Zorbo", {}},
+    {"zorbo", "YouWin_Zorbo", {}},          {"zorbo", "YouLose_Zorbo", {}},
+    {"zorbo", "Levelup_418", {}, 15},       {"crumpla", "Welcome_Crumpla", {}},
+    {"crumpla", "PauseScreen_Crumpla", {}}, {"crumpla", "YouWin_Crumpla", {}},
+    {"crumpla", "YouLose_Crumpla", {}},     {"crumpla", "Levelup_486", {}, 15},
+};
+
+class ScreenLayout : public SceneLayout {};
+
+TEST_P(ScreenLayout, NoWordsOverlapOrLieUnderAnotherBox) {
+  checkWords(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<SceneRow>& info) {
+                           return testName(info.param);
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Levels, SceneLayout, ::testing::ValuesIn(kScenes),
                          [](const ::testing::TestParamInfo<SceneRow>& info) {
-                           const std::string name = info.param.symbol;
-                           return info.param.frame > 0
-                                      ? name + "_frame" + std::to_string(info.param.frame)
-                                      : name;
+                           return testName(info.param);
                          });
 
 }  // namespace

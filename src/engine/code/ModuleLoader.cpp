@@ -29,31 +29,37 @@ std::string joinLines(const std::vector<std::string>& lines) {
 // Maps the module, runs its registration and checks what it registered in a
 // domain of its own, so that a module that fails leaves no definition behind.
 Outcome runModule(const std::string& path, const std::string& bytes, const std::string& name,
-                  const LoaderContext& context, Runtime& rt) {
+                  const LoaderContext& context) {
   Outcome out;
   std::string fileBytes;
   if (!path.empty() && !detail::readModuleFile(path, fileBytes, out.error)) return out;
-  detail::ModuleImage image = detail::openModuleImage(path.empty() ? bytes : fileBytes, name);
-  if (!image.entry) {
-    out.error = image.error;
-    return out;
-  }
-
   ModuleRegistrar registrar;
-  try {
-    image.entry(registrar);
-  } catch (const std::exception& e) {
-    out.error = std::string("registration failed: ") + e.what();
-    return out;
-  } catch (...) {
-    out.error = "registration failed";
-    return out;
-  }
-  (void)rt;
+  out.error = registerModuleBytes(path.empty() ? bytes : fileBytes, name, registrar);
+  if (!out.error.empty()) return out;
   return installModule(registrar, context);
 }
 
 }  // namespace
+
+std::string registerModuleBytes(std::string_view bytes, const std::string& name,
+                                ModuleRegistrar& registrar) {
+  detail::ModuleImage image = detail::openModuleImage(bytes, name);
+  if (!image.entry) return image.error;
+  try {
+    image.entry(registrar);
+  } catch (const std::exception& e) {
+    return std::string("registration failed: ") + e.what();
+  } catch (...) {
+    return "registration failed";
+  }
+  return {};
+}
+
+std::string registerModuleFile(const std::string& path, ModuleRegistrar& registrar) {
+  std::string bytes, error;
+  if (!detail::readModuleFile(path, bytes, error)) return error;
+  return registerModuleBytes(bytes, path, registrar);
+}
 
 ModuleInstall installModule(const ModuleRegistrar& registrar, const LoaderContext& context) {
   Runtime& rt = Runtime::current();
@@ -141,7 +147,7 @@ void ModuleLoader::finish(const Request& request) {
   Runtime& rt = Runtime::current();
   Outcome out;
   try {
-    out = runModule(request.path, request.bytes, request.name, request.context, rt);
+    out = runModule(request.path, request.bytes, request.name, request.context);
   } catch (const std::exception& e) {
     out = Outcome{};
     out.error = e.what();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/code/Domain.h"
@@ -55,6 +56,13 @@ struct ModuleInstall {
 // module file is mapped: libraries checked first, then the definitions, then
 // the root object. Tests use it for code linked statically.
 ModuleInstall installModule(const ModuleRegistrar& registrar, const LoaderContext& context = {});
+
+// Maps a fresh copy of a module (from its bytes, or the file at `path`) and
+// runs its registration into `registrar`, installing nothing. Returns why it
+// could not, or an empty text. `name` stands for the module in messages.
+std::string registerModuleBytes(std::string_view bytes, const std::string& name,
+                                ModuleRegistrar& registrar);
+std::string registerModuleFile(const std::string& path, ModuleRegistrar& registrar);
 
 class ModuleLoader : public EventDispatcher {
  public:

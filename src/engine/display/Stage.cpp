@@ -18,7 +18,18 @@ int Stage::stageWidth() const {
 }
 
 int Stage::stageHeight() const {
-  return scaleMode_ == NO_SCALE ? windowHeight_ : authoredHeight_;
+  return scaleMode_ == NO_SCALE ? windowHeight_ - stripBelow() : authoredHeight_;
+}
+
+void Stage::setStripBelow(int rows) {
+  int sw = stageWidth(), sh = stageHeight();
+  rows = std::max(0, rows);
+  windowHeight_ = std::max(1, windowHeight_ + rows - stripBelow_);
+  stripBelow_ = rows;
+  if (sw != stageWidth() || sh != stageHeight()) {
+    Event e(Event::RESIZE);
+    dispatchAtTarget(e);
+  }
 }
 
 void Stage::setScaleMode(const std::string& mode) {
@@ -61,7 +72,7 @@ void Stage::setFocus(InteractiveObject* object) {
 
 Matrix Stage::stageToWindow() const {
   double sw = stageWidth(), sh = stageHeight();
-  double ww = windowWidth_, wh = windowHeight_;
+  double ww = windowWidth_, wh = windowHeight_ - stripBelow();
   double sx = 1, sy = 1;
   if (scaleMode_ == EXACT_FIT) {
     sx = ww / sw;

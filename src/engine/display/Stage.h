@@ -31,6 +31,13 @@ class Stage : public DisplayObjectContainer {
 
   int windowWidth() const { return windowWidth_; }
   int windowHeight() const { return windowHeight_; }
+  // Window rows under the stage kept out of its fitting, for what the
+  // platform shows beside the app (the desktop's advert banner): the stage is
+  // fitted into the rows above, and the strip shows the stage space just under
+  // its bottom edge (a window that size or smaller keeps no strip). Setting
+  // it makes the window that many rows taller, so the fitting stays the same.
+  int stripBelow() const { return windowHeight_ > stripBelow_ ? stripBelow_ : 0; }
+  void setStripBelow(int rows);
   // Raises "resize" when the stage size changes as a result.
   void setWindowSize(int w, int h);
   int fullScreenWidth() const { return fullScreenWidth_; }
@@ -62,6 +69,7 @@ class Stage : public DisplayObjectContainer {
   int authoredHeight_;
   int windowWidth_;
   int windowHeight_;
+  int stripBelow_ = 0;
   int fullScreenWidth_;
   int fullScreenHeight_;
   std::string scaleMode_ = SHOW_ALL;

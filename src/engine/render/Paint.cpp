@@ -177,6 +177,16 @@ void paintGraphics(platform::Canvas& canvas, const Graphics& g, const Matrix& m,
   }
 }
 
+Matrix unmirrored(const Matrix& m, Point centre) {
+  if (m.determinant() >= 0) return m;
+  // Flipping the own x axis rights a horizontal mirror; a vertical one (the
+  // own y axis pointing up on the canvas) is righted by flipping y instead.
+  const bool flipY = m.d < 0;
+  const Matrix flip{flipY ? 1.0 : -1.0, 0, 0, flipY ? -1.0 : 1.0, 0, 0};
+  return m * Matrix::translation(centre.x, centre.y) * flip *
+         Matrix::translation(-centre.x, -centre.y);
+}
+
 void paintLook(platform::Canvas& canvas, const PlaceholderLook& look, const Matrix& m,
                double alpha) {
   const Rectangle& box = look.box;
@@ -204,7 +214,8 @@ void paintLook(platform::Canvas& canvas, const PlaceholderLook& look, const Matr
   double lum = 0.299 * (col >> 16) + 0.587 * ((col >> 8) & 0xFF) + 0.114 * (col & 0xFF);
   platform::TextStyle style{kCaptionSize, rgba(lum > 110 ? 0x202020 : 0xF8F8F8, 1), false};
   canvas.pushClip(pixelRect(onCanvas));
-  Matrix at = m * Matrix::translation(box.x + box.width / 2, box.y + box.height / 2);
+  Matrix at = unmirrored(m, {box.x + box.width / 2, box.y + box.height / 2}) *
+              Matrix::translation(box.x + box.width / 2, box.y + box.height / 2);
   canvas.drawText(look.caption, style, affine(at), alpha, 0.5, 0.5);
   canvas.popClip();
 }

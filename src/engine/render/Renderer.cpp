@@ -29,6 +29,15 @@ void Renderer::paintStage(const Stage& stage, std::uint32_t background, const Ma
   canvas_.fillRect(area.x, area.y, area.width, area.height, paint::rgba(background, 1));
   render(stage, toWindow);
   canvas_.popClip();
+  if (stage.stripBelow() <= 0) return;
+  // The strip under the stage shows the stage space just below its bottom
+  // edge, on a grey of its own, so what stands there is seen apart from the app.
+  const Rectangle strip{area.x, area.y + area.height, area.width,
+                        static_cast<double>(stage.stripBelow())};
+  canvas_.pushClip(paint::pixelRect(strip));
+  canvas_.fillRect(strip.x, strip.y, strip.width, strip.height, {0x42, 0x42, 0x42, 255});
+  render(stage, toWindow);
+  canvas_.popClip();
 }
 
 const std::vector<platform::PixelRect>& Renderer::renderStageChanges(Stage& stage,

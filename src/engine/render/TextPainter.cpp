@@ -78,11 +78,15 @@ void paintTextField(platform::Canvas& canvas, const TextField& field, const Matr
   platform::TextStyle style{f.size, paint::rgba(f.color, 1), f.bold};
 
   canvas.pushClip(paint::pixelRect(m.applyBounds(box)));
+  // A field in a mirrored object (a bubble turned to face the other way)
+  // still reads left to right: its box is mirrored back about its centre.
+  const Matrix upright = paint::unmirrored(m, {box.x + box.width / 2, box.y + box.height / 2});
   double y = box.y + kGutter;
   for (auto& line : lines) {
     if (y >= box.bottom()) break;
     if (!line.empty())
-      canvas.drawText(line, style, paint::affine(m * Matrix::translation(x, y)), alpha, anchor, 0);
+      canvas.drawText(line, style, paint::affine(upright * Matrix::translation(x, y)), alpha,
+                      anchor, 0);
     y += f.size * kLineHeight;
   }
   canvas.popClip();

@@ -156,12 +156,13 @@ int runWindow(engine::Runtime& runtime, engine::ScriptRunner* script, bool unpac
     return 1;
   }
   std::string error;
-  auto window = platform::Window::open(title, kDefaultWidth, kDefaultHeight, error);
+  engine::Stage& stage = runtime.stage();
+  auto window =
+      platform::Window::open(title, kDefaultWidth, kDefaultHeight + stage.stripBelow(), error);
   if (!window) {
     std::cerr << program << ": " << error << "\n";
     return 1;
   }
-  engine::Stage& stage = runtime.stage();
   stage.setWindowSize(window->width(), window->height());
   updateFullScreenSize(stage, *window);
 

@@ -1,5 +1,6 @@
 #include "games/crumpla/Registration.h"
 
+#include "games/common/levels/BarClip.h"
 #include "games/crumpla/Container_Crumpla.h"
 #include "games/crumpla/Crumpla.h"
 #include "games/crumpla/Step_Crumpla.h"
@@ -20,6 +21,7 @@ void registerSharedClasses(engine::ModuleRegistrar& r) {
   r.addLibraries(crumpla_data::libraries());
   r.registerClass<Container_Crumpla>("Container_Crumpla");
   r.registerClass<Step_Crumpla>("Step_Crumpla");
+  r.registerClass<common::levels::BarClip>("LevelBar_Crumpla");
   registerLevelClips(r);
   registerLevel1(r);
   registerLevel2(r);

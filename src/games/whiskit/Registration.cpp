@@ -1,5 +1,6 @@
 #include "games/whiskit/Registration.h"
 
+#include "games/common/levels/BarClip.h"
 #include "games/whiskit/Container_Whiskit.h"
 #include "games/whiskit/Whiskit.h"
 #include "games/whiskit/clips/Level1Clips.h"
@@ -36,6 +37,7 @@ void registerModule(engine::ModuleRegistrar& r) {
   r.addLibraries(whiskit_data::libraries());
   r.registerClass<Whiskit>("Whiskit");
   r.registerClass<Container_Whiskit>("Container_Whiskit");
+  r.registerClass<common::levels::BarClip>("GameBar_Whiskit");
   r.registerClass<Welcome_Whiskit>("Welcome_Whiskit");
   r.registerClass<Instruction_Whiskit>("Instruction_Whiskit");
   r.registerClass<CreditScreen_Whiskit>("CreditScreen_Whiskit");

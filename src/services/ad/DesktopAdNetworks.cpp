@@ -60,7 +60,10 @@ void showBannerBox(const std::string& text, const std::string& type, const std::
   box->graphics().endFill();
   box->addChild(label(text, w, ht, 14));
   box->setX(h == "LEFT" ? 0 : h == "RIGHT" ? sw - w : (sw - w) / 2);
-  box->setY(v == "BOTTOM" ? sh - ht : (v == "CENTER" || v == "MIDDLE") ? (sh - ht) / 2 : 0);
+  if (stage.stripBelow() >= ht)
+    box->setY(sh);
+  else
+    box->setY(v == "BOTTOM" ? sh - ht : (v == "CENTER" || v == "MIDDLE") ? (sh - ht) / 2 : 0);
   box->setMouseEnabled(false);
   box->setMouseChildren(false);
   stage.addChild(box);

@@ -17,10 +17,17 @@ namespace services {
 // such a box, "adMoreApps".
 namespace standin {
 
+// The window rows the desktop keeps under the stage for the banner box, so
+// that it covers nothing of the app (set on the stage by the app at start).
+// A banner too tall for the strip, or a stage without one, stands on the stage
+// at its place.
+inline constexpr int kBannerStripRows = 50;
+
 // The box's width and height for a banner type; "BANNER" for unknown names.
 void bannerSize(const std::string& type, double& w, double& h);
 // A banner box placed by horizontal and vertical place names (LEFT, CENTER,
-// RIGHT; TOP, CENTER or MIDDLE, BOTTOM) on the current stage.
+// RIGHT; TOP, CENTER or MIDDLE, BOTTOM): in the strip under the current stage
+// when it fits there, else on the stage.
 void showBannerBox(const std::string& text, const std::string& type, const std::string& h,
                    const std::string& v);
 void removeBannerBox();

@@ -13,6 +13,8 @@
 #                             it; without it the app's publisher is a closed port
 #   #requests: FILE           the stand-in records its requests as JSON lines in FILE
 #                             (in the scratch folder), printed after the run
+#   #files: DIR               the folder the stand-in serves other paths from
+#                             (relative to the script; publisher-files by default)
 set -euo pipefail
 tovi=$1 appdir=$2 script=$3 shots=${4:-}
 work=$(mktemp -d)
@@ -35,7 +37,7 @@ if ! cp -al "$appdir/frame02.so" "$appdir/module" "$work/app/" 2>/dev/null; then
 fi
 [ -f "$appdir/application.json" ] && cp "$appdir/application.json" "$work/app/"
 args=()
-publisher_config= requests=
+publisher_config= requests= files=publisher-files
 [ -n "$shots" ] && args+=(--shot-dir "$shots")
 while IFS= read -r line; do
   case "$line" in
@@ -60,6 +62,7 @@ while IFS= read -r line; do
         cp "$appdir/../fixtures/module/${spec#* = }.so" "$work/app/${spec%% = *}" ;;
     "#publisher:"*) publisher_config=${line#\#publisher: } ;;
     "#requests:"*) requests=${line#\#requests: } ;;
+    "#files:"*) files=${line#\#files: } ;;
   esac
 done < "$script"
 publisher=http://127.0.0.1:1
@@ -69,7 +72,7 @@ if [ -n "$publisher_config" ]; then
   [ -n "$requests" ] && record=(--record "$work/$requests")
   # The file exists before the stand-in starts: the wait below reads it at once.
   : > "$work/publisher.out"
-  "$appdir/tovi-publisher" --config "$here/$publisher_config" --files "$here/publisher-files" \
+  "$appdir/tovi-publisher" --config "$here/$publisher_config" --files "$here/$files" \
     "${record[@]}" > "$work/publisher.out" &
   publisher_pid=$!
   for _ in $(seq 100); do
