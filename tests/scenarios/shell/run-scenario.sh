@@ -8,6 +8,9 @@
 #   #remove: PATH             a file taken out of the application directory
 #   #copy: FROM = TO          a file of the application directory copied over another
 #   #module: PATH = NAME      the test module NAME in place of the module file PATH
+#   #truncate: PATH = BYTES   a file of the application directory cut to its first BYTES
+#   #outside: PATH            a file or folder of the application directory moved out of
+#                             it, with a symbolic link to it in its place
 #   #publisher: CONFIG        starts the stand-in publisher (tovi-publisher) with
 #                             CONFIG (relative to the script) and points the app at
 #                             it; without it the app's publisher is a closed port
@@ -58,6 +61,16 @@ while IFS= read -r line; do
       rm -f "$work/app/${spec%% = *}"
       ln "$appdir/../fixtures/module/${spec#* = }.so" "$work/app/${spec%% = *}" 2>/dev/null ||
         cp "$appdir/../fixtures/module/${spec#* = }.so" "$work/app/${spec%% = *}" ;;
+    "#truncate:"*)
+      spec=${line#\#truncate: }
+      path=${spec%% = *}
+      rm -f "$work/app/$path"
+      head -c "${spec#* = }" "$appdir/$path" > "$work/app/$path" ;;
+    "#outside:"*)
+      path=${line#\#outside: }
+      mkdir -p "$work/outside"
+      mv "$work/app/$path" "$work/outside/"
+      ln -s "$work/outside/$(basename "$path")" "$work/app/$path" ;;
     "#publisher:"*) publisher_config=${line#\#publisher: } ;;
     "#requests:"*) requests=${line#\#requests: } ;;
   esac
