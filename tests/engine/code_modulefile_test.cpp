@@ -144,9 +144,6 @@ TEST_F(ModuleFiles, OnlyRegularFilesUpToTheBoundAreRead) {
                        std::to_string(detail::kMaxModuleBytes + 1) + " bytes, more than"),
             std::string::npos)
       << error;
-  EXPECT_NE(
-      detail::checkModuleImage(std::string(detail::kMaxModuleBytes + 1, '\0')).find("more than"),
-      std::string::npos);
 }
 
 // The memory copy the loader maps is a file: past the file size limit its
