@@ -16,12 +16,13 @@
 #                             it; without it the app's publisher is a closed port
 #   #requests: FILE           the stand-in records its requests as JSON lines in FILE
 #                             (in the scratch folder), printed after the run
+# TOVI_SCENARIO_PUBLISHER names another program to start as the stand-in.
 set -euo pipefail
+. "$(dirname "$0")/../../support/publisher.sh"
 tovi=$1 appdir=$2 script=$3 shots=${4:-}
 work=$(mktemp -d)
-publisher_pid=
 cleanup() {
-  [ -n "$publisher_pid" ] && kill "$publisher_pid" 2>/dev/null && wait "$publisher_pid" 2>/dev/null
+  stop_publisher || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -80,16 +81,9 @@ if [ -n "$publisher_config" ]; then
   here=$(cd "$(dirname "$script")" && pwd)
   record=()
   [ -n "$requests" ] && record=(--record "$work/$requests")
-  "$appdir/tovi-publisher" --config "$here/$publisher_config" --files "$here/publisher-files" \
-    "${record[@]}" > "$work/publisher.out" &
-  publisher_pid=$!
-  for _ in $(seq 100); do
-    first=$(head -n 1 "$work/publisher.out")
-    [ -n "$first" ] && break
-    kill -0 "$publisher_pid" 2>/dev/null || { echo "tovi-publisher did not start"; exit 1; }
-    sleep 0.05
-  done
-  publisher=${first#listening }
+  start_publisher "$work/publisher.out" "${TOVI_SCENARIO_PUBLISHER:-$appdir/tovi-publisher}" \
+    --config "$here/$publisher_config" --files "$here/publisher-files" "${record[@]}" || exit 1
+  publisher=${publisher_line#listening }
 fi
 code=0
 "$tovi" --headless --script "$script" --app-dir "$work/app" --storage-dir "$work/storage" \
