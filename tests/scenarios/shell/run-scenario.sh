@@ -5,6 +5,7 @@
 # Lines of the script's header set it up:
 #   #args: ARGS...            extra command-line arguments
 #   #file: PATH = TEXT        a file in the application directory ("\r" for carriage returns)
+#   #stored: PATH = TEXT      a file in the storage directory, as #file: is
 #   #remove: PATH             a file taken out of the application directory
 #   #copy: FROM = TO          a file of the application directory copied over another
 #   #module: PATH = NAME      the test module NAME in place of the module file PATH
@@ -52,6 +53,9 @@ while IFS= read -r line; do
       mkdir -p "$(dirname "$work/app/$path")"
       rm -f "$work/app/$path"
       printf '%b' "$text" > "$work/app/$path" ;;
+    "#stored:"*)
+      spec=${line#\#stored: }
+      printf '%b' "${spec#* = }" > "$work/storage/${spec%% = *}" ;;
     "#remove:"*) rm -rf "$work/app/${line#\#remove: }" ;;
     "#copy:"*)
       spec=${line#\#copy: }
