@@ -176,14 +176,19 @@ TEST_F(NetSocket, BigEndianValuesRoundTripThroughThePeer) {
   EXPECT_EQ(socket->bytesAvailable(), 0u);
 }
 
+// Far more than the socket buffers hold: a write that blocked until the peer
+// took it would not return before the peer starts reading, and the peer only
+// starts once the write has returned (or, should it never return, after a
+// long wait, so that the test fails instead of hanging).
 TEST_F(NetSocket, LargeWriteGoesOutWithoutBlockingTheLoop) {
   const std::size_t size = 8 << 20;
   std::string payload(size, '\0');
   for (std::size_t i = 0; i < size; ++i) payload[i] = static_cast<char>((i * 131) >> 3);
-  std::atomic<bool> allRead{false};
+  std::atomic<bool> writeReturned{false}, reading{false}, allRead{false};
   std::string got;
   Peer peer([&](int fd) {
-    Peer::pause(100);  // let the client's send buffer fill first
+    for (int i = 0; i < 6000 && !writeReturned; ++i) Peer::pause(10);
+    reading = true;
     got = Peer::readExactly(fd, size);
     allRead = true;
   });
@@ -193,10 +198,10 @@ TEST_F(NetSocket, LargeWriteGoesOutWithoutBlockingTheLoop) {
   socket->connect("127.0.0.1", peer.port());
   ASSERT_TRUE(runUntil(rt_, net_, [&] { return socket->connected(); }));
   socket->writeBytes(payload);
-  auto before = std::chrono::steady_clock::now();
   socket->flush();
   net_.poll();
-  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(50));
+  EXPECT_FALSE(reading.load()) << "the write waited for the peer to read";
+  writeReturned = true;
   EXPECT_TRUE(runUntil(rt_, net_, [&] { return allRead.load(); }));
   EXPECT_TRUE(got == payload) << "received " << got.size() << " of " << size << " bytes";
   EXPECT_EQ(log.lines, std::vector<std::string>{"connect"});

@@ -95,11 +95,20 @@ class Child {
   std::optional<int> code_;
 };
 
-// Runs a program to its end (five seconds at most); its exit code.
+// The publisher the shell is pointed at when a test needs none: a closed
+// port, never the build's default address, where a publisher started by hand
+// (make run) may be answering.
+constexpr const char* kNoPublisher = "http://127.0.0.1:1";
+
+// Waits on a loaded machine are bounded generously and poll: they end as soon
+// as what they wait for is there.
+constexpr auto kPatience = 90s;
+
+// Runs a program to its end (within kPatience); its exit code.
 int run(const std::vector<std::string>& argv, const Env& env, const std::string& output) {
   Child c(argv, env, output);
   if (!c.started()) return -1;
-  if (auto code = c.wait(5000ms)) return *code;
+  if (auto code = c.wait(kPatience)) return *code;
   return c.terminate().value_or(-1);
 }
 
@@ -182,16 +191,18 @@ class DesktopWindow : public ::testing::Test {
     dir_ = fs::temp_directory_path() / ("tovi-xvfb-" + std::to_string(::getpid()));
     fs::create_directories(dir_);
     // Xvfb picks a free display itself and writes its number to the pipe.
+    // It never resets: by default it does so whenever its last client leaves,
+    // and the next app to start during a slow reset finds no display.
     int fds[2];
     if (::pipe(fds) != 0) return;
     server_ = std::make_unique<Child>(
         std::vector<std::string>{*xvfb_, "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                 "1024x768x24", "-nolisten", "tcp"},
+                                 "1024x768x24", "-nolisten", "tcp", "-noreset"},
         Env{}, (dir_ / "xvfb.log").string(), fds[1]);
     ::close(fds[1]);
     std::string number;
     pollfd p{fds[0], POLLIN, 0};
-    while (::poll(&p, 1, 10000) > 0) {
+    while (::poll(&p, 1, static_cast<int>(std::chrono::milliseconds(kPatience).count())) > 0) {
       char c = 0;
       if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
       number += c;
@@ -235,12 +246,13 @@ class DesktopWindow : public ::testing::Test {
   std::unique_ptr<Child> startShell(const std::string& output) {
     return std::make_unique<Child>(
         std::vector<std::string>{tovi_.string(), "--skip-intro", "--app-dir", TOVI_APP_DIR,
-                                 "--storage-dir", (dir_ / "storage").string()},
+                                 "--storage-dir", (dir_ / "storage").string(), "--publisher",
+                                 kNoPublisher},
         windowEnv({{"SDL_AUDIODRIVER", "dummy"}}), output);
   }
 
   // Dumps the tovi window once it shows a frame of `width` x `height` whose
-  // pixel (x, y) has `colour`; waits up to five seconds for one.
+  // pixel (x, y) has `colour`; waits (up to kPatience) for one.
   std::optional<Shot> shotWhen(int width, int height, int x, int y, std::uint32_t colour,
                                std::string& why) {
     return shotUntil(
@@ -250,7 +262,8 @@ class DesktopWindow : public ::testing::Test {
   template <class Test>
   std::optional<Shot> shotUntil(int width, int height, int x, int y, Test test, std::string& why) {
     const std::string file = (dir_ / "shot.xwd").string();
-    for (int i = 0; i < 50; ++i) {
+    for (const auto until = std::chrono::steady_clock::now() + kPatience;
+         std::chrono::steady_clock::now() < until;) {
       if (run({*xwd_, "-silent", "-name", "tovi", "-out", file}, {{"DISPLAY", display_}},
               (dir_ / "xwd.log").string()) == 0) {
         auto s = readXwd(file, why);
@@ -438,10 +451,10 @@ TEST_F(DesktopWindow, PlaysAWholeGameScriptInTheWindowWithTheSameChecks) {
     fs::copy_file(fs::path(TOVI_SOURCE_DIR) / "tests" / "scenarios" / "games" / w.script, script);
     const std::string out = (work / "script.out").string();
     // Unpaced: the ticks follow each other as fast as the window draws them.
-    Child tovi(
-        {tovi_.string(), "--script", script.string(), "--unpaced", "--skip-intro", "--seed", w.seed,
-         "--app-dir", (work / "app").string(), "--storage-dir", (work / "storage").string()},
-        windowEnv({{"SDL_AUDIODRIVER", "dummy"}, {"PATH", withOpener}}), out);
+    Child tovi({tovi_.string(), "--script", script.string(), "--unpaced", "--skip-intro", "--seed",
+                w.seed, "--app-dir", (work / "app").string(), "--storage-dir",
+                (work / "storage").string(), "--publisher", kNoPublisher},
+               windowEnv({{"SDL_AUDIODRIVER", "dummy"}, {"PATH", withOpener}}), out);
     ASSERT_TRUE(tovi.started()) << w.script;
     // Unpaced, a whole game takes seconds; the limit leaves room for a slow machine.
     const std::optional<int> code = tovi.wait(150s);
@@ -490,7 +503,8 @@ TEST_F(DesktopWindow, ShowsTheBannerAnInterstitialAndTheMoreGamesWindow) {
                    (scenarios / "publisher-files").string()},
                   {}, publisherOut);
   std::string url;
-  for (int i = 0; i < 100 && url.empty(); ++i) {
+  for (const auto until = std::chrono::steady_clock::now() + kPatience;
+       url.empty() && std::chrono::steady_clock::now() < until;) {
     std::string first = readText(publisherOut);
     if (auto nl = first.find('\n'); nl != std::string::npos)
       url = first.substr(first.find("http"), nl - first.find("http"));
@@ -524,7 +538,8 @@ TEST_F(DesktopWindow, ShowsTheBannerAnInterstitialAndTheMoreGamesWindow) {
       << hex(strip) << " is not the strip's grey";
   EXPECT_GT(banner >> 8 & 0xff, banner >> 16 & 0xff) << hex(banner) << " is not the banner's green";
   // The script saves its last picture on the frame after the window shows.
-  for (int i = 0; i < 100 && !fs::exists(dir_ / "more-games-window.png"); ++i)
+  for (const auto until = std::chrono::steady_clock::now() + kPatience;
+       !fs::exists(dir_ / "more-games-window.png") && std::chrono::steady_clock::now() < until;)
     std::this_thread::sleep_for(20ms);
   tovi->terminate();  // its script still waits, so it ends unfinished
   const fs::path shots = app.parent_path() / "tests" / "shots";

@@ -140,6 +140,36 @@ TEST_F(DebugLink, PhotoCommandsAreAnsweredWithScreenshots) {
   EXPECT_NE(console().find("length of body: "), std::string::npos);
 }
 
+// A burst of photo commands is not a burst of screenshots: one waits to be
+// taken on the loop's next turn, the others are dropped with a line.
+TEST_F(DebugLink, PhotoCommandsThatComeWhileOneWaitsAreDropped) {
+  std::atomic<bool> done{false};
+  std::vector<std::pair<int, std::string>> received;
+  Listener tool([&](int fd) {
+    const std::string photo = frame(1, utf("photo"));
+    Listener::sendAll(fd, photo + photo + photo);
+    received.push_back(Listener::readFrame(fd));
+    done = true;
+  });
+  writeMarker();
+  auto link = ServerMgr::getInstance(tool.port());
+  int photos = 0;
+  link->addEventListener(ServerEvent::PHOTO, [&](engine::Event&) {
+    ++photos;
+    EXPECT_FALSE(link->photoPending());
+    shell::sendScreenshot(*link, "com.example.tovi", stagePng);
+  });
+  ASSERT_TRUE(runUntil([&] { return done.load(); }));
+  runUntil([] { return false; }, 30);
+  EXPECT_EQ(photos, 1);
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].first, 2);
+  EXPECT_NE(console().find("debug link: dropped 2 photo command(s) that came while a photo was "
+                           "waiting"),
+            std::string::npos)
+      << console();
+}
+
 TEST_F(DebugLink, WithoutAToolNothingIsSentAndNothingFails) {
   writeMarker();
   auto link = ServerMgr::getInstance(debugtest::closedPort());

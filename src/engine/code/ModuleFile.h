@@ -13,11 +13,17 @@ struct ModuleImage {
   std::string error;
 };
 
-// Reads a whole file; on failure returns false with a readable reason.
-bool readModuleFile(const std::string& path, std::string& bytes, std::string& error);
+// Reads a whole module file; on failure returns false with a readable reason.
+// Only a regular file of at most kMaxModuleBytes is read (a pipe or a device
+// is refused before anything is read from it). When `folder` is not empty,
+// the file's real path must lie inside it, and `folder` itself must be a
+// folder rather than a link elsewhere.
+bool readModuleFile(const std::string& path, const std::string& folder, std::string& bytes,
+                    std::string& error);
 
-// Maps a fresh copy of a module from its bytes, with its own static state,
-// and finds its entry point. `name` is used in messages.
+// Checks the bytes (checkModuleImage), then maps a fresh copy of the module
+// from them, with its own static state, and finds its entry point. `name` is
+// used in messages.
 ModuleImage openModuleImage(std::string_view bytes, const std::string& name);
 
 }  // namespace engine::detail

@@ -10,9 +10,10 @@
 namespace engine {
 
 struct ModuleLoader::Request {
-  std::string path;   // empty when loading bytes
-  std::string bytes;  // the module itself when loading bytes
-  std::string name;   // stands for the module in messages
+  std::string path;    // empty when loading bytes
+  std::string folder;  // where the file must lie, when not empty
+  std::string bytes;   // the module itself when loading bytes
+  std::string name;    // stands for the module in messages
   LoaderContext context;
 };
 
@@ -28,11 +29,13 @@ std::string joinLines(const std::vector<std::string>& lines) {
 
 // Maps the module, runs its registration and checks what it registered in a
 // domain of its own, so that a module that fails leaves no definition behind.
-Outcome runModule(const std::string& path, const std::string& bytes, const std::string& name,
-                  const LoaderContext& context) {
+// `path` empty: the module is `bytes`; else it is read from `path`, inside
+// `folder` when one is given.
+Outcome runModule(const std::string& path, const std::string& folder, const std::string& bytes,
+                  const std::string& name, const LoaderContext& context) {
   Outcome out;
   std::string fileBytes;
-  if (!path.empty() && !detail::readModuleFile(path, fileBytes, out.error)) return out;
+  if (!path.empty() && !detail::readModuleFile(path, folder, fileBytes, out.error)) return out;
   ModuleRegistrar registrar;
   out.error = registerModuleBytes(path.empty() ? bytes : fileBytes, name, registrar);
   if (!out.error.empty()) return out;
@@ -57,7 +60,7 @@ std::string registerModuleBytes(std::string_view bytes, const std::string& name,
 
 std::string registerModuleFile(const std::string& path, ModuleRegistrar& registrar) {
   std::string bytes, error;
-  if (!detail::readModuleFile(path, bytes, error)) return error;
+  if (!detail::readModuleFile(path, "", bytes, error)) return error;
   return registerModuleBytes(bytes, path, registrar);
 }
 
@@ -109,9 +112,10 @@ ModuleInstall installModule(const ModuleRegistrar& registrar, const LoaderContex
 ModuleLoader::ModuleLoader() = default;
 ModuleLoader::~ModuleLoader() = default;
 
-void ModuleLoader::load(const std::string& path, LoaderContext context) {
+void ModuleLoader::load(const std::string& path, LoaderContext context, std::string folder) {
   auto request = std::make_shared<Request>();
   request->path = path;
+  request->folder = std::move(folder);
   request->name = path;
   request->context = std::move(context);
   start(std::move(request));
@@ -147,7 +151,7 @@ void ModuleLoader::finish(const Request& request) {
   Runtime& rt = Runtime::current();
   Outcome out;
   try {
-    out = runModule(request.path, request.bytes, request.name, request.context);
+    out = runModule(request.path, request.folder, request.bytes, request.name, request.context);
   } catch (const std::exception& e) {
     out = Outcome{};
     out.error = e.what();

@@ -69,7 +69,9 @@ class ModuleLoader : public EventDispatcher {
   ModuleLoader();
   ~ModuleLoader() override;
 
-  void load(const std::string& path, LoaderContext context = {});
+  // With a `folder`, the file is loaded only when its real path lies inside
+  // that folder (see readModuleFile); a path that leads elsewhere fails.
+  void load(const std::string& path, LoaderContext context = {}, std::string folder = {});
   // `name` stands for the module in messages.
   void loadBytes(std::string bytes, LoaderContext context = {}, std::string name = "bytes");
   void loadBytes(const std::vector<std::uint8_t>& bytes, LoaderContext context = {},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/events/EventDispatcher.h"
@@ -34,16 +35,21 @@ class SharedObject : public EventDispatcher {
   void clear();
 
   // Typed reads; `fallback` when the key is missing or holds another type.
-  // getNumber also reads whole numbers.
+  // getNumber also reads whole numbers. A key of another type is reported
+  // once, as an unreadable store is, and the stored file is kept aside
+  // before a flush can replace the value.
   bool getBool(const std::string& key, bool fallback = false) const;
   int getInt(const std::string& key, int fallback = 0) const;
   double getNumber(const std::string& key, double fallback = 0) const;
   std::string getText(const std::string& key, const std::string& fallback = {}) const;
 
  private:
+  void reportWrongType(const std::string& key, const char* wanted) const;
+
   std::string name_;
   platform::KeyValueStore store_;
   SharedData data_;
+  mutable std::set<std::string> wrongTypesReported_;
 };
 
 }  // namespace engine

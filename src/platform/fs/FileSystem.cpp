@@ -69,7 +69,7 @@ std::string parentOf(const std::string& path) {
 }
 
 Status writeAtomically(const std::string& path, const Bytes& data) {
-  std::string tmpl = path + ".tmp-XXXXXX";
+  std::string tmpl = path + kTemporaryInfix + std::string(kTemporaryTagLength, 'X');
   int raw = ::mkostemp(tmpl.data(), O_CLOEXEC);
   if (raw < 0) return Status::failure(sysError("cannot create a temporary file for", path, errno));
   Fd fd(raw);
@@ -174,6 +174,12 @@ Result<std::vector<DirectoryEntry>> listDirectory(const std::string& path) {
   std::sort(out.begin(), out.end(),
             [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name < b.name; });
   return out;
+}
+
+Status linkFile(const std::string& from, const std::string& to) {
+  if (::link(from.c_str(), to.c_str()) != 0)
+    return Status::failure(sysError("cannot link " + from + " as", to, errno));
+  return {};
 }
 
 Status removeFile(const std::string& path) {

@@ -15,6 +15,11 @@ struct DirectoryEntry {
   bool isDirectory = false;
 };
 
+// An atomic write's temporary file is named after its target: the target's
+// name, this, then six characters.
+inline constexpr const char* kTemporaryInfix = ".tmp-";
+inline constexpr std::size_t kTemporaryTagLength = 6;
+
 enum class WriteMode {
   // Writes in place; a crash may leave a partly written file.
   Direct,
@@ -35,6 +40,9 @@ Status createDirectories(const std::string& path);
 Result<std::vector<DirectoryEntry>> listDirectory(const std::string& path);
 // Removes a file; succeeds when there was none.
 Status removeFile(const std::string& path);
+// Gives the file at `from` a second name `to` (a hard link), failing when
+// `to` exists. The bytes stay under `to` when `from` is later replaced.
+Status linkFile(const std::string& from, const std::string& to);
 
 // Text helpers: the bytes of a string and back, unchanged.
 inline Bytes toBytes(const std::string& text) {

@@ -16,6 +16,9 @@ using nlohmann::json;
 constexpr const char* kFormat = "tovi-store";
 constexpr int kVersion = 1;
 constexpr const char* kSuffix = ".store.json";
+constexpr const char* kAsideInfix = ".unreadable-";
+// How many kept-aside copies of one store are numbered before giving up.
+constexpr int kMaxAside = 1000;
 // Leaves room for the suffix and the temporary-file suffix under NAME_MAX (255).
 constexpr std::size_t kMaxFileStem = 200;
 
@@ -128,7 +131,48 @@ Result<StoreData> decodeStore(const std::string& text) {
 }
 
 KeyValueStore::KeyValueStore(std::string directory, DiagnosticSink diagnostics)
-    : directory_(std::move(directory)), diagnostics_(std::move(diagnostics)) {}
+    : directory_(std::move(directory)), diagnostics_(std::move(diagnostics)) {
+  removeTemporaries();
+}
+
+void KeyValueStore::removeTemporaries() const {
+  if (directory_.empty() || !isDirectory(directory_)) return;
+  auto entries = listDirectory(directory_);
+  if (!entries) return;
+  const std::string marker = std::string(kSuffix) + kTemporaryInfix;
+  for (const auto& entry : *entries) {
+    auto at = entry.name.rfind(marker);
+    if (entry.isDirectory || at == std::string::npos ||
+        entry.name.size() != at + marker.size() + kTemporaryTagLength)
+      continue;
+    std::string path = joinPath(directory_, entry.name);
+    if (auto removed = removeFile(path); removed) {
+      tell("store: removed " + path + ", left by a save that did not finish");
+    } else {
+      tell("store: " + removed.error());
+    }
+  }
+}
+
+Result<std::string> KeyValueStore::keepAside(const std::string& name, bool move) const {
+  auto path = pathOf(name);
+  if (!path) return path;
+  std::string last;
+  for (int n = 1; n <= kMaxAside; ++n) {
+    std::string aside = *path + kAsideInfix + std::to_string(n);
+    if (exists(aside)) continue;
+    auto linked = linkFile(*path, aside);
+    if (!linked) {
+      last = linked.error();
+      if (exists(aside)) continue;  // taken in between
+      return Result<std::string>::failure(last);
+    }
+    if (move) removeFile(*path);
+    return aside;
+  }
+  return Result<std::string>::failure(
+      "cannot keep " + *path + " aside: " + std::to_string(kMaxAside) + " copies are kept already");
+}
 
 void KeyValueStore::tell(const std::string& line) const {
   if (diagnostics_) diagnostics_(line);
@@ -142,20 +186,38 @@ Result<std::string> KeyValueStore::pathOf(const std::string& name) const {
 }
 
 StoreData KeyValueStore::load(const std::string& name) const {
+  return load(name, diagnostics_);
+}
+
+StoreData KeyValueStore::load(const std::string& name, const DiagnosticSink& tellTo) const {
+  auto tell = [&](const std::string& line) {
+    if (tellTo) tellTo(line);
+  };
   auto path = pathOf(name);
   if (!path) {
     tell("store: " + path.error());
     return {};
   }
   if (!exists(*path)) return {};
+  // What could not be read is moved out of the way rather than left for the
+  // next save to overwrite; the line says where it went.
+  auto keptAside = [&] {
+    if (isDirectory(*path)) return std::string();
+    auto aside = keepAside(name, /*move=*/true);
+    return aside
+               ? "; the unreadable file is kept as " + *aside
+               : "; it could not be kept aside, the next save replaces it (" + aside.error() + ")";
+  };
   auto bytes = readFile(*path);
   if (!bytes) {
-    tell("store \"" + name + "\" could not be read, starting empty: " + bytes.error());
+    tell("store \"" + name + "\" could not be read, starting empty: " + bytes.error() +
+         keptAside());
     return {};
   }
   auto data = decodeStore(toText(*bytes));
   if (!data) {
-    tell("store \"" + name + "\" in " + *path + " is unreadable, starting empty: " + data.error());
+    tell("store \"" + name + "\" in " + *path + " is unreadable, starting empty: " + data.error() +
+         keptAside());
     return {};
   }
   return std::move(data).value();

@@ -163,6 +163,26 @@ void ServerMgr::handleCommand(const std::vector<std::uint8_t>& body) {
   if (body.size() < 2 + n) return;
   std::string command(reinterpret_cast<const char*>(body.data()) + 2, n);
   if (command != "photo") return;
+  // Each photo encodes and sends the whole stage: a burst of commands taken
+  // one after the other would stall the frame loop for as long as it lasts.
+  if (photoPending_) {
+    ++photosDropped_;
+    return;
+  }
+  photoPending_ = true;
+  engine::Runtime::current().post([life = lifeToken(), this] {
+    if (!life.expired()) takePhoto();
+  });
+}
+
+void ServerMgr::takePhoto() {
+  auto keep = strongRef();
+  photoPending_ = false;
+  if (photosDropped_ > 0) {
+    print("debug link: dropped " + std::to_string(photosDropped_) +
+          " photo command(s) that came while a photo was waiting");
+    photosDropped_ = 0;
+  }
   print("take a photo");
   ServerEvent e(ServerEvent::PHOTO);
   dispatchEvent(e);

@@ -16,8 +16,10 @@ class Socket;
 namespace shell {
 
 // The debug screenshot link: a TCP client of the local screenshot tool. It
-// reads framed commands, turns "photo" into a ServerEvent::PHOTO, and sends
-// screenshots back as type-2 frames. One connection attempt, no reconnection;
+// reads framed commands, turns "photo" into a ServerEvent::PHOTO on the frame
+// loop's next turn, and sends screenshots back as type-2 frames. At most one
+// photo waits to be taken: those that come while one waits are dropped, and a
+// line says how many. One connection attempt, no reconnection;
 // the application never closes it.
 class ServerMgr : public engine::EventDispatcher {
  public:
@@ -49,6 +51,7 @@ class ServerMgr : public engine::EventDispatcher {
   bool connected() const;
   int port() const { return port_; }
   int pending() const { return reader_.pending(); }
+  bool photoPending() const { return photoPending_; }
 
  private:
   void onConnect(engine::Event& e);
@@ -59,6 +62,7 @@ class ServerMgr : public engine::EventDispatcher {
   void listenTo(engine::Socket& socket);
   void stopListening(engine::Socket& socket);
   void handleCommand(const std::vector<std::uint8_t>& body);
+  void takePhoto();
 
   static std::shared_ptr<ServerMgr> _instance;
 
@@ -67,6 +71,8 @@ class ServerMgr : public engine::EventDispatcher {
   // Sockets whose connection attempt is still running.
   std::vector<std::shared_ptr<engine::Socket>> attempts_;
   FrameReader reader_;
+  bool photoPending_ = false;
+  int photosDropped_ = 0;
 };
 
 }  // namespace shell

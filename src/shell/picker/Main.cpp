@@ -47,11 +47,15 @@ class Main : public engine::MovieClip {
     auto it = moduleTable().find(button->name());
     if (it == moduleTable().end()) return;
     gameURL_ = "module/" + it->second + ".so";
-    // A path inside the application directory; each load gets a new child
-    // code space of the picker's own.
-    auto file = engine::File::applicationDirectory().resolvePath(gameURL_);
+    // A path inside the application directory's module folder, which the
+    // file's real path must not leave (a link to code elsewhere is refused);
+    // each load gets a new child code space of the picker's own.
+    auto appDir = engine::File::applicationDirectory();
+    auto file = appDir.resolvePath(gameURL_);
+    auto folder = appDir.resolvePath("module");
     std::string path = file ? file->nativePath() : gameURL_;
-    gameLaoder_->load(path, engine::LoaderContext::childOf(domain()));
+    gameLaoder_->load(path, engine::LoaderContext::childOf(domain()),
+                      folder ? folder->nativePath() : "module");
   }
 
   void completeHandler(engine::Event& e) {

@@ -5,9 +5,13 @@
 # Lines of the script's header set it up:
 #   #args: ARGS...            extra command-line arguments
 #   #file: PATH = TEXT        a file in the application directory ("\r" for carriage returns)
+#   #stored: PATH = TEXT      a file in the storage directory, as #file: is
 #   #remove: PATH             a file taken out of the application directory
 #   #copy: FROM = TO          a file of the application directory copied over another
 #   #module: PATH = NAME      the test module NAME in place of the module file PATH
+#   #truncate: PATH = BYTES   a file of the application directory cut to its first BYTES
+#   #outside: PATH            a file or folder of the application directory moved out of
+#                             it, with a symbolic link to it in its place
 #   #publisher: CONFIG        starts the stand-in publisher (tovi-publisher) with
 #                             CONFIG (relative to the script) and points the app at
 #                             it; without it the app's publisher is a closed port
@@ -15,12 +19,13 @@
 #                             (in the scratch folder), printed after the run
 #   #files: DIR               the folder the stand-in serves other paths from
 #                             (relative to the script; publisher-files by default)
+# TOVI_SCENARIO_PUBLISHER names another program to start as the stand-in.
 set -euo pipefail
+. "$(dirname "$0")/../../support/publisher.sh"
 tovi=$1 appdir=$2 script=$3 shots=${4:-}
 work=$(mktemp -d)
-publisher_pid=
 cleanup() {
-  [ -n "$publisher_pid" ] && kill "$publisher_pid" 2>/dev/null && wait "$publisher_pid" 2>/dev/null
+  stop_publisher || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -50,6 +55,9 @@ while IFS= read -r line; do
       mkdir -p "$(dirname "$work/app/$path")"
       rm -f "$work/app/$path"
       printf '%b' "$text" > "$work/app/$path" ;;
+    "#stored:"*)
+      spec=${line#\#stored: }
+      printf '%b' "${spec#* = }" > "$work/storage/${spec%% = *}" ;;
     "#remove:"*) rm -rf "$work/app/${line#\#remove: }" ;;
     "#copy:"*)
       spec=${line#\#copy: }
@@ -60,6 +68,16 @@ while IFS= read -r line; do
       rm -f "$work/app/${spec%% = *}"
       ln "$appdir/../fixtures/module/${spec#* = }.so" "$work/app/${spec%% = *}" 2>/dev/null ||
         cp "$appdir/../fixtures/module/${spec#* = }.so" "$work/app/${spec%% = *}" ;;
+    "#truncate:"*)
+      spec=${line#\#truncate: }
+      path=${spec%% = *}
+      rm -f "$work/app/$path"
+      head -c "${spec#* = }" "$appdir/$path" > "$work/app/$path" ;;
+    "#outside:"*)
+      path=${line#\#outside: }
+      mkdir -p "$work/outside"
+      mv "$work/app/$path" "$work/outside/"
+      ln -s "$work/outside/$(basename "$path")" "$work/app/$path" ;;
     "#publisher:"*) publisher_config=${line#\#publisher: } ;;
     "#requests:"*) requests=${line#\#requests: } ;;
     "#files:"*) files=${line#\#files: } ;;
@@ -70,18 +88,9 @@ if [ -n "$publisher_config" ]; then
   here=$(cd "$(dirname "$script")" && pwd)
   record=()
   [ -n "$requests" ] && record=(--record "$work/$requests")
-  # The file exists before the stand-in starts: the wait below reads it at once.
-  : > "$work/publisher.out"
-  "$appdir/tovi-publisher" --config "$here/$publisher_config" --files "$here/$files" \
-    "${record[@]}" > "$work/publisher.out" &
-  publisher_pid=$!
-  for _ in $(seq 100); do
-    first=$(head -n 1 "$work/publisher.out")
-    [ -n "$first" ] && break
-    kill -0 "$publisher_pid" 2>/dev/null || { echo "tovi-publisher did not start"; exit 1; }
-    sleep 0.05
-  done
-  publisher=${first#listening }
+  start_publisher "$work/publisher.out" "${TOVI_SCENARIO_PUBLISHER:-$appdir/tovi-publisher}" \
+    --config "$here/$publisher_config" --files "$here/$files" "${record[@]}" || exit 1
+  publisher=${publisher_line#listening }
 fi
 code=0
 "$tovi" --headless --script "$script" --app-dir "$work/app" --storage-dir "$work/storage" \

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Proves that the tests are hermetic: a stand-in publisher answers on the
+# build's default publisher port with the demo answers (as `make run` does)
+# and records every request, while every test that boots the shell or the
+# publisher's services runs. All must pass, and no request may reach it.
+# It runs in a network namespace of its own, so the default port is free
+# whatever else runs on the machine, and nothing outside sees the publisher.
+# usage: default-publisher.sh BUILD_DIR SOURCE_DIR PORT
+set -euo pipefail
+if [ "${1:-}" != --inside ]; then
+  if ! unshare -n true 2>/dev/null; then
+    echo "cannot make a network namespace here; skipped"
+    exit 77
+  fi
+  exec unshare -n "$0" --inside "$@"
+fi
+build=$2 src=$3 port=$4
+ip link set lo up
+. "$src/tests/support/publisher.sh"
+work=$(mktemp -d)
+cleanup() {
+  stop_publisher || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+start_publisher "$work/publisher.out" "$build/app/tovi-publisher" \
+  --config "$src/tools/publisher/demo.json" --files "$src/tests/scenarios/shell/publisher-files" \
+  --port "$port" --record "$work/requests"
+echo "default publisher: $publisher_line"
+
+code=0
+for t in shell_tests services_tests games_tests; do
+  [ -x "$build/tests/$t" ] || continue
+  "$build/tests/$t" --gtest_brief=1 > "$work/$t.out" 2>&1 || { code=1; tail -n 40 "$work/$t.out"; }
+  echo "$t: $(grep -E '^\[  (PASSED|FAILED)  \]' "$work/$t.out" | head -n 2 | tr '\n' ' ')"
+done
+"$build/tests/engine_tests" --gtest_brief=1 --gtest_filter='DesktopWindow.*' \
+  > "$work/window.out" 2>&1 || { code=1; tail -n 40 "$work/window.out"; }
+echo "engine_tests (window): $(grep -E '^\[  (PASSED|FAILED)  \]' "$work/window.out" | tr '\n' ' ')"
+# Every shell and game scenario, four at a time, each reporting "PASS name"
+# or its output and "FAIL name".
+mkdir -p "$work/shots"
+play() {
+  out=$("$1/scenarios/shell/run-scenario.sh" "$2/app/tovi" "$2/app" "$3" "$4" 2>&1) &&
+    echo "PASS $(basename "$3")" || printf '%s\nFAIL %s\n' "$out" "$(basename "$3")"
+}
+export -f play
+ls "$src"/tests/scenarios/shell/*.tovi "$src"/tests/scenarios/games/*.tovi |
+  xargs -P 4 -I{} bash -c 'play "$@"' _ "$src/tests" "$build" {} "$work/shots" \
+  > "$work/scenarios.out"
+grep -q '^FAIL ' "$work/scenarios.out" && { code=1; cat "$work/scenarios.out" | grep -v '^PASS '; }
+echo "scenarios: $(grep -c '^PASS ' "$work/scenarios.out") passed, $(grep -c '^FAIL ' "$work/scenarios.out" || true) failed"
+
+if [ -s "$work/requests" ]; then
+  echo "requests that reached the default publisher:"
+  cat "$work/requests"
+  code=1
+fi
+exit $code
