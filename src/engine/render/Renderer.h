@@ -47,7 +47,17 @@ class Renderer {
   int objectsDrawn() const { return drawn_; }
 
  private:
-  void paintStage(const Stage& stage, std::uint32_t background, const Matrix& toWindow);
+  // `listed`: findCovered has run for this stage and transform already.
+  void paintStage(const Stage& stage, std::uint32_t background, const Matrix& toWindow,
+                  bool listed = false);
+  // Finds the objects whose own drawing an opaque box drawn later covers
+  // whole, and the boxes themselves; then drawing skips the covered ones.
+  void findCovered(const DisplayObject& root, const Matrix& toCanvas);
+  void listDrawing(const DisplayObject& o, const Matrix& parent, double parentAlpha, bool isRoot,
+                   bool plain);
+  bool covered(const platform::PixelRect& r) const;
+  // Draws what findCovered listed; `keepListing` keeps that for another area.
+  void drawTree(const DisplayObject& root, const Matrix& toCanvas, bool keepListing);
   void collectMasks(const DisplayObject& o);
   bool isMask(const DisplayObject& o) const;
   void drawObject(const DisplayObject& o, const Matrix& base, double alpha, bool isRoot);
@@ -61,6 +71,22 @@ class Renderer {
   const DisplayObject* root_ = nullptr;
   Matrix rootToCanvas_;
   std::vector<const DisplayObject*> masks_;
+  // The drawing in order: what may be skipped when covered (its own drawing's
+  // canvas extent) and the opaque boxes that cover, each with its place.
+  struct Drawing {
+    const DisplayObject* object;
+    platform::PixelRect extent;
+    std::size_t place;
+  };
+  struct Cover {
+    platform::PixelRect rect;
+    std::size_t place;
+  };
+  std::vector<Drawing> coverable_;
+  std::vector<Cover> covers_;
+  std::size_t places_ = 0;
+  std::vector<const DisplayObject*> covered_;  // sorted
+  std::vector<Cover> frontCovers_;             // the largest covers in front of a place
   int drawn_ = 0;
   // What renderStageChanges drew last.
   struct LastFrame {
