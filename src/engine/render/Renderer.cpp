@@ -22,6 +22,12 @@ bool contains(const platform::PixelRect& outer, const platform::PixelRect& inner
          inner.y + inner.h <= outer.y + outer.h;
 }
 
+platform::PixelRect intersect(const platform::PixelRect& a, const platform::PixelRect& b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 Rectangle stageArea(const Stage& stage, const Matrix& toWindow) {
   return toWindow.applyBounds(
       {0, 0, static_cast<double>(stage.stageWidth()), static_cast<double>(stage.stageHeight())});
@@ -106,7 +112,10 @@ void Renderer::findCovered(const DisplayObject& root, const Matrix& toCanvas) {
   covers_.clear();
   covered_.clear();
   places_ = 0;
-  listDrawing(root, toCanvas, 1, true, true);
+  root_ = &root;
+  rootToCanvas_ = toCanvas;
+  listDrawing(root, toCanvas, 1, true, std::nullopt);
+  root_ = nullptr;
   // From the front back: each drawing against the largest covers in front of it.
   frontCovers_.clear();
   auto addFront = [&](const Cover& c) {
@@ -132,17 +141,31 @@ bool Renderer::covered(const platform::PixelRect& r) const {
                      [&](const Cover& c) { return contains(c.rect, r); });
 }
 
-// The same walk as drawObject's, listing own drawings in order. `plain`: no
-// clip, mask or filter on the way here, so a box drawn is drawn whole.
+// The same walk as drawObject's, listing own drawings in order. `clip`: the
+// clips of the scroll rectangles and masks on the way here, in canvas pixels.
 void Renderer::listDrawing(const DisplayObject& o, const Matrix& parent, double parentAlpha,
-                           bool isRoot, bool plain) {
+                           bool isRoot, std::optional<platform::PixelRect> clip) {
   if (!o.visible()) return;
   if (!isRoot && (o.alpha() <= 0 || isMask(o))) return;
+  // A knocked-out object draws neither itself nor its children.
+  for (auto& f : o.filters())
+    if (auto* glow = dynamic_cast<const GlowFilter*>(f.get()); glow && glow->knockout) return;
   double alpha = isRoot ? parentAlpha : parentAlpha * std::min(1.0, o.alpha());
-  Matrix m = isRoot ? parent : parent * o.matrix();
+  Matrix base = isRoot ? parent : parent * o.matrix();
+  Matrix m = base;
   const auto& sr = o.scrollRect();
-  if (sr) m = m * Matrix::translation(-sr->x, -sr->y);
-  plain = plain && !sr && !o.mask() && o.filters().empty();
+  if (sr) m = base * Matrix::translation(-sr->x, -sr->y);
+  std::optional<Rectangle> own;
+  if (sr) own = base.applyBounds({0, 0, sr->width, sr->height});
+  if (auto mask = o.mask()) {
+    Rectangle mb = subtreeBounds(*mask, toCanvasOf(*mask));
+    own = own ? own->intersection(mb) : mb;
+  }
+  const platform::PixelRect canvasArea{0, 0, canvas_.width(), canvas_.height()};
+  if (own) {
+    clip = intersect(clip ? *clip : canvasArea, paint::pixelRect(*own));
+    if (clip->empty()) return;
+  }
   if (dynamic_cast<const SimpleButton*>(&o)) {
     ++places_;  // its state is drawn as it is
     return;
@@ -156,19 +179,24 @@ void Renderer::listDrawing(const DisplayObject& o, const Matrix& parent, double 
     constexpr double kMargin = 2;  // edges that round outwards
     Rectangle r = m.applyBounds(o.ownBounds());
     if (!r.isEmpty()) {
-      platform::PixelRect px = paint::pixelRect(
-          {r.x - kMargin, r.y - kMargin, r.width + 2 * kMargin, r.height + 2 * kMargin});
-      coverable_.push_back({&o, px, place});
+      // Only what can show counts: within the clips and the canvas.
+      platform::PixelRect px =
+          intersect(paint::pixelRect({r.x - kMargin, r.y - kMargin, r.width + 2 * kMargin,
+                                      r.height + 2 * kMargin}),
+                    clip ? *clip : canvasArea);
+      if (!px.empty()) coverable_.push_back({&o, px, place});
     }
   }
   const auto& look = o.look();
-  if (plain && look && paint::axisAligned(m) && paint::rgba(look->color, alpha).a == 255) {
-    // A box's fill and outline cover it whole; one pixel less each side for rounding.
+  if (look && paint::axisAligned(m) && paint::rgba(look->color, alpha).a == 255) {
+    // A box's fill covers it whole, within the clips (the fill rounds its
+    // edges as pixelRect does, or outwards).
     platform::PixelRect px = paint::pixelRect(m.applyBounds(look->box));
-    if (px.w > 2 && px.h > 2) covers_.push_back({{px.x + 1, px.y + 1, px.w - 2, px.h - 2}, place});
+    if (clip) px = intersect(px, *clip);
+    if (!px.empty()) covers_.push_back({px, place});
   }
   if (auto* c = o.asContainer())
-    for (auto& child : c->children()) listDrawing(*child, m, alpha, false, plain);
+    for (auto& child : c->children()) listDrawing(*child, m, alpha, false, clip);
 }
 
 void Renderer::collectMasks(const DisplayObject& o) {

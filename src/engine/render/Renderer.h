@@ -54,7 +54,7 @@ class Renderer {
   // whole, and the boxes themselves; then drawing skips the covered ones.
   void findCovered(const DisplayObject& root, const Matrix& toCanvas);
   void listDrawing(const DisplayObject& o, const Matrix& parent, double parentAlpha, bool isRoot,
-                   bool plain);
+                   std::optional<platform::PixelRect> clip);
   bool covered(const platform::PixelRect& r) const;
   // Draws what findCovered listed; `keepListing` keeps that for another area.
   void drawTree(const DisplayObject& root, const Matrix& toCanvas, bool keepListing);
