@@ -150,17 +150,10 @@ void Renderer::listDrawing(const DisplayObject& o, const Matrix& parent, double 
   // A knocked-out object draws neither itself nor its children.
   for (auto& f : o.filters())
     if (auto* glow = dynamic_cast<const GlowFilter*>(f.get()); glow && glow->knockout) return;
-  double alpha = isRoot ? parentAlpha : parentAlpha * std::min(1.0, o.alpha());
-  Matrix base = isRoot ? parent : parent * o.matrix();
-  Matrix m = base;
-  const auto& sr = o.scrollRect();
-  if (sr) m = base * Matrix::translation(-sr->x, -sr->y);
-  std::optional<Rectangle> own;
-  if (sr) own = base.applyBounds({0, 0, sr->width, sr->height});
-  if (auto mask = o.mask()) {
-    Rectangle mb = subtreeBounds(*mask, toCanvasOf(*mask));
-    own = own ? own->intersection(mb) : mb;
-  }
+  const Placed p = place(o, parent, parentAlpha, isRoot);
+  const double alpha = p.alpha;
+  const Matrix& m = p.m;
+  const std::optional<Rectangle>& own = p.clip;
   const platform::PixelRect canvasArea{0, 0, canvas_.width(), canvas_.height()};
   if (own) {
     clip = intersect(clip ? *clip : canvasArea, paint::pixelRect(*own));
@@ -170,7 +163,7 @@ void Renderer::listDrawing(const DisplayObject& o, const Matrix& parent, double 
     ++places_;  // its state is drawn as it is
     return;
   }
-  const std::size_t place = places_++;
+  const std::size_t at = places_++;
   // Own drawing that stays within the object's own bounds: a box, a text
   // field's text, a bitmap (vector drawing may stroke past them).
   const auto* sprite = dynamic_cast<const Sprite*>(&o);
@@ -184,7 +177,7 @@ void Renderer::listDrawing(const DisplayObject& o, const Matrix& parent, double 
           intersect(paint::pixelRect({r.x - kMargin, r.y - kMargin, r.width + 2 * kMargin,
                                       r.height + 2 * kMargin}),
                     clip ? *clip : canvasArea);
-      if (!px.empty()) coverable_.push_back({&o, px, place});
+      if (!px.empty()) coverable_.push_back({&o, px, at});
     }
   }
   const auto& look = o.look();
@@ -193,7 +186,7 @@ void Renderer::listDrawing(const DisplayObject& o, const Matrix& parent, double 
     // edges as pixelRect does, or outwards).
     platform::PixelRect px = paint::pixelRect(m.applyBounds(look->box));
     if (clip) px = intersect(px, *clip);
-    if (!px.empty()) covers_.push_back({px, place});
+    if (!px.empty()) covers_.push_back({px, at});
   }
   if (auto* c = o.asContainer())
     for (auto& child : c->children()) listDrawing(*child, m, alpha, false, clip);
@@ -238,23 +231,31 @@ Rectangle Renderer::subtreeBounds(const DisplayObject& o, const Matrix& m) const
   return r;
 }
 
+Renderer::Placed Renderer::place(const DisplayObject& o, const Matrix& parent, double parentAlpha,
+                                 bool isRoot) const {
+  Placed p;
+  p.alpha = isRoot ? parentAlpha : parentAlpha * std::min(1.0, o.alpha());
+  const Matrix base = isRoot ? parent : parent * o.matrix();
+  p.m = base;
+  const auto& sr = o.scrollRect();
+  if (sr) p.m = base * Matrix::translation(-sr->x, -sr->y);
+  // Clips of the object itself: its scroll rectangle and its mask, in canvas space.
+  if (sr) p.clip = base.applyBounds({0, 0, sr->width, sr->height});
+  if (auto mask = o.mask()) {
+    Rectangle mb = subtreeBounds(*mask, toCanvasOf(*mask));
+    p.clip = p.clip ? p.clip->intersection(mb) : mb;
+  }
+  return p;
+}
+
 void Renderer::drawObject(const DisplayObject& o, const Matrix& parent, double parentAlpha,
                           bool isRoot) {
   if (!o.visible()) return;
   if (!isRoot && (o.alpha() <= 0 || isMask(o))) return;
-  double alpha = isRoot ? parentAlpha : parentAlpha * std::min(1.0, o.alpha());
-  Matrix base = isRoot ? parent : parent * o.matrix();
-  Matrix m = base;
-  const auto& sr = o.scrollRect();
-  if (sr) m = base * Matrix::translation(-sr->x, -sr->y);
-
-  // Clips of the object itself: its scroll rectangle and its mask, in canvas space.
-  std::optional<Rectangle> clip;
-  if (sr) clip = base.applyBounds({0, 0, sr->width, sr->height});
-  if (auto mask = o.mask()) {
-    Rectangle mb = subtreeBounds(*mask, toCanvasOf(*mask));
-    clip = clip ? clip->intersection(mb) : mb;
-  }
+  const Placed p = place(o, parent, parentAlpha, isRoot);
+  const double alpha = p.alpha;
+  const Matrix& m = p.m;
+  const std::optional<Rectangle>& clip = p.clip;
 
   bool knockout = false;
   if (!o.filters().empty()) {

@@ -60,6 +60,13 @@ class Renderer {
   void drawTree(const DisplayObject& root, const Matrix& toCanvas, bool keepListing);
   void collectMasks(const DisplayObject& o);
   bool isMask(const DisplayObject& o) const;
+  // An object's transform to the canvas, its alpha and its own clip there.
+  struct Placed {
+    Matrix m;
+    double alpha = 1;
+    std::optional<Rectangle> clip;
+  };
+  Placed place(const DisplayObject& o, const Matrix& parent, double parentAlpha, bool isRoot) const;
   void drawObject(const DisplayObject& o, const Matrix& base, double alpha, bool isRoot);
   void drawOwn(const DisplayObject& o, const Matrix& m, double alpha);
   bool mayTouchClip(const DisplayObject& o, const Matrix& m) const;
