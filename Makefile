@@ -42,10 +42,16 @@ test-debug: debug
 
 test: test-release test-debug
 
+# Each figure beside its reference, in the same run: the engine's benchmarks
+# (with the bare SDL fill and the per-object times at 1,000 to 100,000 objects),
+# the whole-game scripts with and without their shots, and the window's cost
+# beside the bare SDL loop under Xvfb.
 bench: deps
 	cmake --preset release -DTOVI_BUILD_BENCH=ON
-	cmake --build --preset release -j $(JOBS) --target tovi_bench bare_sdl_loop tovi
+	cmake --build --preset release -j $(JOBS)
 	./build/release/bench/tovi_bench
+	./bench/games/whole-games.sh build/release
+	./bench/idle/idle-cpu.sh build/release
 
 # libFuzzer targets (fuzz/) built with clang in build/fuzz, each run for
 # FUZZ_SECONDS (60 by default). Not part of `make test` or CI.

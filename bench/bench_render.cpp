@@ -25,11 +25,11 @@ struct Box {
 };
 
 // The same deterministic scatter of boxes for both benchmarks.
-std::vector<Box> boxes() {
+std::vector<Box> boxes(int count = kBoxes) {
   std::vector<Box> out;
   std::uint32_t seed = 12345;
   auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
-  for (int i = 0; i < kBoxes; ++i) {
+  for (int i = 0; i < count; ++i) {
     int w = 40 + static_cast<int>(next() >> 28) * 4, h = 24 + static_cast<int>(next() >> 29) * 4;
     int x = static_cast<int>((next() >> 8) % (kWidth - w));
     int y = static_cast<int>((next() >> 8) % (kHeight - h));
@@ -44,12 +44,9 @@ std::string caption(int i) {
   return c;
 }
 
-void BM_RenderStage(benchmark::State& state) {
-  RuntimeOptions options;
-  options.echoConsole = false;
-  Runtime rt(options);
+void fillStage(Runtime& rt, int count) {
   int i = 0;
-  for (const Box& b : boxes()) {
+  for (const Box& b : boxes(count)) {
     auto s = make<Sprite>();
     s->setLook(PlaceholderLook{{0, 0, static_cast<double>(b.w), static_cast<double>(b.h)},
                                b.color & 0xFFFFFF,
@@ -57,6 +54,20 @@ void BM_RenderStage(benchmark::State& state) {
     s->setX(b.x), s->setY(b.y);
     rt.stage().addChild(s);
   }
+}
+
+RuntimeOptions quiet() {
+  RuntimeOptions options;
+  options.echoConsole = false;
+  return options;
+}
+
+// A full render of the boxes: the 300 beside the bare fill below, then
+// 1,000, 10,000 and 100,000, whose time per object should stay flat.
+void BM_RenderStage(benchmark::State& state) {
+  Runtime rt(quiet());
+  const int count = static_cast<int>(state.range(0));
+  fillStage(rt, count);
   platform::Canvas canvas(kWidth, kHeight);
   Renderer renderer(canvas);
   for (auto _ : state) {
@@ -64,8 +75,15 @@ void BM_RenderStage(benchmark::State& state) {
     benchmark::DoNotOptimize(canvas.pixel(0, 0));
   }
   state.counters["objects"] = renderer.objectsDrawn();
+  state.counters["per_object"] = benchmark::Counter(
+      count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_RenderStage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderStage)
+    ->Arg(kBoxes)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 
 // The floor: the same boxes as bare software-renderer rectangle fills.
 void BM_BareSdlFill(benchmark::State& state) {

@@ -48,14 +48,15 @@ std::shared_ptr<SymbolLibrary> makeLibrary() {
   return lib;
 }
 
-void BM_TickThousandClips(benchmark::State& state) {
+RuntimeOptions quiet() {
   RuntimeOptions options;
   options.echoConsole = false;
-  Runtime rt(options);
-  auto domain = std::make_shared<Domain>(rt.rootDomain());
-  domain->addLibrary(makeLibrary());
-  long counter = 0;
-  for (int h = 0; h < kHolders; ++h) {
+  return options;
+}
+
+// `holders` holders of the bench library on the stage, as level logic uses them.
+void fillStage(Runtime& rt, const std::shared_ptr<Domain>& domain, int holders, long& counter) {
+  for (int h = 0; h < holders; ++h) {
     auto holder = domain->create<MovieClip>("BenchHolder", &rt.stage());
     std::string name = "h";
     name += std::to_string(h);
@@ -67,14 +68,68 @@ void BM_TickThousandClips(benchmark::State& state) {
     auto first = holder->child<MovieClip>("c0");
     if (first) first->addEventListener(Event::ENTER_FRAME, [&counter](Event&) { ++counter; });
   }
-  rt.ticks(3);  // past the first frame's set-up
-  for (auto _ : state) rt.tick();
-  benchmark::DoNotOptimize(counter);
+}
+
+int countClips(Runtime& rt) {
   int clips = 0;
   for (auto& h : rt.stage().children())
     clips += 1 + (h->asContainer() ? h->asContainer()->numChildren() : 0);
-  state.counters["clips"] = clips;
+  return clips;
+}
+
+// The time of one clip: the figure that stays flat while the cost is linear.
+benchmark::Counter perClip(int clips) {
+  return benchmark::Counter(
+      clips, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_TickThousandClips(benchmark::State& state) {
+  Runtime rt(quiet());
+  auto domain = std::make_shared<Domain>(rt.rootDomain());
+  domain->addLibrary(makeLibrary());
+  long counter = 0;
+  fillStage(rt, domain, kHolders, counter);
+  rt.ticks(3);  // past the first frame's set-up
+  for (auto _ : state) rt.tick();
+  benchmark::DoNotOptimize(counter);
+  state.counters["clips"] = countClips(rt);
 }
 BENCHMARK(BM_TickThousandClips)->Unit(benchmark::kMicrosecond);
+
+// The same stage at 1,100, 11,000 and 110,000 clips: a tick, and the teardown
+// of a stage that never ticked, should cost the same per clip at every size.
+void BM_TickScaling(benchmark::State& state) {
+  Runtime rt(quiet());
+  auto domain = std::make_shared<Domain>(rt.rootDomain());
+  domain->addLibrary(makeLibrary());
+  long counter = 0;
+  fillStage(rt, domain, static_cast<int>(state.range(0)), counter);
+  rt.ticks(3);
+  for (auto _ : state) rt.tick();
+  benchmark::DoNotOptimize(counter);
+  const int clips = countClips(rt);
+  state.counters["clips"] = clips;
+  state.counters["per_clip"] = perClip(clips);
+}
+BENCHMARK(BM_TickScaling)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_TeardownScaling(benchmark::State& state) {
+  int clips = 0;
+  long counter = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto rt = std::make_unique<Runtime>(quiet());
+    auto domain = std::make_shared<Domain>(rt->rootDomain());
+    domain->addLibrary(makeLibrary());
+    fillStage(*rt, domain, static_cast<int>(state.range(0)), counter);
+    clips = countClips(*rt);
+    state.ResumeTiming();
+    domain.reset();
+    rt.reset();
+  }
+  state.counters["clips"] = clips;
+  state.counters["per_clip"] = perClip(clips);
+}
+BENCHMARK(BM_TeardownScaling)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -16,6 +16,7 @@ constexpr const char* kLibrary = R"({
     {"name": "Panel", "frames": 20, "stops": [1]},
     {"name": "Bubble", "frames": 5, "stops": [1]},
     {"name": "Anim", "frames": 10},
+    {"name": "Plain", "frames": 10},
     {"name": "Holder", "frames": 12, "labels": {"idle": 1, "show": 5, "hide": 9}, "stops": "all",
      "children": [
        {"name": "back", "box": [0, 0, 10, 10]},
@@ -437,5 +438,49 @@ TEST_F(TimelineTest, SpanChildRemovedByCodeStaysAwayUntilItsSpanIsEnteredAgain) 
       }
       rt.stage().removeChildren();
     }
+  }
+}
+
+TEST_F(TimelineTest, ActionGivenAfterItsFrameWasEnteredRunsIfStepThreeHasNotPassedTheClip) {
+  // Two clips without actions; in one tick, after step 1 took them to a new
+  // frame, the receiver is given an action for that frame.
+  enum class Giver { EnterFrame, ActionOfTheClipBefore, ActionOfTheClipAfter, ExitFrame };
+  struct Case {
+    const char* what;
+    Giver giver;
+    bool runsThisTick;
+  };
+  for (const Case& c :
+       {Case{"in enter-frame", Giver::EnterFrame, true},
+        Case{"by the action of the clip before", Giver::ActionOfTheClipBefore, true},
+        Case{"by the action of the clip after", Giver::ActionOfTheClipAfter, false},
+        Case{"in exit-frame", Giver::ExitFrame, false}}) {
+    SCOPED_TRACE(c.what);
+    auto first = onStage("Plain");
+    auto second = onStage("Plain");
+    auto listener = make<Sprite>();
+    rt.ticks(2);
+    const std::uint64_t tick = rt.tickCount() + 1;
+    auto receiver = c.giver == Giver::ActionOfTheClipAfter ? first : second;
+    auto giver = c.giver == Giver::ActionOfTheClipAfter ? second : first;
+    std::vector<std::uint64_t> ran;
+    auto give = [&] {
+      receiver->addFrameScript(receiver->currentFrame(), [&] { ran.push_back(rt.tickCount()); });
+    };
+    switch (c.giver) {
+      case Giver::EnterFrame:
+      case Giver::ExitFrame:
+        listener->addEventListener(
+            c.giver == Giver::EnterFrame ? Event::ENTER_FRAME : Event::EXIT_FRAME, [&](Event&) {
+              if (rt.tickCount() == tick) give();
+            });
+        break;
+      default:
+        giver->addFrameScript(giver->currentFrame() + 1, give);
+    }
+    rt.ticks(2);
+    EXPECT_EQ(ran,
+              c.runsThisTick ? std::vector<std::uint64_t>{tick} : std::vector<std::uint64_t>{});
+    rt.stage().removeChildren();
   }
 }

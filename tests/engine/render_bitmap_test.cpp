@@ -79,6 +79,17 @@ TEST(RenderBitmapData, PngRoundTripAndBadBytes) {
   EXPECT_EQ(back->height(), 5);
   EXPECT_EQ(back->pixels(), bd.pixels());
 
+  // Every channel's difference from its left neighbour, wrapping both ways.
+  BitmapData noise(61, 9, true, 0);
+  std::uint32_t seed = 99;
+  for (int y = 0; y < noise.height(); ++y)
+    for (int x = 0; x < noise.width(); ++x)
+      noise.setPixel32(x, y, seed = seed * 1664525u + 1013904223u);
+  auto noisePng = noise.encodePng(&error);
+  auto noiseBack = BitmapData::decode(noisePng, &error);
+  ASSERT_TRUE(noiseBack) << error;
+  EXPECT_EQ(noiseBack->pixels(), noise.pixels());
+
   std::vector<std::uint8_t> garbage = {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'};
   error.clear();
   EXPECT_EQ(BitmapData::decode(garbage, &error), nullptr);
@@ -172,6 +183,21 @@ TEST(RenderSnapshot, WritesAReadablePng) {
   EXPECT_EQ(shot->height(), rt.stage().stageHeight());
   EXPECT_TRUE(near(shot->getPixel32(125, 125), 0xFF0000));
   EXPECT_EQ(shot->getPixel32(10, 10), 0xFFFFFFFFu);
+
+  // Shots in a row reuse one canvas: each shows only the stage as it is then.
+  StageSnapshots shots;
+  for (int dx : {0, 200}) {
+    b->setX(dx);
+    ASSERT_TRUE(shots.write(rt.stage(), path.string(), &error)) << error;
+    std::ifstream again(path, std::ios::binary);
+    std::vector<std::uint8_t> png((std::istreambuf_iterator<char>(again)),
+                                  std::istreambuf_iterator<char>());
+    auto picture = BitmapData::decode(png, &error);
+    ASSERT_TRUE(picture) << error;
+    EXPECT_TRUE(near(picture->getPixel32(125 + dx, 125), 0xFF0000));
+    EXPECT_EQ(picture->getPixel32(325 - dx, 125), 0xFFFFFFFFu);
+  }
+  std::filesystem::remove(path);
 
   error.clear();
   EXPECT_FALSE(writeStagePng(rt.stage(), "/nonexistent-dir/x/shot.png", &error));

@@ -242,6 +242,52 @@ TEST(RenderScene, StageIsDrawnThroughItsWindowTransform) {
   EXPECT_EQ(r.objectsDrawn(), 2);  // the stage and the box
 }
 
+// What lies under an opaque box is left out of the drawing only where the box
+// shows whole: beside a clip that cuts the box, under a translucent or
+// knocked-out box, what lies under still shows, and the canvas is the same
+// drawn whole and drawn in changed areas.
+TEST(RenderScene, OnlyWhatAnOpaqueBoxHidesWholeIsLeftOut) {
+  Runtime rt(quiet());
+  constexpr std::uint32_t kBlue = 0x0000FF, kGreen = 0x00FF00, kYellow = 0xFFFF00;
+  // A clip cuts the blue box at x = 150; the red box under it runs on to 200.
+  rt.stage().addChild(box(100, 100, 100, 100, kRed));
+  auto clipped = make<Sprite>();
+  clipped->setScrollRect(Rectangle{0, 0, 150, 480});
+  clipped->addChild(box(50, 50, 300, 300, kBlue));
+  rt.stage().addChild(clipped);
+  // A white box at half alpha over green, a knocked-out one over yellow.
+  rt.stage().addChild(box(400, 100, 50, 50, kGreen));
+  auto faded = box(390, 90, 70, 70, kWhite);
+  faded->setAlpha(0.5);
+  rt.stage().addChild(faded);
+  rt.stage().addChild(box(500, 100, 50, 50, kYellow));
+  auto knockedOut = box(490, 90, 70, 70, kWhite);
+  knockedOut->setFilters({std::make_shared<GlowFilter>(0xFF0000, 1, 2, 2, 2, false, true)});
+  rt.stage().addChild(knockedOut);
+  // Covered whole: the green box under the blue one inside the clip.
+  rt.stage().addChildAt(box(60, 60, 30, 30, kGreen), 0);
+
+  platform::Canvas whole(800, 480);
+  Renderer r(whole);
+  r.renderStage(rt.stage());
+  EXPECT_TRUE(near(whole.pixel(120, 150), kBlue));
+  EXPECT_TRUE(near(whole.pixel(175, 150), kRed));
+  EXPECT_TRUE(near(whole.pixel(75, 75), kBlue));
+  EXPECT_TRUE(near(whole.pixel(425, 125), 0x80FF80, 12));
+  EXPECT_TRUE(near(whole.pixel(525, 125), kYellow));
+  EXPECT_TRUE(near(whole.pixel(700, 400), kWhite));
+
+  // The same canvas again after a move, drawn only where it changed.
+  platform::Canvas changes(800, 480);
+  Renderer partial(changes);
+  partial.renderStageChanges(rt.stage());
+  clipped->setX(20);
+  partial.renderStageChanges(rt.stage());
+  r.renderStage(rt.stage());
+  EXPECT_EQ(changes.readPixels(), whole.readPixels());
+  EXPECT_TRUE(near(whole.pixel(195, 150), kRed));
+}
+
 }  // namespace
 
 // A size far past any font and a line far past any texture are drawn at the

@@ -64,6 +64,10 @@ class DisplayObject : public EventDispatcher {
   Stage* stage() const;
   // The topmost ancestor (the stage when on the display list).
   DisplayObject* root() const;
+  // Used by the runtime's frame-action step: the pass (a serial) that found
+  // a clip with an action in this object's subtree.
+  std::uint64_t actionPass() const { return actionPass_; }
+  void setActionPass(std::uint64_t pass) { actionPass_ = pass; }
 
   // Local to parent.
   Matrix matrix() const { return Matrix::compose(x_, y_, scaleX_, scaleY_, rotation_); }
@@ -168,7 +172,8 @@ class DisplayObject : public EventDispatcher {
   std::weak_ptr<DisplayObject> maskOf_;   // the object this one is the mask of
   std::weak_ptr<DisplayObject> shownBy_;  // the button showing this one as a state
   std::uint64_t changeGeneration_ = 0;    // the tracker's generation that recorded it
-  bool noting_ = false;                   // inside changing()
+  std::uint64_t actionPass_ = 0;
+  bool noting_ = false;  // inside changing()
 };
 
 class InteractiveObject : public DisplayObject {

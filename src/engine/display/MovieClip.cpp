@@ -87,10 +87,20 @@ void MovieClip::prevFrame() {
 }
 
 void MovieClip::addFrameScript(int frame, std::function<void()> action) {
-  if (action)
-    scripts_[frame] = std::move(action);
-  else
+  if (!action) {
     scripts_.erase(frame);
+    return;
+  }
+  scripts_[frame] = std::move(action);
+  // The frame this tick's step 1 entered, whose action step 3 has not run yet:
+  // the runtime learns that it has one now.
+  if (Runtime* rt = Runtime::currentOrNull();
+      rt && pending_ && *pending_ == frame && pendingTick_ == rt->tickCount())
+    rt->noteWaitingClip(this);
+}
+
+bool MovieClip::hasFrameAction(int frame) const {
+  return scripts_.count(frame) != 0 || (timeline_ && timeline_->def->stopsAt(frame));
 }
 
 void MovieClip::gotoFrame(int frame, bool play) {
@@ -188,6 +198,9 @@ bool MovieClip::advanceFrame(std::uint64_t tick) {
   moveTo(next);
   pending_ = next;
   pendingTick_ = tick;
+  // Step 3 visits only the clips whose new frame has something to run.
+  if (hasFrameAction(next))
+    if (Runtime* rt = Runtime::currentOrNull()) rt->noteWaitingClip(this);
   return true;
 }
 

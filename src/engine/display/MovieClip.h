@@ -57,6 +57,14 @@ class MovieClip : public Sprite {
     return fresh_ || (pending_ && pendingTick_ == tick);
   }
   bool isFresh() const { return fresh_; }
+  // Where the runtime lists this clip for its next frame-action step (as a
+  // new clip, as one whose entered frame has an action); npos when not listed.
+  struct TickSlots {
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    std::size_t fresh = npos;
+    std::size_t waiting = npos;
+  };
+  TickSlots& tickSlots() { return tickSlots_; }
   // Drops any waiting action; used when the timeline removes the clip.
   void retire() {
     pending_.reset();
@@ -68,6 +76,7 @@ class MovieClip : public Sprite {
   int resolveLabel(const std::string& label) const;  // 0 when missing
   void moveTo(int frame);                            // updates children
   void runFrameAction(int frame);
+  bool hasFrameAction(int frame) const;
   void runCreatedChildrenActions();
 
   int currentFrame_ = 1;
@@ -76,6 +85,7 @@ class MovieClip : public Sprite {
   std::uint64_t pendingTick_ = 0;  // the tick whose step 1 entered that frame
   bool fresh_ = true;              // created, and no frame-action step has run yet
   std::map<int, std::function<void()>> scripts_;
+  TickSlots tickSlots_;
 };
 
 }  // namespace engine

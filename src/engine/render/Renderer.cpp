@@ -16,18 +16,47 @@ namespace engine {
 
 Renderer::Renderer(platform::Canvas& canvas) : canvas_(canvas) {}
 
+namespace {
+bool contains(const platform::PixelRect& outer, const platform::PixelRect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+platform::PixelRect intersect(const platform::PixelRect& a, const platform::PixelRect& b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+Rectangle stageArea(const Stage& stage, const Matrix& toWindow) {
+  return toWindow.applyBounds(
+      {0, 0, static_cast<double>(stage.stageWidth()), static_cast<double>(stage.stageHeight())});
+}
+
+// Covers kept per place: the largest, so that the check stays cheap however
+// many boxes the stage holds.
+constexpr std::size_t kFrontCovers = 8;
+}  // namespace
+
 void Renderer::renderStage(const Stage& stage, std::uint32_t background) {
-  canvas_.clear({0, 0, 0, 255});
-  paintStage(stage, background, stage.stageToWindow());
+  // The black around a letterboxed stage; none shows when the stage fills the canvas.
+  const platform::PixelRect whole{0, 0, canvas_.width(), canvas_.height()};
+  const Matrix toWindow = stage.stageToWindow();
+  if (!contains(paint::pixelRect(stageArea(stage, toWindow)), whole)) canvas_.clear({0, 0, 0, 255});
+  paintStage(stage, background, toWindow);
 }
 
 // The stage on its background within the canvas's current clip.
-void Renderer::paintStage(const Stage& stage, std::uint32_t background, const Matrix& toWindow) {
-  Rectangle area = toWindow.applyBounds(
-      {0, 0, static_cast<double>(stage.stageWidth()), static_cast<double>(stage.stageHeight())});
-  canvas_.pushClip(paint::pixelRect(area));
-  canvas_.fillRect(area.x, area.y, area.width, area.height, paint::rgba(background, 1));
-  render(stage, toWindow);
+void Renderer::paintStage(const Stage& stage, std::uint32_t background, const Matrix& toWindow,
+                          bool listed) {
+  Rectangle area = stageArea(stage, toWindow);
+  const platform::PixelRect pixels = paint::pixelRect(area);
+  canvas_.pushClip(pixels);
+  if (!listed) findCovered(stage, toWindow);
+  // The background is drawn before everything: any cover hides it.
+  if (!covered(pixels))
+    canvas_.fillRect(area.x, area.y, area.width, area.height, paint::rgba(background, 1));
+  drawTree(stage, toWindow, listed);
   canvas_.popClip();
   if (stage.stripBelow() <= 0) return;
   // The strip under the stage shows the stage space just below its bottom
@@ -55,24 +84,121 @@ const std::vector<platform::PixelRect>& Renderer::renderStageChanges(Stage& stag
     return repainted_;
   }
   repainted_ = repaintAreas(changes.areas, toWindow, whole);
+  if (repainted_.empty()) return repainted_;
+  // What covers what does not depend on the area: found once for them all.
+  findCovered(stage, toWindow);
+  const platform::PixelRect onStage = paint::pixelRect(stageArea(stage, toWindow));
   for (const platform::PixelRect& r : repainted_) {
     canvas_.setRepaintArea(r);
-    canvas_.fillRect(r.x, r.y, r.w, r.h, {0, 0, 0, 255});
-    paintStage(stage, background, toWindow);
+    if (!contains(onStage, r)) canvas_.fillRect(r.x, r.y, r.w, r.h, {0, 0, 0, 255});
+    paintStage(stage, background, toWindow, true);
   }
+  covered_.clear();
+  frontCovers_.clear();
   canvas_.setRepaintArea(std::nullopt);
   return repainted_;
 }
 
 void Renderer::render(const DisplayObject& root, const Matrix& toCanvas) {
+  findCovered(root, toCanvas);
+  drawTree(root, toCanvas, false);
+}
+
+void Renderer::drawTree(const DisplayObject& root, const Matrix& toCanvas, bool keepListing) {
   root_ = &root;
   rootToCanvas_ = toCanvas;
   drawn_ = 0;
+  drawObject(root, toCanvas, 1, true);
+  root_ = nullptr;
+  if (!keepListing) covered_.clear(), frontCovers_.clear();
+}
+
+void Renderer::findCovered(const DisplayObject& root, const Matrix& toCanvas) {
   masks_.clear();
   collectMasks(root);
   std::sort(masks_.begin(), masks_.end());
-  drawObject(root, toCanvas, 1, true);
+  coverable_.clear();
+  covers_.clear();
+  covered_.clear();
+  places_ = 0;
+  root_ = &root;
+  rootToCanvas_ = toCanvas;
+  listDrawing(root, toCanvas, 1, true, std::nullopt);
   root_ = nullptr;
+  // From the front back: each drawing against the largest covers in front of it.
+  frontCovers_.clear();
+  auto addFront = [&](const Cover& c) {
+    auto area = [](const Cover& k) { return static_cast<long long>(k.rect.w) * k.rect.h; };
+    frontCovers_.insert(
+        std::upper_bound(frontCovers_.begin(), frontCovers_.end(), c,
+                         [&](const Cover& a, const Cover& b) { return area(a) > area(b); }),
+        c);
+    if (frontCovers_.size() > kFrontCovers) frontCovers_.pop_back();
+  };
+  auto cover = covers_.rbegin();
+  for (auto d = coverable_.rbegin(); d != coverable_.rend(); ++d) {
+    for (; cover != covers_.rend() && cover->place > d->place; ++cover) addFront(*cover);
+    if (covered(d->extent)) covered_.push_back(d->object);
+  }
+  // The rest, for what is drawn before every object (the stage's background).
+  for (; cover != covers_.rend(); ++cover) addFront(*cover);
+  std::sort(covered_.begin(), covered_.end());
+}
+
+bool Renderer::covered(const platform::PixelRect& r) const {
+  return std::any_of(frontCovers_.begin(), frontCovers_.end(),
+                     [&](const Cover& c) { return contains(c.rect, r); });
+}
+
+// The same walk as drawObject's, listing own drawings in order. `clip`: the
+// clips of the scroll rectangles and masks on the way here, in canvas pixels.
+void Renderer::listDrawing(const DisplayObject& o, const Matrix& parent, double parentAlpha,
+                           bool isRoot, std::optional<platform::PixelRect> clip) {
+  if (!o.visible()) return;
+  if (!isRoot && (o.alpha() <= 0 || isMask(o))) return;
+  // A knocked-out object draws neither itself nor its children.
+  for (auto& f : o.filters())
+    if (auto* glow = dynamic_cast<const GlowFilter*>(f.get()); glow && glow->knockout) return;
+  const Placed p = place(o, parent, parentAlpha, isRoot);
+  const double alpha = p.alpha;
+  const Matrix& m = p.m;
+  const std::optional<Rectangle>& own = p.clip;
+  const platform::PixelRect canvasArea{0, 0, canvas_.width(), canvas_.height()};
+  if (own) {
+    clip = intersect(clip ? *clip : canvasArea, paint::pixelRect(*own));
+    if (clip->empty()) return;
+  }
+  if (dynamic_cast<const SimpleButton*>(&o)) {
+    ++places_;  // its state is drawn as it is
+    return;
+  }
+  const std::size_t at = places_++;
+  // Own drawing that stays within the object's own bounds: a box, a text
+  // field's text, a bitmap (vector drawing may stroke past them).
+  const auto* sprite = dynamic_cast<const Sprite*>(&o);
+  const bool bounded = !dynamic_cast<const Shape*>(&o) && !(sprite && !sprite->graphics().empty());
+  if (bounded) {
+    constexpr double kMargin = 2;  // edges that round outwards
+    Rectangle r = m.applyBounds(o.ownBounds());
+    if (!r.isEmpty()) {
+      // Only what can show counts: within the clips and the canvas.
+      platform::PixelRect px =
+          intersect(paint::pixelRect({r.x - kMargin, r.y - kMargin, r.width + 2 * kMargin,
+                                      r.height + 2 * kMargin}),
+                    clip ? *clip : canvasArea);
+      if (!px.empty()) coverable_.push_back({&o, px, at});
+    }
+  }
+  const auto& look = o.look();
+  if (look && paint::axisAligned(m) && paint::rgba(look->color, alpha).a == 255) {
+    // A box's fill covers it whole, within the clips (the fill rounds its
+    // edges as pixelRect does, or outwards).
+    platform::PixelRect px = paint::pixelRect(m.applyBounds(look->box));
+    if (clip) px = intersect(px, *clip);
+    if (!px.empty()) covers_.push_back({px, at});
+  }
+  if (auto* c = o.asContainer())
+    for (auto& child : c->children()) listDrawing(*child, m, alpha, false, clip);
 }
 
 void Renderer::collectMasks(const DisplayObject& o) {
@@ -114,23 +240,31 @@ Rectangle Renderer::subtreeBounds(const DisplayObject& o, const Matrix& m) const
   return r;
 }
 
+Renderer::Placed Renderer::place(const DisplayObject& o, const Matrix& parent, double parentAlpha,
+                                 bool isRoot) const {
+  Placed p;
+  p.alpha = isRoot ? parentAlpha : parentAlpha * std::min(1.0, o.alpha());
+  const Matrix base = isRoot ? parent : parent * o.matrix();
+  p.m = base;
+  const auto& sr = o.scrollRect();
+  if (sr) p.m = base * Matrix::translation(-sr->x, -sr->y);
+  // Clips of the object itself: its scroll rectangle and its mask, in canvas space.
+  if (sr) p.clip = base.applyBounds({0, 0, sr->width, sr->height});
+  if (auto mask = o.mask()) {
+    Rectangle mb = subtreeBounds(*mask, toCanvasOf(*mask));
+    p.clip = p.clip ? p.clip->intersection(mb) : mb;
+  }
+  return p;
+}
+
 void Renderer::drawObject(const DisplayObject& o, const Matrix& parent, double parentAlpha,
                           bool isRoot) {
   if (!o.visible()) return;
   if (!isRoot && (o.alpha() <= 0 || isMask(o))) return;
-  double alpha = isRoot ? parentAlpha : parentAlpha * std::min(1.0, o.alpha());
-  Matrix base = isRoot ? parent : parent * o.matrix();
-  Matrix m = base;
-  const auto& sr = o.scrollRect();
-  if (sr) m = base * Matrix::translation(-sr->x, -sr->y);
-
-  // Clips of the object itself: its scroll rectangle and its mask, in canvas space.
-  std::optional<Rectangle> clip;
-  if (sr) clip = base.applyBounds({0, 0, sr->width, sr->height});
-  if (auto mask = o.mask()) {
-    Rectangle mb = subtreeBounds(*mask, toCanvasOf(*mask));
-    clip = clip ? clip->intersection(mb) : mb;
-  }
+  const Placed p = place(o, parent, parentAlpha, isRoot);
+  const double alpha = p.alpha;
+  const Matrix& m = p.m;
+  const std::optional<Rectangle>& clip = p.clip;
 
   bool knockout = false;
   if (!o.filters().empty()) {
@@ -176,6 +310,7 @@ bool Renderer::mayTouchClip(const DisplayObject& o, const Matrix& m) const {
 }
 
 void Renderer::drawOwn(const DisplayObject& o, const Matrix& m, double alpha) {
+  if (!covered_.empty() && std::binary_search(covered_.begin(), covered_.end(), &o)) return;
   if (const auto& look = o.look()) paint::paintLook(canvas_, *look, m, alpha);
   if (o.asContainer()) {
     if (auto* s = dynamic_cast<const Sprite*>(&o); s && !s->graphics().empty())

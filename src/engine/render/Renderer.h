@@ -47,9 +47,26 @@ class Renderer {
   int objectsDrawn() const { return drawn_; }
 
  private:
-  void paintStage(const Stage& stage, std::uint32_t background, const Matrix& toWindow);
+  // `listed`: findCovered has run for this stage and transform already.
+  void paintStage(const Stage& stage, std::uint32_t background, const Matrix& toWindow,
+                  bool listed = false);
+  // Finds the objects whose own drawing an opaque box drawn later covers
+  // whole, and the boxes themselves; then drawing skips the covered ones.
+  void findCovered(const DisplayObject& root, const Matrix& toCanvas);
+  void listDrawing(const DisplayObject& o, const Matrix& parent, double parentAlpha, bool isRoot,
+                   std::optional<platform::PixelRect> clip);
+  bool covered(const platform::PixelRect& r) const;
+  // Draws what findCovered listed; `keepListing` keeps that for another area.
+  void drawTree(const DisplayObject& root, const Matrix& toCanvas, bool keepListing);
   void collectMasks(const DisplayObject& o);
   bool isMask(const DisplayObject& o) const;
+  // An object's transform to the canvas, its alpha and its own clip there.
+  struct Placed {
+    Matrix m;
+    double alpha = 1;
+    std::optional<Rectangle> clip;
+  };
+  Placed place(const DisplayObject& o, const Matrix& parent, double parentAlpha, bool isRoot) const;
   void drawObject(const DisplayObject& o, const Matrix& base, double alpha, bool isRoot);
   void drawOwn(const DisplayObject& o, const Matrix& m, double alpha);
   bool mayTouchClip(const DisplayObject& o, const Matrix& m) const;
@@ -61,6 +78,22 @@ class Renderer {
   const DisplayObject* root_ = nullptr;
   Matrix rootToCanvas_;
   std::vector<const DisplayObject*> masks_;
+  // The drawing in order: what may be skipped when covered (its own drawing's
+  // canvas extent) and the opaque boxes that cover, each with its place.
+  struct Drawing {
+    const DisplayObject* object;
+    platform::PixelRect extent;
+    std::size_t place;
+  };
+  struct Cover {
+    platform::PixelRect rect;
+    std::size_t place;
+  };
+  std::vector<Drawing> coverable_;
+  std::vector<Cover> covers_;
+  std::size_t places_ = 0;
+  std::vector<const DisplayObject*> covered_;  // sorted
+  std::vector<Cover> frontCovers_;             // the largest covers in front of a place
   int drawn_ = 0;
   // What renderStageChanges drew last.
   struct LastFrame {

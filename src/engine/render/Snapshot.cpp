@@ -5,21 +5,33 @@
 #include "engine/display/Stage.h"
 #include "engine/render/Renderer.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/PngEncoder.h"
 
 namespace engine {
 
-bool writeStagePng(Stage& stage, const std::string& path, std::string* error) {
+StageSnapshots::StageSnapshots() = default;
+StageSnapshots::~StageSnapshots() = default;
+
+bool StageSnapshots::write(Stage& stage, const std::string& path, std::string* error) {
   auto fail = [&](std::string message) {
     if (error) *error = std::move(message);
     return false;
   };
-  platform::Canvas canvas(stage.stageWidth(), stage.stageHeight());
+  if (!canvas_ || canvas_->width() != stage.stageWidth() ||
+      canvas_->height() != stage.stageHeight()) {
+    std::shared_ptr<platform::FontLibrary> fonts = canvas_ ? canvas_->sharedFonts() : nullptr;
+    canvas_ = std::make_unique<platform::Canvas>(stage.stageWidth(), stage.stageHeight(),
+                                                 std::move(fonts));
+  }
+  platform::Canvas& canvas = *canvas_;
   if (!canvas.valid()) return fail(canvas.error());
   canvas.clear({255, 255, 255, 255});
   Renderer renderer(canvas);
   renderer.render(stage, Matrix{});
   std::string encodeError;
-  std::vector<std::uint8_t> png = canvas.toImage().encodePng(&encodeError);
+  const platform::Canvas::PixelView view = canvas.view();
+  std::vector<std::uint8_t> png =
+      platform::encodePng(view.pixels, view.width, view.height, view.stride, &encodeError);
   if (png.empty()) return fail(encodeError);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) return fail("cannot open " + path + " for writing");
@@ -27,6 +39,10 @@ bool writeStagePng(Stage& stage, const std::string& path, std::string* error) {
   out.close();
   if (!out) return fail("cannot write " + path);
   return true;
+}
+
+bool writeStagePng(Stage& stage, const std::string& path, std::string* error) {
+  return StageSnapshots().write(stage, path, error);
 }
 
 }  // namespace engine

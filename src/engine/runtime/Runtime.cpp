@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <typeinfo>
 #include <unordered_set>
@@ -129,18 +130,48 @@ void advanceTree(DisplayObject& o, std::uint64_t tick) {
 }
 
 // The clips of a tree that have an action for this tick's step 3, parents
-// before children. Off the display list only new clips have one: a clip that
-// entered a frame on the stage and left it since drops that frame's action.
-void collectWaiting(DisplayObject& o, std::uint64_t tick, bool freshOnly,
+// before children: with `pass`, only the subtrees that pass marked (those
+// holding a clip listed for the step); without, the new clips of a tree off
+// the display list.
+void collectWaiting(DisplayObject& o, std::uint64_t tick, std::optional<std::uint64_t> pass,
                     std::vector<std::shared_ptr<MovieClip>>& out) {
   if (auto* clip = o.asMovieClip()) {
-    if (freshOnly ? clip->isFresh() : clip->hasWaitingAction(tick)) {
+    if (pass ? clip->hasWaitingAction(tick) : clip->isFresh()) {
       if (auto s = clip->strongRef())
         out.push_back(std::static_pointer_cast<MovieClip>(std::move(s)));
     }
   }
   if (auto* c = o.asContainer())
-    for (auto& child : c->children()) collectWaiting(*child, tick, freshOnly, out);
+    for (auto& child : c->children())
+      if (!pass || child->actionPass() == *pass) collectWaiting(*child, tick, pass, out);
+}
+
+// Takes a list of clips, marking each as unlisted.
+std::vector<MovieClip*> takeListed(std::vector<MovieClip*>& list,
+                                   std::size_t MovieClip::TickSlots::*slot) {
+  std::vector<MovieClip*> out = std::move(list);
+  list.clear();
+  for (MovieClip* clip : out)
+    if (clip) clip->tickSlots().*slot = MovieClip::TickSlots::npos;
+  return out;
+}
+
+// True when `a` comes before `b` in a walk of their display list, parents first.
+bool drawsBefore(const DisplayObject& a, const DisplayObject& b) {
+  std::vector<const DisplayObject*> pa, pb;
+  for (const DisplayObject* o = &a; o; o = o->parent()) pa.push_back(o);
+  for (const DisplayObject* o = &b; o; o = o->parent()) pb.push_back(o);
+  auto ia = pa.rbegin(), ib = pb.rbegin();
+  while (ia != pa.rend() && ib != pb.rend() && *ia == *ib) ++ia, ++ib;
+  if (ia == pa.rend()) return ib != pb.rend();  // a is an ancestor of b
+  if (ib == pb.rend()) return false;
+  const auto* parent = (*ia)->parent();
+  if (!parent) return false;  // different lists
+  for (auto& child : parent->children()) {
+    if (child.get() == *ia) return true;
+    if (child.get() == *ib) return false;
+  }
+  return false;
 }
 }  // namespace
 
@@ -149,25 +180,51 @@ void Runtime::advanceClips() {
 }
 
 void Runtime::runFrameActions() {
+  const std::uint64_t pass = ++actionPass_;
+  std::vector<MovieClip*> waiting = takeListed(waitingClips_, &MovieClip::TickSlots::waiting);
+  std::vector<MovieClip*> fresh = takeListed(freshClips_, &MovieClip::TickSlots::fresh);
+  // Marks the path from the stage down to every listed clip on it.
+  auto mark = [&](MovieClip* clip) {
+    if (!clip || !clip->hasWaitingAction(tickCount_) || clip->root() != stage_.get()) return;
+    for (DisplayObject* o = clip; o && o->actionPass() != pass; o = o->parent())
+      o->setActionPass(pass);
+  };
+  for (MovieClip* clip : waiting) mark(clip);
+  for (MovieClip* clip : fresh) mark(clip);
   std::vector<std::shared_ptr<MovieClip>> order;
-  collectWaiting(*stage_, tickCount_, false, order);
+  if (stage_->actionPass() == pass) collectWaiting(*stage_, tickCount_, pass, order);
   // Clips created from code that are not on the display list run their
   // frame-1 actions too, after those on it: each tree off the list from its
   // root down, whatever kind of object holds them.
-  if (!freshClips_.empty()) {
-    auto fresh = std::move(freshClips_);
-    freshClips_.clear();
-    std::vector<std::shared_ptr<DisplayObject>> roots;
-    std::unordered_set<const DisplayObject*> seen;
-    for (MovieClip* f : fresh) {
-      if (!f->isFresh()) continue;
-      DisplayObject* root = f->root();
-      if (root == stage_.get() || !seen.insert(root).second) continue;
-      if (auto s = root->strongAs<DisplayObject>()) roots.push_back(std::move(s));
-    }
-    for (auto& root : roots) collectWaiting(*root, tickCount_, true, order);
+  std::vector<std::shared_ptr<DisplayObject>> roots;
+  std::unordered_set<const DisplayObject*> seen;
+  for (MovieClip* f : fresh) {
+    if (!f || !f->isFresh()) continue;
+    DisplayObject* root = f->root();
+    if (root == stage_.get() || !seen.insert(root).second) continue;
+    if (auto s = root->strongAs<DisplayObject>()) roots.push_back(std::move(s));
   }
-  for (auto& clip : order) clip->runWaitingAction(tickCount_);
+  for (auto& root : roots) collectWaiting(*root, tickCount_, std::nullopt, order);
+  for (auto& clip : order) {
+    runningAction_ = clip.get();
+    clip->runWaitingAction(tickCount_);
+  }
+  runningAction_ = nullptr;
+  // A clip given an action for its entered frame by an earlier action of this
+  // step runs it too, when the step had not passed it yet.
+  while (!lateClips_.empty()) {
+    auto late = std::move(lateClips_);
+    lateClips_.clear();
+    for (auto& l : late) {
+      auto clip = std::static_pointer_cast<MovieClip>(l.clip.lock());
+      auto during = std::static_pointer_cast<const MovieClip>(l.during.lock());
+      if (!clip || !clip->hasWaitingAction(tickCount_) || clip->root() != stage_.get()) continue;
+      if (during && during->root() == stage_.get() && !drawsBefore(*during, *clip)) continue;
+      runningAction_ = clip.get();
+      clip->runWaitingAction(tickCount_);
+      runningAction_ = nullptr;
+    }
+  }
 }
 
 void Runtime::broadcast(const char* type) {
@@ -211,11 +268,28 @@ void Runtime::forgetDispatcher(EventDispatcher* d) {
 }
 
 void Runtime::noteFreshClip(MovieClip* clip) {
+  clip->tickSlots().fresh = freshClips_.size();
   freshClips_.push_back(clip);
 }
 
+void Runtime::noteWaitingClip(MovieClip* clip) {
+  if (runningAction_) {
+    // Step 3 runs: its order is fixed, so the clip is looked at after it.
+    lateClips_.push_back({clip->weak_from_this(), runningAction_->weak_from_this()});
+    return;
+  }
+  if (clip->tickSlots().waiting != MovieClip::TickSlots::npos) return;
+  clip->tickSlots().waiting = waitingClips_.size();
+  waitingClips_.push_back(clip);
+}
+
 void Runtime::forgetClip(MovieClip* clip) {
-  std::erase(freshClips_, clip);
+  // The slots index this runtime's lists only if the clip is listed there.
+  auto& slots = clip->tickSlots();
+  if (slots.fresh < freshClips_.size() && freshClips_[slots.fresh] == clip)
+    freshClips_[slots.fresh] = nullptr;
+  if (slots.waiting < waitingClips_.size() && waitingClips_[slots.waiting] == clip)
+    waitingClips_[slots.waiting] = nullptr;
 }
 
 bool Runtime::keyDown(unsigned keyCode, unsigned charCode) {

@@ -129,6 +129,8 @@ class Runtime {
   void unregisterBroadcast(EventDispatcher* d, const std::string& type);
   void forgetDispatcher(EventDispatcher* d);
   void noteFreshClip(MovieClip* clip);
+  // A clip whose frame entered in this tick's step 1 has an action or a stop.
+  void noteWaitingClip(MovieClip* clip);
   void forgetClip(MovieClip* clip);
   std::vector<ConstructionContext*>& constructionStack() { return constructionStack_; }
 
@@ -165,7 +167,18 @@ class Runtime {
   std::uint64_t broadcastSerial_ = 0;
   BroadcastList enterFrame_;
   BroadcastList exitFrame_;
+  // Clips for the next frame-action step; an entry is null once its clip is gone.
   std::vector<MovieClip*> freshClips_;
+  std::vector<MovieClip*> waitingClips_;
+  // Clips given an action for their entered frame while step 3 runs, each
+  // with the clip whose action was running then.
+  struct LateClip {
+    std::weak_ptr<Object> clip;
+    std::weak_ptr<const Object> during;
+  };
+  std::vector<LateClip> lateClips_;
+  const MovieClip* runningAction_ = nullptr;  // set while step 3 runs an action
+  std::uint64_t actionPass_ = 0;
   std::vector<ConstructionContext*> constructionStack_;
 };
 

@@ -12,12 +12,12 @@
 #include "engine/display/Stage.h"
 #include "engine/input/Pointer.h"
 #include "engine/net/NetworkService.h"
+#include "engine/render/Snapshot.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/script/KeyNames.h"
 #include "engine/script/ObjectPath.h"
 #include "engine/script/ScriptExpr.h"
 #include "engine/script/ScriptLexer.h"
-#include "engine/script/ScriptShot.h"
 
 namespace engine {
 
@@ -423,7 +423,8 @@ class ScriptRunner::Run {
     if (file.extension() != ".png") throw LineError{"shot needs a .png file name"};
     if (file.is_relative() && !baseDir_.empty()) file = baseDir_ / file;
     std::string error;
-    if (!writeScriptShot(runtime().stage(), file.string(), error)) throw LineError{error};
+    if (!shots_.write(runtime().stage(), file.string(), &error))
+      throw LineError{error.empty() ? "cannot write " + file.string() : error};
   }
 
   ScriptRunner& owner_;
@@ -440,6 +441,7 @@ class ScriptRunner::Run {
   std::unique_ptr<ScriptExpr> until_;
   int untilLimit_ = 0;
   int untilTicks_ = 0;
+  StageSnapshots shots_;  // one canvas and its fonts for every shot of the run
 };
 
 ScriptRunner::~ScriptRunner() = default;

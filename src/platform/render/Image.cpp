@@ -1,5 +1,7 @@
 #include "platform/render/Image.h"
 
+#include "platform/render/PngEncoder.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -13,34 +15,6 @@ struct SurfaceFree {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
-// A write-only stream that appends to a byte vector.
-struct VectorSink {
-  static SDL_RWops* open(std::vector<std::uint8_t>& out) {
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) return nullptr;
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = &out;
-    rw->size = [](SDL_RWops* c) -> Sint64 { return static_cast<Sint64>(bytes(c).size()); };
-    rw->seek = [](SDL_RWops* c, Sint64, int) -> Sint64 {
-      return static_cast<Sint64>(bytes(c).size());
-    };
-    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t n) -> size_t {
-      auto* b = static_cast<const std::uint8_t*>(p);
-      bytes(c).insert(bytes(c).end(), b, b + size * n);
-      return n;
-    };
-    rw->close = [](SDL_RWops* c) -> int {
-      SDL_FreeRW(c);
-      return 0;
-    };
-    return rw;
-  }
-  static std::vector<std::uint8_t>& bytes(SDL_RWops* c) {
-    return *static_cast<std::vector<std::uint8_t>*>(c->hidden.unknown.data1);
-  }
-};
 
 void setError(std::string* error, std::string message) {
   if (error) *error = std::move(message);
@@ -99,28 +73,11 @@ std::optional<Image> Image::decode(const std::uint8_t* data, std::size_t size, s
 }
 
 std::vector<std::uint8_t> Image::encodePng(std::string* error) const {
-  std::vector<std::uint8_t> out;
   if (empty()) {
     setError(error, "cannot encode an empty image");
-    return out;
+    return {};
   }
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels_.data()),
-                                                        width_, height_, 32, width_ * 4,
-                                                        SDL_PIXELFORMAT_ARGB8888));
-  if (!surface) {
-    setError(error, std::string("cannot encode image: ") + SDL_GetError());
-    return out;
-  }
-  SDL_RWops* rw = VectorSink::open(out);
-  if (!rw) {
-    setError(error, std::string("cannot encode image: ") + SDL_GetError());
-    return out;
-  }
-  if (IMG_SavePNG_RW(surface.get(), rw, 1) != 0) {
-    setError(error, std::string("cannot encode PNG: ") + IMG_GetError());
-    out.clear();
-  }
-  return out;
+  return platform::encodePng(pixels_.data(), width_, height_, width_, error);
 }
 
 }  // namespace platform
