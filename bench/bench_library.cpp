@@ -62,15 +62,13 @@ BENCHMARK(BM_NestingCheckPannikLibraries)->Unit(benchmark::kMicrosecond);
 void BM_LoadSymbolWithManyNamedChildren(benchmark::State& state) {
   std::string json = R"({"symbols": [{"name": "H", "children": [)";
   for (std::int64_t i = 0; i < state.range(0); ++i)
-    json += (i ? "," : "") + std::string(R"({"name": "c)") + std::to_string(i) + ""
-}
-";
-    json += "]}]}";
-for (auto _ : state) {
-  auto load = engine::SymbolLibrary::fromJson(json, "many.json");
-  if (!load.ok()) state.SkipWithError(load.errors.front().c_str());
-  benchmark::DoNotOptimize(load);
-}
+    json += (i ? R"(,{"name": "c)" : R"({"name": "c)") + std::to_string(i) + R"("})";
+  json += "]}]}";
+  for (auto _ : state) {
+    auto load = engine::SymbolLibrary::fromJson(json, "many.json");
+    if (!load.ok()) state.SkipWithError(load.errors.front().c_str());
+    benchmark::DoNotOptimize(load);
+  }
 }
 BENCHMARK(BM_LoadSymbolWithManyNamedChildren)
     ->Arg(12500)

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/render/ImageHeader.h"
+
 namespace platform {
 
 namespace {
@@ -62,9 +64,16 @@ void Image::setPixel(int x, int y, std::uint32_t argb) {
   pixels_[static_cast<std::size_t>(y) * width_ + x] = argb;
 }
 
-std::optional<Image> Image::decode(const std::uint8_t* data, std::size_t size, std::string* error) {
-  if (!data || size == 0) {
-    setError(error, "no image data");
+std::optional<Image> Image::decode(const std::uint8_t* data, std::size_t size, const Limits& limits,
+                                   std::string* error) {
+  auto header = readImageHeader(data, size, error);
+  if (!header) return std::nullopt;
+  if (header->width < 1 || header->height < 1 || header->width > limits.maxSide ||
+      header->height > limits.maxSide || header->width * header->height > limits.maxPixels) {
+    setError(error, "image of " + std::to_string(header->width) + "x" +
+                        std::to_string(header->height) + " pixels, past the bound of " +
+                        std::to_string(limits.maxSide) + " a side and " +
+                        std::to_string(limits.maxPixels) + " in all");
     return std::nullopt;
   }
   if (size > static_cast<std::size_t>(INT32_MAX)) {
@@ -76,7 +85,12 @@ std::optional<Image> Image::decode(const std::uint8_t* data, std::size_t size, s
     setError(error, std::string("cannot read image data: ") + SDL_GetError());
     return std::nullopt;
   }
-  SurfacePtr loaded(IMG_Load_RW(rw, 1));
+  // The decoder of the format the header named, so that bytes cannot pass
+  // the size check as one format and decode as another.
+  SurfacePtr loaded(header->format == ImageHeader::Format::Png    ? IMG_LoadPNG_RW(rw)
+                    : header->format == ImageHeader::Format::Jpeg ? IMG_LoadJPG_RW(rw)
+                                                                  : IMG_LoadGIF_RW(rw));
+  SDL_RWclose(rw);
   if (!loaded) {
     setError(error, std::string("cannot decode image: ") + IMG_GetError());
     return std::nullopt;
