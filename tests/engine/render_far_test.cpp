@@ -67,7 +67,7 @@ TEST(RenderFar, ImageScaledFarPastTheCanvasDrawsThePartOnIt) {
 TEST(RenderFar, OutlineFarPastTheCanvasDrawsItsEdgesOnIt) {
   Canvas canvas(kW, kH);
   ASSERT_TRUE(canvas.valid()) << canvas.error();
-  canvas.strokeRect(-1e9, 10, 2e9, 1e9, kRed);
+  canvas.strokeRect(-2e9, 10, 4e9, 1e9, kRed);
   EXPECT_EQ(canvas.pixel(5, 10), 0xFFFF0000u);
   EXPECT_EQ(canvas.pixel(5, 11), 0u);
   canvas.strokeRect(-1e300, -1e300, 1e301, 1e301, kRed);
