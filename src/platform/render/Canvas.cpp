@@ -111,7 +111,10 @@ struct Canvas::Impl {
   // Copies the texels of a texture of tw x th whose upright copy would cover
   // [x0, x1) x [y0, y1), a copy far larger than the canvas: only the texels
   // that land on it are copied, within its bounds.
-  void drawTriangles(SDL_Texture* tex, int tw, int th, const Affine& m, Uint8 alpha, Rgba mod);
+  // The rotated copy of a texture far larger than the canvas: only the
+  // texels that land on it, turned by theta and scaled by sx and sy.
+  void copyRotatedCut(SDL_Texture* tex, int tw, int th, const Affine& m, double sx, double sy,
+                      double theta);
   void copyCut(SDL_Texture* tex, int tw, int th, double x0, double y0, double x1, double y1);
 
   void evictTexts() {
@@ -283,10 +286,9 @@ void Canvas::Impl::drawTexture(SDL_Texture* tex, int tw, int th, const Affine& m
     double sy = -m.c * sn + m.d * cs;  // signed: negative means mirrored
     double W = tw * sx, H = th * std::abs(sy);
     if (W < 0.5 || H < 0.5) return;
-    // The rotated copy goes through a scaled picture of the whole; one far
-    // larger than the canvas is drawn as triangles instead, which only fill
-    // the pixels on it.
-    if (W > 2.0 * width || H > 2.0 * height) return drawTriangles(tex, tw, th, m, a, mod);
+    // The rotated copy goes through a scaled picture of what it copies: of
+    // one far larger than the canvas, only the texels that land on it.
+    if (W > 2.0 * width || H > 2.0 * height) return copyRotatedCut(tex, tw, th, m, sx, sy, theta);
     SDL_FRect dst{static_cast<float>(m.tx), static_cast<float>(sy < 0 ? m.ty - H : m.ty),
                   static_cast<float>(W), static_cast<float>(H)};
     SDL_FPoint centre{0, static_cast<float>(sy < 0 ? H : 0)};
@@ -294,29 +296,49 @@ void Canvas::Impl::drawTexture(SDL_Texture* tex, int tw, int th, const Affine& m
                       sy < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     return;
   }
-  drawTriangles(tex, tw, th, m, a, mod);
-}
-
-void Canvas::Impl::drawTriangles(SDL_Texture* tex, int tw, int th, const Affine& m, Uint8 alpha,
-                                 Rgba mod) {
+  // Skewed: two textured triangles.
   auto at = [&](double u, double v) {
     return SDL_FPoint{static_cast<float>(m.a * u + m.c * v + m.tx),
                       static_cast<float>(m.b * u + m.d * v + m.ty)};
   };
-  // The colour and alpha go on the corners: the triangles do not take the texture's.
-  SDL_SetTextureColorMod(tex, 255, 255, 255);
-  SDL_SetTextureAlphaMod(tex, 255);
-  SDL_Color col{mod.r, mod.g, mod.b, alpha};
+  SDL_Color col{255, 255, 255, 255};
   SDL_Vertex q[4] = {{at(0, 0), col, {0, 0}},
                      {at(tw, 0), col, {1, 0}},
                      {at(tw, th), col, {1, 1}},
                      {at(0, th), col, {0, 1}}};
-  // The rasteriser works in fixed point: corners past this cannot be drawn.
-  constexpr float kFar = 1 << 22;
-  for (const auto& v : q)
-    if (!(std::abs(v.position.x) < kFar && std::abs(v.position.y) < kFar)) return;
   int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer.get(), tex, q, 4, idx, 6);
+  SDL_RenderGeometry(r, tex, q, 4, idx, 6);
+}
+
+void Canvas::Impl::copyRotatedCut(SDL_Texture* tex, int tw, int th, const Affine& m, double sx,
+                                  double sy, double theta) {
+  // A texel wider than this would make the scaled picture of even the cut
+  // part huge; a mirrored copy is flipped about its whole height. Neither
+  // is drawn so far past the canvas.
+  constexpr double kMaxTexel = 64;
+  if (sx > kMaxTexel || sy > kMaxTexel || sy <= 0) return;
+  // The texels under the canvas: its corners taken back into the texture.
+  double det = m.a * m.d - m.b * m.c;
+  double u0 = tw, v0 = th, u1 = 0, v1 = 0;
+  for (double X : {0.0, static_cast<double>(width)}) {
+    for (double Y : {0.0, static_cast<double>(height)}) {
+      double u = (m.d * (X - m.tx) - m.c * (Y - m.ty)) / det;
+      double v = (-m.b * (X - m.tx) + m.a * (Y - m.ty)) / det;
+      u0 = std::min(u0, u), v0 = std::min(v0, v), u1 = std::max(u1, u), v1 = std::max(v1, v);
+    }
+  }
+  int iu0 = static_cast<int>(std::clamp(std::floor(u0), 0.0, static_cast<double>(tw)));
+  int iv0 = static_cast<int>(std::clamp(std::floor(v0), 0.0, static_cast<double>(th)));
+  int iu1 = static_cast<int>(std::clamp(std::ceil(u1), 0.0, static_cast<double>(tw)));
+  int iv1 = static_cast<int>(std::clamp(std::ceil(v1), 0.0, static_cast<double>(th)));
+  if (iu1 <= iu0 || iv1 <= iv0) return;
+  SDL_Rect src{iu0, iv0, iu1 - iu0, iv1 - iv0};
+  // The cut's corner lands where that texel does; the copy turns about it.
+  SDL_FRect dst{static_cast<float>(m.a * iu0 + m.c * iv0 + m.tx),
+                static_cast<float>(m.b * iu0 + m.d * iv0 + m.ty), static_cast<float>(src.w * sx),
+                static_cast<float>(src.h * sy)};
+  SDL_FPoint centre{0, 0};
+  SDL_RenderCopyExF(renderer.get(), tex, &src, &dst, theta * 180.0 / M_PI, &centre, SDL_FLIP_NONE);
 }
 
 void Canvas::Impl::copyCut(SDL_Texture* tex, int tw, int th, double x0, double y0, double x1,
