@@ -116,16 +116,21 @@ std::vector<std::uint8_t> jpegClaiming(std::uint16_t w, std::uint16_t h) {
   out.resize(100, 0);
   return out;
 }
-std::vector<std::uint8_t> gifClaiming(std::uint16_t screenW, std::uint16_t frameW) {
+std::vector<std::uint8_t> gifClaiming(std::uint16_t screenW, std::uint16_t frameW,
+                                      std::uint16_t frameLeft = 0) {
   std::vector<std::uint8_t> out = {'G', 'I', 'F', '8', '9', 'a'};
   auto le = [&](std::uint16_t v) {
     out.insert(out.end(), {std::uint8_t(v), std::uint8_t(v >> 8)});
   };
   le(screenW), le(1), out.insert(out.end(), {0, 0, 0});
   out.insert(out.end(), {0x21, 0xF9, 4, 0, 0, 0, 0, 0});  // a graphic control extension
-  out.push_back(0x2C), le(0), le(0), le(frameW), le(1), out.push_back(0);
+  out.push_back(0x2C), le(frameLeft), le(0), le(frameW), le(1), out.push_back(0);
   out.resize(100, 0);
   return out;
+}
+std::vector<std::uint8_t> withStrayByte(std::vector<std::uint8_t> gif) {
+  gif.insert(gif.begin() + 21, 0xFF);  // after the screen and the control extension
+  return gif;
 }
 }  // namespace
 
@@ -144,6 +149,10 @@ TEST(RenderBitmapData, ImageSizePastTheBoundIsRefusedFromItsHeader) {
       {"PNG of 30000 x 30000", pngClaiming(30000, 30000), "30000x30000"},
       {"JPEG one pixel too tall", jpegClaiming(1, 8192), "1x8192"},
       {"GIF whose frame is wider than its screen", gifClaiming(10, 8192), "8192x1"},
+      // A stray byte before the frame, which the decoder passes over; a frame
+      // placed past the bound.
+      {"GIF with a stray byte before its frame", withStrayByte(gifClaiming(1, 8192)), "8192x1"},
+      {"GIF whose frame is placed past the bound", gifClaiming(1, 8000, 192), "8192x1"},
   };
   for (auto& c : cases) {
     std::string error;

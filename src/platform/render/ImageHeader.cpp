@@ -56,20 +56,25 @@ std::optional<ImageHeader> readJpeg(const std::uint8_t* d, std::size_t n, std::s
   return fail(error, "a JPEG without a frame header");
 }
 
-// The screen descriptor, then blocks up to the first image descriptor.
+// The screen descriptor, then blocks up to the first image descriptor. The
+// decoder passes over bytes that start no block, so this does too; it places
+// the frame at its offset, so the frame's far corner counts.
 std::optional<ImageHeader> readGif(const std::uint8_t* d, std::size_t n, std::string* error) {
   if (n < 13) return fail(error, "a GIF without its screen descriptor");
   ImageHeader h{ImageHeader::Format::Gif, littleEndian16(d + 6), littleEndian16(d + 8)};
   std::size_t i = 13;
   if (d[10] & 0x80) i += 3u * (2u << (d[10] & 7));
-  while (i < n) {
+  while (i < n && d[i] != 0x3B) {
     if (d[i] == 0x2C) {
       if (i + 9 > n) break;
-      h.width = std::max(h.width, littleEndian16(d + i + 5));
-      h.height = std::max(h.height, littleEndian16(d + i + 7));
+      h.width = std::max(h.width, littleEndian16(d + i + 1) + littleEndian16(d + i + 5));
+      h.height = std::max(h.height, littleEndian16(d + i + 3) + littleEndian16(d + i + 7));
       return h;
     }
-    if (d[i] != 0x21 || i + 2 > n) break;
+    if (d[i] != 0x21) {
+      ++i;
+      continue;
+    }
     // An extension: its label, then sub-blocks up to an empty one.
     i += 2;
     while (i < n && d[i] != 0) i += 1u + d[i];
