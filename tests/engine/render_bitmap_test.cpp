@@ -128,6 +128,11 @@ std::vector<std::uint8_t> gifClaiming(std::uint16_t screenW, std::uint16_t frame
   out.resize(100, 0);
   return out;
 }
+// A frame of 256 x 0 pixels before the real one: the decoder passes over it.
+std::vector<std::uint8_t> withEmptyFrameFirst(std::vector<std::uint8_t> gif) {
+  gif.insert(gif.begin() + 21, {0x2C, 0, 0, 0, 0, 0, 1, 0, 0, 0});
+  return gif;
+}
 std::vector<std::uint8_t> withStrayByte(std::vector<std::uint8_t> gif) {
   gif.insert(gif.begin() + 21, 0xFF);  // after the screen and the control extension
   return gif;
@@ -153,6 +158,8 @@ TEST(RenderBitmapData, ImageSizePastTheBoundIsRefusedFromItsHeader) {
       // placed past the bound.
       {"GIF with a stray byte before its frame", withStrayByte(gifClaiming(1, 8192)), "8192x1"},
       {"GIF whose frame is placed past the bound", gifClaiming(1, 8000, 192), "8192x1"},
+      {"GIF whose frame of no pixels comes first", withEmptyFrameFirst(gifClaiming(1, 8192)),
+       "8192x1"},
   };
   for (auto& c : cases) {
     std::string error;

@@ -91,6 +91,12 @@ std::optional<Image> Image::decode(const std::uint8_t* data, std::size_t size, c
                     : header->format == ImageHeader::Format::Jpeg ? IMG_LoadJPG_RW(rw)
                                                                   : IMG_LoadGIF_RW(rw));
   SDL_RWclose(rw);
+  if (loaded && (loaded->w > limits.maxSide || loaded->h > limits.maxSide ||
+                 std::int64_t{loaded->w} * loaded->h > limits.maxPixels)) {
+    setError(error, "image of " + std::to_string(loaded->w) + "x" + std::to_string(loaded->h) +
+                        " pixels, past the bound (found while decoding)");
+    return std::nullopt;
+  }
   if (!loaded) {
     setError(error, std::string("cannot decode image: ") + IMG_GetError());
     return std::nullopt;

@@ -56,9 +56,10 @@ std::optional<ImageHeader> readJpeg(const std::uint8_t* d, std::size_t n, std::s
   return fail(error, "a JPEG without a frame header");
 }
 
-// The screen descriptor, then blocks up to the first image descriptor. The
-// decoder passes over bytes that start no block, so this does too; it places
-// the frame at its offset, so the frame's far corner counts.
+// The screen descriptor, then blocks up to the first image descriptor of a
+// frame with pixels. The decoder passes over bytes that start no block and
+// frames of no pixels, so this does too; it places the frame at its offset,
+// so the frame's far corner counts.
 std::optional<ImageHeader> readGif(const std::uint8_t* d, std::size_t n, std::string* error) {
   if (n < 13) return fail(error, "a GIF without its screen descriptor");
   ImageHeader h{ImageHeader::Format::Gif, littleEndian16(d + 6), littleEndian16(d + 8)};
@@ -66,10 +67,14 @@ std::optional<ImageHeader> readGif(const std::uint8_t* d, std::size_t n, std::st
   if (d[10] & 0x80) i += 3u * (2u << (d[10] & 7));
   while (i < n && d[i] != 0x3B) {
     if (d[i] == 0x2C) {
-      if (i + 9 > n) break;
-      h.width = std::max(h.width, littleEndian16(d + i + 1) + littleEndian16(d + i + 5));
-      h.height = std::max(h.height, littleEndian16(d + i + 3) + littleEndian16(d + i + 7));
-      return h;
+      if (i + 10 > n) break;
+      std::int64_t w = littleEndian16(d + i + 5), ht = littleEndian16(d + i + 7);
+      h.width = std::max(h.width, littleEndian16(d + i + 1) + w);
+      h.height = std::max(h.height, littleEndian16(d + i + 3) + ht);
+      // A frame of no pixels is passed over, and the decoder goes on looking.
+      if (w > 0 && ht > 0) return h;
+      i += 10;
+      continue;
     }
     if (d[i] != 0x21) {
       ++i;
