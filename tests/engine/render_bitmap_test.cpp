@@ -125,12 +125,19 @@ std::vector<std::uint8_t> gifClaiming(std::uint16_t screenW, std::uint16_t frame
   le(screenW), le(1), out.insert(out.end(), {0, 0, 0});
   out.insert(out.end(), {0x21, 0xF9, 4, 0, 0, 0, 0, 0});  // a graphic control extension
   out.push_back(0x2C), le(frameLeft), le(0), le(frameW), le(1), out.push_back(0);
+  out.insert(out.end(), {2, 0, 0x3B});  // no data, then the trailer
   out.resize(100, 0);
   return out;
 }
 // A frame of 256 x 0 pixels before the real one: the decoder passes over it.
 std::vector<std::uint8_t> withEmptyFrameFirst(std::vector<std::uint8_t> gif) {
-  gif.insert(gif.begin() + 21, {0x2C, 0, 0, 0, 0, 0, 1, 0, 0, 0});
+  gif.insert(gif.begin() + 21, {0x2C, 0, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0});
+  return gif;
+}
+// Another frame after the first one's data, before the trailer.
+std::vector<std::uint8_t> withSecondFrame(std::vector<std::uint8_t> gif, std::uint16_t w) {
+  gif.insert(gif.begin() + 33,
+             {0x2C, 0, 0, 0, 0, std::uint8_t(w), std::uint8_t(w >> 8), 1, 0, 0, 2, 0});
   return gif;
 }
 std::vector<std::uint8_t> withStrayByte(std::vector<std::uint8_t> gif) {
@@ -154,12 +161,12 @@ TEST(RenderBitmapData, ImageSizePastTheBoundIsRefusedFromItsHeader) {
       {"PNG of 30000 x 30000", pngClaiming(30000, 30000), "30000x30000"},
       {"JPEG one pixel too tall", jpegClaiming(1, 8192), "1x8192"},
       {"GIF whose frame is wider than its screen", gifClaiming(10, 8192), "8192x1"},
-      // A stray byte before the frame, which the decoder passes over; a frame
-      // placed past the bound.
-      {"GIF with a stray byte before its frame", withStrayByte(gifClaiming(1, 8192)), "8192x1"},
+      // A frame placed past the bound; a later frame past it, which the
+      // decoder may reach when it cannot read the first.
       {"GIF whose frame is placed past the bound", gifClaiming(1, 8000, 192), "8192x1"},
       {"GIF whose frame of no pixels comes first", withEmptyFrameFirst(gifClaiming(1, 8192)),
        "8192x1"},
+      {"GIF whose second frame is too wide", withSecondFrame(gifClaiming(1, 10), 8192), "8192x1"},
   };
   for (auto& c : cases) {
     std::string error;
@@ -167,6 +174,10 @@ TEST(RenderBitmapData, ImageSizePastTheBoundIsRefusedFromItsHeader) {
     EXPECT_NE(error.find("image of " + c.size + " pixels, past the bound"), std::string::npos)
         << c.what << ": " << error;
   }
+  // A byte between blocks that starts none: the decoder would search past it.
+  std::string stray;
+  EXPECT_EQ(BitmapData::decode(withStrayByte(gifClaiming(1, 10)), &stray), nullptr);
+  EXPECT_EQ(stray, "a damaged GIF: cut short, or bytes between its blocks that start none");
   // Within the bounds, the same headers reach the decoder, which finds no pixels.
   std::string error;
   EXPECT_EQ(BitmapData::decode(pngClaiming(8191, 1), &error), nullptr);

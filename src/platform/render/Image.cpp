@@ -76,6 +76,10 @@ std::optional<Image> Image::decode(const std::uint8_t* data, std::size_t size, c
                         std::to_string(limits.maxPixels) + " in all");
     return std::nullopt;
   }
+  if (header->damaged) {
+    setError(error, "a damaged GIF: cut short, or bytes between its blocks that start none");
+    return std::nullopt;
+  }
   if (size > static_cast<std::size_t>(INT32_MAX)) {
     setError(error, "image data too large");
     return std::nullopt;

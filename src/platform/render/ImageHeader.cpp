@@ -56,35 +56,40 @@ std::optional<ImageHeader> readJpeg(const std::uint8_t* d, std::size_t n, std::s
   return fail(error, "a JPEG without a frame header");
 }
 
-// The screen descriptor, then blocks up to the first image descriptor of a
-// frame with pixels. The decoder passes over bytes that start no block and
-// frames of no pixels, so this does too; it places the frame at its offset,
-// so the frame's far corner counts.
+// Sub-blocks from d[i] up to and past the empty one that ends them.
+std::size_t skipSubBlocks(const std::uint8_t* d, std::size_t n, std::size_t i) {
+  while (i < n && d[i] != 0) i += 1u + d[i];
+  return i + 1;
+}
+
+// The screen descriptor, then every block up to the trailer: extensions,
+// and frames (descriptor, colour table, data), each frame's far corner
+// counted. The decoder looks past a frame it cannot read and past bytes that
+// start no block for further frames, so every frame counts, and a file that
+// does not end in the trailer right after its last block is damaged.
 std::optional<ImageHeader> readGif(const std::uint8_t* d, std::size_t n, std::string* error) {
   if (n < 13) return fail(error, "a GIF without its screen descriptor");
   ImageHeader h{ImageHeader::Format::Gif, littleEndian16(d + 6), littleEndian16(d + 8)};
   std::size_t i = 13;
   if (d[10] & 0x80) i += 3u * (2u << (d[10] & 7));
   while (i < n && d[i] != 0x3B) {
-    if (d[i] == 0x2C) {
+    if (d[i] == 0x21) {
+      i = skipSubBlocks(d, n, i + 2);
+    } else if (d[i] == 0x2C) {
       if (i + 10 > n) break;
-      std::int64_t w = littleEndian16(d + i + 5), ht = littleEndian16(d + i + 7);
-      h.width = std::max(h.width, littleEndian16(d + i + 1) + w);
-      h.height = std::max(h.height, littleEndian16(d + i + 3) + ht);
-      // A frame of no pixels is passed over, and the decoder goes on looking.
-      if (w > 0 && ht > 0) return h;
+      h.width = std::max(h.width, littleEndian16(d + i + 1) + littleEndian16(d + i + 5));
+      h.height = std::max(h.height, littleEndian16(d + i + 3) + littleEndian16(d + i + 7));
+      std::uint8_t flags = d[i + 9];
       i += 10;
-      continue;
+      if (flags & 0x80) i += 3u * (2u << (flags & 7));
+      i = skipSubBlocks(d, n, i + 1);  // past the code size, then the data
+    } else {
+      break;
     }
-    if (d[i] != 0x21) {
-      ++i;
-      continue;
-    }
-    // An extension: its label, then sub-blocks up to an empty one.
-    i += 2;
-    while (i < n && d[i] != 0) i += 1u + d[i];
-    ++i;
   }
+  // Only a whole file, every block in place up to the trailer, is read as
+  // this reading says; the decoder searches a cut or stray one further.
+  h.damaged = !(i < n && d[i] == 0x3B);
   return h;
 }
 

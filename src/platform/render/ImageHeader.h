@@ -12,9 +12,12 @@ struct ImageHeader {
   enum class Format : std::uint8_t { Png, Jpeg, Gif };
   Format format = Format::Png;
   // The largest picture the decoder will be asked to allocate: for a GIF the
-  // larger of its screen and its first frame.
+  // larger of its screen and its frames.
   std::int64_t width = 0;
   std::int64_t height = 0;
+  // A GIF cut short or with bytes between its blocks that start none: the
+  // decoder would look through them for frames this reading cannot know.
+  bool damaged = false;
 };
 
 // Reads the format and size of PNG, JPEG or GIF bytes from their header
