@@ -134,6 +134,12 @@ std::vector<std::uint8_t> withEmptyFrameFirst(std::vector<std::uint8_t> gif) {
   gif.insert(gif.begin() + 21, {0x2C, 0, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0});
   return gif;
 }
+// The first frame's data holds one sub-block of what reads as a frame.
+std::vector<std::uint8_t> withFrameInData(std::vector<std::uint8_t> gif, std::uint16_t w) {
+  gif.insert(gif.begin() + 32,
+             {10, 0x2C, 0, 0, 0, 0, std::uint8_t(w), std::uint8_t(w >> 8), 1, 0, 0});
+  return gif;
+}
 // Another frame after the first one's data, before the trailer.
 std::vector<std::uint8_t> withSecondFrame(std::vector<std::uint8_t> gif, std::uint16_t w) {
   gif.insert(gif.begin() + 33,
@@ -167,6 +173,10 @@ TEST(RenderBitmapData, ImageSizePastTheBoundIsRefusedFromItsHeader) {
       {"GIF whose frame of no pixels comes first", withEmptyFrameFirst(gifClaiming(1, 8192)),
        "8192x1"},
       {"GIF whose second frame is too wide", withSecondFrame(gifClaiming(1, 10), 8192), "8192x1"},
+      // Inside a frame's data, bytes the decoder may take for a frame when
+      // it cannot decode that data.
+      {"GIF whose data could start a frame too wide", withFrameInData(gifClaiming(1, 10), 8192),
+       "8192x1"},
   };
   for (auto& c : cases) {
     std::string error;

@@ -90,6 +90,14 @@ std::optional<ImageHeader> readGif(const std::uint8_t* d, std::size_t n, std::st
   // Only a whole file, every block in place up to the trailer, is read as
   // this reading says; the decoder searches a cut or stray one further.
   h.damaged = !(i < n && d[i] == 0x3B);
+  // After a frame whose data it cannot decode, the decoder searches on from
+  // inside that data: any byte that starts a frame may be taken for one, so
+  // the largest frame any such byte could start counts too.
+  for (std::size_t k = 13; k + 10 <= n; ++k) {
+    if (d[k] != 0x2C) continue;
+    h.width = std::max(h.width, littleEndian16(d + k + 1) + littleEndian16(d + k + 5));
+    h.height = std::max(h.height, littleEndian16(d + k + 3) + littleEndian16(d + k + 7));
+  }
   return h;
 }
 

@@ -12,7 +12,8 @@ struct ImageHeader {
   enum class Format : std::uint8_t { Png, Jpeg, Gif };
   Format format = Format::Png;
   // The largest picture the decoder will be asked to allocate: for a GIF the
-  // larger of its screen and its frames.
+  // largest of its screen, its frames and any frame a byte of it could start
+  // (the decoder searches undecodable data for further frames).
   std::int64_t width = 0;
   std::int64_t height = 0;
   // A GIF cut short or with bytes between its blocks that start none: the
