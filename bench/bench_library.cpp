@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,5 +56,23 @@ void BM_NestingCheckPannikLibraries(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(engine::checkNesting(symbols, find));
 }
 BENCHMARK(BM_NestingCheckPannikLibraries)->Unit(benchmark::kMicrosecond);
+
+// One symbol with N named children: the check that spans of one name do not
+// overlap must stay near linear in N.
+void BM_LoadSymbolWithManyNamedChildren(benchmark::State& state) {
+  std::string json = R"({"symbols": [{"name": "H", "children": [)";
+  for (std::int64_t i = 0; i < state.range(0); ++i)
+    json += (i ? R"(,{"name": "c)" : R"({"name": "c)") + std::to_string(i) + R"("})";
+  json += "]}]}";
+  for (auto _ : state) {
+    auto load = engine::SymbolLibrary::fromJson(json, "many.json");
+    if (!load.ok()) state.SkipWithError(load.errors.front().c_str());
+    benchmark::DoNotOptimize(load);
+  }
+}
+BENCHMARK(BM_LoadSymbolWithManyNamedChildren)
+    ->Arg(12500)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The preload list ("res.txt") on any text: no crash, and no entry keeps a
-// line end or surrounding blanks.
+// The preload list ("res.txt") on any text: no crash, no entry keeps a line
+// end or surrounding blanks, and reading stops at the bound it is given.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,7 +10,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
-  for (const std::string& entry : shell::GameConfig::parseList(text)) {
+  auto entries = shell::GameConfig::parseList(text, shell::GameConfig::kMaxEntries + 1);
+  if (entries.size() > shell::GameConfig::kMaxEntries + 1) std::abort();
+  for (const std::string& entry : entries) {
     if (entry.find_first_of("\r\n") != std::string::npos) std::abort();
     if (shell::StringUtil::trim(entry) != entry) std::abort();
   }

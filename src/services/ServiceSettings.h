@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace services {
@@ -11,6 +12,10 @@ namespace services {
 #define TOVI_PUBLISHER_HOST "http://127.0.0.1:8421"
 #endif
 inline constexpr const char* kDefaultPublisherHost = TOVI_PUBLISHER_HOST;
+
+// The largest answer taken from the publisher's web service (advert
+// configuration, promotion list, launch report): each is a little JSON or text.
+inline constexpr std::uint64_t kMaxServiceAnswerBytes = 1 << 20;
 
 struct ServiceSettings {
   static std::string& publisherHost();

@@ -82,6 +82,24 @@ TEST(SymbolLibraryErrors, EachProblemIsReportedWithFileSymbolAndWhatIsWrong) {
        R"(lib.json: symbol "H": child "a": "size" applies only to text)"},
       {"unknown top-level key", R"({"symbols": [], "version": 2})",
        R"(lib.json: unknown key "version")"},
+      {"box of negative width", holderWith(R"({"name": "a", "box": [0, 0, -500, 10]})"),
+       R"(lib.json: symbol "H": child "a": "box" width must be from 0 to 100000, not -500)"},
+      {"symbol box just too tall", holderWith("", R"(, "box": [0, 0, 10, 100001])"),
+       R"(lib.json: symbol "H": "box" height must be from 0 to 100000, not 100001)"},
+      {"alpha below 0", holderWith(R"({"name": "a", "alpha": -1e308})"),
+       R"(lib.json: symbol "H": child "a": "alpha" must be from 0 to 1, not -1e+308)"},
+      {"alpha just over 1", holderWith(R"({"name": "a", "alpha": 1.01})"),
+       R"(lib.json: symbol "H": child "a": "alpha" must be from 0 to 1, not 1.01)"},
+      {"rotation of no angle", holderWith(R"({"name": "a", "rotation": 1e300})"),
+       R"(lib.json: symbol "H": child "a": "rotation" must be from -36000 to 36000, not 1e+300)"},
+      {"position far off", holderWith(R"({"name": "a", "x": 1000001})"),
+       R"(lib.json: symbol "H": child "a": "x" must be from -1000000 to 1000000, not 1000001)"},
+      {"scale of a billion", holderWith(R"({"name": "a", "scaleY": -1e9})"),
+       R"(lib.json: symbol "H": child "a": "scaleY" must be from -1000 to 1000, not -1000000000)"},
+      {"text size just over the bound", holderWith(R"({"name": "a", "text": "t", "size": 1001})"),
+       R"(lib.json: symbol "H": child "a": "size" must be from 1 to 1000, not 1001)"},
+      {"text of negative width", holderWith(R"({"name": "a", "text": "t", "w": -1})"),
+       R"(lib.json: symbol "H": child "a": "w" must be from 0 to 100000, not -1)"},
   };
   for (auto& c : cases) {
     LibraryLoad load = SymbolLibrary::fromJson(c.json, "lib.json");
@@ -114,6 +132,25 @@ TEST(SymbolLibraryErrors, BadPartsAreLeftOutAndTheRestIsKept) {
   EXPECT_EQ(kept, (std::vector<std::string>{"ok:1", "a:1", "a:5"}));
   EXPECT_EQ(h->labelFrame("late"), 0);
   EXPECT_TRUE(h->stopsAt(1));
+}
+
+// A symbol of 100,000 named children loads whole (the overlap check of
+// same-named spans once compared every pair, half a minute for this many),
+// and an overlap among many spans of one name is found against the right span.
+TEST(SymbolLibraryErrors, ManyNamedChildrenLoadAndOverlapsAmongThemAreFound) {
+  constexpr int kChildren = 100000;
+  std::string children;
+  for (int i = 0; i < kChildren; ++i) children += R"({"name": "c)" + std::to_string(i) + R"("},)";
+  // Ten spans of one name, then one that meets the seventh.
+  for (int f = 1; f <= 10; ++f)
+    children +=
+        R"({"name": "a", "from": )" + std::to_string(f) + R"(, "to": )" + std::to_string(f) + "},";
+  children += R"({"name": "a", "from": 7, "to": 7})";
+  LibraryLoad load = SymbolLibrary::fromJson(holderWith(children), "lib.json");
+  ASSERT_EQ(load.errors.size(), 1u) << joined(load.errors);
+  EXPECT_EQ(load.errors[0],
+            R"(lib.json: symbol "H": child "a": span 7-7 overlaps span 7-7 of the same name)");
+  EXPECT_EQ(load.library->find("H")->children.size(), kChildren + 10u);
 }
 
 TEST(SymbolLibraryErrors, UnknownChildSymbolsAreFoundByValidate) {

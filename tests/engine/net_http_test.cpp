@@ -58,6 +58,20 @@ class NetHttp : public ::testing::Test {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
       res.set_content("late", "text/plain");
     });
+    // A body that never ends (until the test is over).
+    server_.Get("/endless", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("text/plain", [this](std::size_t, httplib::DataSink& sink) {
+        std::string piece(4096, 'x');
+        while (!release_ && sink.is_writable())
+          if (!sink.write(piece.data(), piece.size())) break;
+        sink.done();
+        return true;
+      });
+    });
+    // A body of N bytes with its length announced.
+    server_.Get(R"(/sized/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(std::string(std::stoul(req.matches[1]), 'y'), "text/plain");
+    });
     server_.Get("/hop", [](const httplib::Request&, httplib::Response& res) {
       res.set_redirect("/hello");
     });
@@ -189,6 +203,28 @@ TEST_F(NetHttp, TimeLimitCutsASlowAnswer) {
   EXPECT_EQ(log.lines[0],
             "ioError Error #2032: Stream Error. URL: " + request.url + " (timed out after 200 ms)");
   EXPECT_LT(took, std::chrono::milliseconds(1500));
+}
+
+// An answer past its request's bound fails that request alone, announced or
+// not, and the client goes on serving the next ones.
+TEST_F(NetHttp, AnswerPastItsBoundFailsAndTheClientStaysUsable) {
+  for (const char* path : {"/sized/1001", "/endless"}) {
+    URLRequest request(url(path));
+    request.maxBytes = 1000;
+    std::string data;
+    LoaderLog log = load(request, &data);
+    ASSERT_FALSE(log.lines.empty()) << path;
+    EXPECT_EQ(log.lines.back(), "ioError Error #2032: Stream Error. URL: " + request.url +
+                                    " (answer larger than 1000 bytes)");
+    EXPECT_EQ(data, "");
+  }
+  URLRequest exact(url("/sized/1000"));
+  exact.maxBytes = 1000;
+  std::string data;
+  EXPECT_EQ(load(exact, &data).milestones().back(), "complete");
+  EXPECT_EQ(data.size(), 1000u);
+  EXPECT_EQ(load(URLRequest(url("/hello")), &data).milestones().back(), "complete");
+  EXPECT_EQ(net_.runningLoads(), 0u);
 }
 
 TEST_F(NetHttp, RedirectsStayWithinHttp) {

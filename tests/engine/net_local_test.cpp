@@ -56,6 +56,26 @@ TEST_F(NetLocal, RelativePathReadsFromTheAppDirectory) {
   }
 }
 
+TEST_F(NetLocal, AFilePastTheRequestsBoundIsRefusedUnread) {
+  NetworkService net(rt_, (root_ / "app").string());
+  for (std::uint64_t bound : {11u, 12u}) {
+    URLRequest request("data/level.txt");
+    request.maxBytes = bound;
+    auto loader = make<URLLoader>();
+    LoaderLog log;
+    log.listen(*loader);
+    loader->load(request);
+    ASSERT_TRUE(runUntil(rt_, net, [&] { return log.finished; }));
+    if (bound == 12u) {
+      EXPECT_EQ(log.milestones().back(), "complete");
+    } else {
+      EXPECT_EQ(log.lines, (std::vector<std::string>{
+                               "ioError Error #2032: Stream Error. URL: data/level.txt (file of "
+                               "12 bytes, larger than 11)"}));
+    }
+  }
+}
+
 TEST_F(NetLocal, MissingFileAndRefusedSchemesOrPaths) {
   NetworkService net(rt_, (root_ / "app").string());
   struct Case {

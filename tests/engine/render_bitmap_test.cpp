@@ -102,6 +102,109 @@ TEST(RenderBitmapData, PngRoundTripAndBadBytes) {
   EXPECT_EQ(BitmapData::decode(cut, &error), nullptr);
 }
 
+namespace {
+void putBigEndian(std::vector<std::uint8_t>& out, std::uint32_t v, int bytes) {
+  for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+// The first bytes of an image file up to where its size is declared, and a
+// few bytes of nothing after: enough for a decoder to allocate the picture.
+std::vector<std::uint8_t> pngClaiming(std::uint32_t w, std::uint32_t h) {
+  std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  putBigEndian(out, 13, 4);
+  out.insert(out.end(), {'I', 'H', 'D', 'R'});
+  putBigEndian(out, w, 4);
+  putBigEndian(out, h, 4);
+  out.insert(out.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});
+  out.resize(100, 0);
+  return out;
+}
+std::vector<std::uint8_t> jpegClaiming(std::uint16_t w, std::uint16_t h) {
+  std::vector<std::uint8_t> out = {0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 0, 0, 0xFF, 0xC0, 0, 11, 8};
+  putBigEndian(out, h, 2);
+  putBigEndian(out, w, 2);
+  out.insert(out.end(), {1, 1, 0x11, 0});
+  out.resize(100, 0);
+  return out;
+}
+std::vector<std::uint8_t> gifClaiming(std::uint16_t screenW, std::uint16_t frameW,
+                                      std::uint16_t frameLeft = 0) {
+  std::vector<std::uint8_t> out = {'G', 'I', 'F', '8', '9', 'a'};
+  auto le = [&](std::uint16_t v) {
+    out.insert(out.end(), {std::uint8_t(v), std::uint8_t(v >> 8)});
+  };
+  le(screenW), le(1), out.insert(out.end(), {0, 0, 0});
+  out.insert(out.end(), {0x21, 0xF9, 4, 0, 0, 0, 0, 0});  // a graphic control extension
+  out.push_back(0x2C), le(frameLeft), le(0), le(frameW), le(1), out.push_back(0);
+  out.insert(out.end(), {2, 0, 0x3B});  // no data, then the trailer
+  out.resize(100, 0);
+  return out;
+}
+// A frame of 256 x 0 pixels before the real one: the decoder passes over it.
+std::vector<std::uint8_t> withEmptyFrameFirst(std::vector<std::uint8_t> gif) {
+  gif.insert(gif.begin() + 21, {0x2C, 0, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0});
+  return gif;
+}
+// The first frame's data holds one sub-block of what reads as a frame.
+std::vector<std::uint8_t> withFrameInData(std::vector<std::uint8_t> gif, std::uint16_t w) {
+  gif.insert(gif.begin() + 32,
+             {10, 0x2C, 0, 0, 0, 0, std::uint8_t(w), std::uint8_t(w >> 8), 1, 0, 0});
+  return gif;
+}
+// Another frame after the first one's data, before the trailer.
+std::vector<std::uint8_t> withSecondFrame(std::vector<std::uint8_t> gif, std::uint16_t w) {
+  gif.insert(gif.begin() + 33,
+             {0x2C, 0, 0, 0, 0, std::uint8_t(w), std::uint8_t(w >> 8), 1, 0, 0, 2, 0});
+  return gif;
+}
+std::vector<std::uint8_t> withStrayByte(std::vector<std::uint8_t> gif) {
+  gif.insert(gif.begin() + 21, 0xFF);  // after the screen and the control extension
+  return gif;
+}
+}  // namespace
+
+// The size an image declares is checked before it is decoded: a few bytes
+// claiming a picture just past the bitmap bounds (8191 a side, 16777215
+// pixels in all) are refused with that size, never allocated.
+TEST(RenderBitmapData, ImageSizePastTheBoundIsRefusedFromItsHeader) {
+  Runtime rt(quiet());
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    std::string size;
+  } cases[] = {
+      {"PNG one pixel too wide", pngClaiming(8192, 1), "8192x1"},
+      {"PNG one pixel too many", pngClaiming(4096, 4096), "4096x4096"},
+      {"PNG of 30000 x 30000", pngClaiming(30000, 30000), "30000x30000"},
+      {"JPEG one pixel too tall", jpegClaiming(1, 8192), "1x8192"},
+      {"GIF whose frame is wider than its screen", gifClaiming(10, 8192), "8192x1"},
+      // A frame placed past the bound; a later frame past it, which the
+      // decoder may reach when it cannot read the first.
+      {"GIF whose frame is placed past the bound", gifClaiming(1, 8000, 192), "8192x1"},
+      {"GIF whose frame of no pixels comes first", withEmptyFrameFirst(gifClaiming(1, 8192)),
+       "8192x1"},
+      {"GIF whose second frame is too wide", withSecondFrame(gifClaiming(1, 10), 8192), "8192x1"},
+      // Inside a frame's data, bytes the decoder may take for a frame when
+      // it cannot decode that data.
+      {"GIF whose data could start a frame too wide", withFrameInData(gifClaiming(1, 10), 8192),
+       "8192x1"},
+  };
+  for (auto& c : cases) {
+    std::string error;
+    EXPECT_EQ(BitmapData::decode(c.bytes, &error), nullptr) << c.what;
+    EXPECT_NE(error.find("image of " + c.size + " pixels, past the bound"), std::string::npos)
+        << c.what << ": " << error;
+  }
+  // A byte between blocks that starts none: the decoder would search past it.
+  std::string stray;
+  EXPECT_EQ(BitmapData::decode(withStrayByte(gifClaiming(1, 10)), &stray), nullptr);
+  EXPECT_EQ(stray, "a damaged GIF: cut short, or bytes between its blocks that start none");
+  // Within the bounds, the same headers reach the decoder, which finds no pixels.
+  std::string error;
+  EXPECT_EQ(BitmapData::decode(pngClaiming(8191, 1), &error), nullptr);
+  EXPECT_EQ(error.find("past the bound"), std::string::npos) << error;
+}
+
 TEST(RenderBitmapData, DrawUsesTheSourcesOwnSpace) {
   Runtime rt(quiet());
   auto holder = make<Sprite>();

@@ -6,8 +6,10 @@
 #include "engine/display/Bitmap.h"
 #include "services/Sdk.h"
 #include "services/ServiceEvents.h"
+#include "services/ad/AdConfig.h"
 #include "services/misc/SimpleAnalysis.h"
 #include "services/promotion/CrossPromotionWindow.h"
+#include "services/util/JsonDepth.h"
 #include "services_support.h"
 
 namespace {
@@ -54,8 +56,17 @@ TEST_F(AdGate, SharesAddUpToAHundredAndNeverFall) {
     const char* percent;
     const char* shown;
   } cases[] = {
-      {"\"50\"", ".YYY"}, {"\"30\"", "...YY"}, {"\"100\"", "YYYY"}, {"100", "YYYY"},
-      {"\"0\"", "...."},  {"\"\"", "...."},    {"\"abc\"", "...."}, {"\" 60px\"", ".YY"},
+      {"\"50\"", ".YYY"},
+      {"\"30\"", "...YY"},
+      {"\"100\"", "YYYY"},
+      {"100", "YYYY"},
+      {"\"0\"", "...."},
+      {"\"\"", "...."},
+      {"\"abc\"", "...."},
+      {"\" 60px\"", ".YY"},
+      // The sum saturates at the ends of 32 bits instead of wrapping round.
+      {"\"2147483647\"", "YYYY"},
+      {"\"-2147483648\"", "...."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.percent);
@@ -63,6 +74,37 @@ TEST_F(AdGate, SharesAddUpToAHundredAndNeverFall) {
     SetUp();
     EXPECT_EQ(play(c.percent, static_cast<int>(std::string(c.shown).size())), c.shown);
   }
+}
+
+// A row is kept, copied and written out whole at banner time: one nested just
+// past the depth bound is left out with a line instead (100,000 deep once
+// overflowed the stack there), and one at the bound still works.
+TEST_F(ServicesFixture, RowNestedPastTheDepthBoundIsLeftOut) {
+  // The row itself is one level: a value nested N deep in it makes N + 1.
+  auto nested = [](std::size_t levels) {
+    return std::string(levels, '[') + std::string(levels, ']');
+  };
+  auto m = manager();
+  m->deliver(
+      answer(R"("bannerKey":"k","bannerPercent":"2","deep":)" + nested(services::kMaxJsonDepth)));
+  EXPECT_TRUE(
+      consoleHas("[AdManager] the row \"ADMOB\" is nested deeper than 64 levels and is "
+                 "left out"));
+  ticks(31);
+  EXPECT_EQ(std::count(admob->calls.begin(), admob->calls.end(), "init k"), 0);
+
+  TearDown();
+  SetUp();
+  m = manager();
+  m->deliver(answer(R"("bannerKey":"k","bannerPercent":"2","deep":)" +
+                    nested(services::kMaxJsonDepth - 1)));
+  EXPECT_FALSE(consoleHas("is nested deeper"));
+  EXPECT_EQ(admob->calls.front(), "init k");
+  auto kept = services::readAdConfigAnswer(
+      nlohmann::json::parse(answer(R"("deep":)" + nested(services::kMaxJsonDepth - 1))));
+  EXPECT_EQ(services::rowText(kept.rows.at("ADMOB"), "deep"), nested(services::kMaxJsonDepth - 1));
+  nlohmann::json deep = nlohmann::json::parse(nested(100000));
+  EXPECT_EQ(services::boundedDump(deep), "(JSON nested deeper than 64 levels)");
 }
 
 TEST_F(AdGate, RequestsBeforeTheAnswerDoNotCount) {

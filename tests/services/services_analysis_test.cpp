@@ -130,6 +130,44 @@ TEST_F(Launches, AStoreWithoutNewUserCountsAsNewAndOddAnswersChangeNothing) {
             (std::vector<std::string>{"true,1,1", "false,2,2", "false,3,3", "false,0,4"}));
 }
 
+// The counts are 32-bit: at their largest, a launch leaves them there.
+TEST_F(Launches, CountsAtTheirLargestStayThere) {
+  {
+    auto so = engine::SharedObject::getLocal("com.qedo2083.analysis2083");
+    so->data()["newUser"] = false;
+    so->data()["cachePlayTimes"] = 2147483647;
+    so->data()["playTimes"] = 2147483647;
+    so->flush();
+  }
+  Endpoint endpoint({{200, "0"}});
+  services::ServiceSettings::publisherHost() = endpoint.base();
+  launch(endpoint);
+  EXPECT_EQ(endpoint.posts, (std::vector<std::string>{"2083 false 2147483647"}));
+  EXPECT_EQ(stored(), "false,2147483647,2147483647");
+}
+
+// An answer just past the service's bound fails that post alone (the counts
+// are carried over); a long one within it is written as one shortened line
+// that gives its length.
+TEST_F(Launches, AnswerPastTheBoundFailsAndALongOneIsShortenedOnTheConsole) {
+  Endpoint endpoint({{200, std::string(services::kMaxServiceAnswerBytes + 1, '7')},
+                     {200, std::string(20000, '0')}});
+  services::ServiceSettings::publisherHost() = endpoint.base();
+  launch(endpoint);
+  EXPECT_TRUE(consoleHas("统计发送失败：Error #2032: Stream Error. URL: " + endpoint.base() +
+                         "/ad/analysis.php (answer larger than 1048576 bytes)"))
+      << rt.console().text().substr(0, 2000);
+  EXPECT_EQ(stored(), "true,1,1");
+  launch(endpoint);
+  const std::string& text = rt.console().text();
+  auto at = text.find("统计发送成功：");
+  ASSERT_NE(at, std::string::npos);
+  std::string line = text.substr(at, text.find('\n', at) - at);
+  EXPECT_LE(line.size(), engine::Console::kMaxLine + 40);
+  EXPECT_NE(line.find("0000... (20021 bytes in all)"), std::string::npos) << line.substr(8000);
+  EXPECT_EQ(stored(), "false,2,2");
+}
+
 TEST_F(ServicesFixture, ViewsReachTheTrackerOnlyOnceItIsSetUp) {
   services::Tracker::reset();
   services::Tracker::trackView("early");

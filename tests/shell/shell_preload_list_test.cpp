@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,6 +107,37 @@ TEST_F(PreloadList, EntryThatNeverArrivesIsSkipped) {
         << skipped << "\n"
         << console();
   EXPECT_EQ(count("could not be loaded"), 3);
+}
+
+// A list of one entry more than the bound is refused whole with a line, and
+// start-up goes on; a listed file just past its bound is refused unread
+// (a sparse file: nothing of it is on disk) and the list goes on without it.
+TEST_F(PreloadList, ListAndListedFilePastTheirBoundsAreRefused) {
+  std::string many;
+  for (std::size_t i = 0; i <= GameConfig::kMaxEntries; ++i) many += "e" + std::to_string(i) + "\n";
+  write("res.txt", many);
+  auto list = preload();
+  ASSERT_TRUE(list);
+  EXPECT_TRUE(list->entries().empty());
+  EXPECT_EQ(count("res.txt: more than 4096 entries; the list is refused and start-up goes on "
+                  "without it"),
+            1)
+      << console();
+  EXPECT_EQ(count("url request:"), 1);
+
+  ResManager::reset();
+  write("res.txt", "huge.bin\nafter.txt\n");
+  write("after.txt", "A");
+  write("huge.bin", "");
+  std::filesystem::resize_file(app / "huge.bin", Res::kMaxFileBytes + 1);
+  list = preload();
+  ASSERT_TRUE(list);
+  EXPECT_TRUE(ResManager::getRes("after.txt"));
+  EXPECT_FALSE(ResManager::getRes("huge.bin"));
+  EXPECT_EQ(count("res.txt: \"huge.bin\" could not be loaded; going on without it"), 1)
+      << console();
+  EXPECT_NE(console().find("file of 67108865 bytes, larger than 67108864"), std::string::npos)
+      << console();
 }
 
 TEST_F(PreloadList, MissingListIsNeverReported) {

@@ -130,7 +130,7 @@ std::vector<std::uint8_t> BitmapData::encodePng(std::string* error) const {
 
 std::shared_ptr<BitmapData> BitmapData::decode(const std::vector<std::uint8_t>& bytes,
                                                std::string* error) {
-  auto image = platform::Image::decode(bytes.data(), bytes.size(), error);
+  auto image = platform::Image::decode(bytes.data(), bytes.size(), {kMaxSide, kMaxPixels}, error);
   if (!image) return nullptr;
   if (!validSize(image->width(), image->height())) {
     if (error)

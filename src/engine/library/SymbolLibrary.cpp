@@ -5,7 +5,10 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
@@ -25,6 +28,25 @@ using Json = nlohmann::json;
 
 // More frames than any timeline has; it keeps a typo from allocating gigabytes.
 constexpr int kMaxFrames = 100000;
+
+// The values a scene can mean. Anything past them is a typo or damage, and
+// would only reach the renderer as a huge or meaningless number.
+struct Range {
+  double lo, hi;
+};
+constexpr Range kCoordinate{-1e6, 1e6};  // x, y and a box's corner
+constexpr Range kExtent{0, 1e5};         // a box's or a text's width and height
+constexpr Range kScale{-1e3, 1e3};       // negative mirrors
+constexpr Range kRotation{-36000, 36000};
+constexpr Range kAlpha{0, 1};
+constexpr Range kTextSize{1, 1000};
+
+// A number as it reads in a message: "-500", "0.5", "1e+300".
+std::string shortNumber(double d) {
+  std::ostringstream out;
+  out << std::setprecision(10) << d;
+  return out.str();
+}
 
 std::string inQuotes(const std::string& s) {
   return "\"" + s + "\"";
@@ -64,6 +86,13 @@ class FieldReader {
     if (!v.is_number()) return fail<double>(key, "a number");
     double d = v.get<double>();
     if (!std::isfinite(d)) return fail<double>(key, "a finite number");
+    return d;
+  }
+
+  // A number within `range`; one outside it is an error naming the key.
+  std::optional<double> number(const char* key, Range range) {
+    auto d = number(key);
+    if (d && !inRange(*d, range, inQuotes(key))) return std::nullopt;
     return d;
   }
 
@@ -107,8 +136,20 @@ class FieldReader {
     for (std::size_t i = 0; good && i < 4; ++i)
       good = v[i].is_number() && std::isfinite(v[i].get<double>());
     if (!good) return fail<Rectangle>(key, "[x, y, width, height]");
-    return Rectangle{v[0].get<double>(), v[1].get<double>(), v[2].get<double>(),
-                     v[3].get<double>()};
+    Rectangle r{v[0].get<double>(), v[1].get<double>(), v[2].get<double>(), v[3].get<double>()};
+    std::string what = inQuotes(key);
+    if (!inRange(r.x, kCoordinate, what + " x") || !inRange(r.y, kCoordinate, what + " y") ||
+        !inRange(r.width, kExtent, what + " width") ||
+        !inRange(r.height, kExtent, what + " height"))
+      return std::nullopt;
+    return r;
+  }
+
+  bool inRange(double d, Range range, const std::string& what) {
+    if (d >= range.lo && d <= range.hi) return true;
+    error(what + " must be from " + shortNumber(range.lo) + " to " + shortNumber(range.hi) +
+          ", not " + shortNumber(d));
+    return false;
   }
 
   std::optional<int> toInt(const Json& v, const std::string& what) {
@@ -189,9 +230,9 @@ int labelEnd(const SymbolDef& sym, int labelFrame) {
 void readTextOptions(FieldReader& r, ChildDef& child, const std::string& text) {
   TextDef t;
   t.text = text;
-  if (auto v = r.number("w")) t.width = *v;
-  if (auto v = r.number("h")) t.height = *v;
-  if (auto v = r.number("size")) t.size = *v;
+  if (auto v = r.number("w", kExtent)) t.width = *v;
+  if (auto v = r.number("h", kExtent)) t.height = *v;
+  if (auto v = r.number("size", kTextSize)) t.size = *v;
   if (auto v = r.color("color")) t.color = *v;
   if (auto v = r.boolean("bold")) t.bold = *v;
   if (auto v = r.string("align")) {
@@ -249,12 +290,12 @@ std::optional<ChildDef> readChild(const Json& j, std::size_t index, const Symbol
   }
   if (auto v = r.string("caption")) c.caption = *v;
 
-  if (auto v = r.number("x")) c.x = *v;
-  if (auto v = r.number("y")) c.y = *v;
-  if (auto v = r.number("scaleX")) c.scaleX = *v;
-  if (auto v = r.number("scaleY")) c.scaleY = *v;
-  if (auto v = r.number("rotation")) c.rotation = *v;
-  if (auto v = r.number("alpha")) c.alpha = *v;
+  if (auto v = r.number("x", kCoordinate)) c.x = *v;
+  if (auto v = r.number("y", kCoordinate)) c.y = *v;
+  if (auto v = r.number("scaleX", kScale)) c.scaleX = *v;
+  if (auto v = r.number("scaleY", kScale)) c.scaleY = *v;
+  if (auto v = r.number("rotation", kRotation)) c.rotation = *v;
+  if (auto v = r.number("alpha", kAlpha)) c.alpha = *v;
   if (auto v = r.boolean("visible")) c.visible = *v;
   c.mouseEnabled = r.boolean("mouseEnabled");
   c.mouseChildren = r.boolean("mouseChildren");
@@ -390,23 +431,27 @@ std::shared_ptr<SymbolDef> readSymbol(const Json& j, std::size_t index, const st
     if (!children.is_array()) {
       r.error("\"children\" must be a list");
     } else {
+      // The spans kept so far, by name and first frame; those of one name
+      // never overlap, so a new span can only meet the one starting last at
+      // or before its end.
+      std::unordered_map<std::string, std::map<int, int>> spans;
       for (std::size_t i = 0; i < children.size(); ++i) {
         auto child = readChild(children[i], i, *sym, prefix, errors);
         if (!child) continue;
         // One name may have several spans, as long as no two overlap.
-        bool overlaps = false;
         if (!child->name.empty()) {
-          for (auto& other : sym->children) {
-            if (other.name != child->name || child->to < other.from || other.to < child->from)
-              continue;
+          auto& kept = spans[child->name];
+          auto after = kept.upper_bound(child->to);
+          if (after != kept.begin() && std::prev(after)->second >= child->from) {
+            auto other = std::prev(after);
             errors.push_back(prefix + "child " + inQuotes(child->name) + ": span " +
                              span(child->from, child->to) + " overlaps span " +
-                             span(other.from, other.to) + " of the same name");
-            overlaps = true;
-            break;
+                             span(other->first, other->second) + " of the same name");
+            continue;
           }
+          kept.emplace(child->from, child->to);
         }
-        if (!overlaps) sym->children.push_back(std::move(*child));
+        sym->children.push_back(std::move(*child));
       }
     }
   }

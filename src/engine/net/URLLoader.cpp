@@ -58,6 +58,7 @@ void URLLoader::load(const URLRequest& request) {
   r.method = method;
   if (request.data) r.form = request.data->pairs();
   r.timeoutMs = request.timeoutMs > 0 ? static_cast<long>(request.timeoutMs) : 0;
+  r.maxBytes = request.maxBytes;
   service_ = service->link();
   requestId_ = service->startLoad(*this, std::move(r));
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "engine/net/URLVariables.h"
+#include "platform/net/HttpClient.h"
 
 namespace engine {
 
@@ -25,6 +27,9 @@ struct URLRequest {
   std::optional<URLVariables> data;
   // Time limit for the whole load in milliseconds; 0 means none.
   double timeoutMs = 0;
+  // The largest answer taken; a longer one fails the load with an I/O error
+  // ("answer larger than N bytes"). Set it to what the answer's use needs.
+  std::uint64_t maxBytes = platform::net::kDefaultMaxAnswerBytes;
 };
 
 }  // namespace engine

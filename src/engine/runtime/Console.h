@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -9,6 +10,10 @@ namespace engine {
 // scripts and tests can read what was written.
 class Console {
  public:
+  // A longer line is cut there (at a character boundary) and ends with its
+  // whole length, so one huge text cannot flood the console or its copy.
+  static constexpr std::size_t kMaxLine = 8192;
+
   void print(const std::string& line);
   const std::string& text() const { return text_; }
   void clear() { text_.clear(); }

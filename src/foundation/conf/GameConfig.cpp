@@ -14,13 +14,15 @@ GameConfig::GameConfig(std::string path) : Res(std::move(path)) {
   setDataFormat(engine::URLLoaderDataFormat::TEXT);
 }
 
-std::vector<std::string> GameConfig::parseList(const std::string& text) {
+std::vector<std::string> GameConfig::parseList(const std::string& text, std::size_t limit) {
   std::vector<std::string> entries;
   for (const std::string& raw : StringUtil::splitLines(text)) {
     std::string line = StringUtil::trim(raw);
     if (line.empty() || line.front() == '#') continue;
-    for (const std::string& piece : StringUtil::split(line, ","))
+    for (const std::string& piece : StringUtil::split(line, ",")) {
+      if (entries.size() == limit) return entries;
       entries.push_back(StringUtil::trim(piece));
+    }
   }
   return entries;
 }
@@ -28,7 +30,13 @@ std::vector<std::string> GameConfig::parseList(const std::string& text) {
 void GameConfig::completeHandler(engine::Event& event) {
   unsubscribeCompleteHandler();
   event.stopImmediatePropagation();
-  entries_ = parseList(data());
+  entries_ = parseList(data(), kMaxEntries + 1);
+  if (entries_.size() > kMaxEntries) {
+    engine::Runtime::current().console().print(
+        path() + ": more than " + std::to_string(kMaxEntries) +
+        " entries; the list is refused and start-up goes on without it");
+    entries_.clear();
+  }
   ResLoader::getInstance(kEntryLoader)
       ->addEventListener(engine::ErrorEvent::IO_ERROR, this, &GameConfig::onEntryFailed);
   step_ = 0;
@@ -66,7 +74,8 @@ void GameConfig::onEntryFailed(engine::Event& event) {
   auto* failed = dynamic_cast<ResErrorEvent*>(&event);
   if (!failed || !waiting_ || !waitingFor_ || failed->res != waitingFor_) return;
   engine::Runtime::current().console().print(path() + ": \"" + entries_[step_] +
-                                             "\" could not be loaded; going on without it");
+                                             "\" could not be loaded; going on without it (" +
+                                             failed->text + ")");
   next();
 }
 

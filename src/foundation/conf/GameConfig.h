@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +22,13 @@ class GameConfig : public Res {
   // The queue the entries are fetched on.
   static constexpr const char* kEntryLoader = "double";
 
+  // A list of more entries is refused whole, with a console line, and
+  // start-up goes on without it; one of more bytes fails as a download.
+  static constexpr std::uint64_t kMaxListBytes = 1 << 20;
+  static constexpr std::size_t kMaxEntries = 4096;
+
   explicit GameConfig(std::string path);
+  std::uint64_t maxAnswerBytes() const override { return kMaxListBytes; }
 
   // 0 once the list has reported.
   int errorCode() const { return errorCode_; }
@@ -30,8 +37,9 @@ class GameConfig : public Res {
 
   // Lines end at CR, LF or CR LF and are trimmed; empty lines and lines
   // starting with "#" are skipped; every other line is a comma-separated list
-  // of paths, each trimmed (an empty piece is an entry too).
-  static std::vector<std::string> parseList(const std::string& text);
+  // of paths, each trimmed (an empty piece is an entry too). Stops after
+  // `limit` entries.
+  static std::vector<std::string> parseList(const std::string& text, std::size_t limit = SIZE_MAX);
 
  protected:
   void completeHandler(engine::Event& event) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -19,8 +20,12 @@ class ImageRes : public LibRes {
 
   const std::shared_ptr<engine::BitmapData>& bitmapData() const { return bitmapData_; }
 
+  // An encoded image larger than this is refused before it is decoded.
+  static constexpr std::uint64_t kMaxImageBytes = 16ull << 20;
+
   void startLoad() override;
   bool dispose() override;
+  std::uint64_t maxAnswerBytes() const override { return kMaxImageBytes; }
 
  protected:
   void completeHandler(engine::Event& event) override;

@@ -98,6 +98,12 @@ void Res::onLoaderProgress(engine::Event& event) {
   dispatchEvent(copy);
 }
 
+engine::URLRequest Res::urlRequest() const {
+  engine::URLRequest request(url_);
+  request.maxBytes = maxAnswerBytes();
+  return request;
+}
+
 std::string Res::extension() const {
   auto dot = path_.rfind('.');
   return dot == std::string::npos ? path_ : path_.substr(dot);

@@ -64,7 +64,11 @@ class Res : public engine::EventDispatcher {
   virtual void startLoad();
   // The path from its last "." on ("." included); the whole path without one.
   std::string extension() const;
-  engine::URLRequest urlRequest() const { return engine::URLRequest(url_); }
+  engine::URLRequest urlRequest() const;
+  // The largest answer a request of this record takes; past it the request
+  // fails with an I/O error naming the bound. A listed file by default.
+  static constexpr std::uint64_t kMaxFileBytes = platform::net::kDefaultMaxAnswerBytes;
+  virtual std::uint64_t maxAnswerBytes() const { return kMaxFileBytes; }
   // Takes `data` as if downloaded and reports "complete" on the next tick.
   virtual void complete(std::string data);
   // Stops a running request and reports "dispose".

@@ -2,9 +2,12 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <mutex>
+#include <new>
 #include <string_view>
 #include <system_error>
 
@@ -31,9 +34,8 @@ struct SlistDeleter {
   void operator()(curl_slist* s) const { curl_slist_free_all(s); }
 };
 
-std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
-  return size * count;
+std::string tooLarge(std::uint64_t maxBytes) {
+  return "answer larger than " + std::to_string(maxBytes) + " bytes";
 }
 
 // A short reason for a failed transfer; curl's own message when nothing better fits.
@@ -88,11 +90,32 @@ struct HttpClient::Impl {
     std::array<char, CURL_ERROR_SIZE> error{};
     long timeoutMs = 0;
     std::size_t reported = 0;
+    std::uint64_t maxBytes = kDefaultMaxAnswerBytes;
+    bool cut = false;  // the body passed maxBytes (or memory ran out) and was dropped
     bool opened = false;
   };
+
+  // Keeps the body within its bound; returning less than given makes curl
+  // stop the transfer with a write error. Nothing may throw through curl.
+  static std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    std::size_t n = size * count;
+    if (n > t->maxBytes - std::min<std::uint64_t>(t->body.size(), t->maxBytes)) {
+      t->cut = true;
+      return 0;
+    }
+    try {
+      t->body.append(data, n);
+    } catch (const std::bad_alloc&) {
+      t->cut = true;
+      return 0;
+    }
+    return n;
+  }
   struct Local {
     HttpRequestId id;
     std::string path;
+    std::uint64_t maxBytes;
   };
 
   explicit Impl(std::string dir) : appDir(std::move(dir)) {
@@ -118,6 +141,7 @@ struct HttpClient::Impl {
     auto t = std::make_unique<Transfer>();
     t->id = id;
     t->timeoutMs = request.timeoutMs;
+    t->maxBytes = request.maxBytes;
     t->easy.reset(curl_easy_init());
     if (!multi || !t->easy) return refuse(id, NetFailure::Io, "HTTP client unavailable");
     CURL* c = t->easy.get();
@@ -136,7 +160,10 @@ struct HttpClient::Impl {
     curl_easy_setopt(c, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, t->error.data());
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &appendBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &t->body);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, t.get());
+    // An announced size past the bound is refused before the body comes.
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(std::min<std::uint64_t>(t->maxBytes, INT64_MAX)));
     curl_easy_setopt(c, CURLOPT_PRIVATE, t.get());
     if (request.timeoutMs > 0) curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, request.timeoutMs);
     if (post) {
@@ -152,7 +179,7 @@ struct HttpClient::Impl {
   }
 
   void readLocal(const Local& local, std::vector<HttpEvent>& out) {
-    LocalRead r = readUnderRoot(appDir, local.path);
+    LocalRead r = readUnderRoot(appDir, local.path, local.maxBytes);
     if (r.failure != NetFailure::None) {
       HttpEvent e;
       e.id = local.id;
@@ -207,7 +234,12 @@ struct HttpClient::Impl {
       if (!t.opened) out.push_back(HttpEvent{t.id, HttpEvent::Kind::Open, 0, -1, 0, {}, {}, {}});
       out.push_back(HttpEvent{t.id, HttpEvent::Kind::Status, 0, -1, status, {}, {}, {}});
     }
-    if (result != CURLE_OK) {
+    if (t.cut || result == CURLE_FILESIZE_EXCEEDED) {
+      t.body.clear();
+      t.body.shrink_to_fit();
+      out.push_back(HttpEvent{
+          t.id, HttpEvent::Kind::Failed, 0, -1, status, {}, NetFailure::Io, tooLarge(t.maxBytes)});
+    } else if (result != CURLE_OK) {
       long osErrno = 0;
       curl_easy_getinfo(t.easy.get(), CURLINFO_OS_ERRNO, &osErrno);
       HttpEvent e = failure(result, t.error.data(), osErrno, t.timeoutMs);
@@ -271,7 +303,7 @@ HttpRequestId HttpClient::start(HttpRequest request) {
   HttpRequestId id = ++impl_->nextId;
   std::string scheme = urlScheme(request.url);
   if (scheme.empty()) {
-    impl_->locals.push_back({id, request.url});
+    impl_->locals.push_back({id, request.url, request.maxBytes});
   } else if (scheme == "http" || scheme == "https") {
     impl_->startTransfer(id, request);
   } else {

@@ -12,6 +12,10 @@ namespace platform::net {
 
 using HttpRequestId = std::uint64_t;
 
+// The largest answer a request takes unless it says otherwise: a file listed
+// for download (a module, a sound) fits; an endless body does not.
+inline constexpr std::uint64_t kDefaultMaxAnswerBytes = 64ull << 20;
+
 struct HttpRequest {
   enum class Method : std::uint8_t { Get, Post };
   // http: or https: for the network; a URL without a scheme is a file path
@@ -23,6 +27,9 @@ struct HttpRequest {
   FormFields form;
   // Whole-transfer time limit in milliseconds; 0 means none.
   long timeoutMs = 0;
+  // The largest body taken: a longer answer (or file) fails as "answer
+  // larger than N bytes" instead of growing without end.
+  std::uint64_t maxBytes = kDefaultMaxAnswerBytes;
 };
 
 // Something that happened to a request. For one request the order is: Open

@@ -1,6 +1,7 @@
 #include "platform/net/LocalFiles.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -32,7 +33,8 @@ std::string urlScheme(std::string_view url) {
   return scheme;
 }
 
-LocalRead readUnderRoot(const std::string& root, std::string_view relative) {
+LocalRead readUnderRoot(const std::string& root, std::string_view relative,
+                        std::uint64_t maxBytes) {
   std::string_view path = relative.substr(0, relative.find_first_of("?#"));
   if (path.empty()) return {NetFailure::Io, "file not found", {}};
   if (path.front() == '/' || path.front() == '\\')
@@ -46,10 +48,23 @@ LocalRead readUnderRoot(const std::string& root, std::string_view relative) {
   if (!within(base, target))
     return {NetFailure::Security, "path outside the application directory", {}};
   if (!fs::is_regular_file(target, ec)) return {NetFailure::Io, "file not found", {}};
+  std::uintmax_t size = fs::file_size(target, ec);
+  if (!ec && size > maxBytes)
+    return {NetFailure::Io,
+            "file of " + std::to_string(size) + " bytes, larger than " + std::to_string(maxBytes),
+            {}};
 
   std::ifstream in(target, std::ios::binary);
   if (!in) return {NetFailure::Io, "file not readable", {}};
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Read up to one byte past the bound, so a file that grew meanwhile is still refused.
+  std::string bytes;
+  std::array<char, 64 * 1024> chunk{};
+  while (in) {
+    in.read(chunk.data(), chunk.size());
+    bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > maxBytes)
+      return {NetFailure::Io, "file larger than " + std::to_string(maxBytes) + " bytes", {}};
+  }
   if (in.bad()) return {NetFailure::Io, "file not readable", {}};
   return {NetFailure::None, {}, std::move(bytes)};
 }

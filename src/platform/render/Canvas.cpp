@@ -107,7 +107,15 @@ struct Canvas::Impl {
     auto c = clipInForce();
     return c && c->empty();
   }
-  void copyScaled(SDL_Texture* tex, const SDL_Rect& dst);
+  void copyScaled(SDL_Texture* tex, const SDL_Rect* src, const SDL_Rect& dst);
+  // Copies the texels of a texture of tw x th whose upright copy would cover
+  // [x0, x1) x [y0, y1), a copy far larger than the canvas: only the texels
+  // that land on it are copied, within its bounds.
+  // The rotated copy of a texture far larger than the canvas: only the
+  // texels that land on it, turned by theta and scaled by sx and sy.
+  void copyRotatedCut(SDL_Texture* tex, int tw, int th, const Affine& m, double sx, double sy,
+                      double theta);
+  void copyCut(SDL_Texture* tex, int tw, int th, double x0, double y0, double x1, double y1);
 
   void evictTexts() {
     if (texts.size() <= kTextCacheLimit) return;
@@ -205,9 +213,16 @@ void Canvas::fillRect(double x, double y, double w, double h, Rgba c) {
 }
 
 void Canvas::strokeRect(double x, double y, double w, double h, Rgba c) {
-  if (!valid() || c.a == 0 || w <= 0 || h <= 0 || impl_->clipped()) return;
-  int x0 = static_cast<int>(std::lround(x)), y0 = static_cast<int>(std::lround(y));
-  int x1 = static_cast<int>(std::lround(x + w)), y1 = static_cast<int>(std::lround(y + h));
+  if (!valid() || c.a == 0 || !(w > 0) || !(h > 0) || std::isnan(x) || std::isnan(y) ||
+      impl_->clipped())
+    return;
+  // An edge far off the canvas is drawn just outside it, where it shows as
+  // little, so no coordinate overflows on the way to whole pixels.
+  auto pixel = [](double v, int side) {
+    return static_cast<int>(std::lround(std::clamp(v, -2.0, side + 2.0)));
+  };
+  int x0 = pixel(x, width_), y0 = pixel(y, height_);
+  int x1 = pixel(x + w, width_), y1 = pixel(y + h, height_);
   int rw = x1 - x0, rh = y1 - y0;
   if (rw <= 0 || rh <= 0) return;
   SDL_Rect edges[4] = {
@@ -248,14 +263,17 @@ void Canvas::Impl::drawTexture(SDL_Texture* tex, int tw, int th, const Affine& m
   SDL_SetTextureScaleMode(tex, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   if (std::abs(m.b) < kEps && std::abs(m.c) < kEps && m.a > 0 && m.d > 0) {
     // Upright: a plain (possibly scaled) copy.
+    double right = m.tx + tw * m.a, bottom = m.ty + th * m.d;
+    if (right - m.tx > width || bottom - m.ty > height)
+      return copyCut(tex, tw, th, m.tx, m.ty, right, bottom);
     long x0 = std::lround(m.tx), y0 = std::lround(m.ty);
-    long x1 = std::lround(m.tx + tw * m.a), y1 = std::lround(m.ty + th * m.d);
+    long x1 = std::lround(right), y1 = std::lround(bottom);
     if (near(m.a, 1) && near(m.d, 1)) x1 = x0 + tw, y1 = y0 + th;
     if (x1 <= x0 || y1 <= y0) return;
     SDL_Rect dst{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
                  static_cast<int>(y1 - y0)};
     if (dst.w != tw || dst.h != th)
-      copyScaled(tex, dst);
+      copyScaled(tex, nullptr, dst);
     else
       SDL_RenderCopy(r, tex, nullptr, &dst);
     return;
@@ -268,6 +286,9 @@ void Canvas::Impl::drawTexture(SDL_Texture* tex, int tw, int th, const Affine& m
     double sy = -m.c * sn + m.d * cs;  // signed: negative means mirrored
     double W = tw * sx, H = th * std::abs(sy);
     if (W < 0.5 || H < 0.5) return;
+    // The rotated copy goes through a scaled picture of what it copies: of
+    // one far larger than the canvas, only the texels that land on it.
+    if (W > 2.0 * width || H > 2.0 * height) return copyRotatedCut(tex, tw, th, m, sx, sy, theta);
     SDL_FRect dst{static_cast<float>(m.tx), static_cast<float>(sy < 0 ? m.ty - H : m.ty),
                   static_cast<float>(W), static_cast<float>(H)};
     SDL_FPoint centre{0, static_cast<float>(sy < 0 ? H : 0)};
@@ -289,6 +310,59 @@ void Canvas::Impl::drawTexture(SDL_Texture* tex, int tw, int th, const Affine& m
   SDL_RenderGeometry(r, tex, q, 4, idx, 6);
 }
 
+void Canvas::Impl::copyRotatedCut(SDL_Texture* tex, int tw, int th, const Affine& m, double sx,
+                                  double sy, double theta) {
+  // A texel wider than this would make the scaled picture of even the cut
+  // part huge; a mirrored copy is flipped about its whole height. Neither
+  // is drawn so far past the canvas.
+  constexpr double kMaxTexel = 64;
+  if (sx > kMaxTexel || sy > kMaxTexel || sy <= 0) return;
+  // The texels under the canvas: its corners taken back into the texture.
+  double det = m.a * m.d - m.b * m.c;
+  double u0 = tw, v0 = th, u1 = 0, v1 = 0;
+  for (double X : {0.0, static_cast<double>(width)}) {
+    for (double Y : {0.0, static_cast<double>(height)}) {
+      double u = (m.d * (X - m.tx) - m.c * (Y - m.ty)) / det;
+      double v = (-m.b * (X - m.tx) + m.a * (Y - m.ty)) / det;
+      u0 = std::min(u0, u), v0 = std::min(v0, v), u1 = std::max(u1, u), v1 = std::max(v1, v);
+    }
+  }
+  int iu0 = static_cast<int>(std::clamp(std::floor(u0), 0.0, static_cast<double>(tw)));
+  int iv0 = static_cast<int>(std::clamp(std::floor(v0), 0.0, static_cast<double>(th)));
+  int iu1 = static_cast<int>(std::clamp(std::ceil(u1), 0.0, static_cast<double>(tw)));
+  int iv1 = static_cast<int>(std::clamp(std::ceil(v1), 0.0, static_cast<double>(th)));
+  if (iu1 <= iu0 || iv1 <= iv0) return;
+  SDL_Rect src{iu0, iv0, iu1 - iu0, iv1 - iv0};
+  // The cut's corner lands where that texel does; the copy turns about it.
+  SDL_FRect dst{static_cast<float>(m.a * iu0 + m.c * iv0 + m.tx),
+                static_cast<float>(m.b * iu0 + m.d * iv0 + m.ty), static_cast<float>(src.w * sx),
+                static_cast<float>(src.h * sy)};
+  SDL_FPoint centre{0, 0};
+  SDL_RenderCopyExF(renderer.get(), tex, &src, &dst, theta * 180.0 / M_PI, &centre, SDL_FLIP_NONE);
+}
+
+void Canvas::Impl::copyCut(SDL_Texture* tex, int tw, int th, double x0, double y0, double x1,
+                           double y1) {
+  double vx0 = std::max(x0, 0.0), vy0 = std::max(y0, 0.0);
+  double vx1 = std::min(x1, static_cast<double>(width)),
+         vy1 = std::min(y1, static_cast<double>(height));
+  if (!(vx1 > vx0 && vy1 > vy0)) return;
+  // The texels under the visible part, and where they land, cut to the canvas.
+  double sx = (x1 - x0) / tw, sy = (y1 - y0) / th;
+  int u0 = std::clamp(static_cast<int>(std::floor((vx0 - x0) / sx)), 0, tw - 1);
+  int v0 = std::clamp(static_cast<int>(std::floor((vy0 - y0) / sy)), 0, th - 1);
+  int u1 = std::clamp(static_cast<int>(std::ceil((vx1 - x0) / sx)), u0 + 1, tw);
+  int v1 = std::clamp(static_cast<int>(std::ceil((vy1 - y0) / sy)), v0 + 1, th);
+  auto cut = [](double v, int side) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0, static_cast<double>(side))));
+  };
+  int dx0 = cut(x0 + u0 * sx, width), dx1 = cut(x0 + u1 * sx, width);
+  int dy0 = cut(y0 + v0 * sy, height), dy1 = cut(y0 + v1 * sy, height);
+  if (dx1 <= dx0 || dy1 <= dy0) return;
+  SDL_Rect src{u0, v0, u1 - u0, v1 - v0};
+  copyScaled(tex, &src, SDL_Rect{dx0, dy0, dx1 - dx0, dy1 - dy0});
+}
+
 namespace {
 PixelRect intersect(const PixelRect& a, const PixelRect& b) {
   int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -306,13 +380,13 @@ bool inside(const PixelRect& a, const PixelRect& outer) {
 // a frame is repainted, the copy is clipped as in a whole frame (by the clips
 // pushed) and the pixels it changed outside the repaint area are put back,
 // so the area gets exactly the pixels a whole frame has there.
-void Canvas::Impl::copyScaled(SDL_Texture* tex, const SDL_Rect& dst) {
+void Canvas::Impl::copyScaled(SDL_Texture* tex, const SDL_Rect* src, const SDL_Rect& dst) {
   SDL_Renderer* r = renderer.get();
   const PixelRect whole{0, 0, width, height};
   const PixelRect content = contents.empty() ? whole : contents.back();
   const PixelRect touched = intersect(intersect({dst.x, dst.y, dst.w, dst.h}, content), whole);
   if (!area || touched.empty() || inside(touched, *area)) {
-    SDL_RenderCopy(r, tex, nullptr, &dst);
+    SDL_RenderCopy(r, tex, src, &dst);
     return;
   }
   SDL_RenderFlush(r);
@@ -326,7 +400,7 @@ void Canvas::Impl::copyScaled(SDL_Texture* tex, const SDL_Rect& dst) {
   for (int y = 0; y < touched.h; ++y)
     std::memcpy(&pixelScratch[y * w], row(touched.y + y) + touched.x, w * 4);
   setClip(contents.empty() ? std::nullopt : std::optional<PixelRect>(content));
-  SDL_RenderCopy(r, tex, nullptr, &dst);
+  SDL_RenderCopy(r, tex, src, &dst);
   SDL_RenderFlush(r);
   const PixelRect keep = intersect(touched, *area);
   for (int y = 0; y < touched.h; ++y) {

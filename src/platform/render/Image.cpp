@@ -8,6 +8,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/render/ImageHeader.h"
+
 namespace platform {
 
 namespace {
@@ -36,9 +38,20 @@ void Image::setPixel(int x, int y, std::uint32_t argb) {
   pixels_[static_cast<std::size_t>(y) * width_ + x] = argb;
 }
 
-std::optional<Image> Image::decode(const std::uint8_t* data, std::size_t size, std::string* error) {
-  if (!data || size == 0) {
-    setError(error, "no image data");
+std::optional<Image> Image::decode(const std::uint8_t* data, std::size_t size, const Limits& limits,
+                                   std::string* error) {
+  auto header = readImageHeader(data, size, error);
+  if (!header) return std::nullopt;
+  if (header->width < 1 || header->height < 1 || header->width > limits.maxSide ||
+      header->height > limits.maxSide || header->width * header->height > limits.maxPixels) {
+    setError(error, "image of " + std::to_string(header->width) + "x" +
+                        std::to_string(header->height) + " pixels, past the bound of " +
+                        std::to_string(limits.maxSide) + " a side and " +
+                        std::to_string(limits.maxPixels) + " in all");
+    return std::nullopt;
+  }
+  if (header->damaged) {
+    setError(error, "a damaged GIF: cut short, or bytes between its blocks that start none");
     return std::nullopt;
   }
   if (size > static_cast<std::size_t>(INT32_MAX)) {
@@ -50,7 +63,18 @@ std::optional<Image> Image::decode(const std::uint8_t* data, std::size_t size, s
     setError(error, std::string("cannot read image data: ") + SDL_GetError());
     return std::nullopt;
   }
-  SurfacePtr loaded(IMG_Load_RW(rw, 1));
+  // The decoder of the format the header named, so that bytes cannot pass
+  // the size check as one format and decode as another.
+  SurfacePtr loaded(header->format == ImageHeader::Format::Png    ? IMG_LoadPNG_RW(rw)
+                    : header->format == ImageHeader::Format::Jpeg ? IMG_LoadJPG_RW(rw)
+                                                                  : IMG_LoadGIF_RW(rw));
+  SDL_RWclose(rw);
+  if (loaded && (loaded->w > limits.maxSide || loaded->h > limits.maxSide ||
+                 std::int64_t{loaded->w} * loaded->h > limits.maxPixels)) {
+    setError(error, "image of " + std::to_string(loaded->w) + "x" + std::to_string(loaded->h) +
+                        " pixels, past the bound (found while decoding)");
+    return std::nullopt;
+  }
   if (!loaded) {
     setError(error, std::string("cannot decode image: ") + IMG_GetError());
     return std::nullopt;

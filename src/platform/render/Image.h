@@ -22,9 +22,16 @@ class Image {
   std::uint32_t pixel(int x, int y) const;
   void setPixel(int x, int y, std::uint32_t argb);
 
-  // Decodes PNG, JPEG or GIF bytes; on failure returns nothing and sets *error.
+  // The largest picture decode() takes, checked against the size its header
+  // declares before any pixel is allocated.
+  struct Limits {
+    int maxSide;
+    std::int64_t maxPixels;
+  };
+  // Decodes PNG, JPEG or GIF bytes; on failure (other bytes, a size past
+  // `limits`) returns nothing and sets *error.
   static std::optional<Image> decode(const std::uint8_t* data, std::size_t size,
-                                     std::string* error = nullptr);
+                                     const Limits& limits, std::string* error = nullptr);
   // PNG bytes of the image; empty on failure with *error set.
   std::vector<std::uint8_t> encodePng(std::string* error = nullptr) const;
 

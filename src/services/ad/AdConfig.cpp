@@ -8,6 +8,7 @@
 #include "foundation/util/StringUtil.h"
 #include "services/ServiceSettings.h"
 #include "services/util/Delay.h"
+#include "services/util/JsonDepth.h"
 #include "services/util/JsonNumbers.h"
 
 namespace services {
@@ -16,7 +17,7 @@ std::string rowText(const nlohmann::json& row, const char* key) {
   if (!row.is_object()) return "";
   auto it = row.find(key);
   if (it == row.end() || it->is_null()) return "";
-  return it->is_string() ? it->get<std::string>() : it->dump();
+  return it->is_string() ? it->get<std::string>() : boundedDump(*it);
 }
 
 AdConfigAnswer readAdConfigAnswer(const nlohmann::json& json) {
@@ -26,8 +27,14 @@ AdConfigAnswer readAdConfigAnswer(const nlohmann::json& json) {
   a.errorCode = wholeNumber(code == json.end() ? nullptr : &*code);
   if (a.errorCode != 0) return a;
   if (auto r = json.find("result"); r != json.end() && r->is_array()) {
-    for (const auto& row : *r)
-      if (row.is_object()) a.rows[rowText(row, "adtype")] = row;
+    for (const auto& row : *r) {
+      if (!row.is_object()) continue;
+      // The rows are kept, copied and written out whole: each within the depth bound.
+      if (jsonDepth(row) > kMaxJsonDepth)
+        a.tooDeep.push_back(rowText(row, "adtype"));
+      else
+        a.rows[rowText(row, "adtype")] = row;
+    }
   }
   return a;
 }

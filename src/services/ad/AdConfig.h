@@ -3,8 +3,10 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "foundation/res/Res.h"
+#include "services/ServiceSettings.h"
 
 namespace services {
 
@@ -14,6 +16,8 @@ namespace services {
 struct AdConfigAnswer {
   int errorCode = 0;
   std::map<std::string, nlohmann::json> rows;
+  // The `adtype` of each row left out for nesting past kMaxJsonDepth.
+  std::vector<std::string> tooDeep;
 };
 AdConfigAnswer readAdConfigAnswer(const nlohmann::json& json);
 // A row's field as text: strings as they are, other values as JSON, null and
@@ -36,6 +40,7 @@ class AdConfig : public shell::Res {
   static std::string requestURL(const std::string& managedId);
 
   const nlohmann::json& json() const { return json_; }
+  std::uint64_t maxAnswerBytes() const override { return kMaxServiceAnswerBytes; }
 
  protected:
   void completeHandler(engine::Event& event) override;

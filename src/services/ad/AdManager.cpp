@@ -1,5 +1,9 @@
 #include "services/ad/AdManager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/display/Stage.h"
 #include "engine/runtime/Runtime.h"
 #include "foundation/config/GameInfo.h"
@@ -12,6 +16,7 @@
 #include "services/ad/AdNetworks.h"
 #include "services/host/HostHooks.h"
 #include "services/util/Delay.h"
+#include "services/util/JsonDepth.h"
 #include "services/util/JsonNumbers.h"
 
 namespace services {
@@ -101,6 +106,9 @@ void AdManager::loadConfig() {
 
 void AdManager::applyConfig(const nlohmann::json& json) {
   AdConfigAnswer answer = readAdConfigAnswer(json);
+  for (const auto& type : answer.tooDeep)
+    print("[AdManager] the row \"" + type + "\" is nested deeper than " +
+          std::to_string(kMaxJsonDepth) + " levels and is left out");
   errorCode_ = answer.errorCode;
   if (errorCode_ != 0) return;
   for (auto& [type, row] : answer.rows) adConfig_[type] = std::move(row);
@@ -188,9 +196,9 @@ void AdManager::showBannerC(const std::string& bannerH, const std::string& banne
       !shell::GameInfo::bannerAvaliable())
     return;
   auto it = adConfig_.find(mode_);
-  print(">>>>>>>>>>>>>>>>runbanner!!!!conf" + (it == adConfig_.end() ? "null" : it->second.dump()) +
-        "|mode:" + mode_ + "adtype:" + (it == adConfig_.end() ? "" : textOf(it->second, "adtype")) +
-        ">>>>>>>>>>>>>>>>>>>>>");
+  print(">>>>>>>>>>>>>>>>runbanner!!!!conf" +
+        (it == adConfig_.end() ? "null" : boundedDump(it->second)) + "|mode:" + mode_ + "adtype:" +
+        (it == adConfig_.end() ? "" : textOf(it->second, "adtype")) + ">>>>>>>>>>>>>>>>>>>>>");
   if (it == adConfig_.end()) return;
   nlohmann::json& r = it->second;
   if (!bannerH.empty()) r["bannerH"] = bannerH;
@@ -283,7 +291,10 @@ void AdManager::showInterstitial() {
   if (!r || textOf(*r, "interstitialKey").empty()) return;
   int p = leadingInteger(member(*r, "interstitialPercent"));
   if (p == 0) return;
-  currentCount_ += p;
+  // The sum is 32-bit and saturates at its ends: once past 100 it stays past.
+  currentCount_ = static_cast<int>(std::clamp<std::int64_t>(
+      std::int64_t{currentCount_} + p, std::numeric_limits<std::int32_t>::min(),
+      std::numeric_limits<std::int32_t>::max()));
   if (currentCount_ < 100) return;
   auto& nets = AdNetworks::current();
   if (admobIsCache_ && nets.admob->isSupported()) {

@@ -1,6 +1,7 @@
 #include "services/misc/SimpleAnalysis.h"
 
 #include <cstdlib>
+#include <limits>
 
 #include "engine/net/URLLoader.h"
 #include "engine/runtime/Runtime.h"
@@ -14,6 +15,11 @@ namespace {
 
 void print(const std::string& line) {
   engine::Runtime::current().console().print(line);
+}
+
+// The counts are 32-bit: one more launch than the largest stays the largest.
+int countedOnce(int count) {
+  return count == std::numeric_limits<int>::max() ? count : count + 1;
 }
 
 }  // namespace
@@ -49,14 +55,15 @@ void SimpleAnalysis::setAnalytics(const std::string& id, const std::string& name
     d["newUser"] = true;
     d["playTimes"] = 1;
   } else {
-    d["cachePlayTimes"] = so_->getInt("cachePlayTimes") + 1;
-    d["playTimes"] = so_->getInt("playTimes") + 1;
+    d["cachePlayTimes"] = countedOnce(so_->getInt("cachePlayTimes"));
+    d["playTimes"] = countedOnce(so_->getInt("playTimes"));
     d["newUser"] = false;
   }
   so_->flush();
 
   engine::URLRequest request(ServiceSettings::publisherHost() + kPath);
   request.method = engine::URLRequestMethod::POST;
+  request.maxBytes = kMaxServiceAnswerBytes;
   engine::URLVariables fields;
   fields.set("appID", id);
   fields.set("newUser", so_->getBool("newUser") ? "true" : "false");

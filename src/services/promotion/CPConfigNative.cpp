@@ -8,6 +8,7 @@
 #include "foundation/util/CallLater.h"
 #include "foundation/util/StringUtil.h"
 #include "services/promotion/PromotionEntryNative.h"
+#include "services/util/JsonDepth.h"
 
 namespace services {
 
@@ -50,7 +51,7 @@ PromotionListAnswer readPromotionList(const std::string& text, std::size_t maxBy
   auto code = json.find("errorCode");
   a.errorCode = code == json.end()  ? "undefined"
                 : code->is_string() ? code->get<std::string>()
-                                    : code->dump();
+                                    : boundedDump(*code);
   if (!isZero(code == json.end() ? nullptr : &*code)) {
     a.why = "error code " + a.errorCode;
     return a;

@@ -6,6 +6,7 @@
 
 #include "engine/display/DisplayObject.h"
 #include "foundation/res/Res.h"
+#include "services/ServiceSettings.h"
 
 namespace services {
 
@@ -36,6 +37,7 @@ class CrossPromotionConfig : public shell::Res {
   static constexpr int kMaxAtlasHeight = 16384;
 
   explicit CrossPromotionConfig(std::string path);
+  std::uint64_t maxAnswerBytes() const override { return kMaxServiceAnswerBytes; }
   // One entry for a link of the list; the base makes none.
   virtual std::shared_ptr<engine::DisplayObject> createEntry(const std::string& textureURL,
                                                              const std::string& link);
