@@ -127,39 +127,17 @@ std::vector<std::uint8_t> jpegClaiming(std::uint16_t w, std::uint16_t h) {
   out.resize(100, 0);
   return out;
 }
-std::vector<std::uint8_t> gifClaiming(std::uint16_t screenW, std::uint16_t frameW,
-                                      std::uint16_t frameLeft = 0) {
+std::vector<std::uint8_t> gifClaiming(std::uint16_t screenW, std::uint16_t frameW) {
   std::vector<std::uint8_t> out = {'G', 'I', 'F', '8', '9', 'a'};
   auto le = [&](std::uint16_t v) {
     out.insert(out.end(), {std::uint8_t(v), std::uint8_t(v >> 8)});
   };
   le(screenW), le(1), out.insert(out.end(), {0, 0, 0});
   out.insert(out.end(), {0x21, 0xF9, 4, 0, 0, 0, 0, 0});  // a graphic control extension
-  out.push_back(0x2C), le(frameLeft), le(0), le(frameW), le(1), out.push_back(0);
+  out.push_back(0x2C), le(0), le(0), le(frameW), le(1), out.push_back(0);
   out.insert(out.end(), {2, 0, 0x3B});  // no data, then the trailer
   out.resize(100, 0);
   return out;
-}
-// A frame of 256 x 0 pixels before the real one: the decoder passes over it.
-std::vector<std::uint8_t> withEmptyFrameFirst(std::vector<std::uint8_t> gif) {
-  gif.insert(gif.begin() + 21, {0x2C, 0, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0});
-  return gif;
-}
-// The first frame's data holds one sub-block of what reads as a frame.
-std::vector<std::uint8_t> withFrameInData(std::vector<std::uint8_t> gif, std::uint16_t w) {
-  gif.insert(gif.begin() + 32,
-             {10, 0x2C, 0, 0, 0, 0, std::uint8_t(w), std::uint8_t(w >> 8), 1, 0, 0});
-  return gif;
-}
-// Another frame after the first one's data, before the trailer.
-std::vector<std::uint8_t> withSecondFrame(std::vector<std::uint8_t> gif, std::uint16_t w) {
-  gif.insert(gif.begin() + 33,
-             {0x2C, 0, 0, 0, 0, std::uint8_t(w), std::uint8_t(w >> 8), 1, 0, 0, 2, 0});
-  return gif;
-}
-std::vector<std::uint8_t> withStrayByte(std::vector<std::uint8_t> gif) {
-  gif.insert(gif.begin() + 21, 0xFF);  // after the screen and the control extension
-  return gif;
 }
 }  // namespace
 
@@ -177,17 +155,6 @@ TEST(RenderBitmapData, ImageSizePastTheBoundIsRefusedFromItsHeader) {
       {"PNG one pixel too many", pngClaiming(4096, 4096), "4096x4096"},
       {"PNG of 30000 x 30000", pngClaiming(30000, 30000), "30000x30000"},
       {"JPEG one pixel too tall", jpegClaiming(1, 8192), "1x8192"},
-      {"GIF whose frame is wider than its screen", gifClaiming(10, 8192), "8192x1"},
-      // A frame placed past the bound; a later frame past it, which the
-      // decoder may reach when it cannot read the first.
-      {"GIF whose frame is placed past the bound", gifClaiming(1, 8000, 192), "8192x1"},
-      {"GIF whose frame of no pixels comes first", withEmptyFrameFirst(gifClaiming(1, 8192)),
-       "8192x1"},
-      {"GIF whose second frame is too wide", withSecondFrame(gifClaiming(1, 10), 8192), "8192x1"},
-      // Inside a frame's data, bytes the decoder may take for a frame when
-      // it cannot decode that data.
-      {"GIF whose data could start a frame too wide", withFrameInData(gifClaiming(1, 10), 8192),
-       "8192x1"},
   };
   for (auto& c : cases) {
     std::string error;
@@ -195,10 +162,12 @@ TEST(RenderBitmapData, ImageSizePastTheBoundIsRefusedFromItsHeader) {
     EXPECT_NE(error.find("image of " + c.size + " pixels, past the bound"), std::string::npos)
         << c.what << ": " << error;
   }
-  // A byte between blocks that starts none: the decoder would search past it.
-  std::string stray;
-  EXPECT_EQ(BitmapData::decode(withStrayByte(gifClaiming(1, 10)), &stray), nullptr);
-  EXPECT_EQ(stray, "a damaged GIF: cut short, or bytes between its blocks that start none");
+  // GIF is not read at all, whatever size it claims.
+  for (auto gif : {gifClaiming(1, 1), gifClaiming(10, 8192)}) {
+    std::string refused;
+    EXPECT_EQ(BitmapData::decode(gif, &refused), nullptr);
+    EXPECT_EQ(refused, "a GIF image: only PNG and JPEG images are read");
+  }
   // Within the bounds, the same headers reach the decoder, which finds no pixels.
   std::string error;
   EXPECT_EQ(BitmapData::decode(pngClaiming(8191, 1), &error), nullptr);

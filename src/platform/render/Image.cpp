@@ -50,10 +50,6 @@ std::optional<Image> Image::decode(const std::uint8_t* data, std::size_t size, c
                         std::to_string(limits.maxPixels) + " in all");
     return std::nullopt;
   }
-  if (header->damaged) {
-    setError(error, "a damaged GIF: cut short, or bytes between its blocks that start none");
-    return std::nullopt;
-  }
   if (size > static_cast<std::size_t>(INT32_MAX)) {
     setError(error, "image data too large");
     return std::nullopt;
@@ -65,9 +61,8 @@ std::optional<Image> Image::decode(const std::uint8_t* data, std::size_t size, c
   }
   // The decoder of the format the header named, so that bytes cannot pass
   // the size check as one format and decode as another.
-  SurfacePtr loaded(header->format == ImageHeader::Format::Png    ? IMG_LoadPNG_RW(rw)
-                    : header->format == ImageHeader::Format::Jpeg ? IMG_LoadJPG_RW(rw)
-                                                                  : IMG_LoadGIF_RW(rw));
+  SurfacePtr loaded(header->format == ImageHeader::Format::Png ? IMG_LoadPNG_RW(rw)
+                                                               : IMG_LoadJPG_RW(rw));
   SDL_RWclose(rw);
   if (loaded && (loaded->w > limits.maxSide || loaded->h > limits.maxSide ||
                  std::int64_t{loaded->w} * loaded->h > limits.maxPixels)) {

@@ -28,7 +28,7 @@ class Image {
     int maxSide;
     std::int64_t maxPixels;
   };
-  // Decodes PNG, JPEG or GIF bytes; on failure (other bytes, a size past
+  // Decodes PNG or JPEG bytes; on failure (other bytes, a size past
   // `limits`) returns nothing and sets *error.
   static std::optional<Image> decode(const std::uint8_t* data, std::size_t size,
                                      const Limits& limits, std::string* error = nullptr);

@@ -1,6 +1,5 @@
 #include "platform/render/ImageHeader.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace platform {
@@ -11,10 +10,6 @@ std::int64_t bigEndian(const std::uint8_t* p, int bytes) {
   std::int64_t v = 0;
   for (int i = 0; i < bytes; ++i) v = (v << 8) | p[i];
   return v;
-}
-
-std::int64_t littleEndian16(const std::uint8_t* p) {
-  return p[0] | (p[1] << 8);
 }
 
 std::optional<ImageHeader> fail(std::string* error, const char* why) {
@@ -56,51 +51,6 @@ std::optional<ImageHeader> readJpeg(const std::uint8_t* d, std::size_t n, std::s
   return fail(error, "a JPEG without a frame header");
 }
 
-// Sub-blocks from d[i] up to and past the empty one that ends them.
-std::size_t skipSubBlocks(const std::uint8_t* d, std::size_t n, std::size_t i) {
-  while (i < n && d[i] != 0) i += 1u + d[i];
-  return i + 1;
-}
-
-// The screen descriptor, then every block up to the trailer: extensions,
-// and frames (descriptor, colour table, data), each frame's far corner
-// counted. The decoder looks past a frame it cannot read and past bytes that
-// start no block for further frames, so every frame counts, and a file that
-// does not end in the trailer right after its last block is damaged.
-std::optional<ImageHeader> readGif(const std::uint8_t* d, std::size_t n, std::string* error) {
-  if (n < 13) return fail(error, "a GIF without its screen descriptor");
-  ImageHeader h{ImageHeader::Format::Gif, littleEndian16(d + 6), littleEndian16(d + 8)};
-  std::size_t i = 13;
-  if (d[10] & 0x80) i += 3u * (2u << (d[10] & 7));
-  while (i < n && d[i] != 0x3B) {
-    if (d[i] == 0x21) {
-      i = skipSubBlocks(d, n, i + 2);
-    } else if (d[i] == 0x2C) {
-      if (i + 10 > n) break;
-      h.width = std::max(h.width, littleEndian16(d + i + 1) + littleEndian16(d + i + 5));
-      h.height = std::max(h.height, littleEndian16(d + i + 3) + littleEndian16(d + i + 7));
-      std::uint8_t flags = d[i + 9];
-      i += 10;
-      if (flags & 0x80) i += 3u * (2u << (flags & 7));
-      i = skipSubBlocks(d, n, i + 1);  // past the code size, then the data
-    } else {
-      break;
-    }
-  }
-  // Only a whole file, every block in place up to the trailer, is read as
-  // this reading says; the decoder searches a cut or stray one further.
-  h.damaged = !(i < n && d[i] == 0x3B);
-  // After a frame whose data it cannot decode, the decoder searches on from
-  // inside that data: any byte that starts a frame may be taken for one, so
-  // the largest frame any such byte could start counts too.
-  for (std::size_t k = 13; k + 10 <= n; ++k) {
-    if (d[k] != 0x2C) continue;
-    h.width = std::max(h.width, littleEndian16(d + k + 1) + littleEndian16(d + k + 5));
-    h.height = std::max(h.height, littleEndian16(d + k + 3) + littleEndian16(d + k + 7));
-  }
-  return h;
-}
-
 }  // namespace
 
 std::optional<ImageHeader> readImageHeader(const std::uint8_t* data, std::size_t size,
@@ -112,8 +62,8 @@ std::optional<ImageHeader> readImageHeader(const std::uint8_t* data, std::size_t
   if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF)
     return readJpeg(data, size, error);
   if (size >= 6 && (std::memcmp(data, "GIF87a", 6) == 0 || std::memcmp(data, "GIF89a", 6) == 0))
-    return readGif(data, size, error);
-  return fail(error, "not a PNG, JPEG or GIF image");
+    return fail(error, "a GIF image: only PNG and JPEG images are read");
+  return fail(error, "not a PNG or JPEG image");
 }
 
 }  // namespace platform
