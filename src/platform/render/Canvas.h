@@ -21,13 +21,13 @@ struct PixelSource {
   int width = 0;
   int height = 0;
   const void* id = nullptr;
-  std::weak_ptr<const void> life;
+  std::weak_ptr<const void> life = {};
   std::uint64_t version = 0;
 };
 
 struct TextStyle {
   double size = 12;  // pixels, before the transform
-  Rgba color;
+  Rgba color = {};
   bool bold = false;
 };
 
