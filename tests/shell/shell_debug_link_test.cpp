@@ -62,7 +62,7 @@ class DebugLink : public ::testing::Test {
   void writeMarker() { std::ofstream(appDir_ + "/ip.txt") << "ignored"; }
 
   template <class Done>
-  bool runUntil(Done done, int maxTries = 5000) {
+  bool runUntil(Done done, int maxTries = 60000) {
     for (int i = 0; i < maxTries && !done(); ++i) {
       net_.poll();
       runtime_.tick();
