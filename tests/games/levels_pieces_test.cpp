@@ -248,8 +248,21 @@ class CountingLevel : public engine::MovieClip, public cl::LevelHost {
   std::vector<std::string> cues;
 
  private:
-  static constexpr cl::LevelCall<CountingLevel> kCalls[] = {{"done", &CountingLevel::done}};
+  static constexpr cl::LevelCall<CountingLevel> kCalls[] = {
+      {"done", &CountingLevel::done},
+      {"handOn", [](CountingLevel& level) { level.passes += 10; }},
+  };
 };
+
+TEST_F(LevelPieces, ClipsCallALevelsMethodsAndHandedOnOperationsByName) {
+  auto level = std::make_shared<CountingLevel>();
+  EXPECT_TRUE(level->callLevel("done"));
+  EXPECT_TRUE(level->callLevel("handOn"));
+  EXPECT_FALSE(level->callLevel("Done")) << "names match exactly";
+  EXPECT_FALSE(level->callLevel(""));
+  EXPECT_EQ(level->doneCount, 1);
+  EXPECT_EQ(level->passes, 10);
+}
 
 TEST_F(LevelPieces, CountedPassesEndOnTheirCountAndTheLevelIsFoundByClass) {
   const struct {

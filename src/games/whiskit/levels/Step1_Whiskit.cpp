@@ -120,13 +120,9 @@ bool Step1_Whiskit::callLevel(const std::string& method) {
       {"afterClap", &Step1_Whiskit::afterClap},
       {"afterHurray", &Step1_Whiskit::afterHurray},
       {"afterNice", &Step1_Whiskit::afterNice},
+      {"actHint", [](Step1_Whiskit& level) { level.m.actHint(); }},
   };
-  if (common::levels::callByName<Step1_Whiskit>(*this, kOps, method)) return true;
-  if (method == "actHint") {
-    m.actHint();
-    return true;
-  }
-  return false;
+  return common::levels::callByName<Step1_Whiskit>(*this, kOps, method);
 }
 
 // --- start ---
