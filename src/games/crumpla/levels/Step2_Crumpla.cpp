@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/runtime/Runtime.h"
+#include "games/common/levels/RuleTable.h"
 #include "games/crumpla/Crumpla.h"
 
 namespace crumpla {
@@ -159,26 +160,22 @@ int Step2_Crumpla::handFrame() const {
 }
 
 bool Step2_Crumpla::drop(const std::string& copy) {
-  struct Row {
-    const char* copy;
-    const char* bubble;  // "" for the strawberries, which need the hand at 25
-    const char* hint;
-    const char* hit;
-    std::function<void()> effect;
-  };
-  auto& m = m_;
-  const auto restart = [&] { m.responseTime = 0; };
-  const auto flagOff = [&] { m.toviHintCalled = false; };
+  using Row = common::levels::Rule<Step2_Crumpla>;
+  static constexpr auto restart = [](Step2_Crumpla& l) { l.m_.responseTime = 0; };
+  static constexpr auto flagOff = [](Step2_Crumpla& l) { l.m_.toviHintCalled = false; };
   // Mom puts a snack on the tray.
-  const auto snack = [&](const char* label) {
+  static constexpr auto snack = [](Step2_Crumpla& l, const char* label) {
+    auto& m = l.m_;
     m.show("mhint", false);
     m.to("mom2", label);
     m.to("tovi1", "blank");
     for (const char* n : {"gas", "tray", "teapot"}) m.show(n, false);
   };
-  const Row rows[] = {
+  // The strawberries ask for no bubble: they need the hand at 25.
+  static constexpr Row kRows[] = {
       {"Dhibbiscus", "mhint", "h_hibbiscus", "mom1.momhit",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.show("mhint", false);
          m.to("mom1", "dropleaf");
          m.show("flame", false);
@@ -186,29 +183,36 @@ bool Step2_Crumpla::drop(const std::string& copy) {
          m.to("bowl", "blank");
        }},
       {"Dtpot", "mhint", "h_tpot", "mom1.momhit",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.show("mhint", false);
          m.to("mom1", "droptea");
          m.toFrame("gas", 2);
          m.to("teapot", "blank");
        }},
-      {"Dcookies", "mhint", "h_cookies", "mom2.momhit", [&] { snack("placecookies"); }},
-      {"Dcupcake", "mhint", "h_cupcake", "mom2.momhit", [&] { snack("placecupcake"); }},
-      {"Dcakepop", "mhint", "h_cakepop", "mom2.momhit", [&] { snack("placecakepop"); }},
+      {"Dcookies", "mhint", "h_cookies", "mom2.momhit",
+       [](Step2_Crumpla& l) { snack(l, "placecookies"); }},
+      {"Dcupcake", "mhint", "h_cupcake", "mom2.momhit",
+       [](Step2_Crumpla& l) { snack(l, "placecupcake"); }},
+      {"Dcakepop", "mhint", "h_cakepop", "mom2.momhit",
+       [](Step2_Crumpla& l) { snack(l, "placecakepop"); }},
       {"Dtabletray", "mhint", "h_tabletray", "placetray",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.takesTaps("placetray", false);
          m.show("mhint", false);
          m.show("tray", true);
-         showMHint("h_ready");
+         l.showMHint("h_ready");
        }},
       {"Dtraycookies", "mhint", "h_cookie", "mom2.momhit",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.show("mhint", false);
          m.to("mom2", "givecookie");
        }},
       {"Dspoon", "mhint", "h_spoon", "mom3.momhit",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.show("mhint", false);
          m.to("mom3", "mixing");
          m.show("mombowl", false);
@@ -216,137 +220,153 @@ bool Step2_Crumpla::drop(const std::string& copy) {
          m.toFrame("scube", 2);
        }},
       {"Dteapot1", "mhint", "h_teapot", "placeteapot",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.takesTaps("placeteapot", false);
          m.show("mhint", false);
          m.show("teapot", true);
          m.moveTo("hint", 700, 143);
-         showHint("h_sieve");
+         l.showHint("h_sieve");
        }},
       {"Dsugar", "hint", "h_sugar", "tovi2.tovihit",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.show("hint", false);
          m.to("bowl", "blank");
          m.show("gas", false);
          m.show("flame", false);
          m.to("tovi2", "dropsugar");
-         restart();
+         restart(l);
        }},
       {"Dwafer", "hint", "h_wafer", "tovi2.tovihit",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.show("hint", false);
-         flagOff();
+         flagOff(l);
          m.to("tovi2", "eatwafer");
          m.to("mom1", "think");
-         showMHint("momthink");
+         l.showMHint("momthink");
        }},
       {"Dmagnifier", "hint", "h_magnifier", "tovi2.tovihit",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.show("hint", false);
-         flagOff();
+         flagOff(l);
          m.to("tovi2", "magnifier");
          m.toFrame("scube", 3);
        }},
       {"Dant", "hint", "h_ant", "tovi2.tovihit",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.show("hint", false);
-         flagOff();
+         flagOff(l);
          m.to("tovi2", "Expnormalant");
-         restart();
+         restart(l);
          m.openNow("hint", "h_tovi1");
        }},
       {"Dsieve", "hint", "h_sieve", "tovi1.tovihit",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.show("hint", false);
-         flagOff();
+         flagOff(l);
          m.to("tovi1", "dropsieve");
        }},
       {"Dbaby", "hint", "h_tovi", "placetovi2",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.takesTaps("placetovi2", false);
-         flagOff();
-         m.currentBaby = clip("tovi2");
+         flagOff(l);
+         m.currentBaby = l.clip("tovi2");
          m.to("tovi2", "lookmom");
          m.to("mom1", "talk");
          m.to("hint.hint", "blank");
        }},
       {"Dbaby", "hint", "h_tovi1", "placetovi3",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.takesTaps("placetovi3", false);
          m.show("hint", false);
          m.to("hint.hint", "blank");
-         flagOff();
-         m.currentBaby = clip("tovi3");
+         flagOff(l);
+         m.currentBaby = l.clip("tovi3");
          m.to("tovi3", "dropant");
        }},
       {"Dbaby", "hint", "h_momtovi", "placetovi4",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.takesTaps("placetovi4", false);
-         flagOff();
-         m.currentBaby = clip("tovi4");
+         flagOff(l);
+         m.currentBaby = l.clip("tovi4");
          m.to("tovi4", "normal");
          m.handTo(15);  // the door
        }},
       {"Dbaby", "hint", "h_tovi2", "placetovi2",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.takesTaps("placetovi2", false);
-         flagOff();
-         m.currentBaby = clip("tovi2");
+         flagOff(l);
+         m.currentBaby = l.clip("tovi2");
          m.to("tovi2", "Expnormalsberry");
-         restart();
+         restart(l);
          m.moveTo("mhint", 290, 167);
-         showMHint("h_strawberry");
+         l.showMHint("h_strawberry");
        }},
       {"Dbaby", "hint", "h_tovi3", "placetovi1",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.takesTaps("placetovi1", false);
-         flagOff();
-         m.currentBaby = clip("tovi1");
+         flagOff(l);
+         m.currentBaby = l.clip("tovi1");
          m.to("tovi1", "normal");
-         restart();
+         restart(l);
          m.moveTo("mhint", 290, 167);
-         showMHint("h_tabletray");
+         l.showMHint("h_tabletray");
        }},
       {"Dmom", "mhint", "h_mom", "placemom3",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.takesTaps("placemom3", false);
          m.to("mom3", "normal");
          m.moveTo("mhint", 423, 110);
-         showMHint("h_spoon");
+         l.showMHint("h_spoon");
        }},
       {"Dmom", "mhint", "h_mom1", "placemom2",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.takesTaps("placemom2", false);
          m.to("mom2", "think");
        }},
       {"Dstrawberry", "", "", "tovi4.tovihit",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.show("hint", false);
-         flagOff();
+         flagOff(l);
          m.to("tovi4", "Expnormalsberry");
-         restart();
+         restart(l);
          m.toFrame("door", 1);
-         playEffects("doorclose");
+         l.playEffects("doorclose");
          m.moveTo("hint", 350, 125);
          m.openNow("hint", "h_tovi2");
        }},
   };
+  auto& m = m_;
   const bool carriedSelf = copy == "Dbaby" || copy == "Dmom";
-  for (const Row& row : rows) {
-    if (copy != row.copy) continue;
-    if (*row.bubble == '\0') {
-      if (handFrame() != 25) continue;
-    } else if (carriedSelf ? !m.hintAtEnd(row.hint, row.bubble)
-                           : !m.bubbleOpen(row.hint, row.bubble)) {
-      continue;
+  const Row* row = common::levels::firstRule(kRows, [&](const Row& r) {
+    if (copy != r.copy) return false;
+    const std::string bubble(r.bubble);
+    if (bubble.empty()) {
+      if (handFrame() != 25) return false;
+    } else if (carriedSelf ? !m.hintAtEnd(r.demand, bubble.c_str())
+                           : !m.bubbleOpen(r.demand, bubble.c_str())) {
+      return false;
     }
-    if (!m.copyHits(row.hit)) continue;
-    m.removeDragObject();
-    success();
-    row.effect();
-    return true;
-  }
-  return false;
+    return m.copyHits(std::string(r.hit));
+  });
+  if (!row) return false;
+  m.removeDragObject();
+  success();
+  row->effect(*this);
+  return true;
 }
 
 void Step2_Crumpla::clickActivity(const std::string& name) {
