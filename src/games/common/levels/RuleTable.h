@@ -8,6 +8,13 @@ namespace common::levels {
 // What a rule may carry beyond the common fields: nothing.
 struct NoMore {};
 
+// What a tap that picks a copy up carries beyond the common fields: the
+// copy's home ("" none) and the frame the copy is shown at (0: as it is).
+struct Pickup {
+  std::string_view home = {};
+  int copyFrame = 0;
+};
+
 // One rule of a level's drops (or taps): the carried copy (or the name
 // tapped), the bubble that shows the demand, the open demand it answers, the
 // area the copy must land on, and what it does to the level. A level's

@@ -1,6 +1,5 @@
 #include "games/crumpla/levels/Step2_Crumpla.h"
 
-#include <functional>
 #include <utility>
 
 #include "engine/runtime/Runtime.h"
@@ -406,78 +405,89 @@ void Step2_Crumpla::clickActivity(const std::string& name) {
 }
 
 bool Step2_Crumpla::specialPick(const std::string& name) {
-  struct Row {
-    const char* name;
-    const char* bubble;
-    const char* hint;
-    const char* copy;
-    int copyFrame;
-    std::function<void()> effect;
+  using Row = common::levels::Rule<Step2_Crumpla, common::levels::Pickup>;
+  static constexpr auto away = [](Step2_Crumpla& l, const char* who) {
+    l.m_.to(who, "blank");
+    if (auto* o = l.m_.find(who)) o->setX(-300);
+  };
+  // By the name tapped ("hit"): the copy picked up.
+  static constexpr Row kRows[] = {
+      {"Dbaby", "hint", "h_tovi", "tovihit",
+       [](Step2_Crumpla& l) {
+         l.m_.show("hint", false);
+         l.m_.to("tovi1", "blank");
+         l.m_.takesTaps("placetovi2", true);
+       }},
+      {"Dbaby",
+       "hint",
+       "h_tovi1",
+       "tovihit",
+       [](Step2_Crumpla& l) {
+         l.m_.show("hint", false);
+         l.m_.to("tovi2", "blank");
+         l.m_.takesTaps("placetovi3", true);
+       },
+       {.copyFrame = 2}},
+      {"Dbaby",
+       "hint",
+       "h_momtovi",
+       "tovihit",
+       [](Step2_Crumpla& l) {
+         l.m_.show("hint", false);
+         away(l, "tovi3");
+         l.m_.takesTaps("placetovi4", true);
+       },
+       {.copyFrame = 1}},
+      {"Dbaby",
+       "hint",
+       "h_tovi2",
+       "tovihit",
+       [](Step2_Crumpla& l) {
+         l.m_.show("hint", false);
+         away(l, "tovi4");
+         l.m_.takesTaps("placetovi2", true);
+       },
+       {.copyFrame = 3}},
+      {"Dbaby",
+       "hint",
+       "h_tovi3",
+       "tovihit",
+       [](Step2_Crumpla& l) {
+         l.m_.show("hint", false);
+         away(l, "tovi2");
+         l.m_.takesTaps("placetovi1", true);
+       },
+       {.copyFrame = 1}},
+      {"Dmom", "mhint", "h_mom", "momhit",
+       [](Step2_Crumpla& l) {
+         l.m_.show("mhint", false);
+         l.m_.to("mom1", "blank");
+         l.m_.takesTaps("placemom3", true);
+       }},
+      {"Dmom", "mhint", "h_mom1", "momhit",
+       [](Step2_Crumpla& l) {
+         l.m_.show("mhint", false);
+         l.m_.to("mom3", "blank");
+         l.m_.takesTaps("placemom2", true);
+       }},
+      {"Dant", "hint", "h_ant", "pickant", [](Step2_Crumpla& l) { l.m_.to("scube", "blank"); }},
+      {"Dtpot", "mhint", "h_tpot", "bowl", [](Step2_Crumpla& l) { l.m_.to("bowl", "blank"); }},
   };
   auto& m = m_;
-  const auto away = [&](const char* who) {
-    m.to(who, "blank");
-    if (auto* o = m.find(who)) o->setX(-300);
-  };
-  const Row rows[] = {
-      {"tovihit", "hint", "h_tovi", "Dbaby", 0,
-       [&] {
-         m.show("hint", false);
-         m.to("tovi1", "blank");
-         m.takesTaps("placetovi2", true);
-       }},
-      {"tovihit", "hint", "h_tovi1", "Dbaby", 2,
-       [&] {
-         m.show("hint", false);
-         m.to("tovi2", "blank");
-         m.takesTaps("placetovi3", true);
-       }},
-      {"tovihit", "hint", "h_momtovi", "Dbaby", 1,
-       [&] {
-         m.show("hint", false);
-         away("tovi3");
-         m.takesTaps("placetovi4", true);
-       }},
-      {"tovihit", "hint", "h_tovi2", "Dbaby", 3,
-       [&] {
-         m.show("hint", false);
-         away("tovi4");
-         m.takesTaps("placetovi2", true);
-       }},
-      {"tovihit", "hint", "h_tovi3", "Dbaby", 1,
-       [&] {
-         m.show("hint", false);
-         away("tovi2");
-         m.takesTaps("placetovi1", true);
-       }},
-      {"momhit", "mhint", "h_mom", "Dmom", 0,
-       [&] {
-         m.show("mhint", false);
-         m.to("mom1", "blank");
-         m.takesTaps("placemom3", true);
-       }},
-      {"momhit", "mhint", "h_mom1", "Dmom", 0,
-       [&] {
-         m.show("mhint", false);
-         m.to("mom3", "blank");
-         m.takesTaps("placemom2", true);
-       }},
-      {"pickant", "hint", "h_ant", "Dant", 0, [&] { m.to("scube", "blank"); }},
-      {"bowl", "mhint", "h_tpot", "Dtpot", 0, [&] { m.to("bowl", "blank"); }},
-  };
   bool special = false;
-  for (const Row& row : rows) {
-    if (name != row.name) continue;
+  const Row* row = common::levels::firstRule(kRows, [&](const Row& r) {
+    if (name != r.hit) return false;
     special = true;
-    if (!m.bubbleOpen(row.hint, row.bubble)) continue;
-    if (row.copyFrame > 0) m.toFrame(row.copy, row.copyFrame);
-    // The effects first: picking the heroine hides her bubble, which the
-    // hand table then no longer reads as open.
-    m.pick(row.copy, "");
-    row.effect();
-    return true;
-  }
-  return special;
+    return m.bubbleOpen(r.demand, std::string(r.bubble).c_str());
+  });
+  if (!row) return special;
+  const std::string copy(row->copy);
+  if (row->more.copyFrame > 0) m.toFrame(copy, row->more.copyFrame);
+  // The effects first: picking the heroine hides her bubble, which the
+  // hand table then no longer reads as open.
+  m.pick(copy, "");
+  row->effect(*this);
+  return true;
 }
 
 void Step2_Crumpla::setHand() {
