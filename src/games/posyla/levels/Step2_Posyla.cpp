@@ -474,194 +474,170 @@ bool Step2_Posyla::areaDrops() {
     }
   };
   static constexpr AreaDrop kDrops[] = {
-      {.copy = "Dbowl",
-       .demand = "wantBowl",
-       .hit = "hitRibbon",
-       .effect =
-           [](Step2_Posyla& l) {
-             l.metChild();
-             l.tappable("hitRibbon", false);
-             l.show("bowlStart");
-             l.toFrame("door3", 1);
-             l.tappable("door3", false);
-             l.playEffects("dClose");
-             l.to("baby", "fr_d11");
-           },
-       .more = {.home = Home::kept}},
-      {.copy = "Dbowl",
-       .demand = "wantEggBowl",
-       .hit = "hitBowlStart1",
-       .effect =
-           [](Step2_Posyla& l) {
-             l.toFrame("Dbowl", 1);
-             l.metDad();
-             l.tappable("hitBowlStart1", false);
-             l.to("dad", "ExpNormalF");
-             l.moveTo("hitBowlStart1", -500, l.find("hitBowlStart1")->y());
-             l.show("bowlStart1");
-             l.requestDad("wantEggD");
-           },
-       .more = {.who = Who::dad, .home = Home::none}},
-      {.copy = "Dbowl",
-       .demand = "wantEggBowl",
-       .hit = "hitRibbon",
-       .effect =
-           [](Step2_Posyla& l) {
-             l.toFrame("Dbowl", 1);
-             l.metChild();
-             l.tappable("hitRibbon", false);
-             l.to("dad", "ExpNormalF");
-             l.to("baby", "ExpNormalEgg");
-             l.show("bowlStart");
-             l.toFrame("bowlStart", 5);
-             l.requestChild("braekEgg");
-           },
-       .more = {.home = Home::none}},
-      {.copy = "Dpot",
-       .demand = "wantBakingPan",
-       .hit = "hitPanPlace",
-       .effect =
-           [](Step2_Posyla& l) {
-             l.metDad();
-             l.tappable("hitPanPlace", false);
-             l.show("bowlStart");
-             l.toFrame("bowlStart", 8);
-             l.show("tabelOutside");
-             l.show("potT");
-             l.show("whisk");
-             stopSound(SC::SOUND_BEAT);
-             l.to("dad", "ExpNormalF");
-             l.to("baby", "normal");
-             if (auto* b = l.find("bubble1")) b->setScaleY(1);
-             l.placeBubble("bubble1", 1, 521.9, 192.1);
-             l.idleChild();
-             l.requestChild("wantCakeSpray");
-           },
-       .more = {.who = Who::dad}},
-      {.copy = "Dwcream1",
-       .demand = "wantCakeSpray",
-       .hit = "potT",
-       .effect =
-           [](Step2_Posyla& l) {
-             l.metChild();
-             l.to("potT", "cakeCream");
-             l.to("baby", "normal");
-           }},
-      {.copy = "DbowlStart",
-       .demand = "wantBatterPan",
-       .hit = "potT",
-       .effect =
-           [](Step2_Posyla& l) {
-             l.metDad();
-             l.to("potT", "pourCream");
-             l.to("baby", "lookPan");
-             l.to("dad", "ExpNormalF");
-           },
-       .more = {.who = Who::dad}},
-      {.copy = "DpotT",
-       .demand = "wantMixPan",
-       .hit = "oven.hitOven",
-       .effect =
-           [](Step2_Posyla& l) {
-             l.metChild();
-             l.toFrame("oven", 4);
-             l.playEffects("oven");
-             l.to("baby", "normal");
-             l.requestChild("startButton");
-           },
-       .more = {.home = Home::kept}},
-      {.copy = "DbowlStart",
-       .demand = "basinBowl",
-       .hit = "basinArea",
-       .effect = basin,
-       .more = {.who = Who::dad}},
-      {.copy = "Dsugar",
-       .demand = "basinBowl",
-       .hit = "basinArea",
-       .effect = basin,
-       .more = {.who = Who::dad}},
-      {.copy = "DeggBowl",
-       .demand = "basinBowl",
-       .hit = "basinArea",
-       .effect = basin,
-       .more = {.who = Who::dad}},
-      {.copy = "DpinkMix",
-       .demand = "wantStwberryBowl",
-       .hit = "hitPinkBowl",
-       .effect =
-           [](Step2_Posyla& l) {
-             l.metChild();
-             l.show("pinkMixture");
-             l.toFrame("fridgeDoor", 1);
-             l.dadTappable(true);
-             l.to("baby", "normal");
-             l.requestChild("wannaTaste");
-           }},
-      {.copy = "DpotT",
-       .demand = "takeCakeOut",
-       .hit = "hitPanPlace",
-       .effect =
-           [](Step2_Posyla& l) {
-             l.metDad();
-             l.tappable("hitPanPlace", false);
-             l.show("potT");
-             l.to("potT", "fr_ready");
-             l.toFrame("oven", 1);
-             l.to("dad", "ExpNormalF");
-             l.washDone();
-           },
-       .more = {.who = Who::dad,
-                .home = Home::none,
-                .also = [](Step2_Posyla& l) { return l.clip("DpotT")->currentFrame() == 2; }}},
-      {.copy = "Dstand",
-       .demand = "wantStand",
-       .hit = "hitStand",
-       .effect =
-           [](Step2_Posyla& l) {
-             l.metChild();
-             l.show("cakePan1");
-             l.toFrame("cakePan1", 1);
-             l.to("baby", "normal");
-             l.tappable("potT", true);
-             l.requestChild("wantCake");
-           },
-       .more = {.home = Home::kept}},
-      {.copy = "Dcake",
-       .demand = "wantCake",
-       .hit = "hitStand",
-       .effect =
-           [](Step2_Posyla& l) {
-             l.metChild();
-             l.tappable("hitStand", false);
-             l.nextFrame("cakePan1");
-             l.to("baby", "normal");
-             l.dadTappable(true);
-             l.currentDad = l.clip("dad");
-             l.requestDad("wantSpatula");
-           }},
-      {.copy = "Dteddy",
-       .demand = "wantTeddy",
-       .hit = "hitTeddy",
-       .effect =
-           [](Step2_Posyla& l) {
-             l.metChild();
-             l.nextFrame("cakePan1");
-             l.to("baby", "laugh");
-             l.playEffects("laugh");
-             l.to("potT", "fr_disAppear");
-             l.isHappy = true;
-           }},
-      {.copy = "Dstand",
-       .demand = "wantFinalCake",
-       .hit = "hitRibbon",
-       .effect =
-           [](Step2_Posyla& l) {
-             l.metChild();
-             l.to("baby", "normal");
-             l.show("cakePan2");
-             l.requestChild("wantRibbon");
-           },
-       .more = {.home = Home::none}},
+      {"Dbowl",
+       "",
+       "wantBowl",
+       "hitRibbon",
+       [](Step2_Posyla& l) {
+         l.metChild();
+         l.tappable("hitRibbon", false);
+         l.show("bowlStart");
+         l.toFrame("door3", 1);
+         l.tappable("door3", false);
+         l.playEffects("dClose");
+         l.to("baby", "fr_d11");
+       },
+       {.home = Home::kept}},
+      {"Dbowl",
+       "",
+       "wantEggBowl",
+       "hitBowlStart1",
+       [](Step2_Posyla& l) {
+         l.toFrame("Dbowl", 1);
+         l.metDad();
+         l.tappable("hitBowlStart1", false);
+         l.to("dad", "ExpNormalF");
+         l.moveTo("hitBowlStart1", -500, l.find("hitBowlStart1")->y());
+         l.show("bowlStart1");
+         l.requestDad("wantEggD");
+       },
+       {.who = Who::dad, .home = Home::none}},
+      {"Dbowl",
+       "",
+       "wantEggBowl",
+       "hitRibbon",
+       [](Step2_Posyla& l) {
+         l.toFrame("Dbowl", 1);
+         l.metChild();
+         l.tappable("hitRibbon", false);
+         l.to("dad", "ExpNormalF");
+         l.to("baby", "ExpNormalEgg");
+         l.show("bowlStart");
+         l.toFrame("bowlStart", 5);
+         l.requestChild("braekEgg");
+       },
+       {.home = Home::none}},
+      {"Dpot",
+       "",
+       "wantBakingPan",
+       "hitPanPlace",
+       [](Step2_Posyla& l) {
+         l.metDad();
+         l.tappable("hitPanPlace", false);
+         l.show("bowlStart");
+         l.toFrame("bowlStart", 8);
+         l.show("tabelOutside");
+         l.show("potT");
+         l.show("whisk");
+         stopSound(SC::SOUND_BEAT);
+         l.to("dad", "ExpNormalF");
+         l.to("baby", "normal");
+         if (auto* b = l.find("bubble1")) b->setScaleY(1);
+         l.placeBubble("bubble1", 1, 521.9, 192.1);
+         l.idleChild();
+         l.requestChild("wantCakeSpray");
+       },
+       {.who = Who::dad}},
+      {"Dwcream1", "", "wantCakeSpray", "potT",
+       [](Step2_Posyla& l) {
+         l.metChild();
+         l.to("potT", "cakeCream");
+         l.to("baby", "normal");
+       }},
+      {"DbowlStart",
+       "",
+       "wantBatterPan",
+       "potT",
+       [](Step2_Posyla& l) {
+         l.metDad();
+         l.to("potT", "pourCream");
+         l.to("baby", "lookPan");
+         l.to("dad", "ExpNormalF");
+       },
+       {.who = Who::dad}},
+      {"DpotT",
+       "",
+       "wantMixPan",
+       "oven.hitOven",
+       [](Step2_Posyla& l) {
+         l.metChild();
+         l.toFrame("oven", 4);
+         l.playEffects("oven");
+         l.to("baby", "normal");
+         l.requestChild("startButton");
+       },
+       {.home = Home::kept}},
+      {"DbowlStart", "", "basinBowl", "basinArea", basin, {.who = Who::dad}},
+      {"Dsugar", "", "basinBowl", "basinArea", basin, {.who = Who::dad}},
+      {"DeggBowl", "", "basinBowl", "basinArea", basin, {.who = Who::dad}},
+      {"DpinkMix", "", "wantStwberryBowl", "hitPinkBowl",
+       [](Step2_Posyla& l) {
+         l.metChild();
+         l.show("pinkMixture");
+         l.toFrame("fridgeDoor", 1);
+         l.dadTappable(true);
+         l.to("baby", "normal");
+         l.requestChild("wannaTaste");
+       }},
+      {"DpotT",
+       "",
+       "takeCakeOut",
+       "hitPanPlace",
+       [](Step2_Posyla& l) {
+         l.metDad();
+         l.tappable("hitPanPlace", false);
+         l.show("potT");
+         l.to("potT", "fr_ready");
+         l.toFrame("oven", 1);
+         l.to("dad", "ExpNormalF");
+         l.washDone();
+       },
+       {.who = Who::dad,
+        .home = Home::none,
+        .also = [](Step2_Posyla& l) { return l.clip("DpotT")->currentFrame() == 2; }}},
+      {"Dstand",
+       "",
+       "wantStand",
+       "hitStand",
+       [](Step2_Posyla& l) {
+         l.metChild();
+         l.show("cakePan1");
+         l.toFrame("cakePan1", 1);
+         l.to("baby", "normal");
+         l.tappable("potT", true);
+         l.requestChild("wantCake");
+       },
+       {.home = Home::kept}},
+      {"Dcake", "", "wantCake", "hitStand",
+       [](Step2_Posyla& l) {
+         l.metChild();
+         l.tappable("hitStand", false);
+         l.nextFrame("cakePan1");
+         l.to("baby", "normal");
+         l.dadTappable(true);
+         l.currentDad = l.clip("dad");
+         l.requestDad("wantSpatula");
+       }},
+      {"Dteddy", "", "wantTeddy", "hitTeddy",
+       [](Step2_Posyla& l) {
+         l.metChild();
+         l.nextFrame("cakePan1");
+         l.to("baby", "laugh");
+         l.playEffects("laugh");
+         l.to("potT", "fr_disAppear");
+         l.isHappy = true;
+       }},
+      {"Dstand",
+       "",
+       "wantFinalCake",
+       "hitRibbon",
+       [](Step2_Posyla& l) {
+         l.metChild();
+         l.to("baby", "normal");
+         l.show("cakePan2");
+         l.requestChild("wantRibbon");
+       },
+       {.home = Home::none}},
   };
   const bool homeless = !targetObject;
   return common::levels::applyFirst(*this, kDrops, [&](const AreaDrop& drop) {

@@ -133,204 +133,145 @@ bool Step2_Whiskit::dropObject(const std::string& copy) {
     if (first) l.m.showHint("h_spoon");
   };
   static constexpr Rule kRules[] = {
-      {.copy = "drag_sheet",
-       .demand = "h_sheet",
-       .hit = "sheet",
-       .effect =
-           [](Step2_Whiskit& l) {
-             l.m.resetHint();
-             l.isFilter = false;
-             l.show("sheet", true);
-             l.send("tovi1", "lookdown");
-             l.m.responseTime = 0;
-             l.scored();
-             l.m.showHint("h_bread");
-           }},
-      {.copy = "drag_bread",
-       .demand = "h_bread",
-       .hit = "sheet",
-       .effect =
-           [](Step2_Whiskit& l) {
-             l.m.resetHint();
-             l.isFilter = false;
-             l.sendFrame("sheet", 2);
-             l.m.playEffects("nice");
-             l.send("tovi1", "nice");
-             l.m.responseTime = 0;
-             l.scored();
-           }},
-      {.copy = "drag_butter",
-       .demand = "h_butter",
-       .hit = "butter",
-       .effect =
-           [](Step2_Whiskit& l) {
-             l.m.resetHint();
-             l.isFilter = false;
-             l.show("butter", true);
-             l.send("tovi1", "normal");
-             l.m.responseTime = 0;
-             l.scored();
-             l.m.showHint("h_brush");
-           }},
-      {.copy = "drag_brush",
-       .demand = "h_brush",
-       .hit = "butter",
-       .effect = [](Step2_Whiskit& l) { brushDip(l, true); }},
-      {.copy = "drag_brush",
-       .demand = "h_brush1",
-       .hit = "butter",
-       .effect = [](Step2_Whiskit& l) { brushDip(l, false); }},
-      {.copy = "drag_slicesheet",
-       .demand = "h_slicesheet",
-       .hit = "tovi1.tovihit",
-       .effect =
-           [](Step2_Whiskit& l) {
-             l.m.resetHint();
-             l.send("tovi1", "Expnormalsheet");
-             l.m.responseTime = 0;
-             l.scored();
-             l.m.showHint("h_askoven");
-           }},
-      {.copy = "drag_bowl",
-       .demand = "h_bowl",
-       .hit = "bowl1",
-       .effect =
-           [](Step2_Whiskit& l) {
-             l.m.resetHint();
-             l.send("tovi1", "normal");
-             l.m.responseTime = 0;
-             l.sendFrame("bowl1", 1);
-             l.show("bowl1", true);
-             l.scored();
-             l.actArray = {"corn", "cheese", "onion", "ham"};
-             l.setActObject();
-           }},
-      {.copy = "drag_corn",
-       .demand = "h_corn",
-       .hit = "tovi1.tovihit",
-       .effect = [](Step2_Whiskit& l) { ingredient(l, "corn"); }},
-      {.copy = "drag_cheese",
-       .demand = "h_cheese",
-       .hit = "tovi1.tovihit",
-       .effect = [](Step2_Whiskit& l) { ingredient(l, "cheese"); }},
-      {.copy = "drag_onion",
-       .demand = "h_onion",
-       .hit = "tovi1.tovihit",
-       .effect = [](Step2_Whiskit& l) { ingredient(l, "onion"); }},
-      {.copy = "drag_ham",
-       .demand = "h_ham",
-       .hit = "tovi1.tovihit",
-       .effect = [](Step2_Whiskit& l) { ingredient(l, "ham"); }},
-      {.copy = "drag_egg",
-       .demand = "h_egg",
-       .hit = "tovi1.tovihit",
-       .effect =
-           [](Step2_Whiskit& l) {
-             l.isFilter = false;
-             l.glow(l.m.find("panel.inpanel.panelObj1"), false);
-             l.m.resetHint();
-             ++l.eggCount;
-             l.show("bowl1", false);
-             l.show("table1", false);
-             l.send("tovi1", "eggbreak");
-             l.scored();
-           }},
-      {.copy = "drag_whisk",
-       .demand = "h_whisk",
-       .hit = "bowl1",
-       .effect =
-           [](Step2_Whiskit& l) {
-             l.clickPanel = false;
-             l.LineDraw = true;
-             l.isFilter = false;
-             l.m.resetHint();
-             ++l.eggCount;
-             l.send("tovi1", "lookbread");
-             l.send("bowl1", "withwhisk");
-             l.scored();
-             if (auto* panel = l.m.clip("panel")) panel->gotoAndPlay("goback");
-             l.takesTaps("hitbowl", true);
-           }},
-      {.copy = "drag_mixbowl",
-       .demand = "h_placebowl",
-       .hit = "bowl",
-       .effect =
-           [](Step2_Whiskit& l) {
-             l.m.resetHint();
-             l.send("tovi1", "normal");
-             l.m.responseTime = 0;
-             l.send("bowl", "mix");
-             l.show("bowl", true);
-             l.scored();
-             l.m.playEffects("oven");
-             l.send("ovensheet", "bake");
-             l.m.showHint("h_gloves");
-           }},
-      {.copy = "drag_gloves",
-       .demand = "h_gloves",
-       .hit = "tovi1.tovihit",
-       .effect =
-           [](Step2_Whiskit& l) {
-             l.m.resetHint();
-             l.send("tovi1", "sayoh");
-             l.scored();
-           }},
-      {.copy = "drag_bakesheet",
-       .demand = "h_bakesheet",
-       .hit = "dropshit",
-       .effect = [](Step2_Whiskit& l) { bakeSheet(l, true); }},
-      {.copy = "drag_bakefoodsheet",
-       .demand = "h_bakefoodsheet",
-       .hit = "dropshit",
-       .effect = [](Step2_Whiskit& l) { bakeSheet(l, false); }},
-      {.copy = "drag_spoon",
-       .demand = "h_spoon",
-       .hit = "bowl",
-       .effect =
-           [](Step2_Whiskit& l) {
-             l.sendFrame("hand", 1);
-             l.hideHint();
-             l.m.isClickable = true;
-             l.send("tovi1", "Expnormalgloves");
-             l.m.responseTime = 0;
-             l.send("bowl", "dipspoon1");
-             if (auto* spoon = l.m.clip("bowl.inspoon")) spoon->gotoAndPlay(2);
-             l.scored();
-           }},
-      {.copy = "drag_foodsheet",
-       .demand = "h_foodsheet",
-       .hit = "tovi1.tovihit",
-       .effect =
-           [](Step2_Whiskit& l) {
-             l.m.resetHint();
-             l.send("tovi1", "Expnormalbakesheet");
-             l.m.responseTime = 0;
-             l.scored();
-             l.m.showHint("h_askovenwithbakesheet");
-           }},
-      {.copy = "drag_gloves",
-       .demand = "h_removegloves",
-       .hit = "drag_gloves",
-       .effect =
-           [](Step2_Whiskit& l) {
-             l.takesTaps("pickgloves", false);
-             l.m.resetHint();
-             l.sendFrame("drag_gloves", 1);
-             l.show("drag_gloves", true);
-             l.send("tovi1", "normal");
-             l.scored();
-             l.m.showHint("h_mini");
-           }},
-      {.copy = "drag_mini",
-       .demand = "h_mini",
-       .hit = "plate",
-       .effect =
-           [](Step2_Whiskit& l) {
-             l.m.resetHint();
-             l.send("plate", "final");
-             l.send("tovi1", "hurray");
-             l.scored();
-           }},
+      {"drag_sheet", "", "h_sheet", "sheet",
+       [](Step2_Whiskit& l) {
+         l.m.resetHint();
+         l.isFilter = false;
+         l.show("sheet", true);
+         l.send("tovi1", "lookdown");
+         l.m.responseTime = 0;
+         l.scored();
+         l.m.showHint("h_bread");
+       }},
+      {"drag_bread", "", "h_bread", "sheet",
+       [](Step2_Whiskit& l) {
+         l.m.resetHint();
+         l.isFilter = false;
+         l.sendFrame("sheet", 2);
+         l.m.playEffects("nice");
+         l.send("tovi1", "nice");
+         l.m.responseTime = 0;
+         l.scored();
+       }},
+      {"drag_butter", "", "h_butter", "butter",
+       [](Step2_Whiskit& l) {
+         l.m.resetHint();
+         l.isFilter = false;
+         l.show("butter", true);
+         l.send("tovi1", "normal");
+         l.m.responseTime = 0;
+         l.scored();
+         l.m.showHint("h_brush");
+       }},
+      {"drag_brush", "", "h_brush", "butter", [](Step2_Whiskit& l) { brushDip(l, true); }},
+      {"drag_brush", "", "h_brush1", "butter", [](Step2_Whiskit& l) { brushDip(l, false); }},
+      {"drag_slicesheet", "", "h_slicesheet", "tovi1.tovihit",
+       [](Step2_Whiskit& l) {
+         l.m.resetHint();
+         l.send("tovi1", "Expnormalsheet");
+         l.m.responseTime = 0;
+         l.scored();
+         l.m.showHint("h_askoven");
+       }},
+      {"drag_bowl", "", "h_bowl", "bowl1",
+       [](Step2_Whiskit& l) {
+         l.m.resetHint();
+         l.send("tovi1", "normal");
+         l.m.responseTime = 0;
+         l.sendFrame("bowl1", 1);
+         l.show("bowl1", true);
+         l.scored();
+         l.actArray = {"corn", "cheese", "onion", "ham"};
+         l.setActObject();
+       }},
+      {"drag_corn", "", "h_corn", "tovi1.tovihit", [](Step2_Whiskit& l) { ingredient(l, "corn"); }},
+      {"drag_cheese", "", "h_cheese", "tovi1.tovihit",
+       [](Step2_Whiskit& l) { ingredient(l, "cheese"); }},
+      {"drag_onion", "", "h_onion", "tovi1.tovihit",
+       [](Step2_Whiskit& l) { ingredient(l, "onion"); }},
+      {"drag_ham", "", "h_ham", "tovi1.tovihit", [](Step2_Whiskit& l) { ingredient(l, "ham"); }},
+      {"drag_egg", "", "h_egg", "tovi1.tovihit",
+       [](Step2_Whiskit& l) {
+         l.isFilter = false;
+         l.glow(l.m.find("panel.inpanel.panelObj1"), false);
+         l.m.resetHint();
+         ++l.eggCount;
+         l.show("bowl1", false);
+         l.show("table1", false);
+         l.send("tovi1", "eggbreak");
+         l.scored();
+       }},
+      {"drag_whisk", "", "h_whisk", "bowl1",
+       [](Step2_Whiskit& l) {
+         l.clickPanel = false;
+         l.LineDraw = true;
+         l.isFilter = false;
+         l.m.resetHint();
+         ++l.eggCount;
+         l.send("tovi1", "lookbread");
+         l.send("bowl1", "withwhisk");
+         l.scored();
+         if (auto* panel = l.m.clip("panel")) panel->gotoAndPlay("goback");
+         l.takesTaps("hitbowl", true);
+       }},
+      {"drag_mixbowl", "", "h_placebowl", "bowl",
+       [](Step2_Whiskit& l) {
+         l.m.resetHint();
+         l.send("tovi1", "normal");
+         l.m.responseTime = 0;
+         l.send("bowl", "mix");
+         l.show("bowl", true);
+         l.scored();
+         l.m.playEffects("oven");
+         l.send("ovensheet", "bake");
+         l.m.showHint("h_gloves");
+       }},
+      {"drag_gloves", "", "h_gloves", "tovi1.tovihit",
+       [](Step2_Whiskit& l) {
+         l.m.resetHint();
+         l.send("tovi1", "sayoh");
+         l.scored();
+       }},
+      {"drag_bakesheet", "", "h_bakesheet", "dropshit",
+       [](Step2_Whiskit& l) { bakeSheet(l, true); }},
+      {"drag_bakefoodsheet", "", "h_bakefoodsheet", "dropshit",
+       [](Step2_Whiskit& l) { bakeSheet(l, false); }},
+      {"drag_spoon", "", "h_spoon", "bowl",
+       [](Step2_Whiskit& l) {
+         l.sendFrame("hand", 1);
+         l.hideHint();
+         l.m.isClickable = true;
+         l.send("tovi1", "Expnormalgloves");
+         l.m.responseTime = 0;
+         l.send("bowl", "dipspoon1");
+         if (auto* spoon = l.m.clip("bowl.inspoon")) spoon->gotoAndPlay(2);
+         l.scored();
+       }},
+      {"drag_foodsheet", "", "h_foodsheet", "tovi1.tovihit",
+       [](Step2_Whiskit& l) {
+         l.m.resetHint();
+         l.send("tovi1", "Expnormalbakesheet");
+         l.m.responseTime = 0;
+         l.scored();
+         l.m.showHint("h_askovenwithbakesheet");
+       }},
+      {"drag_gloves", "", "h_removegloves", "drag_gloves",
+       [](Step2_Whiskit& l) {
+         l.takesTaps("pickgloves", false);
+         l.m.resetHint();
+         l.sendFrame("drag_gloves", 1);
+         l.show("drag_gloves", true);
+         l.send("tovi1", "normal");
+         l.scored();
+         l.m.showHint("h_mini");
+       }},
+      {"drag_mini", "", "h_mini", "plate",
+       [](Step2_Whiskit& l) {
+         l.m.resetHint();
+         l.send("plate", "final");
+         l.send("tovi1", "hurray");
+         l.scored();
+       }},
   };
   const std::string key = m.hintLabel();
   if (!m.demandOpen(key)) return false;

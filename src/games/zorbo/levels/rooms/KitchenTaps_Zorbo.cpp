@@ -75,205 +75,208 @@ bool Kitchen_Zorbo::dropServed(const std::string& label) {
     l.m.removeDragObject();
   };
   static constexpr ServedDrop kDrops[] = {
-      {.copy = "plate",
-       .hit = "hitTable",
-       .effect =
-           [](Kitchen_Zorbo& l) {
-             l.handTo1();
-             done(l);
-             if (auto* plate = l.m.clip("Fbutter")) {
-               plate->setVisible(true);
-               plate->gotoAndStop("empty");
-             }
-             l.m.setDemand("foodPanel", 5);
-           },
-       .more = {.overlaps = true}},
-      {.copy = "pizza",
-       .hit = "hitOven",
-       .effect =
-           [](Kitchen_Zorbo& l) {
-             l.resetHint();
-             done(l);
-             l.laughCnt = 0;
-             l.m.to("oven", "openWithPizza");
-             l.tovi("normal");
-             alienTo(l, "normal");
-             l.m.to("hand1", "toCloseOven_KT");
-           },
-       .more = {.hand = "insideOven",
-                .also = [](Kitchen_Zorbo& l) { return l.at("oven", "open"); }}},
-      {.copy = "pizza",
-       .hit = "hitTable",
-       .effect =
-           [](Kitchen_Zorbo& l) {
-             done(l);
-             l.handTo1();
-             l.resetHint();
-             l.tovi("normal");
-             l.m.to("Fbutter", "pizza");
-             l.m.to("hand1", "toCloseOven_KT");
-           },
-       .more = {.hand = "onTable_KT"}},
-      {.copy = "pizza",
-       .hit = "hitMouth",
-       .effect =
-           [](Kitchen_Zorbo& l) {
-             done(l);
-             l.resetHint();
-             l.handTo1();
-             l.m.to("Fbutter", "empty");
-             l.tovi("normalLookAtAlien");
-             alienTo(l, "throwOutFood");
-             l.playEffects("alien_eat3");
-           },
-       .more = {.hand = "toMouth_KT"}},
-      {.copy = "glass",
-       .demand = "glasses",
-       .hit = "hitGlass",
-       .effect =
-           [](Kitchen_Zorbo& l) {
-             l.handTo1();
-             done(l);
-             l.resetHint();
-             for (const char* glass : {"glass1", "glass2"})
-               if (auto* g = l.m.clip(glass)) g->gotoAndStop(1);
-             l.tovi("normal");
-             l.m.setDemand("askJuice", l.m.waitTime);
-           },
-       .more = {.hand = "putGlasses_KT", .overlaps = true}},
-      {.copy = "juice",
-       .demand = "juice",
-       .hit = "hitTovi2",
-       .effect =
-           [](Kitchen_Zorbo& l) {
-             done(l);
-             l.resetHint();
-             l.tovi("juiceAnim");
-             l.swap("tovi2", "table");
-             l.m.to("glass1", "blank");
-             l.m.to("glass2", "blank");
-           }},
-      {.copy = "juiceGlass",
-       .demand = "juiceGlass",
-       .hit = "hitMouth",
-       .effect =
-           [](Kitchen_Zorbo& l) {
-             l.alienTurn = false;
-             done(l);
-             alienTo(l, "juiceDrink");
-             l.tovi("normalLookAtAlien");
-             l.resetHint();
-             l.m.setDemand("toviAskJuice", 10);
-           },
-       .more = {.also = [](Kitchen_Zorbo& l) { return l.alienTurn; }}},
-      {.copy = "juiceGlass",
-       .demand = "juiceGlass",
-       .hit = "hitTovi2",
-       .effect =
-           [](Kitchen_Zorbo& l) {
-             done(l);
-             l.tovi("drinkJuice");
-             l.resetHint();
-             l.takesTaps("hitTable", true);
-           },
-       .more = {.also = [](Kitchen_Zorbo& l) { return !l.alienTurn; }}},
-      {.copy = "chocolate",
-       .demand = "chocolate",
-       .hit = "hitMouth",
-       .effect =
-           [](Kitchen_Zorbo& l) {
-             done(l);
-             l.resetHint();
-             alienTo(l, "chocolateAnim");
-             l.tovi("normalLookAtAlien");
-           },
-       .more = {.overlaps = true}},
-      {.copy = "butter",
-       .hit = "hitTable",
-       .effect =
-           [](Kitchen_Zorbo& l) {
-             l.handTo1();
-             done(l);
-             l.resetHint();
-             if (auto* plate = l.m.clip("Fbutter")) plate->gotoAndStop(1);
-             l.swap("alien", "table");
-             alienTo(l, "butterAnim");
-             l.tovi("normalLookAtAlien");
-           },
-       .more = {.hand = "onTable_KT"}},
-      {.copy = "spreadCheese",
-       .hit = "hitDustbin",
-       .effect =
-           [](Kitchen_Zorbo& l) {
-             l.handTo1();
-             done(l);
-             if (auto* dust = l.m.clip("dustbin.dust")) {
-               dust->setVisible(true);
-               dust->gotoAndPlay(2);
-             }
-             l.resetHint();
-             l.tovi("normal");
-           },
-       .more = {.hand = "toDustbin_KT",
-                .also = [](Kitchen_Zorbo& l) { return l.atFrame("dustbin", 2); }}},
-      {.copy = "jelly",
-       .hit = "hitTable",
-       .effect =
-           [](Kitchen_Zorbo& l) {
-             l.handTo1();
-             done(l);
-             l.resetHint();
-             l.show("Fjelly", true);
-             l.show("Fbutter", false);
-             l.m.setDemand("closeFridge", l.m.waitTime);
-             l.genCnt = 0;
-             alienTo(l, "normal");
-             l.tovi("normal");
-           },
-       .more = {.hand = "onTable_KT",
-                .also =
-                    [](Kitchen_Zorbo& l) {
-                      return l.atFrame("fridge", 2) && l.at("hint.hint", "jelly");
-                    }}},
-      {.copy = "jelly",
-       .hit = "hitAlienFace",
-       .effect =
-           [](Kitchen_Zorbo& l) {
-             l.handTo1();
-             done(l);
-             l.resetHint();
-             alienTo(l, "eatingJelly");
-             l.playEffects("alien_eat");
-             l.tovi("normalLookAtAlien");
-           },
-       .more = {.hand = "jellyGiveToAlien_KT",
-                .also = [](Kitchen_Zorbo& l) { return l.at("hint.hint", "jelly2"); }}},
-      {.copy = "donut",
-       .hit = "hitTable",
-       .effect =
-           [](Kitchen_Zorbo& l) {
-             l.handTo1();
-             done(l);
-             l.show("Fbutter", false);
-             l.resetHint();
-             l.swap("alien", "table");
-             alienTo(l, "donutAnim");
-             l.tovi("normalLookAtAlien");
-           },
-       .more = {.hand = "onTable_KT", .overlaps = true}},
-      {.copy = "donut",
-       .hit = "hitAlienFace",
-       .effect =
-           [](Kitchen_Zorbo& l) {
-             l.takesTaps("hitAlienFace", false);
-             l.handTo1();
-             done(l);
-             alienTo(l, "holdDonut");
-             l.tovi("normalLookAtAlien");
-             l.isAlienHint = false;
-             l.m.setDemand("thinkAbtDonut", 9);
-           },
-       .more = {.hand = "donutsGiveToAlien_KT"}},
+      {"plate",
+       "",
+       "",
+       "hitTable",
+       [](Kitchen_Zorbo& l) {
+         l.handTo1();
+         done(l);
+         if (auto* plate = l.m.clip("Fbutter")) {
+           plate->setVisible(true);
+           plate->gotoAndStop("empty");
+         }
+         l.m.setDemand("foodPanel", 5);
+       },
+       {.overlaps = true}},
+      {"pizza",
+       "",
+       "",
+       "hitOven",
+       [](Kitchen_Zorbo& l) {
+         l.resetHint();
+         done(l);
+         l.laughCnt = 0;
+         l.m.to("oven", "openWithPizza");
+         l.tovi("normal");
+         alienTo(l, "normal");
+         l.m.to("hand1", "toCloseOven_KT");
+       },
+       {.hand = "insideOven", .also = [](Kitchen_Zorbo& l) { return l.at("oven", "open"); }}},
+      {"pizza",
+       "",
+       "",
+       "hitTable",
+       [](Kitchen_Zorbo& l) {
+         done(l);
+         l.handTo1();
+         l.resetHint();
+         l.tovi("normal");
+         l.m.to("Fbutter", "pizza");
+         l.m.to("hand1", "toCloseOven_KT");
+       },
+       {.hand = "onTable_KT"}},
+      {"pizza",
+       "",
+       "",
+       "hitMouth",
+       [](Kitchen_Zorbo& l) {
+         done(l);
+         l.resetHint();
+         l.handTo1();
+         l.m.to("Fbutter", "empty");
+         l.tovi("normalLookAtAlien");
+         alienTo(l, "throwOutFood");
+         l.playEffects("alien_eat3");
+       },
+       {.hand = "toMouth_KT"}},
+      {"glass",
+       "",
+       "glasses",
+       "hitGlass",
+       [](Kitchen_Zorbo& l) {
+         l.handTo1();
+         done(l);
+         l.resetHint();
+         for (const char* glass : {"glass1", "glass2"})
+           if (auto* g = l.m.clip(glass)) g->gotoAndStop(1);
+         l.tovi("normal");
+         l.m.setDemand("askJuice", l.m.waitTime);
+       },
+       {.hand = "putGlasses_KT", .overlaps = true}},
+      {"juice", "", "juice", "hitTovi2",
+       [](Kitchen_Zorbo& l) {
+         done(l);
+         l.resetHint();
+         l.tovi("juiceAnim");
+         l.swap("tovi2", "table");
+         l.m.to("glass1", "blank");
+         l.m.to("glass2", "blank");
+       }},
+      {"juiceGlass",
+       "",
+       "juiceGlass",
+       "hitMouth",
+       [](Kitchen_Zorbo& l) {
+         l.alienTurn = false;
+         done(l);
+         alienTo(l, "juiceDrink");
+         l.tovi("normalLookAtAlien");
+         l.resetHint();
+         l.m.setDemand("toviAskJuice", 10);
+       },
+       {.also = [](Kitchen_Zorbo& l) { return l.alienTurn; }}},
+      {"juiceGlass",
+       "",
+       "juiceGlass",
+       "hitTovi2",
+       [](Kitchen_Zorbo& l) {
+         done(l);
+         l.tovi("drinkJuice");
+         l.resetHint();
+         l.takesTaps("hitTable", true);
+       },
+       {.also = [](Kitchen_Zorbo& l) { return !l.alienTurn; }}},
+      {"chocolate",
+       "",
+       "chocolate",
+       "hitMouth",
+       [](Kitchen_Zorbo& l) {
+         done(l);
+         l.resetHint();
+         alienTo(l, "chocolateAnim");
+         l.tovi("normalLookAtAlien");
+       },
+       {.overlaps = true}},
+      {"butter",
+       "",
+       "",
+       "hitTable",
+       [](Kitchen_Zorbo& l) {
+         l.handTo1();
+         done(l);
+         l.resetHint();
+         if (auto* plate = l.m.clip("Fbutter")) plate->gotoAndStop(1);
+         l.swap("alien", "table");
+         alienTo(l, "butterAnim");
+         l.tovi("normalLookAtAlien");
+       },
+       {.hand = "onTable_KT"}},
+      {"spreadCheese",
+       "",
+       "",
+       "hitDustbin",
+       [](Kitchen_Zorbo& l) {
+         l.handTo1();
+         done(l);
+         if (auto* dust = l.m.clip("dustbin.dust")) {
+           dust->setVisible(true);
+           dust->gotoAndPlay(2);
+         }
+         l.resetHint();
+         l.tovi("normal");
+       },
+       {.hand = "toDustbin_KT", .also = [](Kitchen_Zorbo& l) { return l.atFrame("dustbin", 2); }}},
+      {"jelly",
+       "",
+       "",
+       "hitTable",
+       [](Kitchen_Zorbo& l) {
+         l.handTo1();
+         done(l);
+         l.resetHint();
+         l.show("Fjelly", true);
+         l.show("Fbutter", false);
+         l.m.setDemand("closeFridge", l.m.waitTime);
+         l.genCnt = 0;
+         alienTo(l, "normal");
+         l.tovi("normal");
+       },
+       {.hand = "onTable_KT",
+        .also =
+            [](Kitchen_Zorbo& l) { return l.atFrame("fridge", 2) && l.at("hint.hint", "jelly"); }}},
+      {"jelly",
+       "",
+       "",
+       "hitAlienFace",
+       [](Kitchen_Zorbo& l) {
+         l.handTo1();
+         done(l);
+         l.resetHint();
+         alienTo(l, "eatingJelly");
+         l.playEffects("alien_eat");
+         l.tovi("normalLookAtAlien");
+       },
+       {.hand = "jellyGiveToAlien_KT",
+        .also = [](Kitchen_Zorbo& l) { return l.at("hint.hint", "jelly2"); }}},
+      {"donut",
+       "",
+       "",
+       "hitTable",
+       [](Kitchen_Zorbo& l) {
+         l.handTo1();
+         done(l);
+         l.show("Fbutter", false);
+         l.resetHint();
+         l.swap("alien", "table");
+         alienTo(l, "donutAnim");
+         l.tovi("normalLookAtAlien");
+       },
+       {.hand = "onTable_KT", .overlaps = true}},
+      {"donut",
+       "",
+       "",
+       "hitAlienFace",
+       [](Kitchen_Zorbo& l) {
+         l.takesTaps("hitAlienFace", false);
+         l.handTo1();
+         done(l);
+         alienTo(l, "holdDonut");
+         l.tovi("normalLookAtAlien");
+         l.isAlienHint = false;
+         l.m.setDemand("thinkAbtDonut", 9);
+       },
+       {.hand = "donutsGiveToAlien_KT"}},
   };
   return common::levels::applyFirst(*this, kDrops, [&](const ServedDrop& drop) {
     if (label != drop.copy) return false;
