@@ -328,65 +328,48 @@ void Step1_Crumpla::clickActivity(const std::string& name) {
 bool Step1_Crumpla::specialPick(const std::string& name) {
   using Row = common::levels::Rule<Step1_Crumpla, common::levels::Pickup>;
   // By the name tapped ("hit"): the copy picked up.
+  // clang-format off
   static constexpr Row kRows[] = {
-      {"Dbaby", "", "h_tovi", "tovihit",
-       [](Step1_Crumpla& l) {
+      {"Dbaby", "", "h_tovi", "tovihit", [](Step1_Crumpla& l) {
          l.show("hint", false);
          l.takesTaps("placetovi", true);
          l.to("tovi1", "blank");
        }},
-      {"Dbaby", "", "h_sofatovi", "tovihit",
-       [](Step1_Crumpla& l) {
+      {"Dbaby", "", "h_sofatovi", "tovihit", [](Step1_Crumpla& l) {
          l.show("hint", false);
          l.takesTaps("placesofatovi", true);
          l.to("tovi2", "blank");
          if (auto* t = l.m_.find("tovi2")) t->setX(-300);
        }},
       {"Dcard", "", "h_cards", "placecard", nullptr, {.home = "gcard"}},
-      {"Dmom",
-       "",
-       "h_mom",
-       "momhit",
-       [](Step1_Crumpla& l) {
+      {"Dmom", "", "h_mom", "momhit", [](Step1_Crumpla& l) {
          l.show("hint", false);
          l.takesTaps("placesofamom", true);
          l.to("mom1", "blank");
-       },
-       {.copyFrame = 2}},
-      {"Dmom",
-       "",
-       "h_mom2",
-       "momhit",
-       [](Step1_Crumpla& l) {
+       }, {.copyFrame = 2}},
+      {"Dmom", "", "h_mom2", "momhit", [](Step1_Crumpla& l) {
          l.show("hint", false);
          l.takesTaps("placesofamom", true);
          l.to("mom1", "blank");
-       },
-       {.copyFrame = 3}},
-      {"Dshopbag", "", "h_shopbag", "momhit",
-       [](Step1_Crumpla& l) {
+       }, {.copyFrame = 3}},
+      {"Dshopbag", "", "h_shopbag", "momhit", [](Step1_Crumpla& l) {
          l.takesTaps("tablehit", true);
          l.to("mom2", "normal");
        }},
-      {"Dmom",
-       "",
-       "h_mom1",
-       "momhit",
-       [](Step1_Crumpla& l) {
+      {"Dmom", "", "h_mom1", "momhit", [](Step1_Crumpla& l) {
          l.show("hint", false);
          l.takesTaps("placemom", true);
          l.to("mom2", "blank");
-       },
-       {.copyFrame = 1}},
+       }, {.copyFrame = 1}},
       {"Dset", "", "h_set", "momhit", [](Step1_Crumpla& l) { l.to("mom2", "normal"); }},
-      {"Dstuff", "", "h_stuff", "bag",
-       [](Step1_Crumpla& l) {
+      {"Dstuff", "", "h_stuff", "bag", [](Step1_Crumpla& l) {
          l.takesTaps("tablehit", true);
          if (auto* bag = l.clip("bag")) bag->gotoAndStop(4);
        }},
       {"Dcardbag", "", "h_cardbag", "placecardbag", nullptr, {.home = "cardbag"}},
       {"Dcardbag", "", "h_cardbag", "cardbag", nullptr, {.home = "cardbag"}},
   };
+  // clang-format on
   bool special = false;
   const Row* row = common::levels::firstRule(kRows, [&](const Row& r) {
     if (name != r.hit) return false;

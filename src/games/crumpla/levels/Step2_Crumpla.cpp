@@ -411,61 +411,39 @@ bool Step2_Crumpla::specialPick(const std::string& name) {
     if (auto* o = l.m_.find(who)) o->setX(-300);
   };
   // By the name tapped ("hit"): the copy picked up.
+  // clang-format off
   static constexpr Row kRows[] = {
-      {"Dbaby", "hint", "h_tovi", "tovihit",
-       [](Step2_Crumpla& l) {
+      {"Dbaby", "hint", "h_tovi", "tovihit", [](Step2_Crumpla& l) {
          l.m_.show("hint", false);
          l.m_.to("tovi1", "blank");
          l.m_.takesTaps("placetovi2", true);
        }},
-      {"Dbaby",
-       "hint",
-       "h_tovi1",
-       "tovihit",
-       [](Step2_Crumpla& l) {
+      {"Dbaby", "hint", "h_tovi1", "tovihit", [](Step2_Crumpla& l) {
          l.m_.show("hint", false);
          l.m_.to("tovi2", "blank");
          l.m_.takesTaps("placetovi3", true);
-       },
-       {.copyFrame = 2}},
-      {"Dbaby",
-       "hint",
-       "h_momtovi",
-       "tovihit",
-       [](Step2_Crumpla& l) {
+       }, {.copyFrame = 2}},
+      {"Dbaby", "hint", "h_momtovi", "tovihit", [](Step2_Crumpla& l) {
          l.m_.show("hint", false);
          away(l, "tovi3");
          l.m_.takesTaps("placetovi4", true);
-       },
-       {.copyFrame = 1}},
-      {"Dbaby",
-       "hint",
-       "h_tovi2",
-       "tovihit",
-       [](Step2_Crumpla& l) {
+       }, {.copyFrame = 1}},
+      {"Dbaby", "hint", "h_tovi2", "tovihit", [](Step2_Crumpla& l) {
          l.m_.show("hint", false);
          away(l, "tovi4");
          l.m_.takesTaps("placetovi2", true);
-       },
-       {.copyFrame = 3}},
-      {"Dbaby",
-       "hint",
-       "h_tovi3",
-       "tovihit",
-       [](Step2_Crumpla& l) {
+       }, {.copyFrame = 3}},
+      {"Dbaby", "hint", "h_tovi3", "tovihit", [](Step2_Crumpla& l) {
          l.m_.show("hint", false);
          away(l, "tovi2");
          l.m_.takesTaps("placetovi1", true);
-       },
-       {.copyFrame = 1}},
-      {"Dmom", "mhint", "h_mom", "momhit",
-       [](Step2_Crumpla& l) {
+       }, {.copyFrame = 1}},
+      {"Dmom", "mhint", "h_mom", "momhit", [](Step2_Crumpla& l) {
          l.m_.show("mhint", false);
          l.m_.to("mom1", "blank");
          l.m_.takesTaps("placemom3", true);
        }},
-      {"Dmom", "mhint", "h_mom1", "momhit",
-       [](Step2_Crumpla& l) {
+      {"Dmom", "mhint", "h_mom1", "momhit", [](Step2_Crumpla& l) {
          l.m_.show("mhint", false);
          l.m_.to("mom3", "blank");
          l.m_.takesTaps("placemom2", true);
@@ -473,6 +451,7 @@ bool Step2_Crumpla::specialPick(const std::string& name) {
       {"Dant", "hint", "h_ant", "pickant", [](Step2_Crumpla& l) { l.m_.to("scube", "blank"); }},
       {"Dtpot", "mhint", "h_tpot", "bowl", [](Step2_Crumpla& l) { l.m_.to("bowl", "blank"); }},
   };
+  // clang-format on
   auto& m = m_;
   bool special = false;
   const Row* row = common::levels::firstRule(kRows, [&](const Row& r) {

@@ -218,9 +218,9 @@ bool Step4_Crumpla::drop(const std::string& copy) {
     l.m_.to("tovi1", "normal");
     restart(l);
   };
+  // clang-format off
   static constexpr Row kRows[] = {
-      {"Dcamera", "ohint", "h_camera", "mom.momhit",
-       [](Step4_Crumpla& l) {
+      {"Dcamera", "ohint", "h_camera", "mom.momhit", [](Step4_Crumpla& l) {
          l.m_.to("mom", "cameranormal");
          l.m_.moveTo("ohint", 266, 165);
          l.mirrorUpDown("ohint");
@@ -228,8 +228,7 @@ bool Step4_Crumpla::drop(const std::string& copy) {
        }},
       {"Dteddy", "ohint", "h_teddy", "tovi1.tovihit",
        [](Step4_Crumpla& l) { l.m_.to("tovi1", "withteddy"); }},
-      {"Dfrnds", "hint", "h_allfrnd", "table1",
-       [](Step4_Crumpla& l) {
+      {"Dfrnds", "hint", "h_allfrnd", "table1", [](Step4_Crumpla& l) {
          l.playEffects("doorclose");
          l.m_.toFrame("door", 1);
          for (const char* who : {"mia2", "layla2", "jas2", "tovi2"}) l.m_.to(who, "normal");
@@ -237,40 +236,34 @@ bool Step4_Crumpla::drop(const std::string& copy) {
          for (const char* stick : {"lstick", "mstick", "jstick"}) l.m_.show(stick, true);
          l.showHint("h_tovi1");
        }},
-      {"Djuicetray", "hint", "h_juicetray", "placejuicetray",
-       [](Step4_Crumpla& l) {
+      {"Djuicetray", "hint", "h_juicetray", "placejuicetray", [](Step4_Crumpla& l) {
          l.m_.takesTaps("placejuicetray", false);
          for (const char* n : {"tray", "pinejuice", "berryjuice", "cranberryjuice", "milk",
                                "applejuice", "orangejuice", "bfold"})
            l.m_.show(n, true);
          l.m_.to("tovi1", "playtalk");
        }},
-      {"Dmilk", "hint", "h_milk", "mia2.mhit",
-       [](Step4_Crumpla& l) {
+      {"Dmilk", "hint", "h_milk", "mia2.mhit", [](Step4_Crumpla& l) {
          l.m_.to("mia2", "drink");
          l.m_.to("tovi1", "normal");
          restart(l);
        }},
-      {"Dapplejuice", "hint", "h_apple", "layla2.lhit",
-       [](Step4_Crumpla& l) {
+      {"Dapplejuice", "hint", "h_apple", "layla2.lhit", [](Step4_Crumpla& l) {
          l.m_.to("layla2", "drink");
          l.m_.to("tovi1", "normal");
          restart(l);
        }},
-      {"Dorangejuice", "hint", "h_orange", "layla2.lhit",
-       [](Step4_Crumpla& l) {
+      {"Dorangejuice", "hint", "h_orange", "layla2.lhit", [](Step4_Crumpla& l) {
          l.m_.to("layla2", "drinkorange");
          l.m_.to("tovi1", "normal");
          restart(l);
        }},
-      {"Dberryjuice", "hint", "h_strawberry", "jas2.jhit",
-       [](Step4_Crumpla& l) {
+      {"Dberryjuice", "hint", "h_strawberry", "jas2.jhit", [](Step4_Crumpla& l) {
          l.m_.to("jas2", "drink");
          l.m_.to("tovi1", "normal");
          restart(l);
        }},
-      {"Dprincessbag", "hint", "h_princessbag", "placebag",
-       [](Step4_Crumpla& l) {
+      {"Dprincessbag", "hint", "h_princessbag", "placebag", [](Step4_Crumpla& l) {
          l.m_.takesTaps("placebag", false);
          l.m_.show("princessbag1", true);
          l.m_.to("tovi1", "normal");
@@ -279,23 +272,19 @@ bool Step4_Crumpla::drop(const std::string& copy) {
          l.m_.mirror("hint");
          l.showHint("h_cup1");
        }},
-      {"Dprincessbag1", "hint", "h_cup1", "placecup1",
-       [](Step4_Crumpla& l) {
+      {"Dprincessbag1", "hint", "h_cup1", "placecup1", [](Step4_Crumpla& l) {
          gift(l, "placecup1", "cup1");
          l.showHint("h_cup2");
        }},
-      {"Dprincessbag1", "hint", "h_cup2", "placecup2",
-       [](Step4_Crumpla& l) {
+      {"Dprincessbag1", "hint", "h_cup2", "placecup2", [](Step4_Crumpla& l) {
          gift(l, "placecup2", "cup2");
          l.showHint("h_cup3");
        }},
-      {"Dprincessbag1", "hint", "h_cup3", "placecup3",
-       [](Step4_Crumpla& l) {
+      {"Dprincessbag1", "hint", "h_cup3", "placecup3", [](Step4_Crumpla& l) {
          gift(l, "placecup3", "cup3");
          for (const char* who : {"layla2", "mia2", "jas2"}) l.m_.to(who, "thanks");
        }},
-      {"Dbaby", "hint", "h_tovi", "placetovi2",
-       [](Step4_Crumpla& l) {
+      {"Dbaby", "hint", "h_tovi", "placetovi2", [](Step4_Crumpla& l) {
          l.m_.takesTaps("placetovi2", false);
          l.m_.currentBaby = l.clip("tovi2");
          l.m_.to("tovi2", "normal");
@@ -303,95 +292,67 @@ bool Step4_Crumpla::drop(const std::string& copy) {
          l.m_.moveTo("hint", 557, 132);
          l.showHint("h_door");
        }},
-      {"Dbaby", "hint", "h_tovi1", "placetovi1",
-       [](Step4_Crumpla& l) {
+      {"Dbaby", "hint", "h_tovi1", "placetovi1", [](Step4_Crumpla& l) {
          l.m_.takesTaps("placetovi1", false);
          l.m_.currentBaby = l.clip("tovi1");
          l.m_.to("tovi1", "desserttalk");
          restart(l);
        }},
-      {"Dpcookies",
-       "hint",
-       "h_pcookies",
-       "tovi1.tovihit",
+      {"Dpcookies", "hint", "h_pcookies", "tovi1.tovihit",
        [](Step4_Crumpla& l) { l.m_.to("tovi1", "eatcookie"); },
        {.wait = 5}},
-      {"Dpcookies",
-       "jhint",
-       "h_pcookies1",
-       "jas2.jhit",
+      {"Dpcookies", "jhint", "h_pcookies1", "jas2.jhit",
        [](Step4_Crumpla& l) { l.m_.to("jas2", "eatcookie"); },
        {.wait = 5}},
       {"Dcakepop", "hint", "h_cakepop", "tovi1.tovihit",
        [](Step4_Crumpla& l) { l.m_.to("tovi1", "eatcakepop"); }},
-      {"Dcakepop", "mhint", "h_cakepop", "mia2.mhit",
-       [](Step4_Crumpla& l) {
+      {"Dcakepop", "mhint", "h_cakepop", "mia2.mhit", [](Step4_Crumpla& l) {
          l.m_.to("mia2", "eatcakepop");
          l.busy = false;
        }},
-      {"Dcakepop",
-       "lhint",
-       "h_cakepop1",
-       "layla2.lhit",
+      {"Dcakepop", "lhint", "h_cakepop1", "layla2.lhit",
        [](Step4_Crumpla& l) { l.m_.to("layla2", "eatcakepop"); },
        {.wait = 5}},
-      {"Dbfold", "mhint", "h_fold", "mia2.mhit",
-       [](Step4_Crumpla& l) {
+      {"Dbfold", "mhint", "h_fold", "mia2.mhit", [](Step4_Crumpla& l) {
          l.m_.to("mia2", "withfold");
          l.showHint("h_milk");
        }},
-      {"Dbfold", "lhint", "h_fold", "layla2.lhit",
-       [](Step4_Crumpla& l) {
+      {"Dbfold", "lhint", "h_fold", "layla2.lhit", [](Step4_Crumpla& l) {
          l.m_.to("layla2", "withfold");
          l.showHint("h_apple");
        }},
-      {"Dbfold", "jhint", "h_fold", "jas2.jhit",
-       [](Step4_Crumpla& l) {
+      {"Dbfold", "jhint", "h_fold", "jas2.jhit", [](Step4_Crumpla& l) {
          l.m_.to("jas2", "withfold");
          l.showHint("h_strawberry");
        }},
-      {"Dbfold", "hint", "h_fold", "tovi1.tovihit",
-       [](Step4_Crumpla& l) {
+      {"Dbfold", "hint", "h_fold", "tovi1.tovihit", [](Step4_Crumpla& l) {
          l.m_.to("tovi1", "withfold");
          l.showLHint("h_cranberry");
        }},
-      {"Dcranberryjuice", "lhint", "h_cranberry", "tovi1.tovihit",
-       [](Step4_Crumpla& l) {
+      {"Dcranberryjuice", "lhint", "h_cranberry", "tovi1.tovihit", [](Step4_Crumpla& l) {
          l.m_.to("tovi1", "drink");
          l.m_.to("layla2", "normal");
          l.laylaresponseTime = 0;
        }},
-      {"Dpinejuice", "jhint", "h_pine", "tovi1.tovihit",
-       [](Step4_Crumpla& l) {
+      {"Dpinejuice", "jhint", "h_pine", "tovi1.tovihit", [](Step4_Crumpla& l) {
          l.m_.to("tovi1", "drink1");
          l.m_.to("jas2", "normal");
          l.jasresponseTime = 0;
        }},
-      {"Dtea",
-       "mhint",
-       "h_mtea",
-       "mia2.mhit",
+      {"Dtea", "mhint", "h_mtea", "mia2.mhit",
        [](Step4_Crumpla& l) { l.m_.to("mia2", "drinktea"); },
        {.wait = 20}},
-      {"Dtea",
-       "lhint",
-       "h_ltea",
-       "layla2.lhit",
+      {"Dtea", "lhint", "h_ltea", "layla2.lhit",
        [](Step4_Crumpla& l) { l.m_.to("layla2", "drinktea"); },
        {.wait = 20}},
-      {"Dtea",
-       "jhint",
-       "h_jtea",
-       "jas2.jhit",
+      {"Dtea", "jhint", "h_jtea", "jas2.jhit",
        [](Step4_Crumpla& l) { l.m_.to("jas2", "drinktea"); },
        {.wait = 20}},
-      {"Dtea",
-       "hint",
-       "h_htea",
-       "tovi1.tovihit",
+      {"Dtea", "hint", "h_htea", "tovi1.tovihit",
        [](Step4_Crumpla& l) { l.m_.to("tovi1", "drinktea"); },
        {.wait = 20}},
   };
+  // clang-format on
   auto& m = m_;
   const bool carriedSelf = copy == "Dbaby";
   // The first row whose request is open decides: a miss is a wrong drop.

@@ -456,179 +456,92 @@ void Step3_Haybell::pickTap() {
     }
   };
   // A tap by the name tapped ("copy"), at the live key ("demand").
+  // clang-format off
   static constexpr TapAction kTaps[] = {
-      {"baby1",
-       "",
-       "swing_h",
-       "",
-       [](Step3_Haybell& l) { l.pickBy("Dbaby1", "baby1", true); },
+      {"baby1", "", "swing_h", "", [](Step3_Haybell& l) { l.pickBy("Dbaby1", "baby1", true); },
        {.hand = "tovi1"}},
-      {"hitS",
-       "",
-       "duck_h",
-       "",
-       [](Step3_Haybell& l) {
+      {"hitS", "", "duck_h", "", [](Step3_Haybell& l) {
          if (!l.pick("Dbaby1", "swing", false)) return;
          l.m.to("swing", 1);
          stopSound(SC::SOUND_SWING);
-       },
-       {.hand = "swing"}},
-      {"uncle1",
-       "",
-       "cow_u",
-       "",
-       [](Step3_Haybell& l) { l.pickBy("Duncle1", "uncle1", true); },
+       }, {.hand = "swing"}},
+      {"uncle1", "", "cow_u", "", [](Step3_Haybell& l) { l.pickBy("Duncle1", "uncle1", true); },
        {.hand = "uncle1"}},
-      {"uncle2",
-       "",
-       "sheep_u",
-       "",
-       [](Step3_Haybell& l) { l.pickBy("Duncle1", "uncle2", true); },
+      {"uncle2", "", "sheep_u", "", [](Step3_Haybell& l) { l.pickBy("Duncle1", "uncle2", true); },
        {.hand = "uncle2"}},
-      {"uncle5",
-       "",
-       "uncle_h",
-       "",
-       [](Step3_Haybell& l) { l.pickBy("Duncle1", "uncle5", true); },
+      {"uncle5", "", "uncle_h", "", [](Step3_Haybell& l) { l.pickBy("Duncle1", "uncle5", true); },
        {.open = Open::uncle}},
-      {"table",
-       "",
-       "table_u",
-       "",
-       [](Step3_Haybell& l) {
+      {"table", "", "table_u", "", [](Step3_Haybell& l) {
          for (const char* gone : {"s1", "s2", "shodow"}) l.m.show(gone, false);
          l.pickBy("Dtable", "table", true);
-       },
-       {.hand = "table"}},
-      {"hen",
-       "",
-       "hen_h",
-       "",
-       [](Step3_Haybell& l) {
+       }, {.hand = "table"}},
+      {"hen", "", "hen_h", "", [](Step3_Haybell& l) {
          if (l.pick("Dhen", "hen")) looks(l);
-       },
-       {.open = Open::uncle}},
-      {"duck",
-       "",
-       "duck1_h",
-       "",
-       [](Step3_Haybell& l) {
+       }, {.open = Open::uncle}},
+      {"duck", "", "duck1_h", "", [](Step3_Haybell& l) {
          if (l.pick("Dduck", "duck")) looks(l);
-       },
-       {.open = Open::uncle}},
-      {"basket2",
-       "",
-       "eggB_h",
-       "",
-       [](Step3_Haybell& l) {
+       }, {.open = Open::uncle}},
+      {"basket2", "", "eggB_h", "", [](Step3_Haybell& l) {
          l.m.to("Dbasket1", 3);
          l.pickBy("Dbasket1", "basket2", true);
-       },
-       {.open = Open::child}},
-      {"hitDuck1",
-       "",
-       "duck_u",
-       "",
-       [](Step3_Haybell& l) {
+       }, {.open = Open::child}},
+      {"hitDuck1", "", "duck_u", "", [](Step3_Haybell& l) {
          l.m.tappable("hitDuck1", false);
          if (l.pick("Dduck", "nest_d", false)) l.m.to("nest_d", "ducking_come_out");
-       },
-       {.open = Open::child}},
+       }, {.open = Open::child}},
       {"duck1", "", "duck11_h", "", duckling, {.open = Open::child}},
       {"duck2", "", "duck11_h", "", duckling, {.open = Open::child}},
       {"duck3", "", "duck11_h", "", duckling, {.open = Open::child}},
-      {"hitHen",
-       "",
-       "egg_h",
-       "",
-       [](Step3_Haybell& l) {
+      {"hitHen", "", "egg_h", "", [](Step3_Haybell& l) {
          if (l.pick("Degg", "nest_h", false)) l.m.to("nest_h", "blank");
-       },
-       {.open = Open::child}},
-      {"hitBucket2",
-       "",
-       "milk_u",
-       "",
-       [](Step3_Haybell& l) {
+       }, {.open = Open::child}},
+      {"hitBucket2", "", "milk_u", "", [](Step3_Haybell& l) {
          l.m.to("Dbucket", 3);
          l.m.tappable("hitBucket2", false);
          if (l.pick("Dbucket", "cow", false)) l.m.to("cow", "normal");
-       },
-       {.open = Open::uncle}},
-      {"hitPickWool",
-       "",
-       "wool1_u",
-       "",
-       [](Step3_Haybell& l) {
+       }, {.open = Open::uncle}},
+      {"hitPickWool", "", "wool1_u", "", [](Step3_Haybell& l) {
          l.m.tappable("hitPickWool", false);
          l.pickBy("Dwool", "wool", true);
-       },
-       {.open = Open::uncle}},
-      {"hitMachine",
-       "",
-       "machine_u",
-       "",
-       [](Step3_Haybell& l) { machine(l, true); },
+       }, {.open = Open::uncle}},
+      {"hitMachine", "", "machine_u", "", [](Step3_Haybell& l) { machine(l, true); },
        {.hand = "machineC",
         .open = Open::uncle,
         .also = [](Step3_Haybell& l) { return l.posU1 || l.posU2; }}},
-      {"hitMachine",
-       "",
-       "machine1_u",
-       "",
-       [](Step3_Haybell& l) { machine(l, false); },
+      {"hitMachine", "", "machine1_u", "", [](Step3_Haybell& l) { machine(l, false); },
        {.hand = "machineC",
         .open = Open::uncle,
         .also = [](Step3_Haybell& l) { return l.posU1 || l.posU2; }}},
-      {"hitEgg",
-       "",
-       "egg1_h",
-       "",
-       [](Step3_Haybell& l) {
+      {"hitEgg", "", "egg1_h", "", [](Step3_Haybell& l) {
          l.met(Asker::Child);
          l.m.tappable("hitEgg", false);
          l.m.to("baby2", "normal");
          l.m.to("nest_d", "disappear");
          l.m.nextAction = "lamp_u";
-       },
-       {.open = Open::child}},
-      {"hitDoor",
-       "",
-       "door_h",
-       "",
-       [](Step3_Haybell& l) {
+       }, {.open = Open::child}},
+      {"hitDoor", "", "door_h", "", [](Step3_Haybell& l) {
          l.met(Asker::Child);
          l.m.to("baby2", "normal_basket");
          l.m.to("door1", 1);
          l.m.to("door2", 1);
          l.playEffects("doorC");
          l.m.ask(Asker::Uncle, "lamp_u");
-       },
-       {.hand = "door", .open = Open::child}},
-      {"hitLamp",
-       "",
-       "lamp_u",
-       "",
-       [](Step3_Haybell& l) {
+       }, {.hand = "door", .open = Open::child}},
+      {"hitLamp", "", "lamp_u", "", [](Step3_Haybell& l) {
          l.met(Asker::Uncle);
          l.m.to("uncle3", "normal");
          l.m.to("lamp", 2);
          l.playEffects("switchOn");
          l.m.ask(Asker::Uncle, "milk1_u");
-       },
-       {.hand = "lamp", .open = Open::uncle}},
-      {"all_obj",
-       "",
-       "",
-       "",
-       [](Step3_Haybell& l) {
+       }, {.hand = "lamp", .open = Open::uncle}},
+      {"all_obj", "", "", "", [](Step3_Haybell& l) {
          l.met(Asker::Uncle);
          if (auto* all = l.m.clip("all_obj")) all->gotoAndPlay(2);
          l.m.to("s1", 3);
          l.m.to("s2", 3);
-       },
-       {.hand = "all_obj"}},
+       }, {.hand = "all_obj"}},
   };
+  // clang-format on
   common::levels::applyFirst(*this, kTaps, [&](const TapAction& tap) {
     if (name != tap.copy) return false;
     if (!tap.demand.empty() && key != tap.demand) return false;

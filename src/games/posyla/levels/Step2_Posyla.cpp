@@ -473,12 +473,9 @@ bool Step2_Posyla::areaDrops() {
       l.requestChild("wantStwberryBowl");
     }
   };
+  // clang-format off
   static constexpr AreaDrop kDrops[] = {
-      {"Dbowl",
-       "",
-       "wantBowl",
-       "hitRibbon",
-       [](Step2_Posyla& l) {
+      {"Dbowl", "", "wantBowl", "hitRibbon", [](Step2_Posyla& l) {
          l.metChild();
          l.tappable("hitRibbon", false);
          l.show("bowlStart");
@@ -486,13 +483,8 @@ bool Step2_Posyla::areaDrops() {
          l.tappable("door3", false);
          l.playEffects("dClose");
          l.to("baby", "fr_d11");
-       },
-       {.home = Home::kept}},
-      {"Dbowl",
-       "",
-       "wantEggBowl",
-       "hitBowlStart1",
-       [](Step2_Posyla& l) {
+       }, {.home = Home::kept}},
+      {"Dbowl", "", "wantEggBowl", "hitBowlStart1", [](Step2_Posyla& l) {
          l.toFrame("Dbowl", 1);
          l.metDad();
          l.tappable("hitBowlStart1", false);
@@ -500,13 +492,8 @@ bool Step2_Posyla::areaDrops() {
          l.moveTo("hitBowlStart1", -500, l.find("hitBowlStart1")->y());
          l.show("bowlStart1");
          l.requestDad("wantEggD");
-       },
-       {.who = Who::dad, .home = Home::none}},
-      {"Dbowl",
-       "",
-       "wantEggBowl",
-       "hitRibbon",
-       [](Step2_Posyla& l) {
+       }, {.who = Who::dad, .home = Home::none}},
+      {"Dbowl", "", "wantEggBowl", "hitRibbon", [](Step2_Posyla& l) {
          l.toFrame("Dbowl", 1);
          l.metChild();
          l.tappable("hitRibbon", false);
@@ -515,13 +502,8 @@ bool Step2_Posyla::areaDrops() {
          l.show("bowlStart");
          l.toFrame("bowlStart", 5);
          l.requestChild("braekEgg");
-       },
-       {.home = Home::none}},
-      {"Dpot",
-       "",
-       "wantBakingPan",
-       "hitPanPlace",
-       [](Step2_Posyla& l) {
+       }, {.home = Home::none}},
+      {"Dpot", "", "wantBakingPan", "hitPanPlace", [](Step2_Posyla& l) {
          l.metDad();
          l.tappable("hitPanPlace", false);
          l.show("bowlStart");
@@ -536,42 +518,29 @@ bool Step2_Posyla::areaDrops() {
          l.placeBubble("bubble1", 1, 521.9, 192.1);
          l.idleChild();
          l.requestChild("wantCakeSpray");
-       },
-       {.who = Who::dad}},
-      {"Dwcream1", "", "wantCakeSpray", "potT",
-       [](Step2_Posyla& l) {
+       }, {.who = Who::dad}},
+      {"Dwcream1", "", "wantCakeSpray", "potT", [](Step2_Posyla& l) {
          l.metChild();
          l.to("potT", "cakeCream");
          l.to("baby", "normal");
        }},
-      {"DbowlStart",
-       "",
-       "wantBatterPan",
-       "potT",
-       [](Step2_Posyla& l) {
+      {"DbowlStart", "", "wantBatterPan", "potT", [](Step2_Posyla& l) {
          l.metDad();
          l.to("potT", "pourCream");
          l.to("baby", "lookPan");
          l.to("dad", "ExpNormalF");
-       },
-       {.who = Who::dad}},
-      {"DpotT",
-       "",
-       "wantMixPan",
-       "oven.hitOven",
-       [](Step2_Posyla& l) {
+       }, {.who = Who::dad}},
+      {"DpotT", "", "wantMixPan", "oven.hitOven", [](Step2_Posyla& l) {
          l.metChild();
          l.toFrame("oven", 4);
          l.playEffects("oven");
          l.to("baby", "normal");
          l.requestChild("startButton");
-       },
-       {.home = Home::kept}},
+       }, {.home = Home::kept}},
       {"DbowlStart", "", "basinBowl", "basinArea", basin, {.who = Who::dad}},
       {"Dsugar", "", "basinBowl", "basinArea", basin, {.who = Who::dad}},
       {"DeggBowl", "", "basinBowl", "basinArea", basin, {.who = Who::dad}},
-      {"DpinkMix", "", "wantStwberryBowl", "hitPinkBowl",
-       [](Step2_Posyla& l) {
+      {"DpinkMix", "", "wantStwberryBowl", "hitPinkBowl", [](Step2_Posyla& l) {
          l.metChild();
          l.show("pinkMixture");
          l.toFrame("fridgeDoor", 1);
@@ -579,11 +548,7 @@ bool Step2_Posyla::areaDrops() {
          l.to("baby", "normal");
          l.requestChild("wannaTaste");
        }},
-      {"DpotT",
-       "",
-       "takeCakeOut",
-       "hitPanPlace",
-       [](Step2_Posyla& l) {
+      {"DpotT", "", "takeCakeOut", "hitPanPlace", [](Step2_Posyla& l) {
          l.metDad();
          l.tappable("hitPanPlace", false);
          l.show("potT");
@@ -591,25 +556,17 @@ bool Step2_Posyla::areaDrops() {
          l.toFrame("oven", 1);
          l.to("dad", "ExpNormalF");
          l.washDone();
-       },
-       {.who = Who::dad,
-        .home = Home::none,
-        .also = [](Step2_Posyla& l) { return l.clip("DpotT")->currentFrame() == 2; }}},
-      {"Dstand",
-       "",
-       "wantStand",
-       "hitStand",
-       [](Step2_Posyla& l) {
+       }, {.who = Who::dad, .home = Home::none,
+           .also = [](Step2_Posyla& l) { return l.clip("DpotT")->currentFrame() == 2; }}},
+      {"Dstand", "", "wantStand", "hitStand", [](Step2_Posyla& l) {
          l.metChild();
          l.show("cakePan1");
          l.toFrame("cakePan1", 1);
          l.to("baby", "normal");
          l.tappable("potT", true);
          l.requestChild("wantCake");
-       },
-       {.home = Home::kept}},
-      {"Dcake", "", "wantCake", "hitStand",
-       [](Step2_Posyla& l) {
+       }, {.home = Home::kept}},
+      {"Dcake", "", "wantCake", "hitStand", [](Step2_Posyla& l) {
          l.metChild();
          l.tappable("hitStand", false);
          l.nextFrame("cakePan1");
@@ -618,8 +575,7 @@ bool Step2_Posyla::areaDrops() {
          l.currentDad = l.clip("dad");
          l.requestDad("wantSpatula");
        }},
-      {"Dteddy", "", "wantTeddy", "hitTeddy",
-       [](Step2_Posyla& l) {
+      {"Dteddy", "", "wantTeddy", "hitTeddy", [](Step2_Posyla& l) {
          l.metChild();
          l.nextFrame("cakePan1");
          l.to("baby", "laugh");
@@ -627,18 +583,14 @@ bool Step2_Posyla::areaDrops() {
          l.to("potT", "fr_disAppear");
          l.isHappy = true;
        }},
-      {"Dstand",
-       "",
-       "wantFinalCake",
-       "hitRibbon",
-       [](Step2_Posyla& l) {
+      {"Dstand", "", "wantFinalCake", "hitRibbon", [](Step2_Posyla& l) {
          l.metChild();
          l.to("baby", "normal");
          l.show("cakePan2");
          l.requestChild("wantRibbon");
-       },
-       {.home = Home::none}},
+       }, {.home = Home::none}},
   };
+  // clang-format on
   const bool homeless = !targetObject;
   return common::levels::applyFirst(*this, kDrops, [&](const AreaDrop& drop) {
     const bool dad = drop.more.who == Who::dad;

@@ -74,12 +74,9 @@ bool Kitchen_Zorbo::dropServed(const std::string& label) {
     l.m.updateScoreBar();
     l.m.removeDragObject();
   };
+  // clang-format off
   static constexpr ServedDrop kDrops[] = {
-      {"plate",
-       "",
-       "",
-       "hitTable",
-       [](Kitchen_Zorbo& l) {
+      {"plate", "", "", "hitTable", [](Kitchen_Zorbo& l) {
          l.handTo1();
          done(l);
          if (auto* plate = l.m.clip("Fbutter")) {
@@ -87,13 +84,8 @@ bool Kitchen_Zorbo::dropServed(const std::string& label) {
            plate->gotoAndStop("empty");
          }
          l.m.setDemand("foodPanel", 5);
-       },
-       {.overlaps = true}},
-      {"pizza",
-       "",
-       "",
-       "hitOven",
-       [](Kitchen_Zorbo& l) {
+       }, {.overlaps = true}},
+      {"pizza", "", "", "hitOven", [](Kitchen_Zorbo& l) {
          l.resetHint();
          done(l);
          l.laughCnt = 0;
@@ -101,26 +93,16 @@ bool Kitchen_Zorbo::dropServed(const std::string& label) {
          l.tovi("normal");
          alienTo(l, "normal");
          l.m.to("hand1", "toCloseOven_KT");
-       },
-       {.hand = "insideOven", .also = [](Kitchen_Zorbo& l) { return l.at("oven", "open"); }}},
-      {"pizza",
-       "",
-       "",
-       "hitTable",
-       [](Kitchen_Zorbo& l) {
+       }, {.hand = "insideOven", .also = [](Kitchen_Zorbo& l) { return l.at("oven", "open"); }}},
+      {"pizza", "", "", "hitTable", [](Kitchen_Zorbo& l) {
          done(l);
          l.handTo1();
          l.resetHint();
          l.tovi("normal");
          l.m.to("Fbutter", "pizza");
          l.m.to("hand1", "toCloseOven_KT");
-       },
-       {.hand = "onTable_KT"}},
-      {"pizza",
-       "",
-       "",
-       "hitMouth",
-       [](Kitchen_Zorbo& l) {
+       }, {.hand = "onTable_KT"}},
+      {"pizza", "", "", "hitMouth", [](Kitchen_Zorbo& l) {
          done(l);
          l.resetHint();
          l.handTo1();
@@ -128,13 +110,8 @@ bool Kitchen_Zorbo::dropServed(const std::string& label) {
          l.tovi("normalLookAtAlien");
          alienTo(l, "throwOutFood");
          l.playEffects("alien_eat3");
-       },
-       {.hand = "toMouth_KT"}},
-      {"glass",
-       "",
-       "glasses",
-       "hitGlass",
-       [](Kitchen_Zorbo& l) {
+       }, {.hand = "toMouth_KT"}},
+      {"glass", "", "glasses", "hitGlass", [](Kitchen_Zorbo& l) {
          l.handTo1();
          done(l);
          l.resetHint();
@@ -142,10 +119,8 @@ bool Kitchen_Zorbo::dropServed(const std::string& label) {
            if (auto* g = l.m.clip(glass)) g->gotoAndStop(1);
          l.tovi("normal");
          l.m.setDemand("askJuice", l.m.waitTime);
-       },
-       {.hand = "putGlasses_KT", .overlaps = true}},
-      {"juice", "", "juice", "hitTovi2",
-       [](Kitchen_Zorbo& l) {
+       }, {.hand = "putGlasses_KT", .overlaps = true}},
+      {"juice", "", "juice", "hitTovi2", [](Kitchen_Zorbo& l) {
          done(l);
          l.resetHint();
          l.tovi("juiceAnim");
@@ -153,46 +128,27 @@ bool Kitchen_Zorbo::dropServed(const std::string& label) {
          l.m.to("glass1", "blank");
          l.m.to("glass2", "blank");
        }},
-      {"juiceGlass",
-       "",
-       "juiceGlass",
-       "hitMouth",
-       [](Kitchen_Zorbo& l) {
+      {"juiceGlass", "", "juiceGlass", "hitMouth", [](Kitchen_Zorbo& l) {
          l.alienTurn = false;
          done(l);
          alienTo(l, "juiceDrink");
          l.tovi("normalLookAtAlien");
          l.resetHint();
          l.m.setDemand("toviAskJuice", 10);
-       },
-       {.also = [](Kitchen_Zorbo& l) { return l.alienTurn; }}},
-      {"juiceGlass",
-       "",
-       "juiceGlass",
-       "hitTovi2",
-       [](Kitchen_Zorbo& l) {
+       }, {.also = [](Kitchen_Zorbo& l) { return l.alienTurn; }}},
+      {"juiceGlass", "", "juiceGlass", "hitTovi2", [](Kitchen_Zorbo& l) {
          done(l);
          l.tovi("drinkJuice");
          l.resetHint();
          l.takesTaps("hitTable", true);
-       },
-       {.also = [](Kitchen_Zorbo& l) { return !l.alienTurn; }}},
-      {"chocolate",
-       "",
-       "chocolate",
-       "hitMouth",
-       [](Kitchen_Zorbo& l) {
+       }, {.also = [](Kitchen_Zorbo& l) { return !l.alienTurn; }}},
+      {"chocolate", "", "chocolate", "hitMouth", [](Kitchen_Zorbo& l) {
          done(l);
          l.resetHint();
          alienTo(l, "chocolateAnim");
          l.tovi("normalLookAtAlien");
-       },
-       {.overlaps = true}},
-      {"butter",
-       "",
-       "",
-       "hitTable",
-       [](Kitchen_Zorbo& l) {
+       }, {.overlaps = true}},
+      {"butter", "", "", "hitTable", [](Kitchen_Zorbo& l) {
          l.handTo1();
          done(l);
          l.resetHint();
@@ -200,13 +156,8 @@ bool Kitchen_Zorbo::dropServed(const std::string& label) {
          l.swap("alien", "table");
          alienTo(l, "butterAnim");
          l.tovi("normalLookAtAlien");
-       },
-       {.hand = "onTable_KT"}},
-      {"spreadCheese",
-       "",
-       "",
-       "hitDustbin",
-       [](Kitchen_Zorbo& l) {
+       }, {.hand = "onTable_KT"}},
+      {"spreadCheese", "", "", "hitDustbin", [](Kitchen_Zorbo& l) {
          l.handTo1();
          done(l);
          if (auto* dust = l.m.clip("dustbin.dust")) {
@@ -215,13 +166,9 @@ bool Kitchen_Zorbo::dropServed(const std::string& label) {
          }
          l.resetHint();
          l.tovi("normal");
-       },
-       {.hand = "toDustbin_KT", .also = [](Kitchen_Zorbo& l) { return l.atFrame("dustbin", 2); }}},
-      {"jelly",
-       "",
-       "",
-       "hitTable",
-       [](Kitchen_Zorbo& l) {
+       }, {.hand = "toDustbin_KT",
+           .also = [](Kitchen_Zorbo& l) { return l.atFrame("dustbin", 2); }}},
+      {"jelly", "", "", "hitTable", [](Kitchen_Zorbo& l) {
          l.handTo1();
          done(l);
          l.resetHint();
@@ -231,29 +178,20 @@ bool Kitchen_Zorbo::dropServed(const std::string& label) {
          l.genCnt = 0;
          alienTo(l, "normal");
          l.tovi("normal");
-       },
-       {.hand = "onTable_KT",
-        .also =
-            [](Kitchen_Zorbo& l) { return l.atFrame("fridge", 2) && l.at("hint.hint", "jelly"); }}},
-      {"jelly",
-       "",
-       "",
-       "hitAlienFace",
-       [](Kitchen_Zorbo& l) {
+       }, {.hand = "onTable_KT",
+           .also = [](Kitchen_Zorbo& l) {
+             return l.atFrame("fridge", 2) && l.at("hint.hint", "jelly");
+           }}},
+      {"jelly", "", "", "hitAlienFace", [](Kitchen_Zorbo& l) {
          l.handTo1();
          done(l);
          l.resetHint();
          alienTo(l, "eatingJelly");
          l.playEffects("alien_eat");
          l.tovi("normalLookAtAlien");
-       },
-       {.hand = "jellyGiveToAlien_KT",
-        .also = [](Kitchen_Zorbo& l) { return l.at("hint.hint", "jelly2"); }}},
-      {"donut",
-       "",
-       "",
-       "hitTable",
-       [](Kitchen_Zorbo& l) {
+       }, {.hand = "jellyGiveToAlien_KT",
+           .also = [](Kitchen_Zorbo& l) { return l.at("hint.hint", "jelly2"); }}},
+      {"donut", "", "", "hitTable", [](Kitchen_Zorbo& l) {
          l.handTo1();
          done(l);
          l.show("Fbutter", false);
@@ -261,13 +199,8 @@ bool Kitchen_Zorbo::dropServed(const std::string& label) {
          l.swap("alien", "table");
          alienTo(l, "donutAnim");
          l.tovi("normalLookAtAlien");
-       },
-       {.hand = "onTable_KT", .overlaps = true}},
-      {"donut",
-       "",
-       "",
-       "hitAlienFace",
-       [](Kitchen_Zorbo& l) {
+       }, {.hand = "onTable_KT", .overlaps = true}},
+      {"donut", "", "", "hitAlienFace", [](Kitchen_Zorbo& l) {
          l.takesTaps("hitAlienFace", false);
          l.handTo1();
          done(l);
@@ -275,9 +208,9 @@ bool Kitchen_Zorbo::dropServed(const std::string& label) {
          l.tovi("normalLookAtAlien");
          l.isAlienHint = false;
          l.m.setDemand("thinkAbtDonut", 9);
-       },
-       {.hand = "donutsGiveToAlien_KT"}},
+       }, {.hand = "donutsGiveToAlien_KT"}},
   };
+  // clang-format on
   return common::levels::applyFirst(*this, kDrops, [&](const ServedDrop& drop) {
     if (label != drop.copy) return false;
     if (!drop.more.hand.empty() && !m.handAt(drop.more.hand)) return false;
