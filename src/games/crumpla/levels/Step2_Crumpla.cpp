@@ -170,6 +170,14 @@ bool Step2_Crumpla::drop(const std::string& copy) {
     m.to("tovi1", "blank");
     for (const char* n : {"gas", "tray", "teapot"}) m.show(n, false);
   };
+  // Tovi put down at `place`, as `who`, who takes `label`.
+  static constexpr auto seat = [](Step2_Crumpla& l, const char* place, const char* who,
+                                  const char* label) {
+    l.m_.takesTaps(place, false);
+    flagOff(l);
+    l.m_.currentBaby = l.clip(who);
+    l.m_.to(who, label);
+  };
   // The strawberries ask for no bubble: they need the hand at 25.
   static constexpr Row kRows[] = {
       {"Dhibbiscus", "mhint", "h_hibbiscus", "mom1.momhit",
@@ -272,13 +280,9 @@ bool Step2_Crumpla::drop(const std::string& copy) {
        }},
       {"Dbaby", "hint", "h_tovi", "placetovi2",
        [](Step2_Crumpla& l) {
-         auto& m = l.m_;
-         m.takesTaps("placetovi2", false);
-         flagOff(l);
-         m.currentBaby = l.clip("tovi2");
-         m.to("tovi2", "lookmom");
-         m.to("mom1", "talk");
-         m.to("hint.hint", "blank");
+         seat(l, "placetovi2", "tovi2", "lookmom");
+         l.m_.to("mom1", "talk");
+         l.m_.to("hint.hint", "blank");
        }},
       {"Dbaby", "hint", "h_tovi1", "placetovi3",
        [](Step2_Crumpla& l) {
@@ -292,33 +296,21 @@ bool Step2_Crumpla::drop(const std::string& copy) {
        }},
       {"Dbaby", "hint", "h_momtovi", "placetovi4",
        [](Step2_Crumpla& l) {
-         auto& m = l.m_;
-         m.takesTaps("placetovi4", false);
-         flagOff(l);
-         m.currentBaby = l.clip("tovi4");
-         m.to("tovi4", "normal");
-         m.handTo(15);  // the door
+         seat(l, "placetovi4", "tovi4", "normal");
+         l.m_.handTo(15);  // the door
        }},
       {"Dbaby", "hint", "h_tovi2", "placetovi2",
        [](Step2_Crumpla& l) {
-         auto& m = l.m_;
-         m.takesTaps("placetovi2", false);
-         flagOff(l);
-         m.currentBaby = l.clip("tovi2");
-         m.to("tovi2", "Expnormalsberry");
+         seat(l, "placetovi2", "tovi2", "Expnormalsberry");
          restart(l);
-         m.moveTo("mhint", 290, 167);
+         l.m_.moveTo("mhint", 290, 167);
          l.showMHint("h_strawberry");
        }},
       {"Dbaby", "hint", "h_tovi3", "placetovi1",
        [](Step2_Crumpla& l) {
-         auto& m = l.m_;
-         m.takesTaps("placetovi1", false);
-         flagOff(l);
-         m.currentBaby = l.clip("tovi1");
-         m.to("tovi1", "normal");
+         seat(l, "placetovi1", "tovi1", "normal");
          restart(l);
-         m.moveTo("mhint", 290, 167);
+         l.m_.moveTo("mhint", 290, 167);
          l.showMHint("h_tabletray");
        }},
       {"Dmom", "mhint", "h_mom", "placemom3",
