@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,9 +18,11 @@
 #include "games/common/levels/ClipCallbacks.h"
 #include "games/common/levels/DragCopy.h"
 #include "games/common/levels/HintBubble.h"
+#include "games/common/levels/Hooks.h"
 #include "games/common/levels/Impatience.h"
 #include "games/common/levels/LevelClock.h"
 #include "games/common/levels/LevelValues.h"
+#include "games/common/levels/RuleTable.h"
 #include "games/common/levels/ScoreBar.h"
 
 namespace {
@@ -248,8 +251,21 @@ class CountingLevel : public engine::MovieClip, public cl::LevelHost {
   std::vector<std::string> cues;
 
  private:
-  static constexpr cl::LevelCall<CountingLevel> kCalls[] = {{"done", &CountingLevel::done}};
+  static constexpr cl::LevelCall<CountingLevel> kCalls[] = {
+      {"done", &CountingLevel::done},
+      {"handOn", [](CountingLevel& level) { level.passes += 10; }},
+  };
 };
+
+TEST_F(LevelPieces, ClipsCallALevelsMethodsAndHandedOnOperationsByName) {
+  auto level = std::make_shared<CountingLevel>();
+  EXPECT_TRUE(level->callLevel("done"));
+  EXPECT_TRUE(level->callLevel("handOn"));
+  EXPECT_FALSE(level->callLevel("Done")) << "names match exactly";
+  EXPECT_FALSE(level->callLevel(""));
+  EXPECT_EQ(level->doneCount, 1);
+  EXPECT_EQ(level->passes, 10);
+}
 
 TEST_F(LevelPieces, CountedPassesEndOnTheirCountAndTheLevelIsFoundByClass) {
   const struct {
@@ -335,6 +351,47 @@ TEST_F(LevelPieces, AWrongDropFliesHomeInFourTenthsOfASecondRefusingTaps) {
   EXPECT_FALSE(drag.targetObject);
   EXPECT_EQ(copy->x(), cl::kParkedX);
   EXPECT_FALSE(drag.flyBack({0, 0}));
+}
+
+// A level with drop rules: the first rule that holds runs, once.
+struct RuledLevel {
+  std::vector<std::string> ran;
+  std::string said(const std::string& what) const { return "said " + what; }
+  void note(const std::string& what) { ran.push_back(what); }
+};
+
+TEST(LevelRules, TheFirstRuleThatHoldsRunsAndNoneIsAMiss) {
+  using Rule = cl::Rule<RuledLevel, cl::Pickup>;
+  static constexpr Rule kRules[] = {
+      {"Dcup", "", "h_cup", "table", [](RuledLevel& l) { l.ran.push_back("cup on table"); }},
+      {"Dcup", "", "h_cup", "tray", [](RuledLevel& l) { l.ran.push_back("cup on tray"); }},
+      {"Dcup", "", "h_tea", "tray", [](RuledLevel& l) { l.ran.push_back("tea"); }},
+      {"Dcup", "", "h_tea", "", nullptr, {.home = "shelf", .copyFrame = 2}},
+  };
+  const auto at = [](std::string_view demand, std::string_view hit) {
+    return [=](const Rule& r) { return r.demand == demand && (r.hit.empty() || r.hit == hit); };
+  };
+  RuledLevel level;
+  EXPECT_TRUE(cl::applyFirst(level, kRules, at("h_cup", "tray")));
+  EXPECT_TRUE(cl::applyFirst(level, kRules, at("h_tea", "tray")));
+  EXPECT_FALSE(cl::applyFirst(level, kRules, at("h_milk", "tray")));
+  EXPECT_EQ(level.ran, (std::vector<std::string>{"cup on tray", "tea"}));
+  // A rule with no effect still matches; what it carries besides is there.
+  const Rule* kept = cl::firstRule(kRules, at("h_tea", "floor"));
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->more.home, "shelf");
+  EXPECT_EQ(kept->more.copyFrame, 2);
+  EXPECT_TRUE(cl::applyFirst(level, kRules, at("h_tea", "floor")));
+  EXPECT_EQ(level.ran.size(), 2U);
+}
+
+TEST(LevelRules, AHookForwardsToTheLevelsMethod) {
+  RuledLevel level;
+  std::function<void(const std::string&)> note = cl::toMethod(&level, &RuledLevel::note);
+  std::function<std::string(const std::string&)> said = cl::toMethod(&level, &RuledLevel::said);
+  note("first");
+  EXPECT_EQ(level.ran, (std::vector<std::string>{"first"}));
+  EXPECT_EQ(said("hello"), "said hello");
 }
 
 }  // namespace

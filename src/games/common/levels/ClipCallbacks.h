@@ -30,16 +30,28 @@ class LevelHost {
   LevelHost& operator=(const LevelHost&) = default;
 };
 
-// A level's table of operations that clips call by name.
+// One row of a level's table of operations that clips call by name: a
+// method of the level, or (for what the level hands on, to its machinery or
+// a part) a function of the level; a lambda without captures written in the
+// level's own method may reach its private members.
 template <class Level>
-using LevelCall = std::pair<std::string_view, void (Level::*)()>;
+struct LevelCall {
+  constexpr LevelCall(std::string_view name, void (Level::*operation)())
+      : name(name), operation(operation) {}
+  constexpr LevelCall(std::string_view name, void (*act)(Level&)) : name(name), act(act) {}
+
+  std::string_view name;
+  void (Level::*operation)() = nullptr;
+  void (*act)(Level&) = nullptr;
+};
 
 // Runs the operation named `method` from `calls`; false when it is not there.
 template <class Level>
 bool callByName(Level& level, std::span<const LevelCall<Level>> calls, std::string_view method) {
-  for (const auto& [name, operation] : calls) {
-    if (name != method) continue;
-    (level.*operation)();
+  for (const LevelCall<Level>& call : calls) {
+    if (call.name != method) continue;
+    if (call.operation) (level.*call.operation)();
+    if (call.act) call.act(level);
     return true;
   }
   return false;

@@ -1,8 +1,8 @@
 #include "games/crumpla/levels/Step1_Crumpla.h"
 
 #include <array>
-#include <functional>
 
+#include "games/common/levels/RuleTable.h"
 #include "games/crumpla/Crumpla.h"
 
 namespace crumpla {
@@ -117,182 +117,177 @@ void Step1_Crumpla::tapDone() {
 // --- the drop table ---
 
 bool Step1_Crumpla::drop(const std::string& copy) {
-  struct Row {
-    const char* copy;
-    const char* hint;
-    const char* hit;
-    std::function<void()> effect;
-  };
-  const auto restart = [this] { m_.responseTime = 0; };
-  const Row rows[] = {
-      {"Dcomb", "h_comb", "tovi1.tovihit",
-       [&] {
-         to("tovi1", "Expnormalcomb");
-         restart();
-         showHint("h_mirror");
+  using Row = common::levels::Rule<Step1_Crumpla>;
+  static constexpr auto restart = [](Step1_Crumpla& l) { l.m_.responseTime = 0; };
+  static constexpr Row kRows[] = {
+      {"Dcomb", "", "h_comb", "tovi1.tovihit",
+       [](Step1_Crumpla& l) {
+         l.to("tovi1", "Expnormalcomb");
+         restart(l);
+         l.showHint("h_mirror");
        }},
-      {"Dmirror1", "h_mirror", "tovi1.tovihit",
-       [&] {
-         playEffects("comb");
-         to("tovi1", "combing");
+      {"Dmirror1", "", "h_mirror", "tovi1.tovihit",
+       [](Step1_Crumpla& l) {
+         l.playEffects("comb");
+         l.to("tovi1", "combing");
        }},
-      {"Dbrowncard", "h_browncard", "placecard",
-       [&] {
-         takesTaps("placecard", false);
-         show("table1", false);
-         to("tovi2", "normalcardb");
-         restart();
-         showHint("h_templet");
+      {"Dbrowncard", "", "h_browncard", "placecard",
+       [](Step1_Crumpla& l) {
+         l.takesTaps("placecard", false);
+         l.show("table1", false);
+         l.to("tovi2", "normalcardb");
+         restart(l);
+         l.showHint("h_templet");
        }},
-      {"Dtemplet", "h_templet", "tovi2.tovihit",
-       [&] {
-         show("table1", false);
-         to("tovi2", "catcome");
-         to("cat", "blank");
-         for (const char* n : {"glue", "stencil", "greenpaper", "dustbin"}) show(n, false);
+      {"Dtemplet", "", "h_templet", "tovi2.tovihit",
+       [](Step1_Crumpla& l) {
+         l.show("table1", false);
+         l.to("tovi2", "catcome");
+         l.to("cat", "blank");
+         for (const char* n : {"glue", "stencil", "greenpaper", "dustbin"}) l.show(n, false);
        }},
-      {"Dtemplet", "h_templet1", "tovi2.tovihit",
-       [&] {
-         show("table1", false);
-         show("gcard", false);
-         to("tovi2", "sticktemplet");
+      {"Dtemplet", "", "h_templet1", "tovi2.tovihit",
+       [](Step1_Crumpla& l) {
+         l.show("table1", false);
+         l.show("gcard", false);
+         l.to("tovi2", "sticktemplet");
        }},
-      {"Dgreenpaper", "h_gpaper", "placecard",
-       [&] {
-         takesTaps("placecard", false);
-         show("table1", false);
-         to("tovi2", "normalcardgpaper");
-         showHint("h_stencil");
+      {"Dgreenpaper", "", "h_gpaper", "placecard",
+       [](Step1_Crumpla& l) {
+         l.takesTaps("placecard", false);
+         l.show("table1", false);
+         l.to("tovi2", "normalcardgpaper");
+         l.showHint("h_stencil");
        }},
-      {"Dstencil", "h_stencil", "placecard",
-       [&] {
-         takesTaps("placecard", false);
-         show("table1", false);
-         to("tovi2", "normalcardstencil");
-         showHint("h_cutter");
+      {"Dstencil", "", "h_stencil", "placecard",
+       [](Step1_Crumpla& l) {
+         l.takesTaps("placecard", false);
+         l.show("table1", false);
+         l.to("tovi2", "normalcardstencil");
+         l.showHint("h_cutter");
        }},
-      {"Dcutter", "h_cutter", "tovi2.tovihit",
-       [&] {
-         for (const char* n : {"table1", "glue", "greenpaper"}) show(n, false);
-         to("tovi2", "cutpaper");
+      {"Dcutter", "", "h_cutter", "tovi2.tovihit",
+       [](Step1_Crumpla& l) {
+         for (const char* n : {"table1", "glue", "greenpaper"}) l.show(n, false);
+         l.to("tovi2", "cutpaper");
        }},
-      {"Dglue", "h_glue", "tovi2.tovihit",
-       [&] {
-         show("table1", false);
-         show("gcard", false);
-         to("tovi2", "applyglue");
+      {"Dglue", "", "h_glue", "tovi2.tovihit",
+       [](Step1_Crumpla& l) {
+         l.show("table1", false);
+         l.show("gcard", false);
+         l.to("tovi2", "applyglue");
        }},
-      {"Dglue1", "h_glue1", "glue",
-       [&] {
-         show("glue", true);
-         if (auto* g = clip("glue")) g->gotoAndStop(1);
-         to("tovi2", "normal");
-         restart();
-         showHint("h_tovi1");
+      {"Dglue1", "", "h_glue1", "glue",
+       [](Step1_Crumpla& l) {
+         l.show("glue", true);
+         if (auto* g = l.clip("glue")) g->gotoAndStop(1);
+         l.to("tovi2", "normal");
+         restart(l);
+         l.showHint("h_tovi1");
        }},
-      {"Dribbon", "h_ribbon", "tovi2.tovihit",
-       [&] {
-         show("table1", false);
-         show("gcard", false);
-         to("tovi2", "stickribbon");
+      {"Dribbon", "", "h_ribbon", "tovi2.tovihit",
+       [](Step1_Crumpla& l) {
+         l.show("table1", false);
+         l.show("gcard", false);
+         l.to("tovi2", "stickribbon");
        }},
-      {"Dstrip", "h_strip", "tovi2.tovihit",
-       [&] {
-         show("table1", false);
-         show("gcard", false);
-         to("tovi2", "stickstrip");
+      {"Dstrip", "", "h_strip", "tovi2.tovihit",
+       [](Step1_Crumpla& l) {
+         l.show("table1", false);
+         l.show("gcard", false);
+         l.to("tovi2", "stickstrip");
        }},
-      {"Dcard", "h_cards", "placecardbag",
-       [&] {
-         to("tovi2", "normal");
-         restart();
-         if (auto* bag = clip("cardbag")) bag->gotoAndStop(2);
-         showHint("h_cardbag");
+      {"Dcard", "", "h_cards", "placecardbag",
+       [](Step1_Crumpla& l) {
+         l.to("tovi2", "normal");
+         restart(l);
+         if (auto* bag = l.clip("cardbag")) bag->gotoAndStop(2);
+         l.showHint("h_cardbag");
        }},
-      {"Dcardbag", "h_cardbag", "dad.dadhit",
-       [&] {
-         to("tovi2", "lookdad");
-         to("dad", "flyingkiss");
+      {"Dcardbag", "", "h_cardbag", "dad.dadhit",
+       [](Step1_Crumpla& l) {
+         l.to("tovi2", "lookdad");
+         l.to("dad", "flyingkiss");
        }},
-      {"Dremote", "h_remote", "tovi1.tovihit", [&] { to("tovi1", "remote"); }},
-      {"Dkabab", "h_kabab", "tovi1.tovihit",
-       [&] {
-         to("tovi1", "eatkabab");
-         takesTaps("comb", false);
-         takesTaps("mirror1", false);
+      {"Dremote", "", "h_remote", "tovi1.tovihit",
+       [](Step1_Crumpla& l) { l.to("tovi1", "remote"); }},
+      {"Dkabab", "", "h_kabab", "tovi1.tovihit",
+       [](Step1_Crumpla& l) {
+         l.to("tovi1", "eatkabab");
+         l.takesTaps("comb", false);
+         l.takesTaps("mirror1", false);
        }},
-      {"Dshopbag", "h_shopbag", "tablehit",
-       [&] {
-         takesTaps("tablehit", false);
-         if (auto* bag = clip("bag")) bag->gotoAndStop(2);
-         showHint("h_stuff");
+      {"Dshopbag", "", "h_shopbag", "tablehit",
+       [](Step1_Crumpla& l) {
+         l.takesTaps("tablehit", false);
+         if (auto* bag = l.clip("bag")) bag->gotoAndStop(2);
+         l.showHint("h_stuff");
        }},
-      {"Dstuff", "h_stuff", "tablehit",
-       [&] {
+      {"Dstuff", "", "h_stuff", "tablehit",
+       [](Step1_Crumpla& l) {
          if (Crumpla::soundController) Crumpla::soundController->stopSound(SC::SOUND_EAT);
-         takesTaps("tablehit", false);
+         l.takesTaps("tablehit", false);
          for (const char* n : {"cakepop", "dress", "cookies", "cake", "cups", "princess"})
-           show(n, true);
-         to("tovi1", "wow");
+           l.show(n, true);
+         l.to("tovi1", "wow");
        }},
-      {"Dcake", "h_cake", "tovi1.tovihit", [&] { to("tovi1", "eatcake"); }},
-      {"Dset", "h_set", "tovi1.tovihit",
-       [&] {
-         playEffects("laugh");
-         playEffects("momlaugh");
-         to("tovi1", "happy");
-         to("mom2", "laugh");
+      {"Dcake", "", "h_cake", "tovi1.tovihit", [](Step1_Crumpla& l) { l.to("tovi1", "eatcake"); }},
+      {"Dset", "", "h_set", "tovi1.tovihit",
+       [](Step1_Crumpla& l) {
+         l.playEffects("laugh");
+         l.playEffects("momlaugh");
+         l.to("tovi1", "happy");
+         l.to("mom2", "laugh");
        }},
-      {"Dbaby", "h_tovi", "placetovi",
-       [&] {
-         takesTaps("placetovi", false);
-         m_.currentBaby = clip("tovi2");
-         to("tovi2", "normal");
-         restart();
-         moveHint(620, 210);
-         showHint("h_browncard");
+      {"Dbaby", "", "h_tovi", "placetovi",
+       [](Step1_Crumpla& l) {
+         l.takesTaps("placetovi", false);
+         l.m_.currentBaby = l.clip("tovi2");
+         l.to("tovi2", "normal");
+         restart(l);
+         l.moveHint(620, 210);
+         l.showHint("h_browncard");
        }},
-      {"Dbaby", "h_sofatovi", "placesofatovi",
-       [&] {
-         takesTaps("placesofatovi", false);
-         m_.currentBaby = clip("tovi1");
-         to("tovi1", "normal");
-         restart();
-         moveHint(398, 132);
-         showHint("h_remote");
+      {"Dbaby", "", "h_sofatovi", "placesofatovi",
+       [](Step1_Crumpla& l) {
+         l.takesTaps("placesofatovi", false);
+         l.m_.currentBaby = l.clip("tovi1");
+         l.to("tovi1", "normal");
+         restart(l);
+         l.moveHint(398, 132);
+         l.showHint("h_remote");
        }},
-      {"Dmom", "h_mom", "placesofamom",
-       [&] {
-         takesTaps("placesofamom", false);
-         to("mom2", "normalbag");
-         moveHint(460, 125);
-         showHint("h_shopbag");
+      {"Dmom", "", "h_mom", "placesofamom",
+       [](Step1_Crumpla& l) {
+         l.takesTaps("placesofamom", false);
+         l.to("mom2", "normalbag");
+         l.moveHint(460, 125);
+         l.showHint("h_shopbag");
        }},
-      {"Dmom", "h_mom1", "placemom",
-       [&] {
-         takesTaps("placemom", false);
-         playEffects("appear");
-         to("mom3", "gokitchen");
+      {"Dmom", "", "h_mom1", "placemom",
+       [](Step1_Crumpla& l) {
+         l.takesTaps("placemom", false);
+         l.playEffects("appear");
+         l.to("mom3", "gokitchen");
        }},
-      {"Dmom", "h_mom2", "placesofamom",
-       [&] {
-         takesTaps("placesofamom", false);
-         to("mom2", "setnormalcover");
-         moveHint(465, 116);
-         showHint("h_removecover");
+      {"Dmom", "", "h_mom2", "placesofamom",
+       [](Step1_Crumpla& l) {
+         l.takesTaps("placesofamom", false);
+         l.to("mom2", "setnormalcover");
+         l.moveHint(465, 116);
+         l.showHint("h_removecover");
        }},
   };
   const bool carriedSelf = copy == "Dbaby" || copy == "Dmom";
-  for (const Row& row : rows) {
-    if (copy != row.copy) continue;
-    if (carriedSelf ? !m_.hintAtEnd(row.hint) : !m_.bubbleOpen(row.hint)) continue;
-    if (!m_.copyHits(row.hit)) continue;
-    // The common part first: the row may ask the next demand.
-    dropDone();
-    row.effect();
-    return true;
-  }
-  return false;
+  const Row* row = common::levels::firstRule(kRows, [&](const Row& r) {
+    return copy == r.copy && (carriedSelf ? m_.hintAtEnd(r.demand) : m_.bubbleOpen(r.demand)) &&
+           m_.copyHits(std::string(r.hit));
+  });
+  if (!row) return false;
+  // The common part first: the row may ask the next demand.
+  dropDone();
+  row->effect(*this);
+  return true;
 }
 
 // --- the tap table ---
@@ -331,73 +326,62 @@ void Step1_Crumpla::clickActivity(const std::string& name) {
 // --- special picks ---
 
 bool Step1_Crumpla::specialPick(const std::string& name) {
-  struct Row {
-    const char* name;
-    const char* hint;
-    const char* copy;
-    const char* home;
-    int copyFrame;  // 0: as it is
-    std::function<void()> effect;
+  using Row = common::levels::Rule<Step1_Crumpla, common::levels::Pickup>;
+  // By the name tapped ("hit"): the copy picked up.
+  // clang-format off
+  static constexpr Row kRows[] = {
+      {"Dbaby", "", "h_tovi", "tovihit", [](Step1_Crumpla& l) {
+         l.show("hint", false);
+         l.takesTaps("placetovi", true);
+         l.to("tovi1", "blank");
+       }},
+      {"Dbaby", "", "h_sofatovi", "tovihit", [](Step1_Crumpla& l) {
+         l.show("hint", false);
+         l.takesTaps("placesofatovi", true);
+         l.to("tovi2", "blank");
+         if (auto* t = l.m_.find("tovi2")) t->setX(-300);
+       }},
+      {"Dcard", "", "h_cards", "placecard", nullptr, {.home = "gcard"}},
+      {"Dmom", "", "h_mom", "momhit", [](Step1_Crumpla& l) {
+         l.show("hint", false);
+         l.takesTaps("placesofamom", true);
+         l.to("mom1", "blank");
+       }, {.copyFrame = 2}},
+      {"Dmom", "", "h_mom2", "momhit", [](Step1_Crumpla& l) {
+         l.show("hint", false);
+         l.takesTaps("placesofamom", true);
+         l.to("mom1", "blank");
+       }, {.copyFrame = 3}},
+      {"Dshopbag", "", "h_shopbag", "momhit", [](Step1_Crumpla& l) {
+         l.takesTaps("tablehit", true);
+         l.to("mom2", "normal");
+       }},
+      {"Dmom", "", "h_mom1", "momhit", [](Step1_Crumpla& l) {
+         l.show("hint", false);
+         l.takesTaps("placemom", true);
+         l.to("mom2", "blank");
+       }, {.copyFrame = 1}},
+      {"Dset", "", "h_set", "momhit", [](Step1_Crumpla& l) { l.to("mom2", "normal"); }},
+      {"Dstuff", "", "h_stuff", "bag", [](Step1_Crumpla& l) {
+         l.takesTaps("tablehit", true);
+         if (auto* bag = l.clip("bag")) bag->gotoAndStop(4);
+       }},
+      {"Dcardbag", "", "h_cardbag", "placecardbag", nullptr, {.home = "cardbag"}},
+      {"Dcardbag", "", "h_cardbag", "cardbag", nullptr, {.home = "cardbag"}},
   };
-  const Row rows[] = {
-      {"tovihit", "h_tovi", "Dbaby", "", 0,
-       [&] {
-         show("hint", false);
-         takesTaps("placetovi", true);
-         to("tovi1", "blank");
-       }},
-      {"tovihit", "h_sofatovi", "Dbaby", "", 0,
-       [&] {
-         show("hint", false);
-         takesTaps("placesofatovi", true);
-         to("tovi2", "blank");
-         if (auto* t = m_.find("tovi2")) t->setX(-300);
-       }},
-      {"placecard", "h_cards", "Dcard", "gcard", 0, [] {}},
-      {"momhit", "h_mom", "Dmom", "", 2,
-       [&] {
-         show("hint", false);
-         takesTaps("placesofamom", true);
-         to("mom1", "blank");
-       }},
-      {"momhit", "h_mom2", "Dmom", "", 3,
-       [&] {
-         show("hint", false);
-         takesTaps("placesofamom", true);
-         to("mom1", "blank");
-       }},
-      {"momhit", "h_shopbag", "Dshopbag", "", 0,
-       [&] {
-         takesTaps("tablehit", true);
-         to("mom2", "normal");
-       }},
-      {"momhit", "h_mom1", "Dmom", "", 1,
-       [&] {
-         show("hint", false);
-         takesTaps("placemom", true);
-         to("mom2", "blank");
-       }},
-      {"momhit", "h_set", "Dset", "", 0, [&] { to("mom2", "normal"); }},
-      {"bag", "h_stuff", "Dstuff", "", 0,
-       [&] {
-         takesTaps("tablehit", true);
-         if (auto* bag = clip("bag")) bag->gotoAndStop(4);
-       }},
-      {"placecardbag", "h_cardbag", "Dcardbag", "cardbag", 0, [] {}},
-      {"cardbag", "h_cardbag", "Dcardbag", "cardbag", 0, [] {}},
-  };
+  // clang-format on
   bool special = false;
-  for (const Row& row : rows) {
-    if (name != row.name) continue;
+  const Row* row = common::levels::firstRule(kRows, [&](const Row& r) {
+    if (name != r.hit) return false;
     special = true;
-    if (!m_.bubbleOpen(row.hint)) continue;
-    if (row.copyFrame > 0)
-      if (auto* copy = clip(row.copy)) copy->gotoAndStop(row.copyFrame);
-    m_.pick(row.copy, row.home);
-    row.effect();
-    return true;
-  }
-  return special;
+    return m_.bubbleOpen(r.demand);
+  });
+  if (!row) return special;
+  if (row->more.copyFrame > 0)
+    if (auto* copy = clip(std::string(row->copy))) copy->gotoAndStop(row->more.copyFrame);
+  m_.pick(std::string(row->copy), std::string(row->more.home));
+  if (row->effect) row->effect(*this);
+  return true;
 }
 
 // --- the hand table ---

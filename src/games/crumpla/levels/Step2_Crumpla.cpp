@@ -1,9 +1,9 @@
 #include "games/crumpla/levels/Step2_Crumpla.h"
 
-#include <functional>
 #include <utility>
 
 #include "engine/runtime/Runtime.h"
+#include "games/common/levels/RuleTable.h"
 #include "games/crumpla/Crumpla.h"
 
 namespace crumpla {
@@ -159,26 +159,30 @@ int Step2_Crumpla::handFrame() const {
 }
 
 bool Step2_Crumpla::drop(const std::string& copy) {
-  struct Row {
-    const char* copy;
-    const char* bubble;  // "" for the strawberries, which need the hand at 25
-    const char* hint;
-    const char* hit;
-    std::function<void()> effect;
-  };
-  auto& m = m_;
-  const auto restart = [&] { m.responseTime = 0; };
-  const auto flagOff = [&] { m.toviHintCalled = false; };
+  using Row = common::levels::Rule<Step2_Crumpla>;
+  static constexpr auto restart = [](Step2_Crumpla& l) { l.m_.responseTime = 0; };
+  static constexpr auto flagOff = [](Step2_Crumpla& l) { l.m_.toviHintCalled = false; };
   // Mom puts a snack on the tray.
-  const auto snack = [&](const char* label) {
+  static constexpr auto snack = [](Step2_Crumpla& l, const char* label) {
+    auto& m = l.m_;
     m.show("mhint", false);
     m.to("mom2", label);
     m.to("tovi1", "blank");
     for (const char* n : {"gas", "tray", "teapot"}) m.show(n, false);
   };
-  const Row rows[] = {
+  // Tovi put down at `place`, as `who`, who takes `label`.
+  static constexpr auto seat = [](Step2_Crumpla& l, const char* place, const char* who,
+                                  const char* label) {
+    l.m_.takesTaps(place, false);
+    flagOff(l);
+    l.m_.currentBaby = l.clip(who);
+    l.m_.to(who, label);
+  };
+  // The strawberries ask for no bubble: they need the hand at 25.
+  static constexpr Row kRows[] = {
       {"Dhibbiscus", "mhint", "h_hibbiscus", "mom1.momhit",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.show("mhint", false);
          m.to("mom1", "dropleaf");
          m.show("flame", false);
@@ -186,29 +190,36 @@ bool Step2_Crumpla::drop(const std::string& copy) {
          m.to("bowl", "blank");
        }},
       {"Dtpot", "mhint", "h_tpot", "mom1.momhit",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.show("mhint", false);
          m.to("mom1", "droptea");
          m.toFrame("gas", 2);
          m.to("teapot", "blank");
        }},
-      {"Dcookies", "mhint", "h_cookies", "mom2.momhit", [&] { snack("placecookies"); }},
-      {"Dcupcake", "mhint", "h_cupcake", "mom2.momhit", [&] { snack("placecupcake"); }},
-      {"Dcakepop", "mhint", "h_cakepop", "mom2.momhit", [&] { snack("placecakepop"); }},
+      {"Dcookies", "mhint", "h_cookies", "mom2.momhit",
+       [](Step2_Crumpla& l) { snack(l, "placecookies"); }},
+      {"Dcupcake", "mhint", "h_cupcake", "mom2.momhit",
+       [](Step2_Crumpla& l) { snack(l, "placecupcake"); }},
+      {"Dcakepop", "mhint", "h_cakepop", "mom2.momhit",
+       [](Step2_Crumpla& l) { snack(l, "placecakepop"); }},
       {"Dtabletray", "mhint", "h_tabletray", "placetray",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.takesTaps("placetray", false);
          m.show("mhint", false);
          m.show("tray", true);
-         showMHint("h_ready");
+         l.showMHint("h_ready");
        }},
       {"Dtraycookies", "mhint", "h_cookie", "mom2.momhit",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.show("mhint", false);
          m.to("mom2", "givecookie");
        }},
       {"Dspoon", "mhint", "h_spoon", "mom3.momhit",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.show("mhint", false);
          m.to("mom3", "mixing");
          m.show("mombowl", false);
@@ -216,137 +227,137 @@ bool Step2_Crumpla::drop(const std::string& copy) {
          m.toFrame("scube", 2);
        }},
       {"Dteapot1", "mhint", "h_teapot", "placeteapot",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.takesTaps("placeteapot", false);
          m.show("mhint", false);
          m.show("teapot", true);
          m.moveTo("hint", 700, 143);
-         showHint("h_sieve");
+         l.showHint("h_sieve");
        }},
       {"Dsugar", "hint", "h_sugar", "tovi2.tovihit",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.show("hint", false);
          m.to("bowl", "blank");
          m.show("gas", false);
          m.show("flame", false);
          m.to("tovi2", "dropsugar");
-         restart();
+         restart(l);
        }},
       {"Dwafer", "hint", "h_wafer", "tovi2.tovihit",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.show("hint", false);
-         flagOff();
+         flagOff(l);
          m.to("tovi2", "eatwafer");
          m.to("mom1", "think");
-         showMHint("momthink");
+         l.showMHint("momthink");
        }},
       {"Dmagnifier", "hint", "h_magnifier", "tovi2.tovihit",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.show("hint", false);
-         flagOff();
+         flagOff(l);
          m.to("tovi2", "magnifier");
          m.toFrame("scube", 3);
        }},
       {"Dant", "hint", "h_ant", "tovi2.tovihit",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.show("hint", false);
-         flagOff();
+         flagOff(l);
          m.to("tovi2", "Expnormalant");
-         restart();
+         restart(l);
          m.showHint("h_tovi1");
        }},
       {"Dsieve", "hint", "h_sieve", "tovi1.tovihit",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.show("hint", false);
-         flagOff();
+         flagOff(l);
          m.to("tovi1", "dropsieve");
        }},
       {"Dbaby", "hint", "h_tovi", "placetovi2",
-       [&] {
-         m.takesTaps("placetovi2", false);
-         flagOff();
-         m.currentBaby = clip("tovi2");
-         m.to("tovi2", "lookmom");
-         m.to("mom1", "talk");
-         m.to("hint.hint", "blank");
+       [](Step2_Crumpla& l) {
+         seat(l, "placetovi2", "tovi2", "lookmom");
+         l.m_.to("mom1", "talk");
+         l.m_.to("hint.hint", "blank");
        }},
       {"Dbaby", "hint", "h_tovi1", "placetovi3",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.takesTaps("placetovi3", false);
          m.show("hint", false);
          m.to("hint.hint", "blank");
-         flagOff();
-         m.currentBaby = clip("tovi3");
+         flagOff(l);
+         m.currentBaby = l.clip("tovi3");
          m.to("tovi3", "dropant");
        }},
       {"Dbaby", "hint", "h_momtovi", "placetovi4",
-       [&] {
-         m.takesTaps("placetovi4", false);
-         flagOff();
-         m.currentBaby = clip("tovi4");
-         m.to("tovi4", "normal");
-         m.handTo(15);  // the door
+       [](Step2_Crumpla& l) {
+         seat(l, "placetovi4", "tovi4", "normal");
+         l.m_.handTo(15);  // the door
        }},
       {"Dbaby", "hint", "h_tovi2", "placetovi2",
-       [&] {
-         m.takesTaps("placetovi2", false);
-         flagOff();
-         m.currentBaby = clip("tovi2");
-         m.to("tovi2", "Expnormalsberry");
-         restart();
-         m.moveTo("mhint", 290, 167);
-         showMHint("h_strawberry");
+       [](Step2_Crumpla& l) {
+         seat(l, "placetovi2", "tovi2", "Expnormalsberry");
+         restart(l);
+         l.m_.moveTo("mhint", 290, 167);
+         l.showMHint("h_strawberry");
        }},
       {"Dbaby", "hint", "h_tovi3", "placetovi1",
-       [&] {
-         m.takesTaps("placetovi1", false);
-         flagOff();
-         m.currentBaby = clip("tovi1");
-         m.to("tovi1", "normal");
-         restart();
-         m.moveTo("mhint", 290, 167);
-         showMHint("h_tabletray");
+       [](Step2_Crumpla& l) {
+         seat(l, "placetovi1", "tovi1", "normal");
+         restart(l);
+         l.m_.moveTo("mhint", 290, 167);
+         l.showMHint("h_tabletray");
        }},
       {"Dmom", "mhint", "h_mom", "placemom3",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.takesTaps("placemom3", false);
          m.to("mom3", "normal");
          m.moveTo("mhint", 423, 110);
-         showMHint("h_spoon");
+         l.showMHint("h_spoon");
        }},
       {"Dmom", "mhint", "h_mom1", "placemom2",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.takesTaps("placemom2", false);
          m.to("mom2", "think");
        }},
       {"Dstrawberry", "", "", "tovi4.tovihit",
-       [&] {
+       [](Step2_Crumpla& l) {
+         auto& m = l.m_;
          m.show("hint", false);
-         flagOff();
+         flagOff(l);
          m.to("tovi4", "Expnormalsberry");
-         restart();
+         restart(l);
          m.toFrame("door", 1);
-         playEffects("doorclose");
+         l.playEffects("doorclose");
          m.moveTo("hint", 350, 125);
          m.showHint("h_tovi2");
        }},
   };
+  auto& m = m_;
   const bool carriedSelf = copy == "Dbaby" || copy == "Dmom";
-  for (const Row& row : rows) {
-    if (copy != row.copy) continue;
-    if (*row.bubble == '\0') {
-      if (handFrame() != 25) continue;
-    } else if (carriedSelf ? !m.hintAtEnd(row.hint, row.bubble)
-                           : !m.bubbleOpen(row.hint, row.bubble)) {
-      continue;
+  const Row* row = common::levels::firstRule(kRows, [&](const Row& r) {
+    if (copy != r.copy) return false;
+    const std::string bubble(r.bubble);
+    if (bubble.empty()) {
+      if (handFrame() != 25) return false;
+    } else if (carriedSelf ? !m.hintAtEnd(r.demand, bubble.c_str())
+                           : !m.bubbleOpen(r.demand, bubble.c_str())) {
+      return false;
     }
-    if (!m.copyHits(row.hit)) continue;
-    m.removeDragObject();
-    success();
-    row.effect();
-    return true;
-  }
-  return false;
+    return m.copyHits(std::string(r.hit));
+  });
+  if (!row) return false;
+  m.removeDragObject();
+  success();
+  row->effect(*this);
+  return true;
 }
 
 void Step2_Crumpla::clickActivity(const std::string& name) {
@@ -386,78 +397,68 @@ void Step2_Crumpla::clickActivity(const std::string& name) {
 }
 
 bool Step2_Crumpla::specialPick(const std::string& name) {
-  struct Row {
-    const char* name;
-    const char* bubble;
-    const char* hint;
-    const char* copy;
-    int copyFrame;
-    std::function<void()> effect;
+  using Row = common::levels::Rule<Step2_Crumpla, common::levels::Pickup>;
+  static constexpr auto away = [](Step2_Crumpla& l, const char* who) {
+    l.m_.to(who, "blank");
+    if (auto* o = l.m_.find(who)) o->setX(-300);
   };
+  // By the name tapped ("hit"): the copy picked up.
+  // clang-format off
+  static constexpr Row kRows[] = {
+      {"Dbaby", "hint", "h_tovi", "tovihit", [](Step2_Crumpla& l) {
+         l.m_.show("hint", false);
+         l.m_.to("tovi1", "blank");
+         l.m_.takesTaps("placetovi2", true);
+       }},
+      {"Dbaby", "hint", "h_tovi1", "tovihit", [](Step2_Crumpla& l) {
+         l.m_.show("hint", false);
+         l.m_.to("tovi2", "blank");
+         l.m_.takesTaps("placetovi3", true);
+       }, {.copyFrame = 2}},
+      {"Dbaby", "hint", "h_momtovi", "tovihit", [](Step2_Crumpla& l) {
+         l.m_.show("hint", false);
+         away(l, "tovi3");
+         l.m_.takesTaps("placetovi4", true);
+       }, {.copyFrame = 1}},
+      {"Dbaby", "hint", "h_tovi2", "tovihit", [](Step2_Crumpla& l) {
+         l.m_.show("hint", false);
+         away(l, "tovi4");
+         l.m_.takesTaps("placetovi2", true);
+       }, {.copyFrame = 3}},
+      {"Dbaby", "hint", "h_tovi3", "tovihit", [](Step2_Crumpla& l) {
+         l.m_.show("hint", false);
+         away(l, "tovi2");
+         l.m_.takesTaps("placetovi1", true);
+       }, {.copyFrame = 1}},
+      {"Dmom", "mhint", "h_mom", "momhit", [](Step2_Crumpla& l) {
+         l.m_.show("mhint", false);
+         l.m_.to("mom1", "blank");
+         l.m_.takesTaps("placemom3", true);
+       }},
+      {"Dmom", "mhint", "h_mom1", "momhit", [](Step2_Crumpla& l) {
+         l.m_.show("mhint", false);
+         l.m_.to("mom3", "blank");
+         l.m_.takesTaps("placemom2", true);
+       }},
+      {"Dant", "hint", "h_ant", "pickant", [](Step2_Crumpla& l) { l.m_.to("scube", "blank"); }},
+      {"Dtpot", "mhint", "h_tpot", "bowl", [](Step2_Crumpla& l) { l.m_.to("bowl", "blank"); }},
+  };
+  // clang-format on
   auto& m = m_;
-  const auto away = [&](const char* who) {
-    m.to(who, "blank");
-    if (auto* o = m.find(who)) o->setX(-300);
-  };
-  const Row rows[] = {
-      {"tovihit", "hint", "h_tovi", "Dbaby", 0,
-       [&] {
-         m.show("hint", false);
-         m.to("tovi1", "blank");
-         m.takesTaps("placetovi2", true);
-       }},
-      {"tovihit", "hint", "h_tovi1", "Dbaby", 2,
-       [&] {
-         m.show("hint", false);
-         m.to("tovi2", "blank");
-         m.takesTaps("placetovi3", true);
-       }},
-      {"tovihit", "hint", "h_momtovi", "Dbaby", 1,
-       [&] {
-         m.show("hint", false);
-         away("tovi3");
-         m.takesTaps("placetovi4", true);
-       }},
-      {"tovihit", "hint", "h_tovi2", "Dbaby", 3,
-       [&] {
-         m.show("hint", false);
-         away("tovi4");
-         m.takesTaps("placetovi2", true);
-       }},
-      {"tovihit", "hint", "h_tovi3", "Dbaby", 1,
-       [&] {
-         m.show("hint", false);
-         away("tovi2");
-         m.takesTaps("placetovi1", true);
-       }},
-      {"momhit", "mhint", "h_mom", "Dmom", 0,
-       [&] {
-         m.show("mhint", false);
-         m.to("mom1", "blank");
-         m.takesTaps("placemom3", true);
-       }},
-      {"momhit", "mhint", "h_mom1", "Dmom", 0,
-       [&] {
-         m.show("mhint", false);
-         m.to("mom3", "blank");
-         m.takesTaps("placemom2", true);
-       }},
-      {"pickant", "hint", "h_ant", "Dant", 0, [&] { m.to("scube", "blank"); }},
-      {"bowl", "mhint", "h_tpot", "Dtpot", 0, [&] { m.to("bowl", "blank"); }},
-  };
   bool special = false;
-  for (const Row& row : rows) {
-    if (name != row.name) continue;
+  const Row* row = common::levels::firstRule(kRows, [&](const Row& r) {
+    if (name != r.hit) return false;
     special = true;
-    if (!m.bubbleOpen(row.hint, row.bubble)) continue;
-    if (row.copyFrame > 0) m.toFrame(row.copy, row.copyFrame);
-    // The effects first: picking the heroine hides her bubble, which the
-    // hand table then no longer reads as open.
-    m.pick(row.copy, "");
-    row.effect();
-    return true;
-  }
-  return special;
+    return m.bubbleOpen(r.demand, std::string(r.bubble).c_str());
+  });
+  if (!row) return special;
+  const std::string copy(row->copy);
+  if (row->more.copyFrame > 0) m.toFrame(copy, row->more.copyFrame);
+  // The effects first: picking the heroine hides her bubble, which the
+  // hand table then no longer reads as open.
+  m.pick(copy, "");
+  row->effect(*this);
+  return true;
 }
 
 void Step2_Crumpla::setHand() {

@@ -1,8 +1,8 @@
 #include "games/crumpla/levels/Step3_Crumpla.h"
 
-#include <functional>
 #include <utility>
 
+#include "games/common/levels/RuleTable.h"
 #include "games/crumpla/Crumpla.h"
 
 namespace crumpla {
@@ -96,114 +96,110 @@ void Step3_Crumpla::lipsClean() {
 }
 
 bool Step3_Crumpla::drop(const std::string& copy) {
-  struct Row {
-    const char* copy;
-    const char* hint;
-    const char* hit;
-    std::function<void()> effect;
+  using Row = common::levels::Rule<Step3_Crumpla>;
+  static constexpr auto restart = [](Step3_Crumpla& l) { l.m_.responseTime = 0; };
+  static constexpr auto child = [](Step3_Crumpla& l, const char* label) {
+    l.m_.to("tovi2", label);
+  };
+  static constexpr Row kRows[] = {
+      {"Dbaby", "", "h_tovi", "placetovi2",
+       [](Step3_Crumpla& l) {
+         l.m_.takesTaps("placetovi2", false);
+         l.m_.currentBaby = l.clip("tovi2");
+         child(l, "angry");
+       }},
+      {"Ddog", "", "h_dog1", "placedog3",
+       [](Step3_Crumpla& l) {
+         l.m_.takesTaps("placedog3", false);
+         child(l, "normal");
+         restart(l);
+         l.m_.to("dog3", "tense");
+         l.m_.toFrame("falldress", 1);
+         l.showHint("h_falldress");
+       }},
+      {"Dfalldress", "", "h_falldress", "beddress",
+       [](Step3_Crumpla& l) {
+         child(l, "normal");
+         l.m_.show("beddress", true);
+         l.playEffects("appear");
+         l.m_.to("mom1", "comedress");
+       }},
+      {"Ddress", "", "h_dress", kChild,
+       [](Step3_Crumpla& l) {
+         child(l, "lookmomdress");
+         l.m_.to("mom1", "teatalk");
+       }},
+      {"Ddress", "", "h_dress1", kChild, [](Step3_Crumpla& l) { child(l, "dance"); }},
+      {"Ddog", "", "h_dog", kChild,
+       [](Step3_Crumpla& l) {
+         l.playEffects("doghappy");
+         child(l, "pamperdog");
+       }},
+      {"Dbow", "", "h_bow", kChild, [](Step3_Crumpla& l) { child(l, "dropbow"); }},
+      {"Dgloves", "", "h_gloves", kChild,
+       [](Step3_Crumpla& l) {
+         child(l, "Expnormalgloves");
+         restart(l);
+         l.showHint("h_earring");
+       }},
+      {"Dearring", "", "h_earring", kChild,
+       [](Step3_Crumpla& l) {
+         child(l, "Expnormalearring");
+         restart(l);
+         l.showHint("h_lipstick");
+       }},
+      {"Dlipstick", "", "h_lipstick", kChild,
+       [](Step3_Crumpla& l) {
+         child(l, "applylipstick");
+         l.m_.to("cat1", "blank");
+       }},
+      {"Dbrush", "", "h_brush", "makeupbox",
+       [](Step3_Crumpla& l) {
+         l.m_.toFrame("makeupbox", 3);
+         l.m_.isClickable = true;  // nothing is picked while the brush is dipped
+         child(l, "Expnormalearring");
+         restart(l);
+       }},
+      {"Dbrush", "", "h_brush1", kChild, [](Step3_Crumpla& l) { child(l, "brusher"); }},
+      {"Dnecklase", "", "h_necklase", kChild, [](Step3_Crumpla& l) { child(l, "think"); }},
+      {"Dcookie", "", "h_cookie", "cat2",
+       [](Step3_Crumpla& l) {
+         l.m_.to("cat2", "cookie");
+         child(l, "Expnormalnecklase");
+         restart(l);
+         l.showHint("h_tiera");
+       }},
+      {"Dtiera", "", "h_tiera", kChild,
+       [](Step3_Crumpla& l) {
+         child(l, "lookcat1");
+         restart(l);
+         l.playEffects("catangry");
+         l.m_.to("cat2", "angry");
+         l.showHint("h_cattiera");
+       }},
+      {"Dtiera1", "", "h_cattiera", "cat2",
+       [](Step3_Crumpla& l) {
+         l.playEffects("laugh");
+         l.playEffects("catlaugh");
+         child(l, "crownlaugh");
+         l.m_.to("cat2", "tierahappy");
+       }},
+      {"Dshoes", "", "h_shoes", kChild, [](Step3_Crumpla& l) { child(l, "wearshoes"); }},
+      {"Dstick", "", "h_stick", kChild,
+       [](Step3_Crumpla& l) {
+         child(l, "windAnim");
+         l.m_.to("mom1", "normal");
+       }},
   };
   auto& m = m_;
-  const auto restart = [&] { m.responseTime = 0; };
-  const auto child = [&](const char* label) { m.to("tovi2", label); };
-  const Row rows[] = {
-      {"Dbaby", "h_tovi", "placetovi2",
-       [&] {
-         m.takesTaps("placetovi2", false);
-         m.currentBaby = clip("tovi2");
-         child("angry");
-       }},
-      {"Ddog", "h_dog1", "placedog3",
-       [&] {
-         m.takesTaps("placedog3", false);
-         child("normal");
-         restart();
-         m.to("dog3", "tense");
-         m.toFrame("falldress", 1);
-         showHint("h_falldress");
-       }},
-      {"Dfalldress", "h_falldress", "beddress",
-       [&] {
-         child("normal");
-         m.show("beddress", true);
-         playEffects("appear");
-         m.to("mom1", "comedress");
-       }},
-      {"Ddress", "h_dress", kChild,
-       [&] {
-         child("lookmomdress");
-         m.to("mom1", "teatalk");
-       }},
-      {"Ddress", "h_dress1", kChild, [&] { child("dance"); }},
-      {"Ddog", "h_dog", kChild,
-       [&] {
-         playEffects("doghappy");
-         child("pamperdog");
-       }},
-      {"Dbow", "h_bow", kChild, [&] { child("dropbow"); }},
-      {"Dgloves", "h_gloves", kChild,
-       [&] {
-         child("Expnormalgloves");
-         restart();
-         showHint("h_earring");
-       }},
-      {"Dearring", "h_earring", kChild,
-       [&] {
-         child("Expnormalearring");
-         restart();
-         showHint("h_lipstick");
-       }},
-      {"Dlipstick", "h_lipstick", kChild,
-       [&] {
-         child("applylipstick");
-         m.to("cat1", "blank");
-       }},
-      {"Dbrush", "h_brush", "makeupbox",
-       [&] {
-         m.toFrame("makeupbox", 3);
-         m.isClickable = true;  // nothing is picked while the brush is dipped
-         child("Expnormalearring");
-         restart();
-       }},
-      {"Dbrush", "h_brush1", kChild, [&] { child("brusher"); }},
-      {"Dnecklase", "h_necklase", kChild, [&] { child("think"); }},
-      {"Dcookie", "h_cookie", "cat2",
-       [&] {
-         m.to("cat2", "cookie");
-         child("Expnormalnecklase");
-         restart();
-         showHint("h_tiera");
-       }},
-      {"Dtiera", "h_tiera", kChild,
-       [&] {
-         child("lookcat1");
-         restart();
-         playEffects("catangry");
-         m.to("cat2", "angry");
-         showHint("h_cattiera");
-       }},
-      {"Dtiera1", "h_cattiera", "cat2",
-       [&] {
-         playEffects("laugh");
-         playEffects("catlaugh");
-         child("crownlaugh");
-         m.to("cat2", "tierahappy");
-       }},
-      {"Dshoes", "h_shoes", kChild, [&] { child("wearshoes"); }},
-      {"Dstick", "h_stick", kChild,
-       [&] {
-         child("windAnim");
-         m.to("mom1", "normal");
-       }},
-  };
-  for (const Row& row : rows) {
-    if (copy != row.copy) continue;
-    if (copy == "Dbaby" ? !m.hintAtEnd(row.hint) : !m.bubbleOpen(row.hint)) continue;
-    if (!m.copyHits(row.hit)) continue;
-    success();
-    row.effect();
-    return true;
-  }
-  return false;
+  const Row* row = common::levels::firstRule(kRows, [&](const Row& r) {
+    return copy == r.copy && (copy == "Dbaby" ? m.hintAtEnd(r.demand) : m.bubbleOpen(r.demand)) &&
+           m.copyHits(std::string(r.hit));
+  });
+  if (!row) return false;
+  success();
+  row->effect(*this);
+  return true;
 }
 
 void Step3_Crumpla::clickActivity(const std::string& name) {
@@ -222,49 +218,45 @@ void Step3_Crumpla::clickActivity(const std::string& name) {
 }
 
 bool Step3_Crumpla::specialPick(const std::string& name) {
-  struct Row {
-    const char* name;
-    const char* hint;
-    const char* copy;
-    std::function<void()> effect;
-  };
-  auto& m = m_;
-  const Row rows[] = {
-      {"tovihit", "h_tovi", "Dbaby",
-       [&] {
-         m.show("hint", false);
-         m.to("tovi1", "blank");
-         m.takesTaps("placetovi2", true);
+  using Row = common::levels::Rule<Step3_Crumpla>;
+  // By the name tapped ("hit"): the copy picked up.
+  static constexpr Row kRows[] = {
+      {"Dbaby", "", "h_tovi", "tovihit",
+       [](Step3_Crumpla& l) {
+         l.m_.show("hint", false);
+         l.m_.to("tovi1", "blank");
+         l.m_.takesTaps("placetovi2", true);
        }},
-      {"tovihit", "h_dress1", "Ddress", [&] { m.to("tovi2", "normal"); }},
-      {"momhit", "h_dress", "Ddress", [&] { m.to("mom1", "normal"); }},
-      {"momhit", "h_stick", "Dstick", [&] { m.to("mom1", "normal"); }},
-      {"doghit", "h_dog1", "Ddog",
-       [&] {
-         m.to("dog2", "blank");
-         m.takesTaps("placedog3", true);
+      {"Ddress", "", "h_dress1", "tovihit", [](Step3_Crumpla& l) { l.m_.to("tovi2", "normal"); }},
+      {"Ddress", "", "h_dress", "momhit", [](Step3_Crumpla& l) { l.m_.to("mom1", "normal"); }},
+      {"Dstick", "", "h_stick", "momhit", [](Step3_Crumpla& l) { l.m_.to("mom1", "normal"); }},
+      {"Ddog", "", "h_dog1", "doghit",
+       [](Step3_Crumpla& l) {
+         l.m_.to("dog2", "blank");
+         l.m_.takesTaps("placedog3", true);
        }},
-      {"doghit", "h_dog", "Ddog",
-       [&] {
-         playEffects("dogtense");
-         m.to("dog3", "blank");
+      {"Ddog", "", "h_dog", "doghit",
+       [](Step3_Crumpla& l) {
+         l.playEffects("dogtense");
+         l.m_.to("dog3", "blank");
        }},
-      {"cathit", "h_tiera", "Dtiera",
-       [&] {
-         m.to("cat2", "normal");
+      {"Dtiera", "", "h_tiera", "cathit",
+       [](Step3_Crumpla& l) {
+         l.m_.to("cat2", "normal");
          if (Crumpla::soundController) Crumpla::soundController->stopSound(SC::SOUND_CATEAT);
        }},
   };
+  auto& m = m_;
   bool special = false;
-  for (const Row& row : rows) {
-    if (name != row.name) continue;
+  const Row* row = common::levels::firstRule(kRows, [&](const Row& r) {
+    if (name != r.hit) return false;
     special = true;
-    if (!m.bubbleOpen(row.hint)) continue;
-    m.pick(row.copy, "");
-    row.effect();
-    return true;
-  }
-  return special;
+    return m.bubbleOpen(r.demand);
+  });
+  if (!row) return special;
+  m.pick(std::string(row->copy), "");
+  row->effect(*this);
+  return true;
 }
 
 void Step3_Crumpla::attachBrusher() {

@@ -1,14 +1,20 @@
 #include "games/crumpla/levels/Step4_Crumpla.h"
 
-#include <functional>
 #include <utility>
 
 #include "games/common/levels/RandomDraw.h"
+#include "games/common/levels/RuleTable.h"
 #include "games/crumpla/Crumpla.h"
 
 namespace crumpla {
 
 namespace {
+
+// A drop that answers a queued request: the wait before the next one (0: the
+// request is not queued).
+struct Queued {
+  int wait = 0;
+};
 
 using SC = SoundController_Crumpla;
 
@@ -203,179 +209,169 @@ void Step4_Crumpla::answered(const std::string& bubble) {
 }
 
 bool Step4_Crumpla::drop(const std::string& copy) {
-  struct Row {
-    const char* copy;
-    const char* bubble;
-    const char* hint;
-    const char* target;
-    int queued;  // the wait before the next queued request (0: not queued)
-    std::function<void()> effect;
-  };
-  auto& m = m_;
-  const auto restart = [&] { m.responseTime = 0; };
+  using Row = common::levels::Rule<Step4_Crumpla, Queued>;
+  static constexpr auto restart = [](Step4_Crumpla& l) { l.m_.responseTime = 0; };
   // A gift laid out from the open bag.
-  const auto gift = [&](const char* place, const char* cup) {
-    m.takesTaps(place, false);
-    m.show(cup, true);
-    m.to("tovi1", "normal");
-    restart();
+  static constexpr auto gift = [](Step4_Crumpla& l, const char* place, const char* cup) {
+    l.m_.takesTaps(place, false);
+    l.m_.show(cup, true);
+    l.m_.to("tovi1", "normal");
+    restart(l);
   };
-  const Row rows[] = {
-      {"Dcamera", "ohint", "h_camera", "mom.momhit", 0,
-       [&] {
-         m.to("mom", "cameranormal");
-         m.moveTo("ohint", 266, 165);
-         mirrorUpDown("ohint");
-         showOHint("h_mom1");
+  // clang-format off
+  static constexpr Row kRows[] = {
+      {"Dcamera", "ohint", "h_camera", "mom.momhit", [](Step4_Crumpla& l) {
+         l.m_.to("mom", "cameranormal");
+         l.m_.moveTo("ohint", 266, 165);
+         l.mirrorUpDown("ohint");
+         l.showOHint("h_mom1");
        }},
-      {"Dteddy", "ohint", "h_teddy", "tovi1.tovihit", 0, [&] { m.to("tovi1", "withteddy"); }},
-      {"Dfrnds", "hint", "h_allfrnd", "table1", 0,
-       [&] {
-         playEffects("doorclose");
-         m.toFrame("door", 1);
-         for (const char* who : {"mia2", "layla2", "jas2", "tovi2"}) m.to(who, "normal");
-         m.responseTime = miaresponseTime = laylaresponseTime = jasresponseTime = 0;
-         for (const char* stick : {"lstick", "mstick", "jstick"}) m.show(stick, true);
-         showHint("h_tovi1");
+      {"Dteddy", "ohint", "h_teddy", "tovi1.tovihit",
+       [](Step4_Crumpla& l) { l.m_.to("tovi1", "withteddy"); }},
+      {"Dfrnds", "hint", "h_allfrnd", "table1", [](Step4_Crumpla& l) {
+         l.playEffects("doorclose");
+         l.m_.toFrame("door", 1);
+         for (const char* who : {"mia2", "layla2", "jas2", "tovi2"}) l.m_.to(who, "normal");
+         l.m_.responseTime = l.miaresponseTime = l.laylaresponseTime = l.jasresponseTime = 0;
+         for (const char* stick : {"lstick", "mstick", "jstick"}) l.m_.show(stick, true);
+         l.showHint("h_tovi1");
        }},
-      {"Djuicetray", "hint", "h_juicetray", "placejuicetray", 0,
-       [&] {
-         m.takesTaps("placejuicetray", false);
+      {"Djuicetray", "hint", "h_juicetray", "placejuicetray", [](Step4_Crumpla& l) {
+         l.m_.takesTaps("placejuicetray", false);
          for (const char* n : {"tray", "pinejuice", "berryjuice", "cranberryjuice", "milk",
                                "applejuice", "orangejuice", "bfold"})
-           m.show(n, true);
-         m.to("tovi1", "playtalk");
+           l.m_.show(n, true);
+         l.m_.to("tovi1", "playtalk");
        }},
-      {"Dmilk", "hint", "h_milk", "mia2.mhit", 0,
-       [&] {
-         m.to("mia2", "drink");
-         m.to("tovi1", "normal");
-         restart();
+      {"Dmilk", "hint", "h_milk", "mia2.mhit", [](Step4_Crumpla& l) {
+         l.m_.to("mia2", "drink");
+         l.m_.to("tovi1", "normal");
+         restart(l);
        }},
-      {"Dapplejuice", "hint", "h_apple", "layla2.lhit", 0,
-       [&] {
-         m.to("layla2", "drink");
-         m.to("tovi1", "normal");
-         restart();
+      {"Dapplejuice", "hint", "h_apple", "layla2.lhit", [](Step4_Crumpla& l) {
+         l.m_.to("layla2", "drink");
+         l.m_.to("tovi1", "normal");
+         restart(l);
        }},
-      {"Dorangejuice", "hint", "h_orange", "layla2.lhit", 0,
-       [&] {
-         m.to("layla2", "drinkorange");
-         m.to("tovi1", "normal");
-         restart();
+      {"Dorangejuice", "hint", "h_orange", "layla2.lhit", [](Step4_Crumpla& l) {
+         l.m_.to("layla2", "drinkorange");
+         l.m_.to("tovi1", "normal");
+         restart(l);
        }},
-      {"Dberryjuice", "hint", "h_strawberry", "jas2.jhit", 0,
-       [&] {
-         m.to("jas2", "drink");
-         m.to("tovi1", "normal");
-         restart();
+      {"Dberryjuice", "hint", "h_strawberry", "jas2.jhit", [](Step4_Crumpla& l) {
+         l.m_.to("jas2", "drink");
+         l.m_.to("tovi1", "normal");
+         restart(l);
        }},
-      {"Dprincessbag", "hint", "h_princessbag", "placebag", 0,
-       [&] {
-         m.takesTaps("placebag", false);
-         m.show("princessbag1", true);
-         m.to("tovi1", "normal");
-         restart();
-         m.moveTo("hint", 618, 147);
-         m.mirror("hint");
-         showHint("h_cup1");
+      {"Dprincessbag", "hint", "h_princessbag", "placebag", [](Step4_Crumpla& l) {
+         l.m_.takesTaps("placebag", false);
+         l.m_.show("princessbag1", true);
+         l.m_.to("tovi1", "normal");
+         restart(l);
+         l.m_.moveTo("hint", 618, 147);
+         l.m_.mirror("hint");
+         l.showHint("h_cup1");
        }},
-      {"Dprincessbag1", "hint", "h_cup1", "placecup1", 0,
-       [&] {
-         gift("placecup1", "cup1");
-         showHint("h_cup2");
+      {"Dprincessbag1", "hint", "h_cup1", "placecup1", [](Step4_Crumpla& l) {
+         gift(l, "placecup1", "cup1");
+         l.showHint("h_cup2");
        }},
-      {"Dprincessbag1", "hint", "h_cup2", "placecup2", 0,
-       [&] {
-         gift("placecup2", "cup2");
-         showHint("h_cup3");
+      {"Dprincessbag1", "hint", "h_cup2", "placecup2", [](Step4_Crumpla& l) {
+         gift(l, "placecup2", "cup2");
+         l.showHint("h_cup3");
        }},
-      {"Dprincessbag1", "hint", "h_cup3", "placecup3", 0,
-       [&] {
-         gift("placecup3", "cup3");
-         for (const char* who : {"layla2", "mia2", "jas2"}) m.to(who, "thanks");
+      {"Dprincessbag1", "hint", "h_cup3", "placecup3", [](Step4_Crumpla& l) {
+         gift(l, "placecup3", "cup3");
+         for (const char* who : {"layla2", "mia2", "jas2"}) l.m_.to(who, "thanks");
        }},
-      {"Dbaby", "hint", "h_tovi", "placetovi2", 0,
-       [&] {
-         m.takesTaps("placetovi2", false);
-         m.currentBaby = clip("tovi2");
-         m.to("tovi2", "normal");
-         restart();
-         m.moveTo("hint", 557, 132);
-         showHint("h_door");
+      {"Dbaby", "hint", "h_tovi", "placetovi2", [](Step4_Crumpla& l) {
+         l.m_.takesTaps("placetovi2", false);
+         l.m_.currentBaby = l.clip("tovi2");
+         l.m_.to("tovi2", "normal");
+         restart(l);
+         l.m_.moveTo("hint", 557, 132);
+         l.showHint("h_door");
        }},
-      {"Dbaby", "hint", "h_tovi1", "placetovi1", 0,
-       [&] {
-         m.takesTaps("placetovi1", false);
-         m.currentBaby = clip("tovi1");
-         m.to("tovi1", "desserttalk");
-         restart();
+      {"Dbaby", "hint", "h_tovi1", "placetovi1", [](Step4_Crumpla& l) {
+         l.m_.takesTaps("placetovi1", false);
+         l.m_.currentBaby = l.clip("tovi1");
+         l.m_.to("tovi1", "desserttalk");
+         restart(l);
        }},
-      {"Dpcookies", "hint", "h_pcookies", "tovi1.tovihit", 5, [&] { m.to("tovi1", "eatcookie"); }},
-      {"Dpcookies", "jhint", "h_pcookies1", "jas2.jhit", 5, [&] { m.to("jas2", "eatcookie"); }},
-      {"Dcakepop", "hint", "h_cakepop", "tovi1.tovihit", 0, [&] { m.to("tovi1", "eatcakepop"); }},
-      {"Dcakepop", "mhint", "h_cakepop", "mia2.mhit", 0,
-       [&] {
-         m.to("mia2", "eatcakepop");
-         busy = false;
+      {"Dpcookies", "hint", "h_pcookies", "tovi1.tovihit",
+       [](Step4_Crumpla& l) { l.m_.to("tovi1", "eatcookie"); },
+       {.wait = 5}},
+      {"Dpcookies", "jhint", "h_pcookies1", "jas2.jhit",
+       [](Step4_Crumpla& l) { l.m_.to("jas2", "eatcookie"); },
+       {.wait = 5}},
+      {"Dcakepop", "hint", "h_cakepop", "tovi1.tovihit",
+       [](Step4_Crumpla& l) { l.m_.to("tovi1", "eatcakepop"); }},
+      {"Dcakepop", "mhint", "h_cakepop", "mia2.mhit", [](Step4_Crumpla& l) {
+         l.m_.to("mia2", "eatcakepop");
+         l.busy = false;
        }},
-      {"Dcakepop", "lhint", "h_cakepop1", "layla2.lhit", 5, [&] { m.to("layla2", "eatcakepop"); }},
-      {"Dbfold", "mhint", "h_fold", "mia2.mhit", 0,
-       [&] {
-         m.to("mia2", "withfold");
-         showHint("h_milk");
+      {"Dcakepop", "lhint", "h_cakepop1", "layla2.lhit",
+       [](Step4_Crumpla& l) { l.m_.to("layla2", "eatcakepop"); },
+       {.wait = 5}},
+      {"Dbfold", "mhint", "h_fold", "mia2.mhit", [](Step4_Crumpla& l) {
+         l.m_.to("mia2", "withfold");
+         l.showHint("h_milk");
        }},
-      {"Dbfold", "lhint", "h_fold", "layla2.lhit", 0,
-       [&] {
-         m.to("layla2", "withfold");
-         showHint("h_apple");
+      {"Dbfold", "lhint", "h_fold", "layla2.lhit", [](Step4_Crumpla& l) {
+         l.m_.to("layla2", "withfold");
+         l.showHint("h_apple");
        }},
-      {"Dbfold", "jhint", "h_fold", "jas2.jhit", 0,
-       [&] {
-         m.to("jas2", "withfold");
-         showHint("h_strawberry");
+      {"Dbfold", "jhint", "h_fold", "jas2.jhit", [](Step4_Crumpla& l) {
+         l.m_.to("jas2", "withfold");
+         l.showHint("h_strawberry");
        }},
-      {"Dbfold", "hint", "h_fold", "tovi1.tovihit", 0,
-       [&] {
-         m.to("tovi1", "withfold");
-         showLHint("h_cranberry");
+      {"Dbfold", "hint", "h_fold", "tovi1.tovihit", [](Step4_Crumpla& l) {
+         l.m_.to("tovi1", "withfold");
+         l.showLHint("h_cranberry");
        }},
-      {"Dcranberryjuice", "lhint", "h_cranberry", "tovi1.tovihit", 0,
-       [&] {
-         m.to("tovi1", "drink");
-         m.to("layla2", "normal");
-         laylaresponseTime = 0;
+      {"Dcranberryjuice", "lhint", "h_cranberry", "tovi1.tovihit", [](Step4_Crumpla& l) {
+         l.m_.to("tovi1", "drink");
+         l.m_.to("layla2", "normal");
+         l.laylaresponseTime = 0;
        }},
-      {"Dpinejuice", "jhint", "h_pine", "tovi1.tovihit", 0,
-       [&] {
-         m.to("tovi1", "drink1");
-         m.to("jas2", "normal");
-         jasresponseTime = 0;
+      {"Dpinejuice", "jhint", "h_pine", "tovi1.tovihit", [](Step4_Crumpla& l) {
+         l.m_.to("tovi1", "drink1");
+         l.m_.to("jas2", "normal");
+         l.jasresponseTime = 0;
        }},
-      {"Dtea", "mhint", "h_mtea", "mia2.mhit", 20, [&] { m.to("mia2", "drinktea"); }},
-      {"Dtea", "lhint", "h_ltea", "layla2.lhit", 20, [&] { m.to("layla2", "drinktea"); }},
-      {"Dtea", "jhint", "h_jtea", "jas2.jhit", 20, [&] { m.to("jas2", "drinktea"); }},
-      {"Dtea", "hint", "h_htea", "tovi1.tovihit", 20, [&] { m.to("tovi1", "drinktea"); }},
+      {"Dtea", "mhint", "h_mtea", "mia2.mhit",
+       [](Step4_Crumpla& l) { l.m_.to("mia2", "drinktea"); },
+       {.wait = 20}},
+      {"Dtea", "lhint", "h_ltea", "layla2.lhit",
+       [](Step4_Crumpla& l) { l.m_.to("layla2", "drinktea"); },
+       {.wait = 20}},
+      {"Dtea", "jhint", "h_jtea", "jas2.jhit",
+       [](Step4_Crumpla& l) { l.m_.to("jas2", "drinktea"); },
+       {.wait = 20}},
+      {"Dtea", "hint", "h_htea", "tovi1.tovihit",
+       [](Step4_Crumpla& l) { l.m_.to("tovi1", "drinktea"); },
+       {.wait = 20}},
   };
+  // clang-format on
+  auto& m = m_;
   const bool carriedSelf = copy == "Dbaby";
-  for (const Row& row : rows) {
-    if (copy != row.copy) continue;
-    const bool open =
-        carriedSelf ? m.hintAtEnd(row.hint, row.bubble) : m.bubbleOpen(row.hint, row.bubble);
-    if (!open) continue;
-    // The first row whose request is open decides: a miss is a wrong drop.
-    if (!m.copyHits(row.target)) return false;
-    m.removeDragObject();
-    answered(row.bubble);
-    row.effect();
-    if (row.queued > 0) {
-      busy = false;
-      orderTime = row.queued;
-      checkComplete();
-    }
-    return true;
+  // The first row whose request is open decides: a miss is a wrong drop.
+  const Row* row = common::levels::firstRule(kRows, [&](const Row& r) {
+    if (copy != r.copy) return false;
+    const std::string bubble(r.bubble);
+    return carriedSelf ? m.hintAtEnd(r.demand, bubble.c_str())
+                       : m.bubbleOpen(r.demand, bubble.c_str());
+  });
+  if (!row || !m.copyHits(std::string(row->hit))) return false;
+  m.removeDragObject();
+  answered(std::string(row->bubble));
+  row->effect(*this);
+  if (row->more.wait > 0) {
+    busy = false;
+    orderTime = row->more.wait;
+    checkComplete();
   }
-  return false;
+  return true;
 }
 
 void Step4_Crumpla::clickActivity(const std::string& name) {

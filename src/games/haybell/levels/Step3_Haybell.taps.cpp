@@ -3,8 +3,10 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/display/DisplayObject.h"
+#include "games/common/levels/RuleTable.h"
 #include "games/haybell/Haybell.h"
 #include "games/haybell/levels/Step3_Haybell.h"
 
@@ -27,6 +29,16 @@ constexpr const char* kFreePicks[] = {"bucket", "basket3",     "glass",   "bottl
                                       "bowl",   "bucket_wool", "machineS"};
 // Copies that stay on the pointer when dropped in a wrong place.
 constexpr const char* kKeptCopies[] = {"Dbaby1", "Duncle1", "Dtable", "Dduck", "Dduckling", "Dhen"};
+
+// What a tap-action asks besides its name and key: the pointing hand at a
+// label, whose bubble must be open, and what else must hold.
+enum class Open { any, child, uncle };
+struct TapMore {
+  std::string_view hand = {};
+  Open open = Open::any;
+  bool (*also)(Step3_Haybell&) = nullptr;
+};
+using TapAction = common::levels::Rule<Step3_Haybell, TapMore>;
 
 }  // namespace
 
@@ -421,98 +433,123 @@ void Step3_Haybell::pickTap() {
     if (pick(copy, name, !stepsOn) && stepsOn && home) home->gotoAndStop(at + 1);
     return;
   }
-  const auto looks = [this] {
-    m.to("uncle3", "look_tovi2");
-    m.to("baby2", "look_hen");
+  static constexpr auto looks = [](Step3_Haybell& l) {
+    l.m.to("uncle3", "look_tovi2");
+    l.m.to("baby2", "look_hen");
   };
-  if (name == "baby1") {
-    if (key == "swing_h" && hand == "tovi1") pickBy("Dbaby1", "baby1", true);
-  } else if (name == "hitS") {
-    if (key == "duck_h" && hand == "swing" && pick("Dbaby1", "swing", false)) {
-      m.to("swing", 1);
-      stopSound(SC::SOUND_SWING);
-    }
-  } else if (name == "uncle1" || name == "uncle2" || name == "uncle5") {
-    if ((name == "uncle1" && key == "cow_u" && hand == "uncle1") ||
-        (name == "uncle2" && key == "sheep_u" && hand == "uncle2") ||
-        (name == "uncle5" && key == "uncle_h" && uncleOpen))
-      pickBy("Duncle1", name.c_str(), true);
-  } else if (name == "table") {
-    if (key != "table_u" || hand != "table") return;
-    for (const char* gone : {"s1", "s2", "shodow"}) m.show(gone, false);
-    pickBy("Dtable", "table", true);
-  } else if (name == "hen") {
-    if (key == "hen_h" && uncleOpen && pick("Dhen", "hen")) looks();
-  } else if (name == "duck") {
-    if (key == "duck1_h" && uncleOpen && pick("Dduck", "duck")) looks();
-  } else if (name == "basket2") {
-    if (key != "eggB_h" || !childOpen) return;
-    m.to("Dbasket1", 3);
-    pickBy("Dbasket1", "basket2", true);
-  } else if (name == "hitDuck1") {
-    if (key != "duck_u" || !childOpen) return;
-    m.tappable("hitDuck1", false);
-    if (pick("Dduck", "nest_d", false)) m.to("nest_d", "ducking_come_out");
-  } else if (name == "duck1" || name == "duck2" || name == "duck3") {
-    if (key != "duck11_h" || !childOpen) return;
-    looks();
-    if (pick("Dduckling", name, true))
-      for (const char* d : {"duck1", "duck2", "duck3"}) m.show(d, false);
-  } else if (name == "hitHen") {
-    if (key == "egg_h" && childOpen && pick("Degg", "nest_h", false)) m.to("nest_h", "blank");
-  } else if (name == "hitBucket2") {
-    if (key != "milk_u" || !uncleOpen) return;
-    m.to("Dbucket", 3);
-    m.tappable("hitBucket2", false);
-    if (pick("Dbucket", "cow", false)) m.to("cow", "normal");
-  } else if (name == "hitPickWool") {
-    if (key != "wool1_u" || !uncleOpen) return;
-    m.tappable("hitPickWool", false);
-    pickBy("Dwool", "wool", true);
-  } else if (name == "hitMachine") {
-    if ((key != "machine_u" && key != "machine1_u") || !(posU1 || posU2) || !uncleOpen ||
-        hand != "machineC")
-      return;
-    met(Asker::Uncle);
-    m.tappable("hitMachine", false);
-    m.show("bucket_cow");
-    if (key == "machine_u") {
-      m.to("cow", "start_machine");
-      m.to("uncle1", "normal");
-      randomHint();
+  static constexpr auto duckling = [](Step3_Haybell& l) {
+    looks(l);
+    if (l.pick("Dduckling", l.m.str, true))
+      for (const char* d : {"duck1", "duck2", "duck3"}) l.m.show(d, false);
+  };
+  static constexpr auto machine = [](Step3_Haybell& l, bool start) {
+    l.met(Asker::Uncle);
+    l.m.tappable("hitMachine", false);
+    l.m.show("bucket_cow");
+    if (start) {
+      l.m.to("cow", "start_machine");
+      l.m.to("uncle1", "normal");
+      l.randomHint();
     } else {
-      m.to("cow", "collect_milk");
-      m.to("uncle2", "normal");
+      l.m.to("cow", "collect_milk");
+      l.m.to("uncle2", "normal");
     }
-  } else if (name == "hitEgg") {
-    if (key != "egg1_h" || !childOpen) return;
-    met(Asker::Child);
-    m.tappable("hitEgg", false);
-    m.to("baby2", "normal");
-    m.to("nest_d", "disappear");
-    m.nextAction = "lamp_u";
-  } else if (name == "hitDoor") {
-    if (key != "door_h" || !childOpen || hand != "door") return;
-    met(Asker::Child);
-    m.to("baby2", "normal_basket");
-    m.to("door1", 1);
-    m.to("door2", 1);
-    playEffects("doorC");
-    m.ask(Asker::Uncle, "lamp_u");
-  } else if (name == "hitLamp") {
-    if (key != "lamp_u" || !uncleOpen || hand != "lamp") return;
-    met(Asker::Uncle);
-    m.to("uncle3", "normal");
-    m.to("lamp", 2);
-    playEffects("switchOn");
-    m.ask(Asker::Uncle, "milk1_u");
-  } else if (name == "all_obj") {
-    if (hand != "all_obj") return;
-    met(Asker::Uncle);
-    if (auto* all = m.clip("all_obj")) all->gotoAndPlay(2);
-    m.to("s1", 3);
-    m.to("s2", 3);
-  }
+  };
+  // A tap by the name tapped ("copy"), at the live key ("demand").
+  // clang-format off
+  static constexpr TapAction kTaps[] = {
+      {"baby1", "", "swing_h", "", [](Step3_Haybell& l) { l.pickBy("Dbaby1", "baby1", true); },
+       {.hand = "tovi1"}},
+      {"hitS", "", "duck_h", "", [](Step3_Haybell& l) {
+         if (!l.pick("Dbaby1", "swing", false)) return;
+         l.m.to("swing", 1);
+         stopSound(SC::SOUND_SWING);
+       }, {.hand = "swing"}},
+      {"uncle1", "", "cow_u", "", [](Step3_Haybell& l) { l.pickBy("Duncle1", "uncle1", true); },
+       {.hand = "uncle1"}},
+      {"uncle2", "", "sheep_u", "", [](Step3_Haybell& l) { l.pickBy("Duncle1", "uncle2", true); },
+       {.hand = "uncle2"}},
+      {"uncle5", "", "uncle_h", "", [](Step3_Haybell& l) { l.pickBy("Duncle1", "uncle5", true); },
+       {.open = Open::uncle}},
+      {"table", "", "table_u", "", [](Step3_Haybell& l) {
+         for (const char* gone : {"s1", "s2", "shodow"}) l.m.show(gone, false);
+         l.pickBy("Dtable", "table", true);
+       }, {.hand = "table"}},
+      {"hen", "", "hen_h", "", [](Step3_Haybell& l) {
+         if (l.pick("Dhen", "hen")) looks(l);
+       }, {.open = Open::uncle}},
+      {"duck", "", "duck1_h", "", [](Step3_Haybell& l) {
+         if (l.pick("Dduck", "duck")) looks(l);
+       }, {.open = Open::uncle}},
+      {"basket2", "", "eggB_h", "", [](Step3_Haybell& l) {
+         l.m.to("Dbasket1", 3);
+         l.pickBy("Dbasket1", "basket2", true);
+       }, {.open = Open::child}},
+      {"hitDuck1", "", "duck_u", "", [](Step3_Haybell& l) {
+         l.m.tappable("hitDuck1", false);
+         if (l.pick("Dduck", "nest_d", false)) l.m.to("nest_d", "ducking_come_out");
+       }, {.open = Open::child}},
+      {"duck1", "", "duck11_h", "", duckling, {.open = Open::child}},
+      {"duck2", "", "duck11_h", "", duckling, {.open = Open::child}},
+      {"duck3", "", "duck11_h", "", duckling, {.open = Open::child}},
+      {"hitHen", "", "egg_h", "", [](Step3_Haybell& l) {
+         if (l.pick("Degg", "nest_h", false)) l.m.to("nest_h", "blank");
+       }, {.open = Open::child}},
+      {"hitBucket2", "", "milk_u", "", [](Step3_Haybell& l) {
+         l.m.to("Dbucket", 3);
+         l.m.tappable("hitBucket2", false);
+         if (l.pick("Dbucket", "cow", false)) l.m.to("cow", "normal");
+       }, {.open = Open::uncle}},
+      {"hitPickWool", "", "wool1_u", "", [](Step3_Haybell& l) {
+         l.m.tappable("hitPickWool", false);
+         l.pickBy("Dwool", "wool", true);
+       }, {.open = Open::uncle}},
+      {"hitMachine", "", "machine_u", "", [](Step3_Haybell& l) { machine(l, true); },
+       {.hand = "machineC",
+        .open = Open::uncle,
+        .also = [](Step3_Haybell& l) { return l.posU1 || l.posU2; }}},
+      {"hitMachine", "", "machine1_u", "", [](Step3_Haybell& l) { machine(l, false); },
+       {.hand = "machineC",
+        .open = Open::uncle,
+        .also = [](Step3_Haybell& l) { return l.posU1 || l.posU2; }}},
+      {"hitEgg", "", "egg1_h", "", [](Step3_Haybell& l) {
+         l.met(Asker::Child);
+         l.m.tappable("hitEgg", false);
+         l.m.to("baby2", "normal");
+         l.m.to("nest_d", "disappear");
+         l.m.nextAction = "lamp_u";
+       }, {.open = Open::child}},
+      {"hitDoor", "", "door_h", "", [](Step3_Haybell& l) {
+         l.met(Asker::Child);
+         l.m.to("baby2", "normal_basket");
+         l.m.to("door1", 1);
+         l.m.to("door2", 1);
+         l.playEffects("doorC");
+         l.m.ask(Asker::Uncle, "lamp_u");
+       }, {.hand = "door", .open = Open::child}},
+      {"hitLamp", "", "lamp_u", "", [](Step3_Haybell& l) {
+         l.met(Asker::Uncle);
+         l.m.to("uncle3", "normal");
+         l.m.to("lamp", 2);
+         l.playEffects("switchOn");
+         l.m.ask(Asker::Uncle, "milk1_u");
+       }, {.hand = "lamp", .open = Open::uncle}},
+      {"all_obj", "", "", "", [](Step3_Haybell& l) {
+         l.met(Asker::Uncle);
+         if (auto* all = l.m.clip("all_obj")) all->gotoAndPlay(2);
+         l.m.to("s1", 3);
+         l.m.to("s2", 3);
+       }, {.hand = "all_obj"}},
+  };
+  // clang-format on
+  common::levels::applyFirst(*this, kTaps, [&](const TapAction& tap) {
+    if (name != tap.copy) return false;
+    if (!tap.demand.empty() && key != tap.demand) return false;
+    if (tap.more.open == Open::child && !childOpen) return false;
+    if (tap.more.open == Open::uncle && !uncleOpen) return false;
+    if (!tap.more.hand.empty() && hand != tap.more.hand) return false;
+    return !tap.more.also || tap.more.also(*this);
+  });
 }
 
 // What a pick arms: the pointing hand and the drop area.

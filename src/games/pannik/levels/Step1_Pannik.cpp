@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/runtime/Runtime.h"
+#include "games/common/levels/ClipCallbacks.h"
 #include "games/pannik/Pannik.h"
 
 namespace pannik {
@@ -353,7 +354,7 @@ void Step1_Pannik::playEffects(const std::string& mySound) {
 }
 
 bool Step1_Pannik::callLevel(const std::string& method) {
-  static const std::map<std::string, void (Step1_Pannik::*)()> calls = {
+  static constexpr common::levels::LevelCall<Step1_Pannik> calls[] = {
       {"decideSection", &Step1_Pannik::decideSection},
       {"decideOrder", &Step1_Pannik::decideOrder},
       {"showOrder", &Step1_Pannik::showOrder},
@@ -368,10 +369,7 @@ bool Step1_Pannik::callLevel(const std::string& method) {
       {"updateScoreBar", &Step1_Pannik::updateScoreBar},
       {"removeDragObject", &Step1_Pannik::removeDragObject},
   };
-  auto it = calls.find(method);
-  if (it == calls.end()) return false;
-  (this->*(it->second))();
-  return true;
+  return common::levels::callByName<Step1_Pannik>(*this, calls, method);
 }
 
 // --- the tick ---

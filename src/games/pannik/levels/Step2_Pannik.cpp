@@ -5,6 +5,7 @@
 
 #include "engine/display/TextField.h"
 #include "engine/runtime/Runtime.h"
+#include "games/common/levels/ClipCallbacks.h"
 #include "games/pannik/Pannik.h"
 #include "games/pannik/levels/Step2_Pannik.tables.h"
 
@@ -215,18 +216,13 @@ void Step2_Pannik::actProp() {
 }
 
 bool Step2_Pannik::callLevel(const std::string& method) {
-  if (method == "callNext") {
-    callNext();
-  } else if (method == "vegComplete") {
-    vegComplete();
-  } else if (method == "levelDone") {
-    levelDone();
-  } else if (method == "actProp") {
-    actProp();
-  } else {
-    return false;
-  }
-  return true;
+  static constexpr common::levels::LevelCall<Step2_Pannik> kCalls[] = {
+      {"callNext", &Step2_Pannik::callNext},
+      {"vegComplete", &Step2_Pannik::vegComplete},
+      {"levelDone", &Step2_Pannik::levelDone},
+      {"actProp", &Step2_Pannik::actProp},
+  };
+  return common::levels::callByName<Step2_Pannik>(*this, kCalls, method);
 }
 
 // --- shared operations with this level's values ---

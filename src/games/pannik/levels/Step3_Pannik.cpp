@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <map>
 
 #include "engine/display/TextField.h"
 #include "engine/runtime/Runtime.h"
+#include "games/common/levels/ClipCallbacks.h"
 #include "games/pannik/Pannik.h"
 #include "games/pannik/levels/Step3_Pannik.tables.h"
 
@@ -65,7 +65,7 @@ void Step3_Pannik::playEffects(const std::string& mySound) {
 }
 
 bool Step3_Pannik::callLevel(const std::string& method) {
-  static const std::map<std::string, void (Step3_Pannik::*)()> table = {
+  static constexpr common::levels::LevelCall<Step3_Pannik> table[] = {
       {"decideFirstAction", &Step3_Pannik::decideFirstAction},
       {"decideOrder", &Step3_Pannik::decideOrder},
       {"decideRefreshment", &Step3_Pannik::decideRefreshment},
@@ -74,10 +74,7 @@ bool Step3_Pannik::callLevel(const std::string& method) {
       {"teddyDone", &Step3_Pannik::teddyDone},
       {"lollyDone", &Step3_Pannik::lollyDone},
   };
-  auto it = table.find(method);
-  if (it == table.end()) return false;
-  (this->*(it->second))();
-  return true;
+  return common::levels::callByName<Step3_Pannik>(*this, table, method);
 }
 
 // --- per tick ---

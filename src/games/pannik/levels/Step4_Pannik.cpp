@@ -7,6 +7,7 @@
 
 #include "engine/display/TextField.h"
 #include "engine/runtime/Runtime.h"
+#include "games/common/levels/ClipCallbacks.h"
 #include "games/pannik/Pannik.h"
 
 namespace pannik {
@@ -91,17 +92,14 @@ void Step4_Pannik::playEffects(const std::string& mySound) {
 }
 
 bool Step4_Pannik::callLevel(const std::string& method) {
-  static const std::map<std::string, void (Step4_Pannik::*)()> table = {
+  static constexpr common::levels::LevelCall<Step4_Pannik> table[] = {
       {"cookieDone", &Step4_Pannik::cookieDone}, {"pizzaDone", &Step4_Pannik::pizzaDone},
       {"guavaDone", &Step4_Pannik::guavaDone},   {"waterDone", &Step4_Pannik::waterDone},
       {"teddyDone", &Step4_Pannik::teddyDone},   {"rattleDone", &Step4_Pannik::rattleDone},
       {"eatingDone", &Step4_Pannik::eatingDone}, {"checkToCall", &Step4_Pannik::checkToCall},
       {"actProp", &Step4_Pannik::actProp},
   };
-  auto it = table.find(method);
-  if (it == table.end()) return false;
-  (this->*(it->second))();
-  return true;
+  return common::levels::callByName<Step4_Pannik>(*this, table, method);
 }
 
 // --- per tick ---

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "games/common/levels/RuleTable.h"
 #include "games/posyla/Posyla.h"
 
 namespace posyla {
@@ -53,6 +54,18 @@ constexpr machinery::LevelTables kTables{
     kDadLadder, kDadJump,     {kKeepCry, kKeepSob, kKeepWatch, kKeepTense, true}};
 
 constexpr int kHappyHold = 20;
+
+// Whose demand a drop answers, and whether the carried copy must have a
+// home to fly back to.
+enum class Who { child, dad };
+enum class Home { any, kept, none };
+struct DropMore {
+  Who who = Who::child;
+  Home home = Home::any;
+  // What the drop asks besides (null: nothing).
+  bool (*also)(Step2_Posyla&) = nullptr;
+};
+using AreaDrop = common::levels::Rule<Step2_Posyla, DropMore>;
 
 template <std::size_t N>
 bool among(const std::array<std::string_view, N>& names, std::string_view name) {
@@ -443,134 +456,151 @@ void Step2_Posyla::dropTests() {
 }
 
 bool Step2_Posyla::areaDrops() {
-  const std::string& key = nextAction;
-  const std::string& key1 = nextAction1;
-  const bool can = childCanAct();
-  const bool can1 = dadCanAct();
-  const bool homeless = !targetObject;
-  if (carrying("Dbowl") && !homeless && key == "wantBowl" && can && pointerIn("hitRibbon")) {
-    metChild();
-    tappable("hitRibbon", false);
-    show("bowlStart");
-    toFrame("door3", 1);
-    tappable("door3", false);
-    playEffects("dClose");
-    to("baby", "fr_d11");
-  } else if (carrying("Dbowl") && homeless && key1 == "wantEggBowl" && can1 &&
-             pointerIn("hitBowlStart1")) {
-    toFrame("Dbowl", 1);
-    metDad();
-    tappable("hitBowlStart1", false);
-    to("dad", "ExpNormalF");
-    moveTo("hitBowlStart1", -500, find("hitBowlStart1")->y());
-    show("bowlStart1");
-    requestDad("wantEggD");
-  } else if (carrying("Dbowl") && homeless && key == "wantEggBowl" && can &&
-             pointerIn("hitRibbon")) {
-    toFrame("Dbowl", 1);
-    metChild();
-    tappable("hitRibbon", false);
-    to("dad", "ExpNormalF");
-    to("baby", "ExpNormalEgg");
-    show("bowlStart");
-    toFrame("bowlStart", 5);
-    requestChild("braekEgg");
-  } else if (carrying("Dpot") && key1 == "wantBakingPan" && can1 && pointerIn("hitPanPlace")) {
-    metDad();
-    tappable("hitPanPlace", false);
-    show("bowlStart");
-    toFrame("bowlStart", 8);
-    show("tabelOutside");
-    show("potT");
-    show("whisk");
-    stopSound(SC::SOUND_BEAT);
-    to("dad", "ExpNormalF");
-    to("baby", "normal");
-    if (auto* b = find("bubble1")) b->setScaleY(1);
-    placeBubble("bubble1", 1, 521.9, 192.1);
-    idleChild();
-    requestChild("wantCakeSpray");
-  } else if (carrying("Dwcream1") && key == "wantCakeSpray" && can && pointerIn("potT")) {
-    metChild();
-    to("potT", "cakeCream");
-    to("baby", "normal");
-  } else if (carrying("DbowlStart") && key1 == "wantBatterPan" && can1 && pointerIn("potT")) {
-    metDad();
-    to("potT", "pourCream");
-    to("baby", "lookPan");
-    to("dad", "ExpNormalF");
-  } else if (carrying("DpotT") && !homeless && key == "wantMixPan" && can &&
-             pointerIn("oven.hitOven")) {
-    metChild();
-    toFrame("oven", 4);
-    playEffects("oven");
-    to("baby", "normal");
-    requestChild("startButton");
-  } else if ((carrying("DbowlStart") || carrying("Dsugar") || carrying("DeggBowl")) &&
-             key1 == "basinBowl" && can1 && pointerIn("basinArea")) {
-    removeDragObject();
-    hand(1);
-    updateScoreBar();
-    nextFrame("basinArea");
-    waitingTime1 = 0;
-    to("dad", "ExpNormalF");
-    if (clip("basinArea") && clip("basinArea")->currentFrame() >= 4) {
-      common::levels::closeBubble(clip("bubble1"));
-      idleChild();
-      idleDad();
-      to("baby", "normal");
-      dadTappable(false);
-      requestChild("wantStwberryBowl");
+  // The copies the dad takes to the basin, one after another.
+  static constexpr auto basin = [](Step2_Posyla& l) {
+    l.removeDragObject();
+    l.hand(1);
+    l.updateScoreBar();
+    l.nextFrame("basinArea");
+    l.waitingTime1 = 0;
+    l.to("dad", "ExpNormalF");
+    if (l.clip("basinArea") && l.clip("basinArea")->currentFrame() >= 4) {
+      common::levels::closeBubble(l.clip("bubble1"));
+      l.idleChild();
+      l.idleDad();
+      l.to("baby", "normal");
+      l.dadTappable(false);
+      l.requestChild("wantStwberryBowl");
     }
-  } else if (carrying("DpinkMix") && key == "wantStwberryBowl" && can && pointerIn("hitPinkBowl")) {
-    metChild();
-    show("pinkMixture");
-    toFrame("fridgeDoor", 1);
-    dadTappable(true);
-    to("baby", "normal");
-    requestChild("wannaTaste");
-  } else if (carrying("DpotT") && homeless && key1 == "takeCakeOut" && can1 &&
-             pointerIn("hitPanPlace") && clip("DpotT")->currentFrame() == 2) {
-    metDad();
-    tappable("hitPanPlace", false);
-    show("potT");
-    to("potT", "fr_ready");
-    toFrame("oven", 1);
-    to("dad", "ExpNormalF");
-    washDone();
-  } else if (carrying("Dstand") && !homeless && key == "wantStand" && can &&
-             pointerIn("hitStand")) {
-    metChild();
-    show("cakePan1");
-    toFrame("cakePan1", 1);
-    to("baby", "normal");
-    tappable("potT", true);
-    requestChild("wantCake");
-  } else if (carrying("Dcake") && key == "wantCake" && can && pointerIn("hitStand")) {
-    metChild();
-    tappable("hitStand", false);
-    nextFrame("cakePan1");
-    to("baby", "normal");
-    dadTappable(true);
-    currentDad = clip("dad");
-    requestDad("wantSpatula");
-  } else if (carrying("Dteddy") && key == "wantTeddy" && can && pointerIn("hitTeddy")) {
-    metChild();
-    nextFrame("cakePan1");
-    to("baby", "laugh");
-    playEffects("laugh");
-    to("potT", "fr_disAppear");
-    isHappy = true;
-  } else if (carrying("Dstand") && homeless && key == "wantFinalCake" && can &&
-             pointerIn("hitRibbon")) {
-    metChild();
-    to("baby", "normal");
-    show("cakePan2");
-    requestChild("wantRibbon");
-  } else {
-    return false;
-  }
-  return true;
+  };
+  // clang-format off
+  static constexpr AreaDrop kDrops[] = {
+      {"Dbowl", "", "wantBowl", "hitRibbon", [](Step2_Posyla& l) {
+         l.metChild();
+         l.tappable("hitRibbon", false);
+         l.show("bowlStart");
+         l.toFrame("door3", 1);
+         l.tappable("door3", false);
+         l.playEffects("dClose");
+         l.to("baby", "fr_d11");
+       }, {.home = Home::kept}},
+      {"Dbowl", "", "wantEggBowl", "hitBowlStart1", [](Step2_Posyla& l) {
+         l.toFrame("Dbowl", 1);
+         l.metDad();
+         l.tappable("hitBowlStart1", false);
+         l.to("dad", "ExpNormalF");
+         l.moveTo("hitBowlStart1", -500, l.find("hitBowlStart1")->y());
+         l.show("bowlStart1");
+         l.requestDad("wantEggD");
+       }, {.who = Who::dad, .home = Home::none}},
+      {"Dbowl", "", "wantEggBowl", "hitRibbon", [](Step2_Posyla& l) {
+         l.toFrame("Dbowl", 1);
+         l.metChild();
+         l.tappable("hitRibbon", false);
+         l.to("dad", "ExpNormalF");
+         l.to("baby", "ExpNormalEgg");
+         l.show("bowlStart");
+         l.toFrame("bowlStart", 5);
+         l.requestChild("braekEgg");
+       }, {.home = Home::none}},
+      {"Dpot", "", "wantBakingPan", "hitPanPlace", [](Step2_Posyla& l) {
+         l.metDad();
+         l.tappable("hitPanPlace", false);
+         l.show("bowlStart");
+         l.toFrame("bowlStart", 8);
+         l.show("tabelOutside");
+         l.show("potT");
+         l.show("whisk");
+         stopSound(SC::SOUND_BEAT);
+         l.to("dad", "ExpNormalF");
+         l.to("baby", "normal");
+         if (auto* b = l.find("bubble1")) b->setScaleY(1);
+         l.placeBubble("bubble1", 1, 521.9, 192.1);
+         l.idleChild();
+         l.requestChild("wantCakeSpray");
+       }, {.who = Who::dad}},
+      {"Dwcream1", "", "wantCakeSpray", "potT", [](Step2_Posyla& l) {
+         l.metChild();
+         l.to("potT", "cakeCream");
+         l.to("baby", "normal");
+       }},
+      {"DbowlStart", "", "wantBatterPan", "potT", [](Step2_Posyla& l) {
+         l.metDad();
+         l.to("potT", "pourCream");
+         l.to("baby", "lookPan");
+         l.to("dad", "ExpNormalF");
+       }, {.who = Who::dad}},
+      {"DpotT", "", "wantMixPan", "oven.hitOven", [](Step2_Posyla& l) {
+         l.metChild();
+         l.toFrame("oven", 4);
+         l.playEffects("oven");
+         l.to("baby", "normal");
+         l.requestChild("startButton");
+       }, {.home = Home::kept}},
+      {"DbowlStart", "", "basinBowl", "basinArea", basin, {.who = Who::dad}},
+      {"Dsugar", "", "basinBowl", "basinArea", basin, {.who = Who::dad}},
+      {"DeggBowl", "", "basinBowl", "basinArea", basin, {.who = Who::dad}},
+      {"DpinkMix", "", "wantStwberryBowl", "hitPinkBowl", [](Step2_Posyla& l) {
+         l.metChild();
+         l.show("pinkMixture");
+         l.toFrame("fridgeDoor", 1);
+         l.dadTappable(true);
+         l.to("baby", "normal");
+         l.requestChild("wannaTaste");
+       }},
+      {"DpotT", "", "takeCakeOut", "hitPanPlace", [](Step2_Posyla& l) {
+         l.metDad();
+         l.tappable("hitPanPlace", false);
+         l.show("potT");
+         l.to("potT", "fr_ready");
+         l.toFrame("oven", 1);
+         l.to("dad", "ExpNormalF");
+         l.washDone();
+       }, {.who = Who::dad, .home = Home::none,
+           .also = [](Step2_Posyla& l) { return l.clip("DpotT")->currentFrame() == 2; }}},
+      {"Dstand", "", "wantStand", "hitStand", [](Step2_Posyla& l) {
+         l.metChild();
+         l.show("cakePan1");
+         l.toFrame("cakePan1", 1);
+         l.to("baby", "normal");
+         l.tappable("potT", true);
+         l.requestChild("wantCake");
+       }, {.home = Home::kept}},
+      {"Dcake", "", "wantCake", "hitStand", [](Step2_Posyla& l) {
+         l.metChild();
+         l.tappable("hitStand", false);
+         l.nextFrame("cakePan1");
+         l.to("baby", "normal");
+         l.dadTappable(true);
+         l.currentDad = l.clip("dad");
+         l.requestDad("wantSpatula");
+       }},
+      {"Dteddy", "", "wantTeddy", "hitTeddy", [](Step2_Posyla& l) {
+         l.metChild();
+         l.nextFrame("cakePan1");
+         l.to("baby", "laugh");
+         l.playEffects("laugh");
+         l.to("potT", "fr_disAppear");
+         l.isHappy = true;
+       }},
+      {"Dstand", "", "wantFinalCake", "hitRibbon", [](Step2_Posyla& l) {
+         l.metChild();
+         l.to("baby", "normal");
+         l.show("cakePan2");
+         l.requestChild("wantRibbon");
+       }, {.home = Home::none}},
+  };
+  // clang-format on
+  const bool homeless = !targetObject;
+  return common::levels::applyFirst(*this, kDrops, [&](const AreaDrop& drop) {
+    const bool dad = drop.more.who == Who::dad;
+    if (!carrying(drop.copy)) return false;
+    if (drop.more.home != Home::any && homeless != (drop.more.home == Home::none)) return false;
+    if ((dad ? nextAction1 : nextAction) != drop.demand) return false;
+    if (!(dad ? dadCanAct() : childCanAct())) return false;
+    if (!pointerIn(drop.hit)) return false;
+    return !drop.more.also || drop.more.also(*this);
+  });
 }
 
 bool Step2_Posyla::checkBabyAct() {

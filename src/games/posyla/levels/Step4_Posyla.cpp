@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/runtime/Runtime.h"
+#include "games/common/levels/ClipCallbacks.h"
 #include "games/common/levels/HintBubble.h"
 #include "games/common/levels/Impatience.h"
 #include "games/common/levels/SceneLookup.h"
@@ -763,18 +764,13 @@ void Step4_Posyla::afterLaugh() {
 }
 
 bool Step4_Posyla::callLevel(const std::string& method) {
-  if (method == "actHint") {
-    actHint();
-  } else if (method == "SetHand") {
-    SetHand();
-  } else if (method == "checkComplete") {
-    checkComplete();
-  } else if (method == "afterLaugh") {
-    afterLaugh();
-  } else {
-    return false;
-  }
-  return true;
+  static constexpr common::levels::LevelCall<Step4_Posyla> kCalls[] = {
+      {"actHint", &Step4_Posyla::actHint},
+      {"SetHand", &Step4_Posyla::SetHand},
+      {"checkComplete", &Step4_Posyla::checkComplete},
+      {"afterLaugh", &Step4_Posyla::afterLaugh},
+  };
+  return common::levels::callByName<Step4_Posyla>(*this, kCalls, method);
 }
 
 void Step4_Posyla::playEffects(const std::string& mySound) {

@@ -6,6 +6,7 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/runtime/Runtime.h"
 #include "games/common/levels/ClipCallbacks.h"
+#include "games/common/levels/Hooks.h"
 #include "games/common/levels/SceneLookup.h"
 #include "games/whiskit/Whiskit.h"
 #include "games/whiskit/levels/machinery/LevelParams.h"
@@ -22,6 +23,7 @@ namespace {
 
 using SC = SoundController_Whiskit;
 using Pick = machinery::LevelMachinery::Pick;
+using common::levels::toMethod;
 
 // The 14 naming sounds, stopped when the next item lands in the trolley.
 constexpr int kNamingSounds[] = {
@@ -37,16 +39,16 @@ constexpr std::string_view kDragPrefix = "drag_";
 Step1_Whiskit::Step1_Whiskit()
     : m(*this, machinery::kLevel2Params,
         {.cues = shopping::kCues,
-         .drawDemand = [this] { getOrder(); },
-         .afterTick = [this] { afterTick(); },
-         .namedButton = [this](const std::string& name) { return namedButton(name); },
-         .dropTests = [this] { return dropTests(); },
-         .clickActivity = [this](const std::string& name) { clickActivity(name); },
-         .pick = [this](const std::string& name) { return pick(name); },
+         .drawDemand = toMethod(this, &Step1_Whiskit::getOrder),
+         .afterTick = toMethod(this, &Step1_Whiskit::afterTick),
+         .namedButton = toMethod(this, &Step1_Whiskit::namedButton),
+         .dropTests = toMethod(this, &Step1_Whiskit::dropTests),
+         .clickActivity = toMethod(this, &Step1_Whiskit::clickActivity),
+         .pick = toMethod(this, &Step1_Whiskit::pick),
          .afterTap = [this](const std::string&) { openShelf(); },
-         .flyBackPoint = [this] { return flyBackPoint(); },
-         .wrongDropFirst = [this] { return wrongDropFirst(); },
-         .setHand = [this] { setHand(); },
+         .flyBackPoint = toMethod(this, &Step1_Whiskit::flyBackPoint),
+         .wrongDropFirst = toMethod(this, &Step1_Whiskit::wrongDropFirst),
+         .setHand = toMethod(this, &Step1_Whiskit::setHand),
          .finalStateShown =
              [this] {
                auto* car = m.clip("car");
@@ -120,13 +122,9 @@ bool Step1_Whiskit::callLevel(const std::string& method) {
       {"afterClap", &Step1_Whiskit::afterClap},
       {"afterHurray", &Step1_Whiskit::afterHurray},
       {"afterNice", &Step1_Whiskit::afterNice},
+      {"actHint", [](Step1_Whiskit& level) { level.m.actHint(); }},
   };
-  if (common::levels::callByName<Step1_Whiskit>(*this, kOps, method)) return true;
-  if (method == "actHint") {
-    m.actHint();
-    return true;
-  }
-  return false;
+  return common::levels::callByName<Step1_Whiskit>(*this, kOps, method);
 }
 
 // --- start ---

@@ -87,21 +87,13 @@ bool Step2_Whiskit::callLevel(const std::string& method) {
       {"afterButterApply", &Step2_Whiskit::afterButterApply},
       {"afterMixtureDrop", &Step2_Whiskit::afterMixtureDrop},
       {"setVisibility", &Step2_Whiskit::setVisibility},
+      {"actHint", [](Step2_Whiskit& level) { level.m.actHint(); }},
+      // The clips that set the tray's flags and the keypad's closing.
+      {"setBake", [](Step2_Whiskit& level) { level.isBake = true; }},
+      {"setReady", [](Step2_Whiskit& level) { level.isReady = true; }},
+      {"showOnOven", [](Step2_Whiskit& level) { level.keypad.showOnOven(); }},
   };
-  if (common::levels::callByName<Step2_Whiskit>(*this, operations, method)) return true;
-  // The clips that set the tray's flags and the keypad's closing.
-  if (method == "actHint") {
-    m.actHint();
-  } else if (method == "setBake") {
-    isBake = true;
-  } else if (method == "setReady") {
-    isReady = true;
-  } else if (method == "showOnOven") {
-    keypad.showOnOven();
-  } else {
-    return false;
-  }
-  return true;
+  return common::levels::callByName<Step2_Whiskit>(*this, operations, method);
 }
 
 void Step2_Whiskit::init() {

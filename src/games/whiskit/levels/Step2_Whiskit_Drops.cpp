@@ -1,8 +1,10 @@
 // Level 3's drops, the brush and spoon passes and its single taps (Tovi,
 // the oven, the bowl and the keypad).
 
+#include <string>
 #include <string_view>
 
+#include "games/common/levels/RuleTable.h"
 #include "games/common/levels/SceneLookup.h"
 #include "games/whiskit/levels/Step2_Whiskit.h"
 #include "games/whiskit/sound/Effects.h"
@@ -34,8 +36,6 @@ constexpr std::pair<std::string_view, std::string_view> kOvenOpens[] = {
     {"h_openoven1", "dropfoodsheet"},
     {"h_openbakeoven1", "takesheet"},
 };
-
-constexpr const char* kIngredients[] = {"corn", "cheese", "onion", "ham"};
 
 }  // namespace
 
@@ -89,187 +89,195 @@ bool Step2_Whiskit::dropBaby() {
 }
 
 bool Step2_Whiskit::dropObject(const std::string& copy) {
+  using Rule = common::levels::Rule<Step2_Whiskit>;
+  // The brush goes into the butter; the dip ends by handing the buttered
+  // brush over (attachBrush). The first dip also sends the panel back.
+  static constexpr auto brushDip = [](Step2_Whiskit& l, bool first) {
+    if (first) {
+      l.clickPanel = false;
+      l.isFilter = false;
+    }
+    l.hideHint();
+    l.m.isClickable = true;
+    l.m.toviHintCalled = false;
+    l.sendFrame("hand", 1);
+    l.sendFrame("butter", 2);
+    l.send("tovi1", "normal");
+    l.m.responseTime = 0;
+    l.scored();
+    if (first)
+      if (auto* panel = l.m.clip("panel")) panel->gotoAndPlay("goback");
+  };
+  static constexpr auto ingredient = [](Step2_Whiskit& l, std::string_view item) {
+    l.isFilter = false;
+    l.m.resetHint();
+    l.send("tovi1", "drop_" + std::string(item));
+    l.m.responseTime = 0;
+    l.show("bowl1", false);
+    l.show("table1", false);
+    for (int slot = 1; slot <= 4; ++slot)
+      l.glow(l.m.find("panel.inpanel.panelObj" + std::to_string(slot)), false);
+    l.scored();
+    if (item == "ham") l.clickPanel = false;
+  };
+  static constexpr auto bakeSheet = [](Step2_Whiskit& l, bool first) {
+    l.takesTaps("pickgloves", false);
+    l.takesTaps("dropshit", false);
+    l.m.resetHint();
+    l.sendFrame("sheet", 2);
+    l.show("sheet", true);
+    l.slicesTo(first ? "bake" : "final");
+    l.send("tovi1", first ? "Expnormalgloves" : "sayyes");
+    l.m.responseTime = 0;
+    l.scored();
+    if (first) l.m.showHint("h_spoon");
+  };
+  static constexpr Rule kRules[] = {
+      {"drag_sheet", "", "h_sheet", "sheet",
+       [](Step2_Whiskit& l) {
+         l.m.resetHint();
+         l.isFilter = false;
+         l.show("sheet", true);
+         l.send("tovi1", "lookdown");
+         l.m.responseTime = 0;
+         l.scored();
+         l.m.showHint("h_bread");
+       }},
+      {"drag_bread", "", "h_bread", "sheet",
+       [](Step2_Whiskit& l) {
+         l.m.resetHint();
+         l.isFilter = false;
+         l.sendFrame("sheet", 2);
+         l.m.playEffects("nice");
+         l.send("tovi1", "nice");
+         l.m.responseTime = 0;
+         l.scored();
+       }},
+      {"drag_butter", "", "h_butter", "butter",
+       [](Step2_Whiskit& l) {
+         l.m.resetHint();
+         l.isFilter = false;
+         l.show("butter", true);
+         l.send("tovi1", "normal");
+         l.m.responseTime = 0;
+         l.scored();
+         l.m.showHint("h_brush");
+       }},
+      {"drag_brush", "", "h_brush", "butter", [](Step2_Whiskit& l) { brushDip(l, true); }},
+      {"drag_brush", "", "h_brush1", "butter", [](Step2_Whiskit& l) { brushDip(l, false); }},
+      {"drag_slicesheet", "", "h_slicesheet", "tovi1.tovihit",
+       [](Step2_Whiskit& l) {
+         l.m.resetHint();
+         l.send("tovi1", "Expnormalsheet");
+         l.m.responseTime = 0;
+         l.scored();
+         l.m.showHint("h_askoven");
+       }},
+      {"drag_bowl", "", "h_bowl", "bowl1",
+       [](Step2_Whiskit& l) {
+         l.m.resetHint();
+         l.send("tovi1", "normal");
+         l.m.responseTime = 0;
+         l.sendFrame("bowl1", 1);
+         l.show("bowl1", true);
+         l.scored();
+         l.actArray = {"corn", "cheese", "onion", "ham"};
+         l.setActObject();
+       }},
+      {"drag_corn", "", "h_corn", "tovi1.tovihit", [](Step2_Whiskit& l) { ingredient(l, "corn"); }},
+      {"drag_cheese", "", "h_cheese", "tovi1.tovihit",
+       [](Step2_Whiskit& l) { ingredient(l, "cheese"); }},
+      {"drag_onion", "", "h_onion", "tovi1.tovihit",
+       [](Step2_Whiskit& l) { ingredient(l, "onion"); }},
+      {"drag_ham", "", "h_ham", "tovi1.tovihit", [](Step2_Whiskit& l) { ingredient(l, "ham"); }},
+      {"drag_egg", "", "h_egg", "tovi1.tovihit",
+       [](Step2_Whiskit& l) {
+         l.isFilter = false;
+         l.glow(l.m.find("panel.inpanel.panelObj1"), false);
+         l.m.resetHint();
+         ++l.eggCount;
+         l.show("bowl1", false);
+         l.show("table1", false);
+         l.send("tovi1", "eggbreak");
+         l.scored();
+       }},
+      {"drag_whisk", "", "h_whisk", "bowl1",
+       [](Step2_Whiskit& l) {
+         l.clickPanel = false;
+         l.LineDraw = true;
+         l.isFilter = false;
+         l.m.resetHint();
+         ++l.eggCount;
+         l.send("tovi1", "lookbread");
+         l.send("bowl1", "withwhisk");
+         l.scored();
+         if (auto* panel = l.m.clip("panel")) panel->gotoAndPlay("goback");
+         l.takesTaps("hitbowl", true);
+       }},
+      {"drag_mixbowl", "", "h_placebowl", "bowl",
+       [](Step2_Whiskit& l) {
+         l.m.resetHint();
+         l.send("tovi1", "normal");
+         l.m.responseTime = 0;
+         l.send("bowl", "mix");
+         l.show("bowl", true);
+         l.scored();
+         l.m.playEffects("oven");
+         l.send("ovensheet", "bake");
+         l.m.showHint("h_gloves");
+       }},
+      {"drag_gloves", "", "h_gloves", "tovi1.tovihit",
+       [](Step2_Whiskit& l) {
+         l.m.resetHint();
+         l.send("tovi1", "sayoh");
+         l.scored();
+       }},
+      {"drag_bakesheet", "", "h_bakesheet", "dropshit",
+       [](Step2_Whiskit& l) { bakeSheet(l, true); }},
+      {"drag_bakefoodsheet", "", "h_bakefoodsheet", "dropshit",
+       [](Step2_Whiskit& l) { bakeSheet(l, false); }},
+      {"drag_spoon", "", "h_spoon", "bowl",
+       [](Step2_Whiskit& l) {
+         l.sendFrame("hand", 1);
+         l.hideHint();
+         l.m.isClickable = true;
+         l.send("tovi1", "Expnormalgloves");
+         l.m.responseTime = 0;
+         l.send("bowl", "dipspoon1");
+         if (auto* spoon = l.m.clip("bowl.inspoon")) spoon->gotoAndPlay(2);
+         l.scored();
+       }},
+      {"drag_foodsheet", "", "h_foodsheet", "tovi1.tovihit",
+       [](Step2_Whiskit& l) {
+         l.m.resetHint();
+         l.send("tovi1", "Expnormalbakesheet");
+         l.m.responseTime = 0;
+         l.scored();
+         l.m.showHint("h_askovenwithbakesheet");
+       }},
+      {"drag_gloves", "", "h_removegloves", "drag_gloves",
+       [](Step2_Whiskit& l) {
+         l.takesTaps("pickgloves", false);
+         l.m.resetHint();
+         l.sendFrame("drag_gloves", 1);
+         l.show("drag_gloves", true);
+         l.send("tovi1", "normal");
+         l.scored();
+         l.m.showHint("h_mini");
+       }},
+      {"drag_mini", "", "h_mini", "plate",
+       [](Step2_Whiskit& l) {
+         l.m.resetHint();
+         l.send("plate", "final");
+         l.send("tovi1", "hurray");
+         l.scored();
+       }},
+  };
   const std::string key = m.hintLabel();
   if (!m.demandOpen(key)) return false;
-  const auto at = [&](std::string_view carried, std::string_view demand, const char* target) {
-    return copy == carried && key == demand && overlaps(target);
-  };
-  if (at("drag_sheet", "h_sheet", "sheet")) {
-    m.resetHint();
-    isFilter = false;
-    show("sheet", true);
-    send("tovi1", "lookdown");
-    m.responseTime = 0;
-    scored();
-    m.showHint("h_bread");
-    return true;
-  }
-  if (at("drag_bread", "h_bread", "sheet")) {
-    m.resetHint();
-    isFilter = false;
-    sendFrame("sheet", 2);
-    m.playEffects("nice");
-    send("tovi1", "nice");
-    m.responseTime = 0;
-    scored();
-    return true;
-  }
-  if (at("drag_butter", "h_butter", "butter")) {
-    m.resetHint();
-    isFilter = false;
-    show("butter", true);
-    send("tovi1", "normal");
-    m.responseTime = 0;
-    scored();
-    m.showHint("h_brush");
-    return true;
-  }
-  if (at("drag_brush", "h_brush", "butter") || at("drag_brush", "h_brush1", "butter")) {
-    // The brush goes into the butter; the dip ends by handing the buttered
-    // brush over (attachBrush).
-    if (key == "h_brush") {
-      clickPanel = false;
-      isFilter = false;
-    }
-    hideHint();
-    m.isClickable = true;
-    m.toviHintCalled = false;
-    sendFrame("hand", 1);
-    sendFrame("butter", 2);
-    send("tovi1", "normal");
-    m.responseTime = 0;
-    scored();
-    if (key == "h_brush")
-      if (auto* panel = m.clip("panel")) panel->gotoAndPlay("goback");
-    return true;
-  }
-  if (at("drag_slicesheet", "h_slicesheet", "tovi1.tovihit")) {
-    m.resetHint();
-    send("tovi1", "Expnormalsheet");
-    m.responseTime = 0;
-    scored();
-    m.showHint("h_askoven");
-    return true;
-  }
-  if (at("drag_bowl", "h_bowl", "bowl1")) {
-    m.resetHint();
-    send("tovi1", "normal");
-    m.responseTime = 0;
-    sendFrame("bowl1", 1);
-    show("bowl1", true);
-    scored();
-    actArray = {"corn", "cheese", "onion", "ham"};
-    setActObject();
-    return true;
-  }
-  for (const char* item : kIngredients) {
-    if (!at(std::string("drag_") + item, std::string("h_") + item, "tovi1.tovihit")) continue;
-    isFilter = false;
-    m.resetHint();
-    send("tovi1", std::string("drop_") + item);
-    m.responseTime = 0;
-    show("bowl1", false);
-    show("table1", false);
-    for (int slot = 1; slot <= 4; ++slot)
-      glow(m.find("panel.inpanel.panelObj" + std::to_string(slot)), false);
-    scored();
-    if (std::string_view(item) == "ham") clickPanel = false;
-    return true;
-  }
-  if (at("drag_egg", "h_egg", "tovi1.tovihit")) {
-    isFilter = false;
-    glow(m.find("panel.inpanel.panelObj1"), false);
-    m.resetHint();
-    ++eggCount;
-    show("bowl1", false);
-    show("table1", false);
-    send("tovi1", "eggbreak");
-    scored();
-    return true;
-  }
-  if (at("drag_whisk", "h_whisk", "bowl1")) {
-    clickPanel = false;
-    LineDraw = true;
-    isFilter = false;
-    m.resetHint();
-    ++eggCount;
-    send("tovi1", "lookbread");
-    send("bowl1", "withwhisk");
-    scored();
-    if (auto* panel = m.clip("panel")) panel->gotoAndPlay("goback");
-    takesTaps("hitbowl", true);
-    return true;
-  }
-  if (at("drag_mixbowl", "h_placebowl", "bowl")) {
-    m.resetHint();
-    send("tovi1", "normal");
-    m.responseTime = 0;
-    send("bowl", "mix");
-    show("bowl", true);
-    scored();
-    m.playEffects("oven");
-    send("ovensheet", "bake");
-    m.showHint("h_gloves");
-    return true;
-  }
-  if (at("drag_gloves", "h_gloves", "tovi1.tovihit")) {
-    m.resetHint();
-    send("tovi1", "sayoh");
-    scored();
-    return true;
-  }
-  if (at("drag_bakesheet", "h_bakesheet", "dropshit") ||
-      at("drag_bakefoodsheet", "h_bakefoodsheet", "dropshit")) {
-    const bool first = key == "h_bakesheet";
-    takesTaps("pickgloves", false);
-    takesTaps("dropshit", false);
-    m.resetHint();
-    sendFrame("sheet", 2);
-    show("sheet", true);
-    slicesTo(first ? "bake" : "final");
-    send("tovi1", first ? "Expnormalgloves" : "sayyes");
-    m.responseTime = 0;
-    scored();
-    if (first) m.showHint("h_spoon");
-    return true;
-  }
-  if (at("drag_spoon", "h_spoon", "bowl")) {
-    sendFrame("hand", 1);
-    hideHint();
-    m.isClickable = true;
-    send("tovi1", "Expnormalgloves");
-    m.responseTime = 0;
-    send("bowl", "dipspoon1");
-    if (auto* spoon = m.clip("bowl.inspoon")) spoon->gotoAndPlay(2);
-    scored();
-    return true;
-  }
-  if (at("drag_foodsheet", "h_foodsheet", "tovi1.tovihit")) {
-    m.resetHint();
-    send("tovi1", "Expnormalbakesheet");
-    m.responseTime = 0;
-    scored();
-    m.showHint("h_askovenwithbakesheet");
-    return true;
-  }
-  if (at("drag_gloves", "h_removegloves", "drag_gloves")) {
-    takesTaps("pickgloves", false);
-    m.resetHint();
-    sendFrame("drag_gloves", 1);
-    show("drag_gloves", true);
-    send("tovi1", "normal");
-    scored();
-    m.showHint("h_mini");
-    return true;
-  }
-  if (at("drag_mini", "h_mini", "plate")) {
-    m.resetHint();
-    send("plate", "final");
-    send("tovi1", "hurray");
-    scored();
-    return true;
-  }
-  return false;
+  return common::levels::applyFirst(*this, kRules, [&](const Rule& rule) {
+    return copy == rule.copy && key == rule.demand && overlaps(std::string(rule.hit));
+  });
 }
 
 // --- brush and spoon passes ---

@@ -89,15 +89,11 @@ int* Step3_Whiskit::counter(std::string_view name) {
 }
 
 bool Step3_Whiskit::callLevel(const std::string& method) {
-  if (method == "afterLaugh") {
-    afterLaugh();
-    return true;
-  }
-  if (method == "actHint") {
-    m.actHint();
-    return true;
-  }
-  return false;
+  static constexpr common::levels::LevelCall<Step3_Whiskit> kCalls[] = {
+      {"afterLaugh", &Step3_Whiskit::afterLaugh},
+      {"actHint", [](Step3_Whiskit& level) { level.m.actHint(); }},
+  };
+  return common::levels::callByName<Step3_Whiskit>(*this, kCalls, method);
 }
 
 void Step3_Whiskit::init() {

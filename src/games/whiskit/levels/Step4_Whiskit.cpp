@@ -81,15 +81,11 @@ int* Step4_Whiskit::counter(std::string_view name) {
 }
 
 bool Step4_Whiskit::callLevel(const std::string& method) {
-  if (method == "afterLaugh") {
-    afterLaugh();
-    return true;
-  }
-  if (method == "actHint") {
-    m.actHint();
-    return true;
-  }
-  return false;
+  static constexpr common::levels::LevelCall<Step4_Whiskit> kCalls[] = {
+      {"afterLaugh", &Step4_Whiskit::afterLaugh},
+      {"actHint", [](Step4_Whiskit& level) { level.m.actHint(); }},
+  };
+  return common::levels::callByName<Step4_Whiskit>(*this, kCalls, method);
 }
 
 void Step4_Whiskit::init() {

@@ -72,15 +72,11 @@ int* Step5_Whiskit::counter(std::string_view name) {
 }
 
 bool Step5_Whiskit::callLevel(const std::string& method) {
-  if (method == "gameOver") {
-    m.gameOver(0);
-    return true;
-  }
-  if (method == "actHint") {
-    m.actHint();
-    return true;
-  }
-  return false;
+  static constexpr common::levels::LevelCall<Step5_Whiskit> kCalls[] = {
+      {"gameOver", [](Step5_Whiskit& level) { level.m.gameOver(0); }},
+      {"actHint", [](Step5_Whiskit& level) { level.m.actHint(); }},
+  };
+  return common::levels::callByName<Step5_Whiskit>(*this, kCalls, method);
 }
 
 void Step5_Whiskit::init() {

@@ -2,6 +2,9 @@
 // stage of the meal. Each rule needs the pointing hand at its label or the
 // bubble showing its request, so the stages come in one order only.
 
+#include <string_view>
+
+#include "games/common/levels/RuleTable.h"
 #include "games/zorbo/Zorbo.h"
 #include "games/zorbo/levels/Kitchen_Zorbo.h"
 
@@ -9,6 +12,16 @@ namespace zorbo {
 
 namespace {
 using M = machinery::ActivityMachinery;
+
+// What a served drop asks besides its copy, hit area and request: the
+// pointing hand at a label, the copy itself over the area (not the pointer),
+// and what else must hold.
+struct ServedMore {
+  std::string_view hand = {};
+  bool overlaps = false;
+  bool (*also)(Kitchen_Zorbo&) = nullptr;
+};
+using ServedDrop = common::levels::Rule<Kitchen_Zorbo, ServedMore>;
 }  // namespace
 
 std::string Kitchen_Zorbo::carriedName() const {
@@ -54,140 +67,157 @@ bool Kitchen_Zorbo::drop(const std::string&) {
 }
 
 bool Kitchen_Zorbo::dropServed(const std::string& label) {
-  auto* alien = m.clip("alien");
-  const auto alienTo = [alien](const char* to) {
-    if (alien) alien->gotoAndStop(to);
+  static constexpr auto alienTo = [](Kitchen_Zorbo& l, const char* to) {
+    if (auto* alien = l.m.clip("alien")) alien->gotoAndStop(to);
   };
-  const auto done = [this] {
-    m.updateScoreBar();
-    m.removeDragObject();
+  static constexpr auto done = [](Kitchen_Zorbo& l) {
+    l.m.updateScoreBar();
+    l.m.removeDragObject();
   };
-  if (label == "plate") {
-    if (!m.copyOverlaps("hitTable")) return false;
-    handTo1();
-    done();
-    if (auto* plate = m.clip("Fbutter")) {
-      plate->setVisible(true);
-      plate->gotoAndStop("empty");
-    }
-    m.setDemand("foodPanel", 5);
-  } else if (label == "pizza" && at("oven", "open") && m.handAt("insideOven") &&
-             m.pointerOver("hitOven")) {
-    resetHint();
-    done();
-    laughCnt = 0;
-    m.to("oven", "openWithPizza");
-    tovi("normal");
-    alienTo("normal");
-    m.to("hand1", "toCloseOven_KT");
-  } else if (label == "pizza" && m.handAt("onTable_KT") && m.pointerOver("hitTable")) {
-    done();
-    handTo1();
-    resetHint();
-    tovi("normal");
-    m.to("Fbutter", "pizza");
-    m.to("hand1", "toCloseOven_KT");
-  } else if (label == "pizza" && m.handAt("toMouth_KT") && m.pointerOver("hitMouth")) {
-    done();
-    resetHint();
-    handTo1();
-    m.to("Fbutter", "empty");
-    tovi("normalLookAtAlien");
-    alienTo("throwOutFood");
-    playEffects("alien_eat3");
-  } else if (label == "glass" && m.handAt("putGlasses_KT") && m.copyOverlaps("hitGlass") &&
-             m.bubbleAsks("glasses")) {
-    handTo1();
-    done();
-    resetHint();
-    for (const char* glass : {"glass1", "glass2"})
-      if (auto* g = m.clip(glass)) g->gotoAndStop(1);
-    tovi("normal");
-    m.setDemand("askJuice", m.waitTime);
-  } else if (label == "juice" && m.pointerOver("hitTovi2") && m.bubbleAsks("juice")) {
-    done();
-    resetHint();
-    tovi("juiceAnim");
-    swap("tovi2", "table");
-    m.to("glass1", "blank");
-    m.to("glass2", "blank");
-  } else if (label == "juiceGlass" && alienTurn && m.bubbleAsks("juiceGlass") &&
-             m.pointerOver("hitMouth")) {
-    alienTurn = false;
-    done();
-    alienTo("juiceDrink");
-    tovi("normalLookAtAlien");
-    resetHint();
-    m.setDemand("toviAskJuice", 10);
-  } else if (label == "juiceGlass" && !alienTurn && m.bubbleAsks("juiceGlass") &&
-             m.pointerOver("hitTovi2")) {
-    done();
-    tovi("drinkJuice");
-    resetHint();
-    takesTaps("hitTable", true);
-  } else if (label == "chocolate" && m.copyOverlaps("hitMouth") && m.bubbleAsks("chocolate")) {
-    done();
-    resetHint();
-    alienTo("chocolateAnim");
-    tovi("normalLookAtAlien");
-  } else if (label == "butter" && m.handAt("onTable_KT") && m.pointerOver("hitTable")) {
-    handTo1();
-    done();
-    resetHint();
-    if (auto* plate = m.clip("Fbutter")) plate->gotoAndStop(1);
-    swap("alien", "table");
-    alienTo("butterAnim");
-    tovi("normalLookAtAlien");
-  } else if (label == "spreadCheese" && atFrame("dustbin", 2) && m.handAt("toDustbin_KT") &&
-             m.pointerOver("hitDustbin")) {
-    handTo1();
-    done();
-    if (auto* dust = m.clip("dustbin.dust")) {
-      dust->setVisible(true);
-      dust->gotoAndPlay(2);
-    }
-    resetHint();
-    tovi("normal");
-  } else if (label == "jelly" && m.handAt("onTable_KT") && m.pointerOver("hitTable") &&
-             atFrame("fridge", 2) && at("hint.hint", "jelly")) {
-    handTo1();
-    done();
-    resetHint();
-    show("Fjelly", true);
-    show("Fbutter", false);
-    m.setDemand("closeFridge", m.waitTime);
-    genCnt = 0;
-    alienTo("normal");
-    tovi("normal");
-  } else if (label == "jelly" && m.handAt("jellyGiveToAlien_KT") && m.pointerOver("hitAlienFace") &&
-             at("hint.hint", "jelly2")) {
-    handTo1();
-    done();
-    resetHint();
-    alienTo("eatingJelly");
-    playEffects("alien_eat");
-    tovi("normalLookAtAlien");
-  } else if (label == "donut" && m.handAt("onTable_KT") && m.copyOverlaps("hitTable")) {
-    handTo1();
-    done();
-    show("Fbutter", false);
-    resetHint();
-    swap("alien", "table");
-    alienTo("donutAnim");
-    tovi("normalLookAtAlien");
-  } else if (label == "donut" && m.handAt("donutsGiveToAlien_KT") &&
-             m.pointerOver("hitAlienFace")) {
-    takesTaps("hitAlienFace", false);
-    handTo1();
-    done();
-    alienTo("holdDonut");
-    tovi("normalLookAtAlien");
-    isAlienHint = false;
-    m.setDemand("thinkAbtDonut", 9);
-  } else {
-    return false;
-  }
-  return true;
+  // clang-format off
+  static constexpr ServedDrop kDrops[] = {
+      {"plate", "", "", "hitTable", [](Kitchen_Zorbo& l) {
+         l.handTo1();
+         done(l);
+         if (auto* plate = l.m.clip("Fbutter")) {
+           plate->setVisible(true);
+           plate->gotoAndStop("empty");
+         }
+         l.m.setDemand("foodPanel", 5);
+       }, {.overlaps = true}},
+      {"pizza", "", "", "hitOven", [](Kitchen_Zorbo& l) {
+         l.resetHint();
+         done(l);
+         l.laughCnt = 0;
+         l.m.to("oven", "openWithPizza");
+         l.tovi("normal");
+         alienTo(l, "normal");
+         l.m.to("hand1", "toCloseOven_KT");
+       }, {.hand = "insideOven", .also = [](Kitchen_Zorbo& l) { return l.at("oven", "open"); }}},
+      {"pizza", "", "", "hitTable", [](Kitchen_Zorbo& l) {
+         done(l);
+         l.handTo1();
+         l.resetHint();
+         l.tovi("normal");
+         l.m.to("Fbutter", "pizza");
+         l.m.to("hand1", "toCloseOven_KT");
+       }, {.hand = "onTable_KT"}},
+      {"pizza", "", "", "hitMouth", [](Kitchen_Zorbo& l) {
+         done(l);
+         l.resetHint();
+         l.handTo1();
+         l.m.to("Fbutter", "empty");
+         l.tovi("normalLookAtAlien");
+         alienTo(l, "throwOutFood");
+         l.playEffects("alien_eat3");
+       }, {.hand = "toMouth_KT"}},
+      {"glass", "", "glasses", "hitGlass", [](Kitchen_Zorbo& l) {
+         l.handTo1();
+         done(l);
+         l.resetHint();
+         for (const char* glass : {"glass1", "glass2"})
+           if (auto* g = l.m.clip(glass)) g->gotoAndStop(1);
+         l.tovi("normal");
+         l.m.setDemand("askJuice", l.m.waitTime);
+       }, {.hand = "putGlasses_KT", .overlaps = true}},
+      {"juice", "", "juice", "hitTovi2", [](Kitchen_Zorbo& l) {
+         done(l);
+         l.resetHint();
+         l.tovi("juiceAnim");
+         l.swap("tovi2", "table");
+         l.m.to("glass1", "blank");
+         l.m.to("glass2", "blank");
+       }},
+      {"juiceGlass", "", "juiceGlass", "hitMouth", [](Kitchen_Zorbo& l) {
+         l.alienTurn = false;
+         done(l);
+         alienTo(l, "juiceDrink");
+         l.tovi("normalLookAtAlien");
+         l.resetHint();
+         l.m.setDemand("toviAskJuice", 10);
+       }, {.also = [](Kitchen_Zorbo& l) { return l.alienTurn; }}},
+      {"juiceGlass", "", "juiceGlass", "hitTovi2", [](Kitchen_Zorbo& l) {
+         done(l);
+         l.tovi("drinkJuice");
+         l.resetHint();
+         l.takesTaps("hitTable", true);
+       }, {.also = [](Kitchen_Zorbo& l) { return !l.alienTurn; }}},
+      {"chocolate", "", "chocolate", "hitMouth", [](Kitchen_Zorbo& l) {
+         done(l);
+         l.resetHint();
+         alienTo(l, "chocolateAnim");
+         l.tovi("normalLookAtAlien");
+       }, {.overlaps = true}},
+      {"butter", "", "", "hitTable", [](Kitchen_Zorbo& l) {
+         l.handTo1();
+         done(l);
+         l.resetHint();
+         if (auto* plate = l.m.clip("Fbutter")) plate->gotoAndStop(1);
+         l.swap("alien", "table");
+         alienTo(l, "butterAnim");
+         l.tovi("normalLookAtAlien");
+       }, {.hand = "onTable_KT"}},
+      {"spreadCheese", "", "", "hitDustbin", [](Kitchen_Zorbo& l) {
+         l.handTo1();
+         done(l);
+         if (auto* dust = l.m.clip("dustbin.dust")) {
+           dust->setVisible(true);
+           dust->gotoAndPlay(2);
+         }
+         l.resetHint();
+         l.tovi("normal");
+       }, {.hand = "toDustbin_KT",
+           .also = [](Kitchen_Zorbo& l) { return l.atFrame("dustbin", 2); }}},
+      {"jelly", "", "", "hitTable", [](Kitchen_Zorbo& l) {
+         l.handTo1();
+         done(l);
+         l.resetHint();
+         l.show("Fjelly", true);
+         l.show("Fbutter", false);
+         l.m.setDemand("closeFridge", l.m.waitTime);
+         l.genCnt = 0;
+         alienTo(l, "normal");
+         l.tovi("normal");
+       }, {.hand = "onTable_KT",
+           .also = [](Kitchen_Zorbo& l) {
+             return l.atFrame("fridge", 2) && l.at("hint.hint", "jelly");
+           }}},
+      {"jelly", "", "", "hitAlienFace", [](Kitchen_Zorbo& l) {
+         l.handTo1();
+         done(l);
+         l.resetHint();
+         alienTo(l, "eatingJelly");
+         l.playEffects("alien_eat");
+         l.tovi("normalLookAtAlien");
+       }, {.hand = "jellyGiveToAlien_KT",
+           .also = [](Kitchen_Zorbo& l) { return l.at("hint.hint", "jelly2"); }}},
+      {"donut", "", "", "hitTable", [](Kitchen_Zorbo& l) {
+         l.handTo1();
+         done(l);
+         l.show("Fbutter", false);
+         l.resetHint();
+         l.swap("alien", "table");
+         alienTo(l, "donutAnim");
+         l.tovi("normalLookAtAlien");
+       }, {.hand = "onTable_KT", .overlaps = true}},
+      {"donut", "", "", "hitAlienFace", [](Kitchen_Zorbo& l) {
+         l.takesTaps("hitAlienFace", false);
+         l.handTo1();
+         done(l);
+         alienTo(l, "holdDonut");
+         l.tovi("normalLookAtAlien");
+         l.isAlienHint = false;
+         l.m.setDemand("thinkAbtDonut", 9);
+       }, {.hand = "donutsGiveToAlien_KT"}},
+  };
+  // clang-format on
+  return common::levels::applyFirst(*this, kDrops, [&](const ServedDrop& drop) {
+    if (label != drop.copy) return false;
+    if (!drop.more.hand.empty() && !m.handAt(drop.more.hand)) return false;
+    if (!(drop.more.overlaps ? m.copyOverlaps(drop.hit) : m.pointerOver(drop.hit))) return false;
+    if (!drop.demand.empty() && !m.bubbleAsks(drop.demand)) return false;
+    return !drop.more.also || drop.more.also(*this);
+  });
 }
 
 // --- single taps, while nothing is carried ---
