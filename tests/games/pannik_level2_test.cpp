@@ -31,7 +31,7 @@ constexpr int kLastStop = 415;
 
 class PannikLevel2 : public pannik_levels_test::PannikLevelFixture<Step2_Pannik> {
  protected:
-  PannikLevel2() : PannikLevelFixture(pannik_levels_test::quiet(7)) {}
+  PannikLevel2() : PannikLevelFixture(support::quietOptions(7)) {}
 
   // Starts level 2 the way the flow does: its tutorial, then the start.
   void SetUp() override { startLevel(2); }
@@ -541,7 +541,7 @@ TEST_F(PannikLevel2, CuesAreSilentOnceTheLevelUpHasStarted) {
 // The labels that the level reads, where the clip rests while it reads
 // them, repeated labels included.
 TEST(PannikCookingClip, LabelsAndStopsOfTheRecipeTimeline) {
-  engine::Runtime rt(pannik_levels_test::quiet(7));
+  engine::Runtime rt(support::quietOptions(7));
   engine::ModuleRegistrar registrar;
   pannik::registerModule(registrar);
   auto install = engine::installModule(registrar, engine::LoaderContext::childOf(rt.rootDomain()));

@@ -11,6 +11,7 @@
 
 namespace pannik_levels_test {
 
+// The harness's quiet options under this fixture's older name.
 inline engine::RuntimeOptions quiet(std::uint32_t seed = 0) {
   return support::quietOptions(seed);
 }
@@ -18,7 +19,8 @@ inline engine::RuntimeOptions quiet(std::uint32_t seed = 0) {
 template <class Level>
 class PannikLevelFixture : public support::GameFrame<support::PannikTable> {
  protected:
-  explicit PannikLevelFixture(engine::RuntimeOptions options = quiet()) : GameFrame(options) {}
+  explicit PannikLevelFixture(engine::RuntimeOptions options = support::quietOptions())
+      : GameFrame(options) {}
 
   // Installs the game and starts level `n`: its tutorial, then the start.
   void startLevel(int n) {

@@ -14,14 +14,14 @@
 #include "games/pannik/Pannik.h"
 #include "games/pannik/Registration.h"
 #include "services/ad/AdManager.h"
+#include "support/Headless.h"
 
 namespace {
 
 using pannik::Pannik;
 
 TEST(PannikAdverts, EachTutorialAsksForOneInterstitial) {
-  engine::RuntimeOptions options;
-  options.echoConsole = false;
+  auto options = support::quietOptions();
   engine::Runtime rt(options);
   engine::SystemSettings settings;
   settings.headless = true;

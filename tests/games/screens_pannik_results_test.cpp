@@ -17,22 +17,18 @@
 #include "games/pannik/screens/URLHandler.h"
 #include "games/pannik/screens/YouLose_Pannik.h"
 #include "games/pannik/screens/YouWin_Pannik.h"
+#include "support/Headless.h"
 
 namespace {
 
 using pannik::Pannik;
 
-std::unique_ptr<engine::SystemServices> headlessServices() {
-  engine::SystemSettings settings;
-  settings.headless = true;
-  settings.appDir = std::filesystem::temp_directory_path().string();
-  settings.storageDir = settings.appDir;
-  return engine::SystemServices::create(settings, [](const std::string&) {});
-}
-
 class PannikResults : public ::testing::Test {
  protected:
-  PannikResults() : rt_(options()), services_(headlessServices()), installed_(*services_) {
+  PannikResults()
+      : rt_(support::quietOptions()),
+        services_(support::headlessServices()),
+        installed_(*services_) {
     Pannik::resetState();
     pannik::URLHandler::resetState();
     engine::ModuleRegistrar registrar;
@@ -47,11 +43,6 @@ class PannikResults : public ::testing::Test {
     game->removeFromParent();
     game.reset();
     Pannik::resetState();
-  }
-  static engine::RuntimeOptions options() {
-    engine::RuntimeOptions o;
-    o.echoConsole = false;
-    return o;
   }
   static int face(engine::MovieClip& screen) {
     return screen.child<engine::MovieClip>("mySmiley")->currentFrame();
