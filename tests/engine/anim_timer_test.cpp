@@ -9,16 +9,11 @@
 #include "engine/anim/Timer.h"
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Runtime.h"
+#include "support/Headless.h"
 
 using namespace engine;
 
 namespace {
-
-RuntimeOptions quiet() {
-  RuntimeOptions o;
-  o.echoConsole = false;
-  return o;
-}
 
 // Records the tick of every event of a timer.
 struct EventTicks {
@@ -45,7 +40,7 @@ TEST(Timer, EventsFallOnTheExactClock) {
   };
   for (Case c : {Case{500, 1}, Case{160, 21}, Case{10, 3}, Case{1000, 4}}) {
     SCOPED_TRACE(std::to_string(c.delay) + " ms x" + std::to_string(c.repeat));
-    Runtime rt(quiet());
+    Runtime rt(support::quietOptions());
     auto timer = make<Timer>(c.delay, c.repeat);
     EventTicks ticks;
     ticks.listen(rt, *timer);
@@ -62,7 +57,7 @@ TEST(Timer, EventsFallOnTheExactClock) {
 }
 
 TEST(Timer, QuotedFiguresHold) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   auto half = make<Timer>(500, 1);
   auto oven = make<Timer>(160, 0);
   EventTicks halfTicks, ovenTicks;
@@ -80,7 +75,7 @@ TEST(Timer, QuotedFiguresHold) {
 }
 
 TEST(Timer, StartedInsideATickCountsFromThatTick) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   auto timer = make<Timer>(500, 1);
   EventTicks ticks;
   ticks.listen(rt, *timer);
@@ -93,7 +88,7 @@ TEST(Timer, StartedInsideATickCountsFromThatTick) {
 }
 
 TEST(Timer, StopStartResetAndRepeatCount) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   auto timer = make<Timer>(100, 3);  // 6 ticks per event
   EventTicks ticks;
   ticks.listen(rt, *timer);
@@ -127,7 +122,7 @@ TEST(Timer, StopStartResetAndRepeatCount) {
 }
 
 TEST(Timer, SeveralDueInOneTickFireInDueOrderThenStartOrder) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   std::vector<std::string> log;
   auto add = [&](const std::string& tag, double delay, int repeat) {
     auto t = make<Timer>(delay, repeat);
@@ -145,7 +140,7 @@ TEST(Timer, SeveralDueInOneTickFireInDueOrderThenStartOrder) {
 }
 
 TEST(Timer, TimerStartedInAHandlerIsDueFromTheCurrentTime) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   auto first = make<Timer>(500, 1);
   auto second = make<Timer>(100, 1);
   EventTicks ticks;
@@ -157,7 +152,7 @@ TEST(Timer, TimerStartedInAHandlerIsDueFromTheCurrentTime) {
 }
 
 TEST(Timer, RunningTimerIsHeldUntilItCompletes) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   int fired = 0;
   std::weak_ptr<Timer> watch;
   {
@@ -190,7 +185,7 @@ TEST(Timer, RunningTimerIsHeldUntilItCompletes) {
 }
 
 TEST(Timer, ThrowingHandlerIsReportedAndTheTickGoesOn) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   auto bad = make<Timer>(500, 2);
   auto good = make<Timer>(500, 1);
   bad->addEventListener(TimerEvent::TIMER,
@@ -211,7 +206,7 @@ TEST(Timer, ThrowingHandlerIsReportedAndTheTickGoesOn) {
 }
 
 TEST(Timer, SetDelayRestartsFromNowAndBadDelaysAreRefused) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   auto timer = make<Timer>(1000, 1);
   EventTicks ticks;
   ticks.listen(rt, *timer);
@@ -231,7 +226,7 @@ TEST(Timer, SetDelayRestartsFromNowAndBadDelaysAreRefused) {
 TEST(Timer, DestroyingTheRuntimeStopsTimersKeptElsewhere) {
   std::shared_ptr<Timer> kept;
   {
-    Runtime rt(quiet());
+    Runtime rt(support::quietOptions());
     kept = make<Timer>(100);
     kept->start();
     rt.ticks(2);

@@ -9,17 +9,12 @@
 #include "engine/anim/Tween.h"
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Runtime.h"
+#include "support/Headless.h"
 
 using namespace engine;
 using namespace engine::easing;
 
 namespace {
-
-RuntimeOptions quiet() {
-  RuntimeOptions o;
-  o.echoConsole = false;
-  return o;
-}
 
 struct TweenLog {
   std::vector<std::uint64_t> finishes;
@@ -65,7 +60,7 @@ TEST(Easing, CurvesHitTheirEndsAndQuadraticValues) {
 }
 
 TEST(Tween, PointFourSecondsEndsOnTick24WithTheExactFinish) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   auto clip = make<Sprite>();
   const double begin = 13.7, finish = 412.3;
   auto tween = make<Tween>(clip, "x", Regular::easeOut, begin, finish, 0.4);
@@ -95,7 +90,7 @@ TEST(Tween, PointFourSecondsEndsOnTick24WithTheExactFinish) {
 }
 
 TEST(Tween, StartedInsideATickEndsTwentyFourTicksLater) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   auto clip = make<Sprite>();
   auto tween = make<Tween>(clip, "y", Regular::easeOut, 0, 50, 0.4);
   TweenLog log;
@@ -110,7 +105,7 @@ TEST(Tween, StartedInsideATickEndsTwentyFourTicksLater) {
 TEST(Tween, NamedDisplayProperties) {
   for (const char* name : {"x", "y", "alpha", "scaleX", "scaleY", "rotation"}) {
     SCOPED_TRACE(name);
-    Runtime rt(quiet());
+    Runtime rt(support::quietOptions());
     auto clip = make<Sprite>();
     auto tween = make<Tween>(clip, name, None::easeNone, 0.25, 0.5, 0.1);
     tween->start();
@@ -124,7 +119,7 @@ TEST(Tween, NamedDisplayProperties) {
                                          : clip->rotation();
     EXPECT_EQ(value, 0.5);
   }
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   auto clip = make<Sprite>();
   EXPECT_THROW(Tween(clip, "colour", None::easeNone, 0, 1, 1), std::invalid_argument);
   auto plain = make<EventDispatcher>();
@@ -132,7 +127,7 @@ TEST(Tween, NamedDisplayProperties) {
 }
 
 TEST(Tween, StopResumeStartAndContinueTo) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   auto clip = make<Sprite>();
   auto tween = make<Tween>(clip, "x", None::easeNone, 0, 240, 0.4);
   TweenLog log;
@@ -177,7 +172,7 @@ TEST(Tween, StopResumeStartAndContinueTo) {
 }
 
 TEST(Tween, TargetIsHeldWeaklyAndCanChange) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   auto first = make<Sprite>();
   auto second = make<Sprite>();
   auto tween = make<Tween>(first, "x", Regular::easeOut, 0, 100, 0.1);
@@ -198,7 +193,7 @@ TEST(Tween, TargetIsHeldWeaklyAndCanChange) {
 }
 
 TEST(Tween, PlayingTweenIsHeldAndMayRestartInItsFinishHandler) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   auto clip = make<Sprite>();
   std::weak_ptr<Tween> watch;
   int finishes = 0;
@@ -224,7 +219,7 @@ TEST(Tween, PlayingTweenIsHeldAndMayRestartInItsFinishHandler) {
 }
 
 TEST(Tween, SetterAndFramesAndGuardedErrors) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   std::vector<double> seen;
   auto byFrames =
       make<Tween>([&](double v) { seen.push_back(v); }, None::easeNone, 0, 10, 10, false);

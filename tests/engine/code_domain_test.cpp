@@ -11,6 +11,7 @@
 #include "engine/display/TextField.h"
 #include "engine/library/SymbolLibrary.h"
 #include "engine/runtime/Runtime.h"
+#include "support/Headless.h"
 
 using namespace engine;
 
@@ -49,7 +50,7 @@ class Exploding : public MovieClip {
 };
 
 struct DomainTest : ::testing::Test {
-  Runtime rt{{.echoConsole = false}};
+  Runtime rt{support::quietOptions()};
   std::shared_ptr<Domain> domain = std::make_shared<Domain>(rt.rootDomain());
 
   void SetUp() override {

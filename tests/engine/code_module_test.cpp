@@ -11,6 +11,7 @@
 #include "engine/code/ModuleLoader.h"
 #include "engine/display/MovieClip.h"
 #include "engine/runtime/Runtime.h"
+#include "support/Headless.h"
 
 using namespace engine;
 
@@ -30,7 +31,7 @@ std::string readAll(const std::string& path) {
 class HostWidget : public MovieClip {};
 
 struct ModuleTest : ::testing::Test {
-  Runtime rt{{.echoConsole = false}};
+  Runtime rt{support::quietOptions()};
 
   // What one load reported.
   struct Result {

@@ -5,6 +5,7 @@
 #include "engine/display/Stage.h"
 #include "engine/events/MouseEvent.h"
 #include "engine/runtime/Runtime.h"
+#include "support/Headless.h"
 
 using namespace engine;
 
@@ -172,7 +173,7 @@ TEST(Events, EnterFrameReachesObjectsOffStageInRegistrationOrder) {
 }
 
 TEST(Events, ExceptionsInHandlersAreReportedAndTheTickGoesOn) {
-  Runtime rt({.echoConsole = false});
+  Runtime rt(support::quietOptions());
   auto a = make<Sprite>();
   int after = 0;
   a->addEventListener(Event::ENTER_FRAME, [](Event&) { throw std::runtime_error("boom"); });

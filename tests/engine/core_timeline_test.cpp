@@ -5,6 +5,7 @@
 #include "engine/display/Stage.h"
 #include "engine/library/SymbolLibrary.h"
 #include "engine/runtime/Runtime.h"
+#include "support/Headless.h"
 
 using namespace engine;
 
@@ -51,7 +52,7 @@ class Built : public MovieClip {
 };
 
 struct TimelineTest : ::testing::Test {
-  Runtime rt{{.echoConsole = false}};
+  Runtime rt{support::quietOptions()};
   std::shared_ptr<Domain> domain = std::make_shared<Domain>(rt.rootDomain());
 
   void SetUp() override {

@@ -8,6 +8,7 @@
 #include "engine/library/SymbolLibrary.h"
 #include "engine/runtime/Runtime.h"
 #include "library_support.h"
+#include "support/Headless.h"
 
 using namespace engine;
 using library_support::joined;
@@ -184,7 +185,7 @@ TEST(SymbolLibraryErrors, UnreadablePathIsAnError) {
 // library, give messages and never an exception, and what is kept can be
 // instantiated.
 TEST(SymbolLibraryErrors, NoInputThrows) {
-  Runtime rt{{.echoConsole = false}};
+  Runtime rt{support::quietOptions()};
   const std::vector<std::string> values = {"null",      "[]",
                                            "{}",        "\"x\"",
                                            "-1",        "0",

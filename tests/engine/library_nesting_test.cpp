@@ -10,6 +10,7 @@
 #include "engine/library/SymbolLibrary.h"
 #include "engine/runtime/Runtime.h"
 #include "library_support.h"
+#include "support/Headless.h"
 
 using namespace engine;
 using library_support::joined;
@@ -44,7 +45,7 @@ int treeDepth(const DisplayObject& o) {
 }
 
 struct SymbolLibraryNesting : ::testing::Test {
-  Runtime rt{{.echoConsole = false}};
+  Runtime rt{support::quietOptions()};
 
   // Creates `symbol` from what the library holds, as a scene would.
   std::shared_ptr<DisplayObject> instantiate(const LibraryLoad& load, const std::string& symbol) {

@@ -13,6 +13,7 @@
 
 #include "engine/net/URLLoader.h"
 #include "net_loop.h"
+#include "support/Headless.h"
 
 using namespace engine;
 using nettest::LoaderLog;
@@ -118,7 +119,7 @@ class NetHttp : public ::testing::Test {
   std::map<std::string, std::string> received_;
   std::string contentType_;
 
-  Runtime rt_{nettest::quiet()};
+  Runtime rt_{support::quietOptions()};
   NetworkService net_{rt_, ""};
 };
 

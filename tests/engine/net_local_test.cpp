@@ -7,6 +7,7 @@
 
 #include "engine/net/URLLoader.h"
 #include "net_loop.h"
+#include "support/Headless.h"
 
 using namespace engine;
 using nettest::LoaderLog;
@@ -43,7 +44,7 @@ class NetLocal : public ::testing::Test {
   }
 
   fs::path root_;
-  Runtime rt_{nettest::quiet()};
+  Runtime rt_{support::quietOptions()};
 };
 
 TEST_F(NetLocal, RelativePathReadsFromTheAppDirectory) {

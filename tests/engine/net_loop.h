@@ -19,12 +19,6 @@
 
 namespace nettest {
 
-inline engine::RuntimeOptions quiet() {
-  engine::RuntimeOptions o;
-  o.echoConsole = false;
-  return o;
-}
-
 // Polls and ticks until `done` holds, at most `maxTries` rounds of about a
 // millisecond each. Returns whether `done` held.
 template <class Done>

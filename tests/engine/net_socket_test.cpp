@@ -16,6 +16,7 @@
 
 #include "engine/net/Socket.h"
 #include "net_loop.h"
+#include "support/Headless.h"
 #include "support/LoopbackListener.h"
 
 using namespace engine;
@@ -80,7 +81,7 @@ struct SocketLog {
 
 class NetSocket : public ::testing::Test {
  protected:
-  Runtime rt_{nettest::quiet()};
+  Runtime rt_{support::quietOptions()};
   NetworkService net_{rt_, ""};
 };
 

@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Snapshot.h"
 #include "render_support.h"
+#include "support/Headless.h"
 
 using namespace engine;
 using namespace render_test;
@@ -19,7 +20,7 @@ using namespace render_test;
 namespace {
 
 TEST(RenderBitmapData, PixelsFillAndCopy) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   BitmapData bd(10, 10, true, 0x00000000);
   EXPECT_EQ(bd.getPixel32(3, 3), 0u);
   bd.setPixel32(3, 3, 0x80112233);
@@ -64,7 +65,7 @@ TEST(RenderBitmapData, PixelsFillAndCopy) {
 }
 
 TEST(RenderBitmapData, PngRoundTripAndBadBytes) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   BitmapData bd(7, 5, true, 0x00000000);
   bd.fillRect({0, 0, 3, 5}, 0xFFFF0000);
   bd.setPixel32(6, 4, 0x7F00FF00);
@@ -175,7 +176,7 @@ TEST(RenderBitmapData, ImageSizePastTheBoundIsRefusedFromItsHeader) {
 }
 
 TEST(RenderBitmapData, DrawUsesTheSourcesOwnSpace) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   auto holder = make<Sprite>();
   holder->setX(1000), holder->setRotation(30), holder->setAlpha(0.2);  // all ignored
   auto inner = box(0, 0, 10, 10, 0xFF0000);
@@ -197,7 +198,7 @@ TEST(RenderBitmapData, DrawUsesTheSourcesOwnSpace) {
 }
 
 TEST(RenderBitmap, ShowsItsPixelsScaledAndMirrored) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   auto data = std::make_shared<BitmapData>(2, 1, true, 0);
   data->setPixel32(0, 0, 0xFFFF0000);
   data->setPixel32(1, 0, 0xFF0000FF);
@@ -238,7 +239,7 @@ TEST(RenderBitmap, ShowsItsPixelsScaledAndMirrored) {
 }
 
 TEST(RenderSnapshot, WritesAReadablePng) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   auto b = box(100, 100, 50, 50, 0xFF0000);
   rt.stage().addChild(b);
   auto path = std::filesystem::temp_directory_path() /

@@ -20,16 +20,16 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/RepaintAreas.h"
 #include "render_support.h"
+#include "support/Headless.h"
 
 namespace {
 
 using namespace engine;
 using render_test::box;
-using render_test::quiet;
 
 // A small scene with a piece of everything the renderer draws.
 struct Scene {
-  Runtime rt{quiet()};
+  Runtime rt{support::quietOptions()};
   Stage& stage = rt.stage();
   std::shared_ptr<Sprite> back = box(0, 0, 800, 480, 0x336699);
   std::shared_ptr<Sprite> holder = make<Sprite>();

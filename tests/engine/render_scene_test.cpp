@@ -11,6 +11,7 @@
 #include "engine/display/TextField.h"
 #include "engine/render/Renderer.h"
 #include "render_support.h"
+#include "support/Headless.h"
 
 using namespace engine;
 using namespace render_test;
@@ -152,7 +153,7 @@ TEST(RenderScene, PixelsLandWhereTheDisplayListPutsThem) {
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Runtime rt(quiet());
+    Runtime rt(support::quietOptions());
     platform::Canvas canvas(100, 100);
     ASSERT_TRUE(canvas.valid()) << canvas.error();
     c.build(rt.stage());
@@ -174,7 +175,7 @@ int countNotWhite(platform::Canvas& canvas, const Rectangle& area) {
 }
 
 TEST(RenderScene, GlowPaintsAHaloOutsideTheBox) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   platform::Canvas canvas(100, 100);
   auto b = box(40, 40, 20, 20, kRed);
   rt.stage().addChild(b);
@@ -190,7 +191,7 @@ TEST(RenderScene, GlowPaintsAHaloOutsideTheBox) {
 }
 
 TEST(RenderScene, TextAndCaptionsDrawInsideTheirBoxes) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   platform::Canvas canvas(200, 100);
   auto tf = make<TextField>();
   tf->setX(10), tf->setY(10);
@@ -216,7 +217,7 @@ TEST(RenderScene, TextAndCaptionsDrawInsideTheirBoxes) {
 }
 
 TEST(RenderScene, ChineseTextFallsBackToTheCjkFont) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   platform::Canvas canvas(100, 40);
   canvas.clear({255, 255, 255, 255});
   platform::TextStyle style{20, {0, 0, 0, 255}, false};
@@ -227,7 +228,7 @@ TEST(RenderScene, ChineseTextFallsBackToTheCjkFont) {
 }
 
 TEST(RenderScene, StageIsDrawnThroughItsWindowTransform) {
-  RuntimeOptions o = quiet();
+  RuntimeOptions o = support::quietOptions();
   o.stageWidth = 100, o.stageHeight = 50;
   o.windowWidth = 200, o.windowHeight = 200;
   Runtime rt(o);
@@ -293,7 +294,7 @@ TEST(RenderScene, OnlyWhatAnOpaqueBoxHidesWholeIsLeftOut) {
 // A size far past any font and a line far past any texture are drawn at the
 // largest size or not at all, without asking for unbounded pixel memory.
 TEST(RenderScene, HugeTextIsBoundedNotAllocated) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   platform::Canvas canvas(100, 40);
   canvas.clear({255, 255, 255, 255});
   platform::TextStyle huge{2111111055555550.0, {0, 0, 0, 255}, false};

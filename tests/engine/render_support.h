@@ -12,12 +12,6 @@
 
 namespace render_test {
 
-inline engine::RuntimeOptions quiet() {
-  engine::RuntimeOptions o;
-  o.echoConsole = false;
-  return o;
-}
-
 inline int red(std::uint32_t p) {
   return (p >> 16) & 0xFF;
 }

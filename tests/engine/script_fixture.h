@@ -12,6 +12,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/script/StateRegistry.h"
+#include "support/Headless.h"
 
 // A host whose values the tests set directly.
 class FakeHost : public engine::ScriptHost {
@@ -41,8 +42,7 @@ class FakeHost : public engine::ScriptHost {
 class ScriptFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::RuntimeOptions o;
-    o.echoConsole = false;
+    auto o = support::quietOptions();
     runtime = std::make_unique<engine::Runtime>(o);
     auto load = engine::SymbolLibrary::fromJson(kLibrary, "script_fixture.json");
     ASSERT_TRUE(load.ok()) << load.errors.front();

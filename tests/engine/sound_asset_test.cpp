@@ -10,6 +10,7 @@
 #include "engine/sound/Sound.h"
 #include "engine/sound/SoundAsset.h"
 #include "engine/sound/SoundMixer.h"
+#include "support/Headless.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -127,8 +128,7 @@ TEST_F(SoundFolder, AssetsAreFoundByNameWithPlaceholdersOtherwise) {
 
 TEST_F(SoundFolder, ChannelsOfAWaveFileEndWithItsLength) {
   write("beep.wav", wav(8000, 1, 16, 4000));
-  RuntimeOptions o;
-  o.echoConsole = false;
+  auto o = support::quietOptions();
   Runtime rt(o);
   rt.sound().setSoundDirectory(dir_.string());
   Sound beep("beep");

@@ -9,16 +9,11 @@
 #include "engine/sound/Sound.h"
 #include "engine/sound/SoundChannel.h"
 #include "engine/sound/SoundMixer.h"
+#include "support/Headless.h"
 
 using namespace engine;
 
 namespace {
-
-RuntimeOptions quiet() {
-  RuntimeOptions o;
-  o.echoConsole = false;
-  return o;
-}
 
 constexpr double kTickMs = 1000.0 / 60.0;
 
@@ -26,7 +21,7 @@ constexpr double kTickMs = 1000.0 / 60.0;
 
 // Without a sound folder every sound is a 1000 ms silent placeholder.
 TEST(SoundChannel, PositionMovesWithTheClockAndWrapsPerRepetition) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   Sound sound("bgm");
   EXPECT_EQ(sound.length(), 1000);
   auto ch = sound.play(0, 2);
@@ -56,7 +51,7 @@ TEST(SoundChannel, PositionMovesWithTheClockAndWrapsPerRepetition) {
 }
 
 TEST(SoundChannel, StartOffsetRepeatsFromTheOffset) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   auto ch = Sound("click").play(250, 1);
   ASSERT_TRUE(ch);
   EXPECT_EQ(ch->position(), 250);
@@ -78,7 +73,7 @@ TEST(SoundChannel, StartOffsetRepeatsFromTheOffset) {
 }
 
 TEST(SoundChannel, PlayedInsideATickStartsAtZeroThatTick) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   std::shared_ptr<SoundChannel> ch;
   auto level = make<Sprite>();
   level->addEventListener(Event::ENTER_FRAME, [&](Event&) {
@@ -92,7 +87,7 @@ TEST(SoundChannel, PlayedInsideATickStartsAtZeroThatTick) {
 }
 
 TEST(SoundChannel, StopAndGlobalStopFreezeThePosition) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   auto a = Sound("a").play(0, 9999);
   auto b = Sound("b").play(0, 9999);
   int completes = 0;
@@ -121,7 +116,7 @@ TEST(SoundChannel, StopAndGlobalStopFreezeThePosition) {
 }
 
 TEST(SoundChannel, ChannelLimitGivesNullUntilASlotIsFree) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   Sound sound("loop");
   std::vector<std::shared_ptr<SoundChannel>> chans;
   for (int i = 0; i < SoundMixer::kDefaultChannelLimit; ++i) {
@@ -142,7 +137,7 @@ TEST(SoundChannel, ChannelLimitGivesNullUntilASlotIsFree) {
 }
 
 TEST(SoundChannel, TransformIsACopyAndLoudVolumesAreKept) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   auto ch = Sound("music").play(0, 0, SoundTransform{1.7, -0.5});
   ASSERT_TRUE(ch);
   EXPECT_EQ(ch->soundTransform().volume, 1.7);
@@ -186,7 +181,7 @@ TEST(SoundChannel, OutputHooksFollowTheChannels) {
       log->push_back("volume " + c.assetName() + " " + std::to_string(t.volume));
     }
   };
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   std::vector<std::string> log;
   rt.setSoundMixer(std::make_unique<Recording>(&log));
   auto a = Sound("a").play();
@@ -208,7 +203,7 @@ TEST(SoundChannel, OutputHooksFollowTheChannels) {
 }
 
 TEST(SoundChannel, CompleteHandlerErrorsAreReported) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   auto ch = Sound("pop").play();
   ch->addEventListener(Event::SOUND_COMPLETE,
                        [](Event&) { throw std::runtime_error("complete failed"); });

@@ -13,6 +13,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/system/SystemServices.h"
+#include "support/Headless.h"
 
 // A fresh folder under the system's temporary folder, removed afterwards.
 class TempDir {
@@ -83,13 +84,7 @@ class SystemFixture : public ::testing::Test {
  protected:
   // The application folder holds an empty descriptor, so diagnostics are
   // only those a test causes.
-  SystemFixture() : runtime_(quiet()) { spit(appDir / "application.json", "{}"); }
-
-  static engine::RuntimeOptions quiet() {
-    engine::RuntimeOptions o;
-    o.echoConsole = false;
-    return o;
-  }
+  SystemFixture() : runtime_(support::quietOptions()) { spit(appDir / "application.json", "{}"); }
 
   // (Re)creates the services, as a new run of the application would.
   engine::SystemServices& start(engine::SystemSettings settings = {}) {

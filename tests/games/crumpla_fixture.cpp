@@ -1,7 +1,7 @@
 #include "crumpla_fixture.h"
 
 #include "engine/code/ModuleApi.h"
-#include "games/crumpla/Registration.h"
+#include "engine/code/ModuleLoader.h"
 #include "games/crumpla/levels/machinery/MachineryLevel.h"
 #include "games/crumpla/standalone/Crumpla.h"
 #include "games/crumpla/standalone/HostedGame.h"
@@ -9,28 +9,10 @@
 
 namespace crumpla_test {
 
-namespace {
-
-class StateHost : public engine::ScriptHost {
- public:
-  explicit StateHost(engine::Runtime& rt) : rt_(rt) {}
-  const engine::StateRegistry* state() const override { return &rt_.state(); }
-  const engine::StateRegistry* sounds() const override { return &rt_.sounds(); }
-
- private:
-  engine::Runtime& rt_;
-};
-
-}  // namespace
-
 std::shared_ptr<crumpla::Crumpla> CrumplaTest::install() {
-  engine::ModuleRegistrar registrar;
-  crumpla::registerModule(registrar);
-  engine::ModuleInstall result =
-      engine::installModule(registrar, engine::LoaderContext::childOf(rt_.rootDomain()));
-  EXPECT_EQ(result.error, "");
-  domain_ = result.domain;
-  return std::dynamic_pointer_cast<crumpla::Crumpla>(result.content);
+  EXPECT_EQ(installGame(), "");
+  domain_ = domain;
+  return game;
 }
 
 std::shared_ptr<crumpla::Crumpla> CrumplaTest::startBuild(Build build) {
@@ -60,23 +42,6 @@ void CrumplaTest::startLevel(crumpla::Crumpla& game, int level) {
   tap(*start);
   ASSERT_NE(game.container, nullptr);
   ASSERT_NE(game.container->step, nullptr);
-}
-
-void CrumplaTest::play(const std::string& script) {
-  StateHost host(rt_);
-  engine::ScriptRunner runner(rt_, host);
-  engine::ScriptResult result = runner.run(script);
-  std::string report;
-  for (const auto& line : result.lines) report += line + "\n";
-  EXPECT_TRUE(result.ok()) << report;
-}
-
-void CrumplaTest::tap(const engine::DisplayObject& object) {
-  engine::Rectangle b = object.getBounds(&rt_.stage());
-  const double x = b.x + b.width / 2, y = b.y + b.height / 2;
-  rt_.pointer().move(x, y);
-  rt_.pointer().down(x, y);
-  rt_.pointer().up(x, y);
 }
 
 void CrumplaTest::winLevel(crumpla::Step_Crumpla& level) {

@@ -1,18 +1,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "engine/code/ModuleLoader.h"
-#include "engine/display/Stage.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/script/ScriptHost.h"
-#include "engine/script/ScriptRunner.h"
-#include "engine/system/SystemServices.h"
+#include "frame_fixture.h"
+#include "frame_tables.h"
 #include "games/crumpla/Container_Crumpla.h"
 #include "games/crumpla/Crumpla.h"
 #include "games/crumpla/Step_Crumpla.h"
@@ -26,42 +20,14 @@
 
 namespace crumpla_test {
 
-// A headless runtime with system services (keep-awake is read from them),
+// The game harness with system services (keep-awake is read from them),
 // Crumpla's class-wide state put back before and after each test, and the
 // game installed from its registration.
-class CrumplaTest : public ::testing::Test {
+class CrumplaTest : public support::GameFrame<support::CrumplaTable> {
  protected:
-  CrumplaTest() : rt_(options()) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "tovi-crumpla-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-    dir_ = tmpl;
-    engine::SystemSettings s;
-    s.headless = true;
-    s.appDir = dir_;
-    s.storageDir = dir_;
-    services_ = engine::SystemServices::create(s, [](const std::string&) {});
-    installation_ = std::make_unique<engine::SystemServices::Installation>(*services_);
-    resetAll();
-  }
-  ~CrumplaTest() override {
-    rt_.stage().removeChildren();
-    resetAll();
-    installation_.reset();
-    services_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+  ~CrumplaTest() override { rt_.stage().removeChildren(); }
 
-  static engine::RuntimeOptions options() {
-    engine::RuntimeOptions o;
-    o.echoConsole = false;
-    return o;
-  }
-  static void resetAll() {
-    crumpla::Crumpla::resetState();
-    crumpla::URLHandler::resetState();
-    crumpla::standalone::URLHandler::resetState();
-  }
+  static void resetAll() { support::CrumplaTable::resetState(); }
 
   // Installs the module build; its root is not on the stage yet.
   std::shared_ptr<crumpla::Crumpla> install();
@@ -79,10 +45,8 @@ class CrumplaTest : public ::testing::Test {
   // Shows `level`'s tutorial and starts the level from its button.
   void startLevel(crumpla::Crumpla& game, int level);
 
-  // Plays script lines; every check must hold.
-  void play(const std::string& script);
   // The pointer goes down and up at the centre of the object's stage bounds.
-  void tap(const engine::DisplayObject& object);
+  void tap(const engine::DisplayObject& object) { tapCentre(object); }
   // Wins the level shown through its level-up panel, opened as the goal opens
   // it and tapped at its "end".
   void winLevel(crumpla::Step_Crumpla& level);
@@ -98,14 +62,8 @@ class CrumplaTest : public ::testing::Test {
     return s && s->_channel && s->_channel->isPlaying();
   }
 
-  engine::Runtime rt_;
   std::shared_ptr<engine::Domain> domain_;
   std::shared_ptr<engine::MovieClip> host_;
-
- private:
-  std::string dir_;
-  std::unique_ptr<engine::SystemServices> services_;
-  std::unique_ptr<engine::SystemServices::Installation> installation_;
 };
 
 }  // namespace crumpla_test

@@ -11,6 +11,7 @@
 #include "games/crumpla/standalone/GameURL.h"
 #include "games/crumpla/standalone/URLHandler.h"
 #include "platform/device/UrlOpener.h"
+#include "support/Headless.h"
 
 namespace {
 
@@ -19,23 +20,14 @@ using crumpla::standalone::URLHandler;
 
 class TitleLinks : public ::testing::Test {
  protected:
-  TitleLinks() : rt_(options()), services_(headless()), installed_(*services_) {
+  TitleLinks()
+      : rt_(support::quietOptions()),
+        services_(support::headlessServices()),
+        installed_(*services_) {
     URLHandler::resetState();
     URLHandler handler;
   }
   ~TitleLinks() override { URLHandler::resetState(); }
-  static engine::RuntimeOptions options() {
-    engine::RuntimeOptions o;
-    o.echoConsole = false;
-    return o;
-  }
-  static std::unique_ptr<engine::SystemServices> headless() {
-    engine::SystemSettings settings;
-    settings.headless = true;
-    settings.appDir = std::filesystem::temp_directory_path().string();
-    settings.storageDir = settings.appDir;
-    return engine::SystemServices::create(settings, [](const std::string&) {});
-  }
   std::string opens(const std::string& portal, const std::string& key, bool googlePlay = false) {
     URLHandler::setPortal(portal);
     services_->headlessUrlOpener()->open("https://reset.example/");

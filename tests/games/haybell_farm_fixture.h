@@ -5,29 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <cstdint>
 #include <string>
 
-#include "engine/code/ModuleLoader.h"
-#include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
-#include "engine/runtime/Runtime.h"
+#include "frame_fixture.h"
+#include "frame_tables.h"
 #include "games/haybell/Container_Haybell.h"
 #include "games/haybell/Haybell.h"
-#include "games/haybell/Registration.h"
 
 namespace haybell_test {
 
 template <class Level, int Number>
-class HaybellFarm : public ::testing::Test {
+class HaybellFarm : public support::GameFrame<support::HaybellTable> {
  protected:
-  HaybellFarm() : rt_(options()) { haybell::Haybell::resetState(); }
-  ~HaybellFarm() override { drop(); }
-  static engine::RuntimeOptions options() {
-    engine::RuntimeOptions o;
-    o.echoConsole = false;
-    return o;
-  }
   void drop() {
     if (game) game->removeFromParent();
     game.reset();
@@ -37,24 +28,11 @@ class HaybellFarm : public ::testing::Test {
   void start(std::uint64_t seed = 1) {
     drop();
     rt_.random().seed(seed);
-    engine::ModuleRegistrar registrar;
-    haybell::registerModule(registrar);
-    auto install =
-        engine::installModule(registrar, engine::LoaderContext::childOf(rt_.rootDomain()));
-    ASSERT_TRUE(install.error.empty()) << install.error;
-    game = std::dynamic_pointer_cast<haybell::Haybell>(install.content);
-    ASSERT_TRUE(game);
-    rt_.stage().addChild(game);
-    rt_.tick();
-    haybell::Haybell::currentLevel = Number;
-    game->createTutorial();
-    game->startGame();
+    startLevel(Number);
     ASSERT_NE(level(), nullptr);
   }
 
-  Level* level() const {
-    return game && game->container ? dynamic_cast<Level*>(game->container->step.get()) : nullptr;
-  }
+  Level* level() const { return step<Level>(); }
   engine::MovieClip& clip(const std::string& path) const {
     engine::MovieClip* c = level() ? level()->m.clip(path) : nullptr;
     if (!c) {
@@ -73,20 +51,13 @@ class HaybellFarm : public ::testing::Test {
   void tap(const std::string& name) {
     engine::DisplayObject* o = level() ? level()->m.find(name) : nullptr;
     ASSERT_TRUE(o) << name;
-    const engine::Rectangle b = o->getBounds(&rt_.stage());
-    const double x = b.x + b.width / 2, y = b.y + b.height / 2;
-    rt_.pointer().move(x, y);
-    rt_.pointer().down(x, y);
-    rt_.pointer().up(x, y);
+    tapCentre(*o);
   }
   template <class F>
   bool until(F done, int limit = 3000) {
     for (int i = 0; i < limit && level() && !done(); ++i) rt_.tick();
     return level() && done();
   }
-
-  engine::Runtime rt_;
-  std::shared_ptr<haybell::Haybell> game;
 };
 
 }  // namespace haybell_test

@@ -5,17 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "engine/code/ModuleLoader.h"
-#include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
-#include "engine/runtime/Runtime.h"
+#include "frame_fixture.h"
+#include "frame_tables.h"
 #include "games/haybell/Container_Haybell.h"
 #include "games/haybell/Haybell.h"
-#include "games/haybell/Registration.h"
 #include "games/haybell/levels/Step1_Haybell.h"
 
 namespace haybell_test {
@@ -23,42 +21,16 @@ namespace haybell_test {
 using haybell::Haybell;
 using haybell::Step1_Haybell;
 
-class HaybellLevel1 : public ::testing::Test {
+class HaybellLevel1 : public support::GameFrame<support::HaybellTable> {
  protected:
-  HaybellLevel1() : rt_(options()) { Haybell::resetState(); }
-  ~HaybellLevel1() override {
-    if (game) game->removeFromParent();
-    game.reset();
-    Haybell::resetState();
-  }
-  static engine::RuntimeOptions options() {
-    engine::RuntimeOptions o;
-    o.echoConsole = false;
-    return o;
-  }
-
   // Installs the game and starts level 1 the way the tutorial's start does.
   void startLevel1(std::uint64_t seed = 1) {
     rt_.random().seed(seed);
-    engine::ModuleRegistrar registrar;
-    haybell::registerModule(registrar);
-    auto install =
-        engine::installModule(registrar, engine::LoaderContext::childOf(rt_.rootDomain()));
-    ASSERT_TRUE(install.error.empty()) << install.error;
-    game = std::dynamic_pointer_cast<Haybell>(install.content);
-    ASSERT_TRUE(game);
-    rt_.stage().addChild(game);
-    rt_.tick();
-    Haybell::currentLevel = 1;
-    game->createTutorial();
-    game->startGame();
+    startLevel(1);
     ASSERT_NE(level(), nullptr);
   }
 
-  Step1_Haybell* level() const {
-    return game && game->container ? dynamic_cast<Step1_Haybell*>(game->container->step.get())
-                                   : nullptr;
-  }
+  Step1_Haybell* level() const { return step<Step1_Haybell>(); }
   engine::MovieClip& clip(const std::string& path) const {
     engine::MovieClip* c = level() ? level()->m.clip(path) : nullptr;
     if (!c) {
@@ -73,16 +45,10 @@ class HaybellLevel1 : public ::testing::Test {
     return t ? t->text() : "<none>";
   }
   std::string key() const { return level() ? level()->m.nextAction : std::string(); }
-  void tapAt(double x, double y) {
-    rt_.pointer().move(x, y);
-    rt_.pointer().down(x, y);
-    rt_.pointer().up(x, y);
-  }
   void tap(const std::string& name) {
     engine::DisplayObject* o = level() ? level()->m.find(name) : nullptr;
     ASSERT_TRUE(o) << name;
-    const engine::Rectangle b = o->getBounds(&rt_.stage());
-    tapAt(b.x + b.width / 2, b.y + b.height / 2);
+    tapCentre(*o);
   }
   // Ticks until `done` holds, at most `limit` ticks; false when it never did.
   template <class F>
@@ -158,9 +124,6 @@ class HaybellLevel1 : public ::testing::Test {
     }
     return asked;
   }
-
-  engine::Runtime rt_;
-  std::shared_ptr<Haybell> game;
 };
 
 }  // namespace haybell_test

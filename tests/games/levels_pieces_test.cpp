@@ -24,6 +24,7 @@
 #include "games/common/levels/LevelValues.h"
 #include "games/common/levels/RuleTable.h"
 #include "games/common/levels/ScoreBar.h"
+#include "support/Headless.h"
 
 namespace {
 
@@ -95,7 +96,8 @@ TEST(Impatience, FirstStepAfterThePeriodThenEveryPeriod) {
 // A scene of placeholder clips made from a small library, on the stage.
 class LevelPieces : public ::testing::Test {
  protected:
-  LevelPieces() : rt_(options()), domain_(std::make_shared<engine::Domain>(rt_.rootDomain())) {
+  LevelPieces()
+      : rt_(support::quietOptions()), domain_(std::make_shared<engine::Domain>(rt_.rootDomain())) {
     engine::LibraryLoad load = engine::SymbolLibrary::fromJson(R"({"symbols": [
       {"name": "Bar", "frames": 100, "stops": "all"},
       {"name": "Face", "frames": 5, "stops": "all",
@@ -110,12 +112,6 @@ class LevelPieces : public ::testing::Test {
     domain_->addLibrary(load.library);
     level_ = engine::make<engine::MovieClip>();
     rt_.stage().addChild(level_);
-  }
-
-  static engine::RuntimeOptions options() {
-    engine::RuntimeOptions o;
-    o.echoConsole = false;
-    return o;
   }
 
   std::shared_ptr<engine::MovieClip> add(const std::string& symbol, const std::string& name) {

@@ -9,6 +9,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "games/common/levels/RandomDraw.h"
+#include "support/Headless.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ std::vector<std::string> drawAll(engine::Runtime& rt, std::uint64_t seed) {
 }
 
 TEST(RandomDraw, EachOnceInASeededOrder) {
-  engine::RuntimeOptions o;
-  o.echoConsole = false;
+  auto o = support::quietOptions();
   engine::Runtime rt(o);
   std::set<std::vector<std::string>> orders;
   for (std::uint64_t seed = 1; seed <= 200; ++seed) {

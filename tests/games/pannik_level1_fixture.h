@@ -33,10 +33,7 @@ class PannikLevel1 : public frame_test::GameFrame<frame_test::PannikTable> {
 
   void tap(const std::string& name) { play("tap **.@Step1_Pannik.**." + name + "\n"); }
 
-  pannik::Step1_Pannik* level() const {
-    return game->container ? dynamic_cast<pannik::Step1_Pannik*>(game->container->step.get())
-                           : nullptr;
-  }
+  pannik::Step1_Pannik* level() const { return step<pannik::Step1_Pannik>(); }
   pannik::machinery::LevelMachinery& m() const { return level()->m; }
   engine::MovieClip* clip(const std::string& path) const { return m().clip(path); }
   std::string faceLabel() const { return clip("baby.innerBaby.baby1")->currentLabel(); }

@@ -5,21 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
 
-#include "engine/code/ModuleLoader.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/script/ScriptRunner.h"
-#include "engine/system/SystemServices.h"
 #include "games/pannik/Container_Pannik.h"
 #include "games/pannik/Pannik.h"
-#include "games/pannik/Registration.h"
 #include "games/pannik/levels/Step2_Pannik.h"
 #include "games/pannik/screens/URLHandler.h"
 #include "games/pannik/screens/YouLose_Pannik.h"
@@ -34,39 +29,9 @@ using SC = pannik::SoundController_Pannik;
 // The cooking clip's last stop, where it calls levelDone.
 constexpr int kLastStop = 415;
 
-class ScriptHostForTests : public engine::ScriptHost {
- public:
-  explicit ScriptHostForTests(engine::Runtime& rt) : rt_(rt) {}
-  const engine::StateRegistry* state() const override { return &rt_.state(); }
-  const engine::StateRegistry* sounds() const override { return &rt_.sounds(); }
-
- private:
-  engine::Runtime& rt_;
-};
-
-std::unique_ptr<engine::SystemServices> headlessServices() {
-  engine::SystemSettings settings;
-  settings.headless = true;
-  settings.appDir = std::filesystem::temp_directory_path().string();
-  settings.storageDir = settings.appDir;
-  return engine::SystemServices::create(settings, [](const std::string&) {});
-}
-
 class PannikLevel2 : public pannik_levels_test::PannikLevelFixture<Step2_Pannik> {
  protected:
-  PannikLevel2()
-      : PannikLevelFixture(pannik_levels_test::quiet(7)),
-        services_(headlessServices()),
-        installed_(*services_),
-        host_(rt_),
-        runner_(rt_, host_) {
-    pannik::URLHandler::resetState();
-  }
-  // The game goes before the services it was installed with.
-  ~PannikLevel2() override {
-    if (game) game->removeFromParent();
-    game.reset();
-  }
+  PannikLevel2() : PannikLevelFixture(support::quietOptions(7)) {}
 
   // Starts level 2 the way the flow does: its tutorial, then the start.
   void SetUp() override { startLevel(2); }
@@ -78,14 +43,6 @@ class PannikLevel2 : public pannik_levels_test::PannikLevelFixture<Step2_Pannik>
   std::string cookLabel() const { return cook()->currentLabel(); }
   bool bubbleOpen() const { return m().canAct(); }
 
-  void play(const std::string& script) {
-    auto result = runner_.run(script);
-    EXPECT_TRUE(result.ok()) << [&] {
-      std::string all;
-      for (auto& line : result.lines) all += line + "\n";
-      return all;
-    }();
-  }
   // Taps an object of the level by its path below the level.
   void tap(const std::string& path) { play("tap **.@Step2_Pannik." + path + "\n"); }
   void tickUntil(const std::function<bool()>& done, int within) {
@@ -141,11 +98,6 @@ class PannikLevel2 : public pannik_levels_test::PannikLevelFixture<Step2_Pannik>
     ASSERT_EQ(cook()->currentFrame(), kLastStop)
         << "stuck on " << cookLabel() << " asking for " << m().nextAction;
   }
-
-  std::unique_ptr<engine::SystemServices> services_;
-  engine::SystemServices::Installation installed_;
-  ScriptHostForTests host_;
-  engine::ScriptRunner runner_;
 };
 
 }  // namespace
@@ -589,7 +541,7 @@ TEST_F(PannikLevel2, CuesAreSilentOnceTheLevelUpHasStarted) {
 // The labels that the level reads, where the clip rests while it reads
 // them, repeated labels included.
 TEST(PannikCookingClip, LabelsAndStopsOfTheRecipeTimeline) {
-  engine::Runtime rt(pannik_levels_test::quiet(7));
+  engine::Runtime rt(support::quietOptions(7));
   engine::ModuleRegistrar registrar;
   pannik::registerModule(registrar);
   auto install = engine::installModule(registrar, engine::LoaderContext::childOf(rt.rootDomain()));

@@ -1,5 +1,5 @@
-// The kitchen levels' shared machinery, played through level 1: clock and
-// rating tables, the bar window, the impatience ladder, pause, cues and the
+// The kitchen levels' shared machinery, played through level 1: the clock
+// table, the bar window, the impatience ladder, pause, cues and the
 // level-up panel's next button.
 
 #include <gtest/gtest.h>
@@ -12,24 +12,14 @@ namespace {
 
 using pannik::machinery::LevelMachinery;
 
-TEST(PannikMachinery, ClockTextAndRatingFromSecondsLeft) {
+// The rating from the seconds left is in levels_ratings_test.cpp.
+TEST(PannikMachinery, ClockTextFromSecondsLeft) {
   const struct {
     int seconds;
     const char* clock;
   } clocks[] = {{360, "06:00"}, {250, "04:10"}, {180, "03:00"},
                 {150, "02:30"}, {9, "00:09"},   {0, "00:00"}};
   for (auto& c : clocks) EXPECT_EQ(LevelMachinery::formatClock(c.seconds), c.clock) << c.seconds;
-
-  auto holder = engine::make<engine::MovieClip>();
-  LevelMachinery m(*holder, pannik::machinery::kLevel1Params);
-  const struct {
-    int seconds;
-    int rating;
-  } ratings[] = {{360, 1}, {31, 1}, {30, 2}, {16, 2}, {15, 3}, {0, 3}};
-  for (auto& r : ratings) {
-    m.levelTime = r.seconds;
-    EXPECT_EQ(m.calculateStar(), r.rating) << r.seconds << " s left";
-  }
 }
 
 TEST_F(PannikLevel1, StartsAtSixMinutesAndCountsTwentyFiveTicksASecond) {

@@ -36,6 +36,7 @@
 #include "engine/library/SymbolLibrary.h"
 #include "engine/runtime/Runtime.h"
 #include "platform/render/Fonts.h"
+#include "support/Headless.h"
 
 namespace {
 
@@ -310,13 +311,7 @@ bool hides(const engine::Rectangle& box, const engine::Rectangle& words) {
 
 class SceneLayout : public ::testing::TestWithParam<SceneRow> {
  protected:
-  SceneLayout() : rt_(options()) {}
-
-  static engine::RuntimeOptions options() {
-    engine::RuntimeOptions o;
-    o.echoConsole = false;
-    return o;
-  }
+  SceneLayout() : rt_(support::quietOptions()) {}
 
   // The scene's named objects in drawing order, from the scene built out of
   // its game's library files alone (data, no code); `root_` holds it.

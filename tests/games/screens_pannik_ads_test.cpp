@@ -2,50 +2,31 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
-#include <string>
 
-#include "engine/code/ModuleLoader.h"
-#include "engine/display/Stage.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/system/SystemServices.h"
 #include "foundation/config/GameInfo.h"
 #include "games/pannik/Pannik.h"
-#include "games/pannik/Registration.h"
 #include "services/ad/AdManager.h"
+#include "support/GameFrame.h"
+#include "support/GameTables.h"
 
 namespace {
 
 using pannik::Pannik;
 
-TEST(PannikAdverts, EachTutorialAsksForOneInterstitial) {
-  engine::RuntimeOptions options;
-  options.echoConsole = false;
-  engine::Runtime rt(options);
-  engine::SystemSettings settings;
-  settings.headless = true;
-  settings.appDir = std::filesystem::temp_directory_path().string();
-  settings.storageDir = settings.appDir;
-  auto services = engine::SystemServices::create(settings, [](const std::string&) {});
-  engine::SystemServices::Installation installed(*services);
+class PannikAdverts : public support::GameFrame<support::PannikTable> {};
+
+TEST_F(PannikAdverts, EachTutorialAsksForOneInterstitial) {
   services::AdManager::reset();
   auto ads = services::AdManager::create(shell::GameInfo::managedID());
-
-  Pannik::resetState();
-  engine::ModuleRegistrar registrar;
-  pannik::registerModule(registrar);
-  auto install = engine::installModule(registrar, engine::LoaderContext::childOf(rt.rootDomain()));
-  auto game = std::dynamic_pointer_cast<Pannik>(install.content);
-  ASSERT_TRUE(game) << install.error;
-  rt.stage().addChild(game);
-  rt.tick();
+  start();
+  ASSERT_TRUE(game);
   EXPECT_EQ(ads->interstitialRequests(), 0) << "the welcome screen asks for none";
 
   for (int level = 1; level <= 4; ++level) {
     Pannik::currentLevel = level;
     game->createTutorial();
-    rt.tick();
+    rt_.tick();
     EXPECT_EQ(ads->interstitialRequests(), level) << "after the intro of level " << level;
   }
 

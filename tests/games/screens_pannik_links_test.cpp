@@ -17,6 +17,7 @@
 #include "games/common/links/ModuleURLHandler.h"
 #include "games/common/links/StandaloneURLHandler.h"
 #include "platform/device/UrlOpener.h"
+#include "support/Headless.h"
 
 namespace {
 
@@ -41,25 +42,15 @@ struct TestTable {
 struct StandaloneTag {};
 using Standalone = common::links::StandaloneURLHandler<StandaloneTag, TestTable>;
 
-std::unique_ptr<engine::SystemServices> headlessServices() {
-  engine::SystemSettings settings;
-  settings.headless = true;
-  settings.appDir = std::filesystem::temp_directory_path().string();
-  settings.storageDir = settings.appDir;
-  return engine::SystemServices::create(settings, [](const std::string&) {});
-}
-
 class Links : public ::testing::Test {
  protected:
-  Links() : rt_(options()), services_(headlessServices()), installed_(*services_) {
+  Links()
+      : rt_(support::quietOptions()),
+        services_(support::headlessServices()),
+        installed_(*services_) {
     CountingAdvert::requests = 0;
     ModuleHandler::resetState();
     Standalone::resetState();
-  }
-  static engine::RuntimeOptions options() {
-    engine::RuntimeOptions o;
-    o.echoConsole = false;
-    return o;
   }
   std::string opened() { return services_->headlessUrlOpener()->lastOpened(); }
   // What the next operation opens ("" when it opens nothing).

@@ -3,64 +3,29 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "engine/code/ModuleLoader.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/system/SystemServices.h"
 #include "games/pannik/Pannik.h"
-#include "games/pannik/Registration.h"
 #include "games/pannik/screens/URLHandler.h"
 #include "games/pannik/screens/YouLose_Pannik.h"
 #include "games/pannik/screens/YouWin_Pannik.h"
+#include "support/GameFrame.h"
+#include "support/GameTables.h"
 
 namespace {
 
 using pannik::Pannik;
 
-std::unique_ptr<engine::SystemServices> headlessServices() {
-  engine::SystemSettings settings;
-  settings.headless = true;
-  settings.appDir = std::filesystem::temp_directory_path().string();
-  settings.storageDir = settings.appDir;
-  return engine::SystemServices::create(settings, [](const std::string&) {});
-}
-
-class PannikResults : public ::testing::Test {
+// The game on the stage, one tick after it started.
+class PannikResults : public support::GameFrame<support::PannikTable> {
  protected:
-  PannikResults() : rt_(options()), services_(headlessServices()), installed_(*services_) {
-    Pannik::resetState();
-    pannik::URLHandler::resetState();
-    engine::ModuleRegistrar registrar;
-    pannik::registerModule(registrar);
-    auto install =
-        engine::installModule(registrar, engine::LoaderContext::childOf(rt_.rootDomain()));
-    game = std::dynamic_pointer_cast<Pannik>(install.content);
-    rt_.stage().addChild(game);
-    rt_.tick();
-  }
-  ~PannikResults() override {
-    game->removeFromParent();
-    game.reset();
-    Pannik::resetState();
-  }
-  static engine::RuntimeOptions options() {
-    engine::RuntimeOptions o;
-    o.echoConsole = false;
-    return o;
-  }
+  void SetUp() override { start(); }
   static int face(engine::MovieClip& screen) {
     return screen.child<engine::MovieClip>("mySmiley")->currentFrame();
   }
-
-  engine::Runtime rt_;
-  std::unique_ptr<engine::SystemServices> services_;
-  engine::SystemServices::Installation installed_;
-  std::shared_ptr<Pannik> game;
 };
 
 TEST_F(PannikResults, WinFaceFollowsTheAverageRating) {

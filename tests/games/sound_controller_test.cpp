@@ -13,17 +13,12 @@
 #include "games/pannik/sound/SoundController_Pannik.h"
 #include "games/whiskit/sound/SoundController_Whiskit.h"
 #include "games/zorbo/sound/SoundController_Zorbo.h"
+#include "support/Headless.h"
 
 namespace {
 
 using PannikSounds = pannik::SoundController_Pannik;
 using CrumplaSounds = crumpla::SoundController_Crumpla;
-
-engine::RuntimeOptions quiet() {
-  engine::RuntimeOptions o;
-  o.echoConsole = false;
-  return o;
-}
 
 int playingCount(engine::Runtime& rt) {
   int n = 0;
@@ -37,7 +32,7 @@ auto& at(Table& table, int id) {
 }
 
 TEST(SoundController, NewControllerStartsEmptyHandedAndIdleOperationsDoNothing) {
-  engine::Runtime rt(quiet());
+  engine::Runtime rt(support::quietOptions());
   PannikSounds c;
   EXPECT_EQ(c.currentMusicIndex, -1);
   EXPECT_EQ(c.currentSoundIndex, -1);
@@ -57,7 +52,7 @@ TEST(SoundController, NewControllerStartsEmptyHandedAndIdleOperationsDoNothing) 
 }
 
 TEST(SoundController, CurrentMusicAskedForAgainIsNeitherRestartedNorReleveled) {
-  engine::Runtime rt(quiet());
+  engine::Runtime rt(support::quietOptions());
   PannikSounds c;
   c.playMusic(PannikSounds::MUSIC_WELCOME);
   rt.ticks(4);
@@ -72,7 +67,7 @@ TEST(SoundController, CurrentMusicAskedForAgainIsNeitherRestartedNorReleveled) {
 }
 
 TEST(SoundController, NewMusicStopsTheCurrentOne) {
-  engine::Runtime rt(quiet());
+  engine::Runtime rt(support::quietOptions());
   PannikSounds c;
   c.playMusic(PannikSounds::MUSIC_WELCOME);
   auto welcome = at(c.musics, PannikSounds::MUSIC_WELCOME)->_channel;
@@ -85,7 +80,7 @@ TEST(SoundController, NewMusicStopsTheCurrentOne) {
 }
 
 TEST(SoundController, StopMusicStopsTheCurrentMusicWhateverIdItIsGiven) {
-  engine::Runtime rt(quiet());
+  engine::Runtime rt(support::quietOptions());
   CrumplaSounds c;
   c.playMusic(CrumplaSounds::MUSIC_YOUWIN);
   rt.ticks(3);
@@ -107,7 +102,7 @@ TEST(SoundController, StopMusicStopsTheCurrentMusicWhateverIdItIsGiven) {
 }
 
 TEST(SoundController, MusicVolumeMutesWithoutStoppingAndIsClampedToItsScale) {
-  engine::Runtime rt(quiet());
+  engine::Runtime rt(support::quietOptions());
   PannikSounds c;
   c.playMusic(PannikSounds::MUSIC_INGAME2);
   auto channel = at(c.musics, PannikSounds::MUSIC_INGAME2)->_channel;
@@ -133,7 +128,7 @@ TEST(SoundController, MusicVolumeMutesWithoutStoppingAndIsClampedToItsScale) {
 }
 
 TEST(SoundController, EffectsVolumeReachesSoundingEffectsOnlyOnceAnEffectWasPlayed) {
-  engine::Runtime rt(quiet());
+  engine::Runtime rt(support::quietOptions());
   PannikSounds c;
   c.setSoundVolume(0);
   EXPECT_DOUBLE_EQ(c._soundTransform.volume, 0);
@@ -150,7 +145,7 @@ TEST(SoundController, EffectsVolumeReachesSoundingEffectsOnlyOnceAnEffectWasPlay
 }
 
 TEST(SoundController, PlaySoundNeverStopsAnotherEffectAndStopSoundKeepsTheCurrentId) {
-  engine::Runtime rt(quiet());
+  engine::Runtime rt(support::quietOptions());
   whiskit::SoundController_Whiskit c;
   using W = whiskit::SoundController_Whiskit;
   c.playSound(W::SOUND_LAUGH);
@@ -172,7 +167,7 @@ TEST(SoundController, PlaySoundNeverStopsAnotherEffectAndStopSoundKeepsTheCurren
 }
 
 TEST(SoundController, EmptySlotsAreRecordedButPlayNothing) {
-  engine::Runtime rt(quiet());
+  engine::Runtime rt(support::quietOptions());
   whiskit::SoundController_Whiskit w;
   w.playSound(whiskit::SoundController_Whiskit::SOUND_CRY);
   EXPECT_EQ(w.currentSoundIndex, whiskit::SoundController_Whiskit::SOUND_CRY);
@@ -204,7 +199,7 @@ TEST(SoundController, EmptySlotsAreRecordedButPlayNothing) {
 }
 
 TEST(SoundController, OffFlagsRecordIdsAndVolumeCallsTurnThemBackOn) {
-  engine::Runtime rt(quiet());
+  engine::Runtime rt(support::quietOptions());
   PannikSounds c;
   c.playMusic(PannikSounds::MUSIC_WELCOME);
   c.toggleMusic();
@@ -230,7 +225,7 @@ TEST(SoundController, OffFlagsRecordIdsAndVolumeCallsTurnThemBackOn) {
 }
 
 TEST(SoundController, ZorboTracksReleveledBySlotChangeOnlyWhilePlaying) {
-  engine::Runtime rt(quiet());
+  engine::Runtime rt(support::quietOptions());
   zorbo::SoundController_Zorbo c;
   auto& level1 = c.musics[5];
   level1->setVolume(10);
@@ -244,7 +239,7 @@ TEST(SoundController, ZorboTracksReleveledBySlotChangeOnlyWhilePlaying) {
 }
 
 TEST(SoundController, ScriptKeysFollowTheLiveControllerOfEachGame) {
-  engine::Runtime rt(quiet());
+  engine::Runtime rt(support::quietOptions());
   auto& keys = rt.sounds();
   auto pannikOld = std::make_unique<PannikSounds>();
   haybell::SoundController_Haybell haybell;
@@ -266,7 +261,7 @@ TEST(SoundController, ScriptKeysFollowTheLiveControllerOfEachGame) {
 
 TEST(SoundController, TwoGamesKeepApartInOneProgram) {
   static_assert(!std::is_same_v<pannik::CustomSound, haybell::CustomSound>);
-  engine::Runtime rt(quiet());
+  engine::Runtime rt(support::quietOptions());
   PannikSounds p;
   haybell::SoundController_Haybell h;
   p.playMusic(PannikSounds::MUSIC_WELCOME);

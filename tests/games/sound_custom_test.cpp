@@ -8,6 +8,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/sound/SoundMixer.h"
 #include "games/common/sound/CustomSound.h"
+#include "support/Headless.h"
 
 namespace {
 
@@ -15,12 +16,6 @@ struct TestTag {
   static constexpr const char* kGame = "Test";
 };
 using TestSound = common::CustomSound<TestTag>;
-
-engine::RuntimeOptions quiet() {
-  engine::RuntimeOptions o;
-  o.echoConsole = false;
-  return o;
-}
 
 int playingCount(engine::Runtime& rt) {
   auto all = rt.sound().channels();
@@ -35,7 +30,7 @@ std::shared_ptr<TestSound> makeSound(double factor, bool loop) {
 }
 
 TEST(CustomSound, NewSoundIgnoresStopAndVolume) {
-  engine::Runtime rt(quiet());
+  engine::Runtime rt(support::quietOptions());
   auto s = makeSound(1, false);
   s->stopSound();
   s->setVolume(50);
@@ -46,7 +41,7 @@ TEST(CustomSound, NewSoundIgnoresStopAndVolume) {
 }
 
 TEST(CustomSound, FactorScalesStartAndLiveVolumeWithoutClamping) {
-  engine::Runtime rt(quiet());
+  engine::Runtime rt(support::quietOptions());
   auto half = makeSound(0.5, false);
   half->playSound({0.6, 0});
   ASSERT_TRUE(half->_channel);
@@ -63,7 +58,7 @@ TEST(CustomSound, FactorScalesStartAndLiveVolumeWithoutClamping) {
 }
 
 TEST(CustomSound, OneShotPlayedAgainRestartsOnOneChannel) {
-  engine::Runtime rt(quiet());
+  engine::Runtime rt(support::quietOptions());
   auto s = makeSound(1, false);
   s->playSound({1, 0});
   rt.ticks(5);
@@ -78,7 +73,7 @@ TEST(CustomSound, OneShotPlayedAgainRestartsOnOneChannel) {
 }
 
 TEST(CustomSound, LoopPlayedWhileSoundingIsNotRestarted) {
-  engine::Runtime rt(quiet());
+  engine::Runtime rt(support::quietOptions());
   auto s = makeSound(1, true);
   s->playSound({0.5, 0});
   EXPECT_EQ(s->_channel->loops(), TestSound::kLoopRepeats);
@@ -97,7 +92,7 @@ TEST(CustomSound, LoopPlayedWhileSoundingIsNotRestarted) {
 }
 
 TEST(CustomSound, LoopPlayedTwiceBeforeItAdvancesKeepsOneChannel) {
-  engine::Runtime rt(quiet());
+  engine::Runtime rt(support::quietOptions());
   auto s = makeSound(1, true);
   s->playSound({1, 0});
   auto first = s->_channel;
@@ -108,7 +103,7 @@ TEST(CustomSound, LoopPlayedTwiceBeforeItAdvancesKeepsOneChannel) {
 }
 
 TEST(CustomSound, AfterStopVolumeIsNotRememberedAndNextPlayUsesItsArgument) {
-  engine::Runtime rt(quiet());
+  engine::Runtime rt(support::quietOptions());
   auto s = makeSound(2, false);
   s->playSound({0.6, 0});
   auto first = s->_channel;
@@ -122,7 +117,7 @@ TEST(CustomSound, AfterStopVolumeIsNotRememberedAndNextPlayUsesItsArgument) {
 }
 
 TEST(CustomSound, LoopSilencedByGlobalStopStaysSilentUntilStopped) {
-  engine::Runtime rt(quiet());
+  engine::Runtime rt(support::quietOptions());
   auto s = makeSound(1, true);
   s->playSound({1, 0});
   rt.ticks(3);
@@ -139,7 +134,7 @@ TEST(CustomSound, LoopSilencedByGlobalStopStaysSilentUntilStopped) {
 }
 
 TEST(CustomSound, StartWithoutFreeChannelLeavesNoneAndTriesAgainLater) {
-  engine::Runtime rt(quiet());
+  engine::Runtime rt(support::quietOptions());
   rt.sound().setChannelLimit(0);
   auto s = makeSound(0.5, false);
   s->playSound({0.8, 0});

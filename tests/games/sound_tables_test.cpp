@@ -13,14 +13,9 @@
 #include "games/posyla/sound/SoundController_Posyla.h"
 #include "games/whiskit/sound/SoundController_Whiskit.h"
 #include "games/zorbo/sound/SoundController_Zorbo.h"
+#include "support/Headless.h"
 
 namespace {
-
-engine::RuntimeOptions quiet() {
-  engine::RuntimeOptions o;
-  o.echoConsole = false;
-  return o;
-}
 
 struct Row {
   bool music;
@@ -48,7 +43,7 @@ std::set<int> emptySlots(const Table& table) {
 
 template <class Controller>
 void checkTable(const Layout& layout, const std::vector<Row>& rows) {
-  engine::Runtime rt(quiet());
+  engine::Runtime rt(support::quietOptions());
   Controller c;
   EXPECT_EQ(c.musics.size(), layout.musicSlots);
   EXPECT_EQ(emptySlots(c.musics), layout.emptyMusic);

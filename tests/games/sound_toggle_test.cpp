@@ -42,14 +42,9 @@
 #include "games/zorbo/sound/SoundRegistration.h"
 #include "games/zorbo/sound/SoundSymbol1_Zorbo.h"
 #include "games/zorbo/sound/SoundSymbol_Zorbo.h"
+#include "support/Headless.h"
 
 namespace {
-
-engine::RuntimeOptions quiet() {
-  engine::RuntimeOptions o;
-  o.echoConsole = false;
-  return o;
-}
 
 std::string readToggleLibrary(const std::string& folder) {
   const std::filesystem::path game = std::filesystem::path(TOVI_SOURCE_DIR) / "src/games" / folder;
@@ -84,7 +79,7 @@ struct GameSound {
 
 class Toggles : public ::testing::Test {
  protected:
-  engine::Runtime rt{quiet()};
+  engine::Runtime rt{support::quietOptions()};
 
   template <class Toggle>
   std::shared_ptr<Toggle> build(const std::string& folder,

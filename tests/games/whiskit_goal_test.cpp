@@ -18,6 +18,7 @@
 #include "games/whiskit/levels/Step2_Whiskit_Keypad.h"
 #include "games/whiskit/levels/Step4_Whiskit_Mom.h"
 #include "games/whiskit/levels/machinery/LevelMachinery.h"
+#include "support/Headless.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ constexpr const char* kLibrary = R"({"symbols": [
 
 class WhiskitGoal : public ::testing::Test {
  protected:
-  WhiskitGoal() : rt_(options()), domain_(std::make_shared<engine::Domain>(rt_.rootDomain())) {
+  WhiskitGoal()
+      : rt_(support::quietOptions()), domain_(std::make_shared<engine::Domain>(rt_.rootDomain())) {
     Whiskit::resetState();
     engine::LibraryLoad load = engine::SymbolLibrary::fromJson(kLibrary, "goal.json");
     EXPECT_TRUE(load.ok());
@@ -74,12 +76,6 @@ class WhiskitGoal : public ::testing::Test {
     rt_.stage().addChild(level_);
   }
   ~WhiskitGoal() override { Whiskit::resetState(); }
-
-  static engine::RuntimeOptions options() {
-    engine::RuntimeOptions o;
-    o.echoConsole = false;
-    return o;
-  }
 
   std::unique_ptr<wm::LevelMachinery> start(const wm::LevelParams& params) {
     Whiskit::levelup = false;

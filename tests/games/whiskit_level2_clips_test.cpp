@@ -19,6 +19,7 @@
 #include "games/whiskit/clips/Scripts.h"
 #include "games/whiskit/levels/machinery/LevelHost.h"
 #include "games/whiskit/levels/machinery/LevelMachinery.h"
+#include "support/Headless.h"
 
 namespace {
 
@@ -55,16 +56,10 @@ class FixtureLevel : public engine::MovieClip, public wm::LevelHost {
 class WhiskitLevel2Clips : public ::testing::Test {
  protected:
   WhiskitLevel2Clips()
-      : rt_(options()), domain_(std::make_shared<engine::Domain>(rt_.rootDomain())) {
+      : rt_(support::quietOptions()), domain_(std::make_shared<engine::Domain>(rt_.rootDomain())) {
     Whiskit::resetState();
   }
   ~WhiskitLevel2Clips() override { Whiskit::resetState(); }
-
-  static engine::RuntimeOptions options() {
-    engine::RuntimeOptions o;
-    o.echoConsole = false;
-    return o;
-  }
 
   // The fixture level (of `params`) with the clip `symbol` of `frames`
   // frames `depth` parents below it: in `tovi2` (2), in the cashier's clip

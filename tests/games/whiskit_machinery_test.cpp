@@ -1,7 +1,8 @@
 // The level frame of Whiskit's episode on a small fixture level: the clock and
 // its copy into the shared currentTime, the bubble's opening and the keys that
 // do not count as a request, the impatience ladder and the wrong drop, the
-// level-up with its bonus and rating, and the cue gate.
+// level-up started once, and the cue gate. Its level-up bonus and rating are
+// in levels_ratings_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -19,82 +20,16 @@
 #include "games/whiskit/Whiskit.h"
 #include "games/whiskit/levels/machinery/Ladders.h"
 #include "games/whiskit/levels/machinery/LevelMachinery.h"
+#include "support/Headless.h"
+#include "whiskit_machinery_rig.h"
 
 namespace {
 
 namespace wm = whiskit::machinery;
 using whiskit::Whiskit;
+using whiskit_machinery_test::WhiskitMachineryRig;
 
-class WhiskitMachinery : public ::testing::Test {
- protected:
-  WhiskitMachinery() : rt_(options()), domain_(std::make_shared<engine::Domain>(rt_.rootDomain())) {
-    Whiskit::resetState();
-    engine::LibraryLoad load = engine::SymbolLibrary::fromJson(R"({"symbols": [
-      {"name": "Bar", "frames": 100, "stops": "all"},
-      {"name": "Rig", "frames": 9, "stops": "all",
-       "labels": {"normal": 1, "watch": 2, "tense": 3, "sobbing": 4, "lookdown": 5,
-                  "Expnormal": 6, "Exptense": 7, "Expsobbing": 8, "blank": 9}},
-      {"name": "Parrot", "frames": 2, "stops": "all",
-       "labels": {"normalparrot": 1, "tenseparrot": 2}},
-      {"name": "Keys", "frames": 4, "stops": "all",
-       "labels": {"h_askfloor": 1, "h_book": 2, "h_think": 3, "h_fruitthink": 4}},
-      {"name": "Bubble", "frames": 3, "stops": [1, 3], "labels": {"end": 3},
-       "children": [{"name": "hint", "symbol": "Keys"}]},
-      {"name": "Level", "frames": 1, "stops": "all", "children": [
-        {"name": "gameBar", "symbol": "Bar"},
-        {"name": "tovi", "symbol": "Rig"},
-        {"name": "parrot", "symbol": "Parrot"},
-        {"name": "hint", "symbol": "Bubble"},
-        {"name": "txtTime", "text": "", "w": 80, "h": 20},
-        {"name": "scoreText", "text": "", "w": 80, "h": 20}
-      ]}
-    ]})",
-                                                               "machinery.json");
-    EXPECT_TRUE(load.ok());
-    domain_->addLibrary(load.library);
-    level_ = domain_->create<engine::MovieClip>("Level", nullptr);
-    rt_.stage().addChild(level_);
-  }
-  ~WhiskitMachinery() override { Whiskit::resetState(); }
-
-  static engine::RuntimeOptions options() {
-    engine::RuntimeOptions o;
-    o.echoConsole = false;
-    return o;
-  }
-
-  // The level frame of `params`, started, with the bubble calling actHint
-  // when it reaches "end" and `tovi` as the current character.
-  std::unique_ptr<wm::LevelMachinery> start(const wm::LevelParams& params) {
-    auto m = std::make_unique<wm::LevelMachinery>(*level_, params);
-    m->init();
-    m->currentBaby = clip("tovi");
-    engine::MovieClip* bubble = clip("hint");
-    bubble->addFrameScript(3, [bubble, raw = m.get()] {
-      bubble->stop();
-      raw->actHint();
-    });
-    return m;
-  }
-
-  void tick(wm::LevelMachinery& m, int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      rt_.tick();
-      m.onEnter();
-    }
-  }
-
-  engine::MovieClip* clip(const std::string& name) {
-    return level_->child<engine::MovieClip>(name).get();
-  }
-  std::string text(const std::string& name) {
-    return level_->child<engine::TextField>(name)->text();
-  }
-
-  engine::Runtime rt_;
-  std::shared_ptr<engine::Domain> domain_;
-  std::shared_ptr<engine::MovieClip> level_;
-};
+class WhiskitMachinery : public ::testing::Test, public WhiskitMachineryRig {};
 
 TEST_F(WhiskitMachinery, LevelOneClockCopiesCurrentTimeBeforeEachStep) {
   auto m = start(wm::kLevel1Params);
@@ -185,8 +120,7 @@ TEST_F(WhiskitMachinery, ToviWatchesOnTick134AndTensesOnTick264) {
 
 // Every row of both ladders, with the cue each one plays.
 TEST(WhiskitLadders, RowsByLabelAndPendingHint) {
-  engine::RuntimeOptions o;
-  o.echoConsole = false;
+  auto o = support::quietOptions();
   engine::Runtime rt(o);
   auto domain = std::make_shared<engine::Domain>(rt.rootDomain());
   auto load = engine::SymbolLibrary::fromJson(R"({"symbols": [
@@ -283,29 +217,6 @@ TEST_F(WhiskitMachinery, WrongDropCostsOnlyWithAPendingHint) {
     EXPECT_EQ(clip("parrot")->currentFrame(), 1);
     EXPECT_EQ(copy->x(), -700);
     copy->removeFromParent();
-  }
-}
-
-TEST_F(WhiskitMachinery, LevelUpBonusAndRatingFromTheSecondsLeft) {
-  const struct {
-    int secondsLeft;
-    int bonus;
-    int star;
-  } cases[] = {{31, 155, 1}, {30, 150, 2}, {16, 80, 2}, {15, 75, 3}, {0, 0, 3}};
-  for (const auto& c : cases) {
-    Whiskit::starCount = 4;
-    Whiskit::levelup = false;
-    auto m = start(wm::kLevel2Params);
-    m->levelTime = c.secondsLeft;
-    m->gameScore = 2900;
-    m->countDown();
-    EXPECT_EQ(m->bonusScore, c.bonus) << c.secondsLeft;
-    EXPECT_EQ(Whiskit::star, c.star) << c.secondsLeft;
-    EXPECT_EQ(Whiskit::starCount, 4 + c.star);
-    EXPECT_TRUE(Whiskit::levelup);
-    m->showScore();
-    EXPECT_EQ(Whiskit::levelScore2, 2900 + c.bonus);
-    EXPECT_EQ(Whiskit::totalScore2, 3600 + c.bonus);
   }
 }
 

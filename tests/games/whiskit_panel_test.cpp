@@ -11,6 +11,7 @@
 #include "engine/runtime/Runtime.h"
 #include "games/whiskit/Whiskit.h"
 #include "games/whiskit/clips/LevelUpPanel.h"
+#include "support/Headless.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ using whiskit::Whiskit;
 
 class WhiskitPanel : public ::testing::Test {
  protected:
-  WhiskitPanel() : rt_(options()), domain_(std::make_shared<engine::Domain>(rt_.rootDomain())) {
+  WhiskitPanel()
+      : rt_(support::quietOptions()), domain_(std::make_shared<engine::Domain>(rt_.rootDomain())) {
     Whiskit::resetState();
     auto load = engine::SymbolLibrary::fromJson(R"({"symbols": [
       {"name": "star_appe4_01_293", "frames": 18},
@@ -37,11 +39,6 @@ class WhiskitPanel : public ::testing::Test {
     domain_->registerClass<whiskit::clips::star_appe4_01_293>("star_appe4_01_293");
   }
   ~WhiskitPanel() override { Whiskit::resetState(); }
-  static engine::RuntimeOptions options() {
-    engine::RuntimeOptions o;
-    o.echoConsole = false;
-    return o;
-  }
   engine::Runtime rt_;
   std::shared_ptr<engine::Domain> domain_;
 };

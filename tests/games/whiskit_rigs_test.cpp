@@ -13,6 +13,7 @@
 #include "engine/runtime/Runtime.h"
 #include "games/whiskit/Whiskit.h"
 #include "games/whiskit/clips/Rigs.h"
+#include "support/Headless.h"
 
 namespace {
 
@@ -22,18 +23,14 @@ namespace wc = whiskit::clips;
 
 class WhiskitRigs : public ::testing::Test {
  protected:
-  WhiskitRigs() : rt_(options()), domain_(std::make_shared<engine::Domain>(rt_.rootDomain())) {
+  WhiskitRigs()
+      : rt_(support::quietOptions()), domain_(std::make_shared<engine::Domain>(rt_.rootDomain())) {
     Whiskit::resetState();
     Whiskit::soundController = std::make_shared<SC>();
   }
   ~WhiskitRigs() override {
     Whiskit::soundController.reset();
     Whiskit::resetState();
-  }
-  static engine::RuntimeOptions options() {
-    engine::RuntimeOptions o;
-    o.echoConsole = false;
-    return o;
   }
 
   // The rig of that symbol on a plain timeline of its length.

@@ -1,7 +1,7 @@
-// The story's activity machinery: the level-up panel's bonus and stars, the
-// one-slot scheduler (with a count pushed past its wait), the class table,
-// the clock with a carried second, the bubble's opening and the heroine's
-// ladder, and the chapter total each class writes.
+// The story's activity machinery: the one-slot scheduler (with a count pushed
+// past its wait), the class table, the clock with a carried second, the
+// bubble's opening and the heroine's ladder, and the chapter total each class
+// writes. Its level-up bonus and stars are in levels_ratings_test.cpp.
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -18,35 +18,12 @@
 #include "engine/runtime/Runtime.h"
 #include "games/zorbo/Zorbo.h"
 #include "games/zorbo/levels/machinery/ActivityMachinery.h"
+#include "support/Headless.h"
 
 namespace {
 
 namespace zm = zorbo::machinery;
 using zorbo::Zorbo;
-
-TEST(ZorboLevelUp, BonusIsSecondsTimesFifteenBelowTheScore) {
-  const struct {
-    int score;
-    int secondsLeft;
-    int bonus;
-  } cases[] = {
-      {700, 50, 600},                        // 750 is not below the score: score - 100
-      {900, 20, 300},                        // 300
-      {600, 40, 500},                        // 600 equals the score: score - 100
-      {900, 100, 800},                       // 1500 capped
-      {2600, 165, 2475}, {2600, 300, 2500},  // played promptly
-      {900, 0, 0},                           // no time left: no bonus at all
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(zm::levelUpBonus(c.secondsLeft, c.score, 15), c.bonus)
-        << c.score << " with " << c.secondsLeft << " s";
-}
-
-TEST(ZorboLevelUp, StarsBySecondsLeft) {
-  const std::pair<int, int> cases[] = {{360, 3}, {31, 3}, {30, 2}, {16, 2},
-                                       {15, 1},  {1, 1},  {0, 1}};
-  for (const auto& [seconds, stars] : cases) EXPECT_EQ(zm::starsFor(seconds), stars) << seconds;
-}
 
 // The ticks, counted from the one after the demand was set, on which the
 // scheduler says a demand is due.
@@ -131,7 +108,8 @@ TEST(ZorboActivities, AClassWithoutARowIsAnError) {
 // An activity of placeholder clips from a small library, on the stage.
 class ZorboActivity : public ::testing::Test {
  protected:
-  ZorboActivity() : rt_(options()), domain_(std::make_shared<engine::Domain>(rt_.rootDomain())) {
+  ZorboActivity()
+      : rt_(support::quietOptions()), domain_(std::make_shared<engine::Domain>(rt_.rootDomain())) {
     engine::LibraryLoad load = engine::SymbolLibrary::fromJson(R"({"symbols": [
       {"name": "Bar", "frames": 100, "stops": "all"},
       {"name": "Face", "frames": 6, "stops": "all",
@@ -157,12 +135,6 @@ class ZorboActivity : public ::testing::Test {
   ~ZorboActivity() override {
     Zorbo::commonTime = 0;
     Zorbo::levelup = false;
-  }
-
-  static engine::RuntimeOptions options() {
-    engine::RuntimeOptions o;
-    o.echoConsole = false;
-    return o;
   }
 
   std::shared_ptr<engine::MovieClip> add(const std::string& symbol, const std::string& name) {

@@ -21,6 +21,7 @@
 #include "foundation/res/ResManager.h"
 #include "services/ad/AdManager.h"
 #include "services/ad/AdNetworks.h"
+#include "support/Headless.h"
 
 namespace servicestest {
 
@@ -137,11 +138,6 @@ class ServicesFixture : public ::testing::Test {
     std::filesystem::remove_all(dir_);
   }
 
-  static engine::RuntimeOptions quiet() {
-    engine::RuntimeOptions o;
-    o.echoConsole = false;
-    return o;
-  }
   void ticks(int n) {
     for (int i = 0; i < n; ++i) rt.tick();
   }
@@ -155,7 +151,7 @@ class ServicesFixture : public ::testing::Test {
     return rt.console().text().find(text) != std::string::npos;
   }
 
-  engine::Runtime rt{quiet()};
+  engine::Runtime rt{support::quietOptions()};
   std::shared_ptr<FakeAdMob> admob;
   std::shared_ptr<FakeBaidu> baidu;
   std::shared_ptr<FakeBaitong> baitong;

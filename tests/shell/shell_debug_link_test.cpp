@@ -20,6 +20,7 @@
 #include "shell/debug/ServerEvent.h"
 #include "shell/debug/ServerMgr.h"
 #include "shell_debug_loopback.h"
+#include "support/Headless.h"
 
 using debugtest::frame;
 using debugtest::Listener;
@@ -30,8 +31,7 @@ using shell::ServerMgr;
 namespace {
 
 engine::RuntimeOptions quiet() {
-  engine::RuntimeOptions o;
-  o.echoConsole = false;
+  auto o = support::quietOptions();
   o.stageWidth = 64;
   o.stageHeight = 48;
   return o;

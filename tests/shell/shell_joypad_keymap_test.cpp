@@ -10,6 +10,7 @@
 #include "shell/joypad/BitmapTextureAltas.h"
 #include "shell/joypad/KeyCodes.h"
 #include "shell/joypad/VirtualCrossController.h"
+#include "support/Headless.h"
 
 using shell::VirtualCrossController;
 
@@ -96,8 +97,7 @@ TEST(JoypadKeyCodes, NamesAndCharacterCodes) {
 
 TEST(JoypadAtlas, CutsNamedPicturesWithTransparencyAndRefusesBadRectangles) {
   engine::Runtime rt([] {
-    engine::RuntimeOptions o;
-    o.echoConsole = false;
+    auto o = support::quietOptions();
     return o;
   }());
   auto picture = std::make_shared<engine::BitmapData>(8, 4, true, 0);

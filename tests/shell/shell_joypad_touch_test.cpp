@@ -12,18 +12,13 @@
 #include "engine/runtime/Runtime.h"
 #include "platform/render/Canvas.h"
 #include "shell/joypad/VirtualCrossController.h"
+#include "support/Headless.h"
 
 using engine::KeyboardEvent;
 using engine::TouchPhase;
 using shell::VirtualCrossController;
 
 namespace {
-
-engine::RuntimeOptions quiet() {
-  engine::RuntimeOptions o;
-  o.echoConsole = false;
-  return o;
-}
 
 // An 800 x 480 stage on a screen of the same shape: the pad is 120 pixels
 // tall at scale 1, at (10, 230); its centre is at stage (74, 294) and the
@@ -32,7 +27,7 @@ class Joypad : public ::testing::Test {
  protected:
   static constexpr double cx = 74, cy = 294;
 
-  Joypad() : rt_(quiet()) {
+  Joypad() : rt_(support::quietOptions()) {
     VirtualCrossController::resetClassState();
     rt_.stage().setFullScreenSize(800, 480);
     listen(rt_.stage(), "stage");

@@ -13,6 +13,7 @@
 #include "foundation/res/ResLoaderNames.h"
 #include "foundation/res/ResManager.h"
 #include "shell_res_support.h"
+#include "support/Headless.h"
 
 using namespace shell;
 
@@ -21,7 +22,7 @@ namespace {
 class ResManagerTest : public restest::ResFixture {};
 
 TEST(ResManagerRules, AbsoluteUrlRule) {
-  engine::Runtime rt{restest::quiet()};
+  engine::Runtime rt{support::quietOptions()};
   ResManager::reset();
   ResManager::setRootPath("root/");
   struct Case {

@@ -20,14 +20,9 @@
 #include "engine/runtime/Runtime.h"
 #include "foundation/res/ResManager.h"
 #include "shell_test_support.h"
+#include "support/Headless.h"
 
 namespace restest {
-
-inline engine::RuntimeOptions quiet() {
-  engine::RuntimeOptions o;
-  o.echoConsole = false;
-  return o;
-}
 
 class ResFixture : public ::testing::Test {
  protected:
@@ -59,7 +54,7 @@ class ResFixture : public ::testing::Test {
     return n;
   }
 
-  engine::Runtime rt{quiet()};
+  engine::Runtime rt{support::quietOptions()};
   shell_test::TempDir app;
   engine::NetworkService net{rt, app.str()};
 };
