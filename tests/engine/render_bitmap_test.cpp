@@ -146,7 +146,7 @@ std::vector<std::uint8_t> gifClaiming(std::uint16_t screenW, std::uint16_t frame
 // claiming a picture just past the bitmap bounds (8191 a side, 16777215
 // pixels in all) are refused with that size, never allocated.
 TEST(RenderBitmapData, ImageSizePastTheBoundIsRefusedFromItsHeader) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   struct Case {
     const char* what;
     std::vector<std::uint8_t> bytes;

@@ -11,11 +11,11 @@
 #include "engine/display/TextField.h"
 #include "engine/render/Renderer.h"
 #include "render_support.h"
+#include "support/Headless.h"
 
 namespace {
 
 using namespace engine;
-using render_test::quiet;
 
 // A bubble: a captioned box with a text field at `fieldY`, placed so that a
 // turn about the bubble's middle brings the field back over its own box.
@@ -33,7 +33,7 @@ std::shared_ptr<Sprite> bubble(const std::string& caption, double fieldY) {
 // The pixels of a 200 x 120 stage showing `place(bubble)`.
 std::string pixelsOf(const std::string& caption, double fieldY,
                      const std::function<void(Sprite&)>& place) {
-  Runtime rt{quiet()};
+  Runtime rt{support::quietOptions()};
   auto holder = make<Sprite>();
   holder->setX(20), holder->setY(20);
   auto b = bubble(caption, fieldY);

@@ -248,7 +248,7 @@ TEST(RenderScene, StageIsDrawnThroughItsWindowTransform) {
 // knocked-out box, what lies under still shows, and the canvas is the same
 // drawn whole and drawn in changed areas.
 TEST(RenderScene, OnlyWhatAnOpaqueBoxHidesWholeIsLeftOut) {
-  Runtime rt(quiet());
+  Runtime rt(support::quietOptions());
   constexpr std::uint32_t kBlue = 0x0000FF, kGreen = 0x00FF00, kYellow = 0xFFFF00;
   // A clip cuts the blue box at x = 150; the red box under it runs on to 200.
   rt.stage().addChild(box(100, 100, 100, 100, kRed));

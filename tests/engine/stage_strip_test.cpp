@@ -7,16 +7,16 @@
 #include "engine/render/RedrawCheck.h"
 #include "engine/render/Renderer.h"
 #include "render_support.h"
+#include "support/Headless.h"
 
 namespace {
 
 using namespace engine;
 using render_test::box;
 using render_test::near;
-using render_test::quiet;
 
 TEST(StageStrip, TheWindowGrowsByItAndTheStageKeepsItsFittingInEveryScaleMode) {
-  Runtime rt{quiet()};
+  Runtime rt{support::quietOptions()};
   Stage& stage = rt.stage();
   int resizes = 0;
   stage.addEventListener(Event::RESIZE, [&](Event&) { ++resizes; });
@@ -43,7 +43,7 @@ TEST(StageStrip, TheWindowGrowsByItAndTheStageKeepsItsFittingInEveryScaleMode) {
 }
 
 TEST(StageStrip, ShowsWhatStandsJustUnderTheStageAndRedrawsItFromChanges) {
-  Runtime rt{quiet()};
+  Runtime rt{support::quietOptions()};
   Stage& stage = rt.stage();
   stage.setScaleMode(Stage::EXACT_FIT);
   stage.setAlign("TL");
