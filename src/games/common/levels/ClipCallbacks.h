@@ -170,6 +170,21 @@ void countPasses(engine::MovieClip& clip, int frame, Up up, Passes<Level> passes
   });
 }
 
+// Sends the clip's holder (the clip it stands in) to `label`, stopped.
+inline void holderTo(const engine::MovieClip& clip, const std::string& label) {
+  if (auto* holder = clip.parent() ? clip.parent()->asMovieClip() : nullptr)
+    holder->gotoAndStop(label);
+}
+
+// Stops the effect `id` of `Game`'s sound controller at `frame`; this acts
+// also after the level has ended.
+template <class Game>
+void stopSoundAt(engine::MovieClip& clip, int frame, int id) {
+  clip.addFrameScript(frame, [id] {
+    if (auto& s = Game::soundController) s->stopSound(id);
+  });
+}
+
 // Makes a clip act as one button: the hand pointer, and its parts take no taps.
 inline void asButton(engine::MovieClip& clip, bool handPointer = true) {
   clip.setButtonMode(handPointer);

@@ -32,22 +32,14 @@ void cue(engine::MovieClip& clip, int frame, std::string name) {
   at<Level>(clip, frame, false, [name = std::move(name)](Level& l) { l.playEffects(name); });
 }
 
-// At `frame` the effect `id` stops.
-inline void stopSoundAt(engine::MovieClip& clip, int frame, int id) {
-  clip.addFrameScript(frame, [id] {
-    if (Crumpla::soundController) Crumpla::soundController->stopSound(id);
-  });
-}
+using common::levels::stopSoundAt;
 
 inline void stopSound(int id) {
   if (Crumpla::soundController) Crumpla::soundController->stopSound(id);
 }
 
 // Sends the clip's holder to `label` (last, since it ends this clip's span).
-inline void parentTo(engine::MovieClip& clip, const std::string& label) {
-  if (auto* holder = clip.parent() ? clip.parent()->asMovieClip() : nullptr)
-    holder->gotoAndStop(label);
-}
+using common::levels::holderTo;
 
 // Counted loop: the counter counts on frame 1; the test frame stops the clip
 // and, once the counter has reached `threshold`, runs `done` (the counter is

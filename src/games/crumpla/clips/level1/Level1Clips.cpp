@@ -74,7 +74,7 @@ bodyBaby3_4laugh_withtv_183::bodyBaby3_4laugh_withtv_183() {
   countedLoop<L>(*this, 5, &L::laughCount, 3, [this](L& l) {
     l.showHint("h_kabab");
     restart(l);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -83,7 +83,7 @@ bodyBabyclaping_373::bodyBabyclaping_373() {
     l.playEffects("appear");
     to(l, "dad", "dadcome");
     restart(l);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -94,7 +94,7 @@ tjitalk_hurrey_213::tjitalk_hurrey_213() {
     l.moveHint(170, 184);
     l.showHint("h_set");
     restart(l);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -103,7 +103,7 @@ tjithinkingcopy_176::tjithinkingcopy_176() {
     show(l, "hint", false);
     l.showHint("h_findset");
     restart(l);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -111,7 +111,7 @@ thinking01_200::thinking01_200() {
   countedLoop<L>(*this, 5, &L::thinkCount, 4, [this](L& l) {
     show(l, "hint", false);
     to(l, "mom2", "looktovi");
-    parentTo(*this, "saythanks");
+    holderTo(*this, "saythanks");
   });
 }
 
@@ -119,7 +119,7 @@ momlaugh_112::momlaugh_112() {
   countedLoop<L>(*this, 5, &L::laughCount, 2, [this](L& l) {
     stopSound(SC::SOUND_MOMLAUGH);
     l.showHint("h_cake");
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -127,7 +127,7 @@ mompampertji_115::mompampertji_115() {
   countedLoop<L>(*this, 5, &L::pamperCount, 2, [this](L& l) {
     l.openHintNow("thinkcake");
     to(l, "tovi1", "think1");
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -136,7 +136,7 @@ mompampertji_115::mompampertji_115() {
 bodyBabynormalcattalk_432::bodyBabynormalcattalk_432() {
   talkLoop<L>(
       *this, "talk", 4, 5, 14, 4, [](L&) { stopSound(SC::SOUND_TALK); }, 17,
-      [this](L&) { parentTo(*this, "catgoback"); });
+      [this](L&) { holderTo(*this, "catgoback"); });
 }
 
 tjithinking_172::tjithinking_172() {
@@ -145,7 +145,7 @@ tjithinking_172::tjithinking_172() {
       [this](L& l) {
         l.showHint("h_tovi");
         restart(l);
-        parentTo(*this, "normal");
+        holderTo(*this, "normal");
       });
 }
 
@@ -167,7 +167,7 @@ tjitalk_Momignoreme__212::tjitalk_Momignoreme__212() {
         stopSound(SC::SOUND_SOB);
         l.playEffects("appear");
         to(l, "mom1", "comeset");
-        parentTo(*this, "sobbing");
+        holderTo(*this, "sobbing");
       });
 }
 
@@ -179,7 +179,7 @@ tjitalk_momyouforgotmyteaset___204::tjitalk_momyouforgotmyteaset___204() {
         l.mirrorHint();
         l.showHint("h_mom1");
         to(l, "mom2", "normal");
-        parentTo(*this, "tensemom");
+        holderTo(*this, "tensemom");
       });
 }
 
@@ -188,14 +188,14 @@ tjitalk_ok_Mom_Bringteaset_168::tjitalk_ok_Mom_Bringteaset_168() {
     stopSound(SC::SOUND_OK);
     if (auto* icon = l.clip("btnIcon")) icon->gotoAndPlay(2);
     restart(l);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
 momtalk__Yourinvitationcardsareready__237::momtalk__Yourinvitationcardsareready__237() {
   talkLoop<L>(*this, "", 0, 8, 18, 2, {}, 27, [this](L& l) {
     to(l, "tovi1", "sayok");
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -205,9 +205,9 @@ whtubrought_214::whtubrought_214() {
     l.moveHint(590, 123);
     l.showHint("h_mom");
     restart(l);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
-  stopSoundAt(*this, 21, SC::SOUND_TALK);
+  stopSoundAt<Crumpla>(*this, 21, SC::SOUND_TALK);
 }
 
 // --- one-shot clips ---
@@ -219,7 +219,7 @@ camefromkitchen_234::camefromkitchen_234() {
     to(l, "tovi1", "lookmom");
     toFrame(l, "comb", 1);
     toFrame(l, "mirror1", 1);
-    parentTo(*this, "cardtalk");
+    holderTo(*this, "cardtalk");
   });
 }
 
@@ -233,14 +233,14 @@ katyfallsglue_381::katyfallsglue_381() {
   at<L>(*this, 19, true, [this](L&) {
     stopSound(SC::SOUND_JUMP);
     stopSound(SC::SOUND_SHOCK);
-    parentTo(*this, "cattalk");
+    holderTo(*this, "cattalk");
   });
 }
 
 tjishockanim_397::tjishockanim_397() {
   addFrameScript(10, [this] {
     stop();
-    parentTo(*this, "cattalk");
+    holderTo(*this, "cattalk");
   });
 }
 
@@ -254,26 +254,26 @@ bodyBabynormalcatgoback_434::bodyBabynormalcatgoback_434() {
     restart(l);
     to(l, "cat", "normal");
     show(l, "cat");
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
 tjicrumblethecard_398::tjicrumblethecard_398() {
   cue<L>(*this, 3, "crumble");
-  stopSoundAt(*this, 20, SC::SOUND_CRUMBLE);
+  stopSoundAt<Crumpla>(*this, 20, SC::SOUND_CRUMBLE);
   at<L>(*this, 32, true, [this](L& l) {
     l.showHint("h_gpaper");
     show(l, "table1");
     restart(l);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
 bodyBabycutthepaper_412::bodyBabycutthepaper_412() {
   cue<L>(*this, 4, "cut");
-  stopSoundAt(*this, 60, SC::SOUND_CUT);
+  stopSoundAt<Crumpla>(*this, 60, SC::SOUND_CUT);
   cue<L>(*this, 70, "cut");
-  stopSoundAt(*this, 101, SC::SOUND_CUT);
+  stopSoundAt<Crumpla>(*this, 101, SC::SOUND_CUT);
   at<L>(*this, 121, true, [this](L& l) {
     show(l, "glue");
     toFrame(l, "cutter", 1);
@@ -283,7 +283,7 @@ bodyBabycutthepaper_412::bodyBabycutthepaper_412() {
     show(l, "table1");
     l.showHint("h_glue");
     restart(l);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -297,7 +297,7 @@ void cardStep(engine::MovieClip& clip, int frame, const char* look, const char* 
     show(l, "table1");
     l.showHint(next);
     restart(l);
-    parentTo(clip, "normal");
+    holderTo(clip, "normal");
   });
 }
 }  // namespace
@@ -310,7 +310,7 @@ applygluee_416::applygluee_416() {
     show(l, "table1");
     l.showHint("h_templet1");
     restart(l);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -328,7 +328,7 @@ babyadddesign_426::babyadddesign_426() {
     to(l, "gcard", "withstrip");
     show(l, "table1");
     l.playEffects("clap");
-    parentTo(*this, "clap");
+    holderTo(*this, "clap");
   });
 }
 
@@ -336,14 +336,14 @@ dadin_324::dadin_324() {
   at<L>(*this, 5, true, [this](L& l) {
     stopSound(SC::SOUND_APPEAR);
     to(l, "tovi2", "lookdad");
-    parentTo(*this, "askcard");
+    holderTo(*this, "askcard");
   });
 }
 
 dad_talk_326::dad_talk_326() {
   at<L>(*this, 29, true, [this](L& l) {
     to(l, "tovi2", "sayok");
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -353,7 +353,7 @@ bodyBabynormallookdadsayok_429::bodyBabynormallookdadsayok_429() {
     stopSound(SC::SOUND_YES);
     l.showHint("h_cards");
     restart(l);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -362,7 +362,7 @@ dadsaybye_329::dadsaybye_329() {
   at<L>(*this, 15, true, [this](L& l) {
     stopSound(SC::SOUND_DADKISS);
     to(l, "tovi2", "flyingkiss");
-    parentTo(*this, "bagnormal");
+    holderTo(*this, "bagnormal");
   });
 }
 
@@ -373,7 +373,7 @@ bodyBabynormallookdadflykiss_431::bodyBabynormallookdadflykiss_431() {
     l.playEffects("appear");
     to(l, "dad", "dadgo");
     restart(l);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -383,7 +383,7 @@ dad_goout_341::dad_goout_341() {
     to(l, "tovi2", "normal");
     restart(l);
     l.showHint("h_sofatovi");
-    parentTo(*this, "blank");
+    holderTo(*this, "blank");
   });
 }
 
@@ -394,19 +394,19 @@ tjiontv_178::tjiontv_178() {
     toFrame(l, "remote", 1);
     restart(l);
     l.playEffects("laugh");
-    parentTo(*this, "tvlaugh");
+    holderTo(*this, "tvlaugh");
   });
 }
 
 eatfrioutkabab_184::eatfrioutkabab_184() {
   cue<L>(*this, 8, "eat");
-  stopSoundAt(*this, 23, SC::SOUND_EAT);
+  stopSoundAt<Crumpla>(*this, 23, SC::SOUND_EAT);
   cue<L>(*this, 29, "eat");
   at<L>(*this, 45, true, [this](L& l) {
     stopSound(SC::SOUND_EAT);
     for (const char* n : {"kabab", "mirror1", "comb"}) toFrame(l, n, 3);
     restart(l);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -422,7 +422,7 @@ camefrommarket_242::camefrommarket_242() {
     stopSound(SC::SOUND_APPEAR);
     toFrame(l, "remote", 1);
     to(l, "tovi1", "askmom");
-    parentTo(*this, "normalbag");
+    holderTo(*this, "normalbag");
   });
 }
 
@@ -433,13 +433,13 @@ tjitalk_wowlotsofstuff_177::tjitalk_wowlotsofstuff_177() {
     l.playEffects("momlaugh");
     to(l, "mom2", "laugh");
     restart(l);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
 eatcupcake_196::eatcupcake_196() {
   cue<L>(*this, 5, "eat");
-  stopSoundAt(*this, 15, SC::SOUND_EAT);
+  stopSoundAt<Crumpla>(*this, 15, SC::SOUND_EAT);
   at<L>(*this, 19, false, [](L& l) {
     to(l, "mom2", "tense");
     l.playEffects("yuck");
@@ -449,7 +449,7 @@ eatcupcake_196::eatcupcake_196() {
     l.moveHint(190, 170);
     l.mirrorHint();
     l.openHintNow("h_think");
-    parentTo(*this, "thinkcake");
+    holderTo(*this, "thinkcake");
   });
 }
 
@@ -457,7 +457,7 @@ noanim_210::noanim_210() {
   addFrameScript(9, [this] {
     stop();
     stopSound(SC::SOUND_SHOCK);
-    parentTo(*this, "herethere");
+    holderTo(*this, "herethere");
   });
 }
 
@@ -466,7 +466,7 @@ tjilookattable_209::tjilookattable_209() {
   at<L>(*this, 19, true, [this](L& l) {
     stopSound(SC::SOUND_TENSED);
     to(l, "mom2", "looktovi");
-    parentTo(*this, "momtalk");
+    holderTo(*this, "momtalk");
   });
 }
 
@@ -474,7 +474,7 @@ new_momgo_232::new_momgo_232() {
   at<L>(*this, 21, true, [this](L& l) {
     stopSound(SC::SOUND_APPEAR);
     to(l, "tovi1", "ignore");
-    parentTo(*this, "blank");
+    holderTo(*this, "blank");
   });
 }
 
@@ -483,7 +483,7 @@ camefromkitchencopy_246::camefromkitchencopy_246() {
     stopSound(SC::SOUND_APPEAR);
     l.moveHint(590, 125);
     l.showHint("h_mom2");
-    parentTo(*this, "setnormal");
+    holderTo(*this, "setnormal");
   });
 }
 
@@ -493,7 +493,7 @@ momsay_surprise__123::momsay_surprise__123() {
     stopSound(SC::SOUND_SURPRISE);
     l.playEffects("hurray");
     to(l, "tovi1", "hurray");
-    parentTo(*this, "setnormal");
+    holderTo(*this, "setnormal");
   });
 }
 
@@ -502,7 +502,7 @@ cattablemeow000_354::cattablemeow000_354() {
   at<L>(*this, 25, true, [this](L& l) {
     stopSound(SC::SOUND_CAT);
     l.machinery().catresponseTime = 0;
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -510,7 +510,7 @@ cattablelaugh000_353::cattablelaugh000_353() {
   addFrameScript(14, [this] {
     stop();
     stopSound(SC::SOUND_CATLAUGH);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 

@@ -54,7 +54,7 @@ droppinghibiscus_643::droppinghibiscus_643() {
     m(l).to("bowl", "leaf");
     m(l).show("hibbiscus1", true);
     if (auto* smoke = l.clip("smokeAnim")) smoke->gotoAndPlay(2);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -69,19 +69,19 @@ Mc_smoke_777::Mc_smoke_777() {
 
 tjismelltea_713::tjismelltea_713() {
   cue<L>(*this, 4, "smell");
-  stopSoundAt(*this, 14, SC::SOUND_SMELL);
+  stopSoundAt<Crumpla>(*this, 14, SC::SOUND_SMELL);
   at<L>(*this, 16, true, [this](L& l) {
     const engine::MovieClip* mom2 = l.clip("mom2");
     if (mom2 && mom2->currentLabel() == "blank") {
       m(l).to("mom1", "looktovi");
-      return parentTo(*this, "askmom");
+      return holderTo(*this, "askmom");
     }
     m(l).mirror("mhint");
     m(l).moveTo("mhint", 290, 150);
     l.busy = false;
     l.orderTime = 5;
     restart(l);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -89,9 +89,9 @@ tji02talk__Momwhichspecialtea_714::tji02talk__Momwhichspecialtea_714() {
   cue<L>(*this, 4, "talk");
   labelLoop(*this, &L::talkCount, 8, 19, 2, "continuetalk", 27, [this](L& l) {
     m(l).to("mom1", "ok");
-    parentTo(*this, "lookmom");
+    holderTo(*this, "lookmom");
   });
-  stopSoundAt(*this, 25, SC::SOUND_TALK);
+  stopSoundAt<Crumpla>(*this, 25, SC::SOUND_TALK);
 }
 
 momtalk_ok_youcanjoinme_640::momtalk_ok_youcanjoinme_640() {
@@ -99,7 +99,7 @@ momtalk_ok_youcanjoinme_640::momtalk_ok_youcanjoinme_640() {
     l.showHint("h_tovi");
     m(l).to("tovi1", "normal");
     restart(l);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -112,7 +112,7 @@ momtalk__Dropitintopot_659::momtalk__Dropitintopot_659() {
     l.showHint("h_sugar");
     m(l).to("tovi2", "normal");
     restart(l);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -126,7 +126,7 @@ dropingsugar_736::dropingsugar_736() {
     m(l).to("mom1", "laugh");
     l.playEffects("laugh");
     l.playEffects("momlaugh");
-    parentTo(*this, "laugh");
+    holderTo(*this, "laugh");
   });
 }
 
@@ -136,19 +136,19 @@ bodyBaby3_4laugh_01_143::bodyBaby3_4laugh_01_143() {
     m(l).to("mom1", "normal");
     l.showHint("h_wafer");
     restart(l);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
 eatchockletwafer_740::eatchockletwafer_740() {
   cue<L>(*this, 5, "cookieeat");
-  stopSoundAt(*this, 23, SC::SOUND_COOKIEEAT);
+  stopSoundAt<Crumpla>(*this, 23, SC::SOUND_COOKIEEAT);
 }
 
 waitinganimcopy_641::waitinganimcopy_641() {
   countedLoop<L>(*this, 7, &L::thinkCount, 4, [this](L& l) {
     l.showMHint("h_mom");
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -173,7 +173,7 @@ bodyBaby3_4shockanim_755::bodyBaby3_4shockanim_755() {
   at<L>(*this, 13, true, [this](L& l) {
     l.showHint("h_magnifier");
     restart(l);
-    parentTo(*this, "lookdown");
+    holderTo(*this, "lookdown");
   });
 }
 
@@ -189,15 +189,15 @@ tjiwithMglasstalk_756::tjiwithMglasstalk_756() {
     l.showHint("h_ant");
     m(l).toFrame("magnifier", 1);
     restart(l);
-    parentTo(*this, "lookdown");
+    holderTo(*this, "lookdown");
   });
-  stopSoundAt(*this, 15, SC::SOUND_TALK);
+  stopSoundAt<Crumpla>(*this, 15, SC::SOUND_TALK);
 }
 
 droppants_616::droppants_616() {
   at<L>(*this, 55, true, [this](L& l) {
     l.playEffects("clap");
-    parentTo(*this, "clap");
+    holderTo(*this, "clap");
   });
 }
 
@@ -211,7 +211,7 @@ bodyBaby3_4claping_01_155::bodyBaby3_4claping_01_155() {
     m(l).show("mombowl", true);
     m(l).to("mom3", "normal");
     restart(l);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -219,20 +219,20 @@ bodyBaby3_4claping_01_155::bodyBaby3_4claping_01_155() {
 
 waitinganim_689::waitinganim_689() {
   labelLoop(*this, &L::thinkCount, 4, 15, 2, "continuethink", 19,
-            [this](L&) { parentTo(*this, "remember"); });
+            [this](L&) { holderTo(*this, "remember"); });
 }
 
 momtalk_remember_690::momtalk_remember_690() {
   addFrameScript(26, [this] {
     stop();
-    parentTo(*this, "asktovi");
+    holderTo(*this, "asktovi");
   });
 }
 
 momtalk_Babybringstrawberry_691::momtalk_Babybringstrawberry_691() {
   at<L>(*this, 28, true, [this](L& l) {
     m(l).to("tovi3", "sayyes");
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -243,14 +243,14 @@ tjitalk__yesmom_copy_613::tjitalk__yesmom_copy_613() {
     m(l).moveTo("hint", 600, 110);
     l.showHint("h_momtovi");
     restart(l);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
 dogjumptotji_kitchen_550::dogjumptotji_kitchen_550() {
   at<L>(*this, 30, true, [this](L& l) {
     l.playEffects("jump");
-    parentTo(*this, "dogjump");
+    holderTo(*this, "dogjump");
   });
 }
 
@@ -258,40 +258,40 @@ jumpintohand_562::jumpintohand_562() {
   addFrameScript(12, [this] {
     stop();
     stopSound(SC::SOUND_JUMP);
-    parentTo(*this, "dogtalk");
+    holderTo(*this, "dogtalk");
   });
 }
 
 tjitalk_Leoyouareverynaughty_569::tjitalk_Leoyouareverynaughty_569() {
   cue<L>(*this, 4, "talk");
-  stopSoundAt(*this, 37, SC::SOUND_TALK);
+  stopSoundAt<Crumpla>(*this, 37, SC::SOUND_TALK);
   at<L>(*this, 40, true, [this](L& l) {
     m(l).handTo(16);
     m(l).toviHintCalled = true;
     restart(l);
-    parentTo(*this, "Expnormaldog");
+    holderTo(*this, "Expnormaldog");
   });
 }
 
 dogjumpoutwindow_573::dogjumpoutwindow_573() {
   cue<L>(*this, 2, "jump");
-  stopSoundAt(*this, 16, SC::SOUND_JUMP);
+  stopSoundAt<Crumpla>(*this, 16, SC::SOUND_JUMP);
   at<L>(*this, 28, true, [this](L& l) {
     m(l).handTo(17);
     m(l).toviHintCalled = true;
     restart(l);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
 bodyBaby3_4normalaskmom_757::bodyBaby3_4normalaskmom_757() {
   at<L>(*this, 5, false, [](L& l) { m(l).show("mhint", false); });
   cue<L>(*this, 7, "talk");
-  stopSoundAt(*this, 24, SC::SOUND_TALK);
+  stopSoundAt<Crumpla>(*this, 24, SC::SOUND_TALK);
   at<L>(*this, 30, true, [this](L& l) {
     m(l).to("mom2", "talk");
     restart(l);
-    parentTo(*this, "Expnormalsberry");
+    holderTo(*this, "Expnormalsberry");
   });
 }
 
@@ -300,7 +300,7 @@ momtalk__Dropitintopotcopy_692::momtalk__Dropitintopotcopy_692() {
     restart(l);
     m(l).moveTo("hint", 347, 224);
     l.showHint("h_pot");
-    parentTo(*this, "looktovi");
+    holderTo(*this, "looktovi");
   });
 }
 
@@ -310,21 +310,21 @@ dropinstrobery_751::dropinstrobery_751() {
     m(l).show("flame", true);
     m(l).to("bowl", "strawberry");
     m(l).to("mom2", "arrangefood");
-    parentTo(*this, "lookmom");
+    holderTo(*this, "lookmom");
   });
 }
 
 boilingwate_Sberycopy_775::boilingwate_Sberycopy_775() {
   addFrameScript(5, [this] {
     stop();
-    parentTo(*this, "tea");
+    holderTo(*this, "tea");
   });
 }
 
 momtalk_let_sarrangethefoodforparty_693::momtalk_let_sarrangethefoodforparty_693() {
   at<L>(*this, 24, true, [this](L& l) {
     m(l).to("tovi2", "sayyes");
-    parentTo(*this, "looktovi");
+    holderTo(*this, "looktovi");
   });
 }
 
@@ -335,7 +335,7 @@ tjitalk__yesmom__754::tjitalk__yesmom__754() {
     l.showHint("h_tovi3");
     m(l).to("mom2", "normal");
     restart(l);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -344,7 +344,7 @@ tjitalk__yesmom__754::tjitalk__yesmom__754() {
 looktea_697::looktea_697() {
   addFrameScript(6, [this] {
     stop();
-    parentTo(*this, "ready");
+    holderTo(*this, "ready");
   });
 }
 
@@ -354,7 +354,7 @@ momtalk_Teaisready____695::momtalk_Teaisready____695() {
     m(l).toFrame("flame", 2);
     l.playEffects("yipee");
     m(l).to("tovi1", "yipee");
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -363,7 +363,7 @@ yippeeanimation__724::yippeeanimation__724() {
     stopSound(SC::SOUND_YIPEE);
     l.showMHint("h_teapot");
     restart(l);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -373,7 +373,7 @@ puttingmeshstrainer_717::puttingmeshstrainer_717() {
     m(l).moveTo("mhint", 290, 165);
     l.showMHint("h_asktpot");
     restart(l);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -384,13 +384,13 @@ grd_699::grd_699() {
     m(l).mirror("mhint");
     m(l).moveTo("mhint", 433, 137);
     l.showMHint("h_tpot");
-    parentTo(*this, "blank");
+    holderTo(*this, "blank");
   });
 }
 
 pouringteaintpot_661::pouringteaintpot_661() {
   cue<L>(*this, 3, "pour");
-  stopSoundAt(*this, 14, SC::SOUND_POUR);
+  stopSoundAt<Crumpla>(*this, 14, SC::SOUND_POUR);
   at<L>(*this, 30, false, [](L& l) { m(l).toFrame("bowl", 7); });
   at<L>(*this, 36, true, [this](L& l) {
     m(l).show("gas", true);
@@ -399,7 +399,7 @@ pouringteaintpot_661::pouringteaintpot_661() {
     m(l).toFrame("sieve", 1);
     l.playEffects("appear");
     m(l).to("mom2", "comegas");
-    parentTo(*this, "blank");
+    holderTo(*this, "blank");
   });
 }
 
@@ -407,14 +407,14 @@ grdcopy_700::grdcopy_700() {
   at<L>(*this, 5, true, [this](L& l) {
     stopSound(SC::SOUND_APPEAR);
     m(l).to("tovi1", "smell");
-    parentTo(*this, "smellgood");
+    holderTo(*this, "smellgood");
   });
 }
 
 momtalksmellgood_696::momtalksmellgood_696() {
   addFrameScript(26, [this] {
     stop();
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -461,7 +461,7 @@ void placeSnack(engine::MovieClip& clip, const Snack& placed, const Snack& a, co
     l.busy = false;
     l.orderTime = 5;
     l.checkComplete();
-    parentTo(clip, "normal");
+    holderTo(clip, "normal");
   });
 }
 
@@ -483,17 +483,17 @@ keepcookiesintray_673::keepcookiesintray_673() {
 
 mouthlickinganim_719::mouthlickinganim_719() {
   cue<L>(*this, 3, "lick");
-  stopSoundAt(*this, 22, SC::SOUND_LICK);
+  stopSoundAt<Crumpla>(*this, 22, SC::SOUND_LICK);
   addFrameScript(24, [this] {
     stop();
-    parentTo(*this, "trypick");
+    holderTo(*this, "trypick");
   });
 }
 
 trytopickcookies_726::trytopickcookies_726() {
   at<L>(*this, 7, true, [this](L& l) {
     m(l).to("mom2", "cookiewait");
-    parentTo(*this, "lookmom");
+    holderTo(*this, "lookmom");
   });
 }
 
@@ -504,7 +504,7 @@ momtalk_WaitTovi_686::momtalk_WaitTovi_686() {
   });
   at<L>(*this, 22, true, [this](L& l) {
     l.showMHint("h_cookie");
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -515,18 +515,18 @@ givecookitotji_684::givecookitotji_684() {
 takingcookiestomom_725::takingcookiestomom_725() {
   at<L>(*this, 10, true, [this](L& l) {
     m(l).to("mom2", "normal");
-    parentTo(*this, "thanks");
+    holderTo(*this, "thanks");
   });
 }
 
 tji02talksaythankyou_728::tji02talksaythankyou_728() {
   cue<L>(*this, 4, "thanks");
-  stopSoundAt(*this, 19, SC::SOUND_THANKS);
+  stopSoundAt<Crumpla>(*this, 19, SC::SOUND_THANKS);
   at<L>(*this, 21, true, [this](L& l) {
     l.playEffects("laugh");
     l.playEffects("momlaugh");
     m(l).to("mom2", "laugh");
-    parentTo(*this, "happy");
+    holderTo(*this, "happy");
   });
 }
 

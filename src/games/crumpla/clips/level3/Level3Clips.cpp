@@ -43,7 +43,7 @@ void meow(engine::MovieClip& clip, const char* rest) {
   at<L>(clip, 36, true, [&clip, rest](L& l) {
     stopSound(SC::SOUND_CAT);
     l.petresponseTime() = 0;
-    parentTo(clip, rest);
+    holderTo(clip, rest);
   });
 }
 
@@ -69,20 +69,20 @@ dogontwolegs_928::dogontwolegs_928() {
   at<L>(*this, 16, true, [this](L& l) {
     l.playEffects("dog");
     m(l).show("beddress", false);
-    parentTo(*this, "pulldress");
+    holderTo(*this, "pulldress");
   });
 }
 
 dragfrokdown_929::dragfrokdown_929() {
   cue<L>(*this, 4, "dresspull");
-  stopSoundAt(*this, 18, SC::SOUND_DRESSPULL);
+  stopSoundAt<Crumpla>(*this, 18, SC::SOUND_DRESSPULL);
   cue<L>(*this, 23, "jump");
   at<L>(*this, 35, true, [this](L& l) {
     stopSound(SC::SOUND_JUMP);
     m(l).to("dog2", "jump");
     m(l).show("falldress", true);
     m(l).toFrame("falldress", 3);
-    parentTo(*this, "blank");
+    holderTo(*this, "blank");
   });
 }
 
@@ -93,10 +93,10 @@ dogjump_920::dogjump_920() {
         l.showHint("h_tovi");
         m(l).show("nailpaint", true);
         m(l).to("tovi1", "lookatdog");
-        parentTo(*this, "normal");
+        holderTo(*this, "normal");
       },
       [](L& l) { l.playEffects("jump"); });
-  stopSoundAt(*this, 8, SC::SOUND_JUMP);
+  stopSoundAt<Crumpla>(*this, 8, SC::SOUND_JUMP);
 }
 
 // --- the child scolds the pets; mom brings a new dress ---
@@ -117,7 +117,7 @@ tjiangry_826::tjiangry_826() {
         restart(l);
         bubbleTo(l, 509, 146);
         l.showHint("h_dog1");
-        parentTo(*this, "normal");
+        holderTo(*this, "normal");
       });
 }
 
@@ -125,7 +125,7 @@ in_969::in_969() {
   at<L>(*this, 5, true, [this](L& l) {
     stopSound(SC::SOUND_TALK);
     m(l).to("tovi2", "lookmom");
-    parentTo(*this, "dresstalk");
+    holderTo(*this, "dresstalk");
   });
 }
 
@@ -133,7 +133,7 @@ momtalk_Calmdownbaby_974::momtalk_Calmdownbaby_974() {
   at<L>(*this, 29, true, [this](L& l) {
     l.playEffects("clap");
     m(l).to("tovi2", "jump");
-    parentTo(*this, "normaldress");
+    holderTo(*this, "normaldress");
   });
 }
 
@@ -142,14 +142,14 @@ tjiajumpwithjpy_828::tjiajumpwithjpy_828() {
     bubbleTo(l, 500, 145);
     l.showHint("h_dress");
     restart(l);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
 momtalk___Iamarrangingyourcrumpla_975::momtalk___Iamarrangingyourcrumpla_975() {
   at<L>(*this, 40, true, [this](L& l) {
     m(l).to("tovi2", "sayok");
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -169,14 +169,14 @@ goingtokitchencopy_967::goingtokitchencopy_967() {
     l.showHint("h_dress1");
     restart(l);
     m(l).to("tovi2", "Expnormaldress");
-    parentTo(*this, "blank");
+    holderTo(*this, "blank");
   });
 }
 
 // --- the dance, the dog and its bow ---
 
 holdnewdress_833::holdnewdress_833() {
-  loop(*this, 13, &L::danceCount, 3, [this](L&) { parentTo(*this, "dogtalk"); });
+  loop(*this, 13, &L::danceCount, 3, [this](L&) { holderTo(*this, "dogtalk"); });
 }
 
 tjidogtalk_838::tjidogtalk_838() {
@@ -188,23 +188,23 @@ tjidogtalk_838::tjidogtalk_838() {
   talkLoop<L>(*this, "", 0, 10, 25, 2, {}, 31, [this](L& l) {
     restart(l);
     l.showHint("h_dog");
-    parentTo(*this, "Expnormalnewdress");
+    holderTo(*this, "Expnormalnewdress");
   });
-  stopSoundAt(*this, 28, SC::SOUND_TALK);
+  stopSoundAt<Crumpla>(*this, 28, SC::SOUND_TALK);
 }
 
 tjipamperdog_844::tjipamperdog_844() {
   loop(*this, 7, &L::pamperCount, 4, [this](L& l) {
     l.showHint("h_bow");
     restart(l);
-    parentTo(*this, "Expnormaldog");
+    holderTo(*this, "Expnormaldog");
   });
 }
 
 tjidogboetietodog_849::tjidogboetietodog_849() {
   addFrameScript(11, [this] {
     stop();
-    parentTo(*this, "dogjump");
+    holderTo(*this, "dogjump");
   });
 }
 
@@ -216,7 +216,7 @@ dogjumpfromtji_850::dogjumpfromtji_850() {
   });
   at<L>(*this, 17, true, [this](L& l) {
     l.playEffects("laugh");
-    parentTo(*this, "dresslaugh");
+    holderTo(*this, "dresslaugh");
   });
 }
 
@@ -224,7 +224,7 @@ bodyBabynewlaugh_843::bodyBabynewlaugh_843() {
   loop(*this, 7, &L::laughCount, 4, [this](L& l) {
     restart(l);
     l.showHint("h_gloves");
-    parentTo(*this, "Expnormalnewdress");
+    holderTo(*this, "Expnormalnewdress");
   });
 }
 
@@ -232,13 +232,13 @@ bodyBabynewlaugh_843::bodyBabynewlaugh_843() {
 
 bodyBabynormal_applylipstick_857::bodyBabynormal_applylipstick_857() {
   cue<L>(*this, 30, "jump");
-  stopSoundAt(*this, 50, SC::SOUND_JUMP);
+  stopSoundAt<Crumpla>(*this, 50, SC::SOUND_JUMP);
   at<L>(*this, 60, true, [this](L& l) {
     m(l).toFrame("lipstick", 1);
     m(l).to("cat2", "wearcrown");
     restart(l);
     l.playEffects("sobbing");
-    parentTo(*this, "sobbinglipstick");
+    holderTo(*this, "sobbinglipstick");
   });
 }
 
@@ -246,7 +246,7 @@ wearcrown_940::wearcrown_940() {
   at<L>(*this, 7, false, [](L& l) { m(l).show("tiera", false); });
   at<L>(*this, 17, true, [this](L& l) {
     l.showHint("h_tissue");
-    parentTo(*this, "normalcrown");
+    holderTo(*this, "normalcrown");
   });
 }
 
@@ -254,7 +254,7 @@ bodyBabyhappycopy_875::bodyBabyhappycopy_875() {
   loop(*this, 8, &L::laughCount, 4, [this](L& l) {
     restart(l);
     l.showHint("h_makeupbox");
-    parentTo(*this, "Expnormalearring");
+    holderTo(*this, "Expnormalearring");
   });
 }
 
@@ -269,7 +269,7 @@ bodyBabynormal_makeupbrush_876::bodyBabynormal_makeupbrush_876() {
     m(l).toFrame("brush", 1);
     l.showHint("h_necklase");
     restart(l);
-    parentTo(*this, "Expnormalearring");
+    holderTo(*this, "Expnormalearring");
   });
 }
 
@@ -278,7 +278,7 @@ bodyBabynormal_makeupbrush_876::bodyBabynormal_makeupbrush_876() {
 bodyBabynormal_neckless_thimking_889::bodyBabynormal_neckless_thimking_889() {
   at<L>(*this, 35, true, [this](L& l) {
     m(l).openNow("hint", "h_think");
-    parentTo(*this, "remember");
+    holderTo(*this, "remember");
   });
 }
 
@@ -287,17 +287,17 @@ tjitalkl_oh_yestiara_893::tjitalkl_oh_yestiara_893() {
   at<L>(*this, 15, true, [this](L& l) {
     stopSound(SC::SOUND_YES);
     m(l).show("hint", false);
-    parentTo(*this, "asktiera");
+    holderTo(*this, "asktiera");
   });
 }
 
 tjitalk__CattyGivemytiaraback_896::tjitalk__CattyGivemytiaraback_896() {
   cue<L>(*this, 4, "talk");
-  stopSoundAt(*this, 29, SC::SOUND_TALK);
+  stopSoundAt<Crumpla>(*this, 29, SC::SOUND_TALK);
   at<L>(*this, 32, true, [this](L& l) {
     l.playEffects("catno");
     m(l).to("cat2", "sayno");
-    parentTo(*this, "lookcat");
+    holderTo(*this, "lookcat");
   });
 }
 
@@ -305,7 +305,7 @@ catnoanim_945::catnoanim_945() {
   loop(*this, 13, &L::catnoCount, 2, [this](L& l) {
     stopSound(SC::SOUND_CATNO);
     m(l).to("tovi2", "idea");
-    parentTo(*this, "normalcrown");
+    holderTo(*this, "normalcrown");
   });
 }
 
@@ -313,13 +313,13 @@ tjihavingdomeidia_897::tjihavingdomeidia_897() {
   at<L>(*this, 31, true, [this](L& l) {
     restart(l);
     l.showHint("h_cookie");
-    parentTo(*this, "Expnormalnecklase");
+    holderTo(*this, "Expnormalnecklase");
   });
 }
 
 cateatbidcute_952::cateatbidcute_952() {
   cue<L>(*this, 6, "cateat");
-  stopSoundAt(*this, 27, SC::SOUND_CATEAT);
+  stopSoundAt<Crumpla>(*this, 27, SC::SOUND_CATEAT);
 }
 
 bodyBabylaughwithcrown_901::bodyBabylaughwithcrown_901() {
@@ -328,7 +328,7 @@ bodyBabylaughwithcrown_901::bodyBabylaughwithcrown_901() {
     m(l).to("cat2", "tiera");
     restart(l);
     l.showHint("h_shoes");
-    parentTo(*this, "Expnormalcrown");
+    holderTo(*this, "Expnormalcrown");
   });
 }
 
@@ -338,7 +338,7 @@ tjiwearshoes_902::tjiwearshoes_902() {
   at<L>(*this, 49, true, [this](L& l) {
     l.playEffects("appear");
     m(l).to("mom1", "comestick");
-    parentTo(*this, "lookmom1");
+    holderTo(*this, "lookmom1");
   });
 }
 
@@ -346,7 +346,7 @@ momin_withwind_978::momin_withwind_978() {
   addFrameScript(5, [this] {
     stop();
     stopSound(SC::SOUND_APPEAR);
-    parentTo(*this, "sticktalk");
+    holderTo(*this, "sticktalk");
   });
 }
 
@@ -355,7 +355,7 @@ momtalk___ohmyprincessislookingsobeautiful__976::momtalk___ohmyprincessislooking
     restart(l);
     l.showHint("h_stick");
     m(l).to("tovi2", "Expnormalshoes");
-    parentTo(*this, "sticknormal");
+    holderTo(*this, "sticknormal");
   });
 }
 
@@ -364,7 +364,7 @@ bodyBabynormal_withwandanim_913::bodyBabynormal_withwandanim_913() {
     l.playEffects("momlaugh");
     l.playEffects("laugh");
     m(l).to("mom1", "laugh");
-    parentTo(*this, "happy");
+    holderTo(*this, "happy");
   });
 }
 
@@ -382,7 +382,7 @@ cattablemeowcrown_943::cattablemeowcrown_943() {
 
 catonbed_937::catonbed_937() {
   common::levels::stopAt(*this, 1);
-  stopSoundAt(*this, 9, SC::SOUND_CATANGRY);
+  stopSoundAt<Crumpla>(*this, 9, SC::SOUND_CATANGRY);
 }
 
 neckl3001_104::neckl3001_104() {

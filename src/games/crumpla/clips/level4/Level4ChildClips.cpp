@@ -26,7 +26,7 @@ tjidohii_1135::tjidohii_1135() {
       l.showHint("h_allfrnd");
       m(l).toFrame("allfrnd", 1);
       restart(l);
-      return parentTo(*this, "normal");
+      return holderTo(*this, "normal");
     }
     gotoAndPlay(1);
   });
@@ -41,7 +41,7 @@ tjidrinktea_1190::tjidrinktea_1190() {
     l.toviTeaEnd = true;
     if (!allTea(l)) return;
     endTea(l, "tovi1");
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -53,7 +53,7 @@ tjimagicalwindanim_1211::tjimagicalwindanim_1211() {
     m(l).toFrame("radio", 1);
     for (const char* who : {"layla2", "mia2", "jas2"}) to(l, who, "normal");
     for (const char* stick : {"lstick", "mstick", "hstick", "jstick"}) m(l).show(stick, true);
-    parentTo(*this, "asktea");
+    holderTo(*this, "asktea");
   });
 }
 
@@ -65,16 +65,16 @@ tjitalk_Don_tdoittodayismyparty_1152::tjitalk_Don_tdoittodayismyparty_1152() {
       [this](L& l) {
         l.showHint("h_cat");
         restart(l);
-        parentTo(*this, "normal");
+        holderTo(*this, "normal");
       });
 }
 
 tjitalk__Whentheywillcome___1163::tjitalk__Whentheywillcome___1163() {
   talkLoop<L>(*this, "talk", 7, 8, 20, 2, {}, 27, [this](L& l) {
     to(l, "mom", "cometalk");
-    parentTo(*this, "lookmom");
+    holderTo(*this, "lookmom");
   });
-  stopSoundAt(*this, 23, SC::SOUND_TALK);
+  stopSoundAt<Crumpla>(*this, 23, SC::SOUND_TALK);
 }
 
 tjitalk__let_splay_1167::tjitalk__let_splay_1167() {
@@ -91,7 +91,7 @@ tjitalk__let_shacedesert_1213::tjitalk__let_shacedesert_1213() {
   oneLine(*this, "talk", 4, SC::SOUND_TALK, 20, 25, [this](L& l) {
     restart(l);
     l.showMHint("h_cakepop");
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -99,7 +99,7 @@ tjitalk_Ijustforgotsomething_1165::tjitalk_Ijustforgotsomething_1165() {
   oneLine(*this, "talk", 4, SC::SOUND_TALK, 16, 20, [this](L& l) {
     l.showHint("h_juicetray");
     restart(l);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -107,7 +107,7 @@ tjitalk__let_sstartwithbell_1168::tjitalk__let_sstartwithbell_1168() {
   oneLine(*this, "talk", 4, SC::SOUND_TALK, 16, 21, [this](L& l) {
     restart(l);
     l.showMHint("h_fold");
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -118,7 +118,7 @@ tjitalk__no_itsmilkshake_1169::tjitalk__no_itsmilkshake_1169() {
     to(l, "layla2", "laugh");
     to(l, "jas2", "laugh");
     l.playEffects("laugh");
-    parentTo(*this, "laugh");
+    holderTo(*this, "laugh");
   });
 }
 
@@ -126,7 +126,7 @@ tjitalk__letstryonemorewithlayla__1170::tjitalk__letstryonemorewithlayla__1170()
   oneLine(*this, "talk", 4, SC::SOUND_TALK, 21, 32, [this](L& l) {
     l.showHint("h_orange");
     restart(l);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -134,7 +134,7 @@ tjitalk__It_sCranberryJuice___1181::tjitalk__It_sCranberryJuice___1181() {
   oneLine(*this, "talk", 7, SC::SOUND_TALK, 23, 28, [this](L& l) {
     m(l).toFrame("cranberryjuice", 3);
     to(l, "jas2", "toviright");
-    parentTo(*this, "withfold");
+    holderTo(*this, "withfold");
   });
 }
 
@@ -151,7 +151,7 @@ tjitalk_comeonguys_1189::tjitalk_comeonguys_1189() {
   oneLine(*this, "talk", 9, SC::SOUND_TALK, 29, 33, [this](L& l) {
     l.showHint("h_radio");
     restart(l);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -159,7 +159,7 @@ tjitalk__letdrinktera_1215::tjitalk__letdrinktera_1215() {
   oneLine(*this, "talk", 4, SC::SOUND_TALK, 21, 26, [this](L& l) {
     l.showHint("h_teapot");
     restart(l);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -168,7 +168,7 @@ tjitalk_thereissurpriseforyou_1193::tjitalk_thereissurpriseforyou_1193() {
     m(l).moveTo("hint", 340, 130);
     l.showHint("h_princessbag");
     restart(l);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -181,7 +181,7 @@ tjitalk__wrong_1214::tjitalk__wrong_1214() {
     l.playEffects("laugh");
     to(l, "mia2", "laugh");
     to(l, "jas2", "laugh");
-    parentTo(*this, "laugh");
+    holderTo(*this, "laugh");
   });
 }
 
@@ -191,7 +191,7 @@ tjitalk__youlosedear___1172::tjitalk__youlosedear___1172() {
     stopSound(SC::SOUND_THUMBDOWN);
     l.playEffects("laugh");
     to(l, "jas2", "removefold");
-    parentTo(*this, "laugh");
+    holderTo(*this, "laugh");
   });
 }
 
@@ -199,11 +199,11 @@ tjitalk__youlosedear___1172::tjitalk__youlosedear___1172() {
 
 tjidrink_cranberryjuice_1177::tjidrink_cranberryjuice_1177() {
   oneLine(*this, "drink", 4, SC::SOUND_DRINK, 10, 13,
-          [this](L&) { parentTo(*this, "saycranberry"); });
+          [this](L&) { holderTo(*this, "saycranberry"); });
 }
 
 tjidrink_pineapplejuice_1182::tjidrink_pineapplejuice_1182() {
-  oneLine(*this, "drink", 4, SC::SOUND_DRINK, 17, 20, [this](L&) { parentTo(*this, "saypine"); });
+  oneLine(*this, "drink", 4, SC::SOUND_DRINK, 17, 20, [this](L&) { holderTo(*this, "saypine"); });
 }
 
 // --- plays once ---
@@ -213,7 +213,7 @@ tjipickcat_puytdown_1123::tjipickcat_puytdown_1123() {
     to(l, "tovi1", "lookmom");
     to(l, "mom", "noangrytalk");
     for (const char* n : {"table1", "chair1", "chair2", "chair3", "chair4"}) m(l).show(n, true);
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -225,7 +225,7 @@ tjitalk_Yeeeh__Iwin_1188::tjitalk_Yeeeh__Iwin_1188() {
     l.laylaresponseTime = 0;
     to(l, "jas2", "normal");
     l.jasresponseTime = 0;
-    parentTo(*this, "music");
+    holderTo(*this, "music");
   });
 }
 

@@ -21,7 +21,7 @@ void friendBubble(engine::MovieClip& clip, bool L::*called) {
 void blindDrink(engine::MovieClip& clip, int cueFrame, int soundFrame, int stopFrame,
                 const char* guess) {
   oneLine(clip, "drink", cueFrame, SC::SOUND_DRINK, soundFrame, stopFrame,
-          [&clip, guess](L&) { parentTo(clip, guess); });
+          [&clip, guess](L&) { holderTo(clip, guess); });
 }
 
 // The blindfold comes off: back on the tray at `foldFrame`; at `stopFrame`
@@ -51,7 +51,7 @@ void tea(engine::MovieClip& clip, int L::*counter, bool L::*done, int stopFrame,
     l.*done = true;
     if (!allTea(l)) return;
     endTea(l, own);
-    parentTo(clip, ownAtEnd);
+    holderTo(clip, ownAtEnd);
   });
 }
 
@@ -59,7 +59,7 @@ void tea(engine::MovieClip& clip, int L::*counter, bool L::*done, int stopFrame,
 void line(engine::MovieClip& clip, int stopFrame, const char* next, Action<L> before = {}) {
   at<L>(clip, stopFrame, true, [&clip, next, before = std::move(before)](L& l) {
     if (before) before(l);
-    parentTo(clip, next);
+    holderTo(clip, next);
   });
 }
 
@@ -160,7 +160,7 @@ Bremoveglsaa_1315::Bremoveglsaa_1315() {
     to(l, "tovi1", "normal");
     restart(l);
     l.showLHint("h_fold");
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -174,7 +174,7 @@ L_removeBfold_1240::L_removeBfold_1240() {
     to(l, "jas2", "normal");
     l.jasresponseTime = 0;
     l.showJHint("h_fold");
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -188,14 +188,14 @@ JrenoveBfold_1284::JrenoveBfold_1284() {
     to(l, "mia2", "normal");
     l.miaresponseTime = 0;
     l.showHint("h_fold");
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
 renovebfols_1186::renovebfols_1186() {
   foldOff(*this, 6, 14, [this](L& l) {
     m(l).toFrame("pinejuice", 3);
-    parentTo(*this, "sayyes");
+    holderTo(*this, "sayyes");
   });
 }
 
@@ -218,7 +218,7 @@ bodyBaby3_4laugh_04copy_1150::bodyBaby3_4laugh_04copy_1150() {
     l.laughCount = 0;
     to(l, "mom", "comecamera");
     for (const char* who : {"layla2", "mia2", "jas2"}) to(l, who, "normal");
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -230,7 +230,7 @@ eatPrincessCookies_1164::eatPrincessCookies_1164() {
 B_eatcakepop_1305::B_eatcakepop_1305() {
   dessert(*this, &L::eatCount2, &L::miaActEnd, 18);
   cue<L>(*this, 3, "lolly");
-  stopSoundAt(*this, 12, SC::SOUND_LOLLY);
+  stopSoundAt<Crumpla>(*this, 12, SC::SOUND_LOLLY);
 }
 L_eatcakepop_1225::L_eatcakepop_1225() {
   dessert(*this, &L::eatCount3, &L::laylaActEnd, 22);

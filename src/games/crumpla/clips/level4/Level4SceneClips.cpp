@@ -48,7 +48,7 @@ momtalk__don_tgetangrybaby__1332::momtalk__don_tgetangrybaby__1332() {
     restart(l);
     turnOHint(l, 256, 220);
     l.showOHint("h_camera");
-    parentTo(*this, "normal");
+    holderTo(*this, "normal");
   });
 }
 
@@ -57,7 +57,7 @@ momtalk_theywillcomeinsometime_1343::momtalk_theywillcomeinsometime_1343() {
     restart(l);
     to(l, "tovi1", "normal");
     if (auto* icon = l.clip("btnIcon")) icon->gotoAndPlay(2);
-    parentTo(*this, "cameranormal");
+    holderTo(*this, "cameranormal");
   });
 }
 
@@ -67,7 +67,7 @@ momtakephoto_1337::momtakephoto_1337() {
     to(l, "tovi1", "normal");
     turnOHint(l, 256, 220);
     l.showOHint("h_teddy");
-    parentTo(*this, "cameranormal");
+    holderTo(*this, "cameranormal");
   });
 }
 
@@ -75,7 +75,7 @@ momtakephoto1_1341::momtakephoto1_1341() {
   photo(*this, 19, [this](L& l) {
     m(l).toFrame("teddy", 1);
     to(l, "tovi1", "dogjump");
-    parentTo(*this, "cameranormal");
+    holderTo(*this, "cameranormal");
   });
 }
 
@@ -83,7 +83,7 @@ momtakephotocopy_1342::momtakephotocopy_1342() {
   photo(*this, 21, [this](L& l) {
     l.playEffects("laugh");
     to(l, "tovi1", "happy");
-    parentTo(*this, "cameralaugh");
+    holderTo(*this, "cameralaugh");
   });
 }
 
@@ -91,12 +91,12 @@ goingt_04_1333::goingt_04_1333() {
   at<L>(*this, 5, true, [this](L& l) {
     stopSound(SC::SOUND_APPEAR);
     l.showHint("h_cakepop");
-    parentTo(*this, "blank");
+    holderTo(*this, "blank");
   });
 }
 
 camefrommarket_04_1336::camefrommarket_04_1336() {
-  at<L>(*this, 5, true, [this](L&) { parentTo(*this, "askpose"); });
+  at<L>(*this, 5, true, [this](L&) { holderTo(*this, "askpose"); });
 }
 
 momtalk_Iamtakingyourphoto_1344::momtalk_Iamtakingyourphoto_1344() {
@@ -105,7 +105,7 @@ momtalk_Iamtakingyourphoto_1344::momtalk_Iamtakingyourphoto_1344() {
     for (const char* who : {"layla2", "mia2", "jas2"}) to(l, who, "blank");
     to(l, "tovi1", "finalpose");
     l.showOHint("h_mom2");
-    parentTo(*this, "cameranormal");
+    holderTo(*this, "cameranormal");
   });
 }
 
@@ -113,18 +113,18 @@ momtalk_Iamtakingyourphoto_1344::momtalk_Iamtakingyourphoto_1344() {
 
 katyjumpsonteatable_1106::katyjumpsonteatable_1106() {
   cue<L>(*this, 7, "jump");
-  stopSoundAt(*this, 23, SC::SOUND_JUMP);
+  stopSoundAt<Crumpla>(*this, 23, SC::SOUND_JUMP);
   at<L>(*this, 36, true, [this](L& l) {
     showTable(l, true);
     to(l, "tovi1", "angry");
     to(l, "cat2", "normal");
-    parentTo(*this, "blank");
+    holderTo(*this, "blank");
   });
 }
 
 catrun_1125::catrun_1125() {
   for (int frame : {4, 11, 18, 24}) cue<L>(*this, frame, "jump");
-  for (int frame : {9, 16, 23, 29}) stopSoundAt(*this, frame, SC::SOUND_JUMP);
+  for (int frame : {9, 16, 23, 29}) stopSoundAt<Crumpla>(*this, frame, SC::SOUND_JUMP);
   common::levels::stopAt(*this, 35);
 }
 
@@ -134,18 +134,18 @@ photowithdoll_1158::photowithdoll_1158() {
     to(l, "cat1", "blank");
     m(l).show("table1", false);
     l.playEffects("jump");
-    parentTo(*this, "withdogcat");
+    holderTo(*this, "withdogcat");
   });
 }
 
 dog_catjumptotakephoto_1159::dog_catjumptotakephoto_1159() {
-  stopSoundAt(*this, 1, SC::SOUND_JUMP);
+  stopSoundAt<Crumpla>(*this, 1, SC::SOUND_JUMP);
   at<L>(*this, 7, true, [this](L& l) {
     m(l).show("hstick", false);
     m(l).moveTo("ohint", 270, 166);
     l.mirrorUpDown("ohint");
     l.showOHint("h_mom");
-    parentTo(*this, "givepose");
+    holderTo(*this, "givepose");
   });
 }
 
@@ -157,7 +157,7 @@ dogjumpout_1162::dogjumpout_1162() {
     to(l, "cat1", "normal");
     m(l).show("table1", true);
     m(l).show("hstick", true);
-    parentTo(*this, "cometalk");
+    holderTo(*this, "cometalk");
   });
 }
 
@@ -166,7 +166,7 @@ dogjumpout_1162::dogjumpout_1162() {
 eatPrincesspop01_1212::eatPrincesspop01_1212() {
   at<L>(*this, 1, false, [](L& l) { ++l.eatCount; });
   cue<L>(*this, 4, "lolly");
-  stopSoundAt(*this, 15, SC::SOUND_LOLLY);
+  stopSoundAt<Crumpla>(*this, 15, SC::SOUND_LOLLY);
   at<L>(*this, 17, false, [](L& l) {
     if (l.eatCount != 1) return;
     l.playEffects("bell");
@@ -193,7 +193,7 @@ bell00_1097::bell00_1097() {
 teaani_1353::teaani_1353() {
   common::levels::stopAt(*this, 1);
   for (int frame : {3, 13, 24, 35}) cue<L>(*this, frame, "pour");
-  for (int frame : {10, 22, 33, 43}) stopSoundAt(*this, frame, SC::SOUND_POUR);
+  for (int frame : {10, 22, 33, 43}) stopSoundAt<Crumpla>(*this, frame, SC::SOUND_POUR);
   at<L>(*this, 45, true, [this](L& l) {
     l.busy = false;
     if (auto* set = dynamic_cast<engine::MovieClip*>(parent())) set->gotoAndStop(2);

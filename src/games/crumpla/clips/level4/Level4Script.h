@@ -25,7 +25,7 @@ inline void to(L& l, const char* name, const char* label) {
 inline void oneLine(engine::MovieClip& clip, const char* cueName, int cueFrame, int soundId,
                     int stopFrame, int lastFrame, Action<L> last) {
   cue<L>(clip, cueFrame, cueName);
-  stopSoundAt(clip, stopFrame, soundId);
+  stopSoundAt<Crumpla>(clip, stopFrame, soundId);
   at<L>(clip, lastFrame, true, std::move(last));
 }
 

@@ -15,13 +15,7 @@ inline constexpr common::levels::Up kInHolder{2, 2};
 // A clip placed on the level itself.
 inline constexpr common::levels::Up kOnLevel{1, 1};
 
-// Stops an effect of the game's sound controller at `frame`; this acts also
-// after the level has ended.
-inline void stopSoundAt(engine::MovieClip& clip, int frame, int id) {
-  common::levels::atFrame(clip, frame, [id] {
-    if (auto& s = Haybell::soundController) s->stopSound(id);
-  });
-}
+using common::levels::stopSoundAt;
 
 // Stops at `frame`, gives `cue` and calls `method` on the level that holds it.
 inline void stopCueAndCall(engine::MovieClip& clip, int frame, const char* cue,
@@ -36,11 +30,7 @@ inline void stopCueAndCall(engine::MovieClip& clip, int frame, const char* cue,
       });
 }
 
-// Sends the clip's holder to `label`, stopped.
-inline void holderTo(engine::MovieClip& clip, const char* label) {
-  if (auto* holder = clip.parent() ? clip.parent()->asMovieClip() : nullptr)
-    holder->gotoAndStop(label);
-}
+using common::levels::holderTo;
 
 // Calls `method` on the level that holds the clip at `frame`, and plays on.
 inline void callAt(engine::MovieClip& clip, int frame, const char* method) {

@@ -40,7 +40,7 @@ bodyBaby3_4combinghair_248::bodyBaby3_4combinghair_248() {
 
 Coffeepouring_205::Coffeepouring_205() {
   cueAt(*this, 6, "waterPour", kInHolder);
-  stopSoundAt(*this, 25, SC::SOUND_WATERPOUR);
+  stopSoundAt<Haybell>(*this, 25, SC::SOUND_WATERPOUR);
   stopAndCallLevel(*this, 30, "cupFilled", kInHolder);
 }
 
@@ -82,7 +82,7 @@ Mc_Unclecuttingapple_121::Mc_Unclecuttingapple_121() {
 }
 
 bodyBabyeatingapple_176::bodyBabyeatingapple_176() {
-  stopSoundAt(*this, 13, SC::SOUND_EAT);
+  stopSoundAt<Haybell>(*this, 13, SC::SOUND_EAT);
   cueAt(*this, 14, "eat", kInHolder);
   countedLoop(*this, 50, &Level::loopCnt1, 3, nullptr,
               [](engine::MovieClip&, Level& l) { l.appleDone1(); });

@@ -75,7 +75,7 @@ Symbol4_678::Symbol4_678() {
 
 mc_unclewaterpouringinbucket_517::mc_unclewaterpouringinbucket_517() {
   cueAt(*this, 10, "pourWater", kInHolder);
-  stopSoundAt(*this, 26, SC::SOUND_WATER);
+  stopSoundAt<Haybell>(*this, 26, SC::SOUND_WATER);
   stopAndCallLevel(*this, 36, "pouredWaterU", kInHolder);
 }
 
@@ -116,7 +116,7 @@ mc_unclerubbingwithbrush_534::mc_unclerubbingwithbrush_534() {
 
 mc_uncledrop_soap_on_cow111_536::mc_uncledrop_soap_on_cow111_536() {
   for (int frame : {6, 13, 20}) cueAt(*this, frame, "spray", kInHolder);
-  for (int frame : {12, 19, 25}) stopSoundAt(*this, frame, SC::SOUND_SPRAY);
+  for (int frame : {12, 19, 25}) stopSoundAt<Haybell>(*this, frame, SC::SOUND_SPRAY);
   onLevel2(*this, 9, [](engine::MovieClip&, Level& l) {
     l.m.show("soap_drop");
     l.m.to("soap_drop", 4);
@@ -138,7 +138,7 @@ mc_unclewashingcow_524::mc_unclewashingcow_524() {
     l.m.to("soap_drop", 3);
     l.playEffects("pourWater");
   });
-  stopSoundAt(*this, 22, SC::SOUND_WATER);
+  stopSoundAt<Haybell>(*this, 22, SC::SOUND_WATER);
   stopAndCallLevel(*this, 30, "washedCowU", kInHolder);
 }
 
@@ -172,7 +172,7 @@ bodyBabynormalthink_L2_587::bodyBabynormalthink_L2_587() {
 
 bodyBabyremovedirtygrass_583::bodyBabyremovedirtygrass_583() {
   for (int frame : {5, 20, 34}) cueAt(*this, frame, "shovel", kInHolder);
-  for (int frame : {12, 27, 44}) stopSoundAt(*this, frame, SC::SOUND_BROOM);
+  for (int frame : {12, 27, 44}) stopSoundAt<Haybell>(*this, frame, SC::SOUND_BROOM);
   stopAndCallLevel(*this, 46, "grassCleaned", kInHolder);
 }
 
@@ -188,7 +188,7 @@ bodyBabynormaltalknowatergiven_588::bodyBabynormaltalknowatergiven_588() {
 }
 
 bodyBaby3_4normalpour_water_in_bucket_579::bodyBaby3_4normalpour_water_in_bucket_579() {
-  stopSoundAt(*this, 17, SC::SOUND_WATER);
+  stopSoundAt<Haybell>(*this, 17, SC::SOUND_WATER);
   stopAndCallLevel(*this, 23, "sheepBucektDone", kInHolder);
 }
 
@@ -397,7 +397,7 @@ Mc_HintinS2uncle_685::Mc_HintinS2uncle_685() {
 }
 
 Mc_Swingtovi_466::Mc_Swingtovi_466() {
-  stopSoundAt(*this, 7, SC::SOUND_SWING);
+  stopSoundAt<Haybell>(*this, 7, SC::SOUND_SWING);
   cueAt(*this, 8, "swing", kInHolder);
 }
 

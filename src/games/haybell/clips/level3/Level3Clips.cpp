@@ -31,7 +31,7 @@ void onLevel3(engine::MovieClip& clip, int frame, void (*then)(engine::MovieClip
 }
 
 void stopSoundsAt(engine::MovieClip& clip, std::initializer_list<int> frames, int id) {
-  for (int frame : frames) stopSoundAt(clip, frame, id);
+  for (int frame : frames) stopSoundAt<Haybell>(clip, frame, id);
 }
 
 void cuesAt(engine::MovieClip& clip, std::initializer_list<int> frames, const char* cue) {

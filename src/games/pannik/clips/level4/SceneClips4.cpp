@@ -13,13 +13,6 @@ Step4_Pannik* owner(const engine::MovieClip& clip) {
   return common::levels::levelAt<Step4_Pannik>(clip, 1);
 }
 
-// Sends the clip's holder (the rabbit) back to "normal".
-void holderToNormal(const engine::MovieClip& clip) {
-  auto* holder = clip.parent();
-  if (engine::MovieClip* rabbit = holder ? holder->asMovieClip() : nullptr)
-    rabbit->gotoAndStop("normal");
-}
-
 void stopWithoutChildEvents(engine::MovieClip& clip, int frame) {
   clip.addFrameScript(frame, [&clip] {
     clip.stop();
@@ -65,12 +58,12 @@ Mc_vegpureebowlcopy_564::Mc_vegpureebowlcopy_564() {
 Mc_rabbit_looking_541::Mc_rabbit_looking_541() {
   addFrameScript(18, [this] {
     stop();
-    holderToNormal(*this);
+    common::levels::holderTo(*this, "normal");
   });
 }
 
 Mc_rabbit_smell_544::Mc_rabbit_smell_544() {
-  addFrameScript(21, [this] { holderToNormal(*this); });
+  addFrameScript(21, [this] { common::levels::holderTo(*this, "normal"); });
 }
 
 mc_carrot_573::mc_carrot_573() {

@@ -46,12 +46,6 @@ void actAt(engine::MovieClip& clip, int frame, Then then, int up = kOnCharacter)
   });
 }
 
-// The character clip that holds `clip` goes to `label`.
-void parentTo(engine::MovieClip& clip, const char* label) {
-  if (auto* holder = clip.parent() ? clip.parent()->asMovieClip() : nullptr)
-    holder->gotoAndStop(label);
-}
-
 // A pass of a counting clip: at `frame` it stops (after `before`, which runs
 // with any owner) and counts one on the kitchen's `counter`; at `count` the
 // counter goes back to 0 and `done` runs, otherwise `each` hears the count
@@ -105,7 +99,7 @@ void laughAt(engine::MovieClip& clip, int frame) {
       if (++k->genCnt >= 4) {
         k->genCnt = 0;
         k->playEffects("stopLaugh");
-        parentTo(clip, "normal");
+        common::levels::holderTo(clip, "normal");
       } else {
         clip.gotoAndPlay(2);
       }
@@ -134,7 +128,7 @@ alien_drinking_juice_494::alien_drinking_juice_494() {
   });
   addFrameScript(25, [this] {
     stop();
-    if (kitchen(*this)) parentTo(*this, "normal");
+    if (kitchen(*this)) common::levels::holderTo(*this, "normal");
   });
 }
 
@@ -179,7 +173,7 @@ alien_Playing_Wid_Jelly_476::alien_Playing_Wid_Jelly_476() {
   cueAt(*this, 30, "singleEye");
   addFrameScript(43, [this] {
     stop();
-    if (kitchen(*this)) parentTo(*this, "jellyMoveAnim");
+    if (kitchen(*this)) common::levels::holderTo(*this, "jellyMoveAnim");
   });
 }
 
@@ -238,7 +232,7 @@ Alien_Hungrry_493::Alien_Hungrry_493() {
          [this](Kitchen_Zorbo&) { gotoAndPlay("continue"); });
   addFrameScript(21, [this] {
     stop();
-    if (kitchen(*this)) parentTo(*this, "normal");
+    if (kitchen(*this)) common::levels::holderTo(*this, "normal");
   });
 }
 
