@@ -8,7 +8,7 @@
 # usage: default-publisher.sh BUILD_DIR SOURCE_DIR PORT
 set -euo pipefail
 if [ "${1:-}" != --inside ]; then
-  if ! unshare -n true 2>/dev/null; then
+  if ! command -v ip > /dev/null || ! unshare -n true 2>/dev/null; then
     echo "cannot make a network namespace here; skipped"
     exit 77
   fi
