@@ -26,6 +26,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/code/Domain.h"
@@ -68,6 +69,10 @@ struct SceneRow {
   // shared by several, a hit region inside a character), by their paths
   // below the scene's root; they are judged as pickable objects are.
   std::vector<std::string> alsoPickable = {};
+  // What the level's code changes as it starts, by paths below the scene's
+  // root: the label a clip is sent to, or "" for an object it hides. Words
+  // are judged as a child first sees them.
+  std::vector<std::pair<std::string, std::string>> atStart = {};
 };
 
 // Level 1 of Pannik rolls its shelves one section of 900 to the left per
@@ -89,9 +94,55 @@ const SceneRow kScenes[] = {
     {"posyla", "Step2_Posyla", {}},
     {"posyla", "Step3_Posyla", {}},
     {"posyla", "Step4_Posyla", {}},
-    {"crumpla", "Step1_Crumpla", {}},
-    {"crumpla", "Step2_Crumpla", {}},
-    {"crumpla", "Step3_Crumpla", {}},
+    // Crumpla's levels start with the later poses blank and the props they
+    // bring hidden.
+    {"crumpla",
+     "Step1_Crumpla",
+     {},
+     0,
+     {},
+     {{"tovi2", "blank"},
+      {"mom1", "blank"},
+      {"mom2", "blank"},
+      {"mom3", "blank"},
+      {"dad", "blank"},
+      {"glue1", ""},
+      {"browncard1", ""},
+      {"gcard", ""},
+      {"cakepop", ""},
+      {"dress", ""},
+      {"cookies", ""},
+      {"cake", ""},
+      {"cups", ""},
+      {"princess", ""}}},
+    {"crumpla",
+     "Step2_Crumpla",
+     {},
+     0,
+     {},
+     {{"tovi2", "blank"},
+      {"tovi3", "blank"},
+      {"tovi4", "blank"},
+      {"mom2", "blank"},
+      {"mom3", "blank"},
+      {"scube", "blank"},
+      {"tray", ""},
+      {"traycupcake", ""},
+      {"traycookies", ""},
+      {"traypop", ""},
+      {"teapot", ""},
+      {"hibbiscus1", ""}}},
+    {"crumpla",
+     "Step3_Crumpla",
+     {},
+     0,
+     {},
+     {{"tovi2", "blank"},
+      {"mom1", "blank"},
+      {"dog2", "blank"},
+      {"cat2", "blank"},
+      {"dog3", "blank"},
+      {"falldress", ""}}},
     {"haybell", "Step2_Haybell", {}},
     {"haybell", "Step3_Haybell", {}},
     {"zorbo", "BathRoom_Zorbo", {}},
@@ -99,7 +150,17 @@ const SceneRow kScenes[] = {
     {"zorbo", "Kitchen_Zorbo", {}},
     {"zorbo", "BedRoom_Zorbo", {}},
     {"zorbo", "Step3_Zorbo", {}},
-    {"crumpla", "Step4_Crumpla", {}},
+    {"crumpla",
+     "Step4_Crumpla",
+     {},
+     0,
+     {},
+     {{"cat2", "blank"},      {"mia2", "blank"},    {"layla2", "blank"},  {"jas2", "blank"},
+      {"tovi2", "blank"},     {"allfrnd", "blank"}, {"tray", ""},         {"pinejuice", ""},
+      {"berryjuice", ""},     {"milk", ""},         {"applejuice", ""},   {"orangejuice", ""},
+      {"cranberryjuice", ""}, {"bfold", ""},        {"princessbag1", ""}, {"cup1", ""},
+      {"cup2", ""},           {"cup3", ""},         {"lstick", ""},       {"mstick", ""},
+      {"jstick", ""}}},
     // Whiskit's level 2 shows its arrival, the mall floor, the checkout and
     // the car park on frames 1, 5, 9 and 13; its objects are picked with one
     // shared copy or tapped, so they are named here.
@@ -408,8 +469,22 @@ class SceneLayout : public ::testing::TestWithParam<SceneRow> {
   // box drawn less than half opaque (a drop zone over what it stands for)
   // lets them show through.
   void checkWords(const SceneRow& row) {
-    const std::vector<Placed> placed = open(row);
+    std::vector<Placed> placed = open(row);
     ASSERT_FALSE(placed.empty());
+    if (!row.atStart.empty()) {
+      for (const auto& [path, label] : row.atStart) {
+        engine::DisplayObject* object = find(*root_, path);
+        if (!object) {
+          ADD_FAILURE() << row.symbol << ": no " << path;
+        } else if (label.empty()) {
+          object->setVisible(false);
+        } else if (auto* clip = object->asMovieClip()) {
+          clip->gotoAndStop(label);
+        }
+      }
+      placed.clear();
+      collect(*root_, row.symbol, placed);
+    }
     const std::vector<Words> words = wordsOf(placed, rt_.stage(), fonts_);
     const auto related = [](const Placed& a, const Placed& b) {
       return &a == &b || inside(a.path, b.path) || inside(b.path, a.path);
@@ -582,8 +657,8 @@ const std::set<std::string> kWordsNotYetClear = {
     "Step1_Haybell",        "Step2_Haybell",        "Step3_Haybell",         "Step1_Whiskit_frame1",
     "Step1_Whiskit_frame5", "Step1_Whiskit_frame9", "Step1_Whiskit_frame13", "zoom1_601_frame5",
     "Step2_Whiskit",        "Step3_Whiskit",        "Step1_Zorbo",           "Step7_Zorbo",
-    "LeavingRoom_Zorbo",    "BedRoom_Zorbo",        "Step3_Posyla",          "Step1_Crumpla",
-    "Step2_Crumpla",        "Step3_Crumpla",        "Step4_Crumpla",
+    "LeavingRoom_Zorbo",    "BedRoom_Zorbo",        "Step3_Posyla",
+
 };
 
 std::string testName(const SceneRow& row) {
