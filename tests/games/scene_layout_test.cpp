@@ -75,14 +75,63 @@ struct SceneRow {
   std::vector<std::pair<std::string, std::string>> atStart = {};
 };
 
+// Pannik's and Haybell's level-up panels hide themselves on their first frame.
+const std::vector<std::pair<std::string, std::string>> kPanelRests = {{"levelUp", ""}};
+
 // Level 1 of Pannik rolls its shelves one section of 900 to the left per
 // step, five sections in all.
 const SceneRow kScenes[] = {
-    {"pannik", "Step1_Pannik", {{"rack.rack1", -900, 5}}},
-    {"pannik", "Step2_Pannik", {}},
-    {"pannik", "Step3_Pannik", {}},
-    {"pannik", "Step4_Pannik", {}},
-    {"haybell", "Step1_Haybell", {}},
+    {"pannik", "Step1_Pannik", {{"rack.rack1", -900, 5}}, 0, {}, kPanelRests},
+    // Pannik's kitchen levels hide what is put in its place until it is;
+    // their bubbles are judged open.
+    {"pannik",
+     "Step2_Pannik",
+     {},
+     0,
+     {},
+     {{"levelUp", ""},
+      {"cookMc.Rblender", ""},
+      {"cookMc.Rapple", ""},
+      {"cookMc.Rjuice", ""},
+      {"cookMc.Rbowl1", ""},
+      {"bowl2", ""}}},
+    {"pannik",
+     "Step3_Pannik",
+     {},
+     0,
+     {},
+     {{"levelUp", ""},
+      {"bubble", "canAct"},
+      {"Rbottle", ""},
+      {"RwipeBox", ""},
+      {"Rpuree1", ""},
+      {"Rpuree2", ""}}},
+    {"pannik",
+     "Step4_Pannik",
+     {},
+     0,
+     {},
+     {{"levelUp", ""},
+      {"bubble", "canAct"},
+      {"puree1", ""},
+      {"puree2", ""},
+      {"bottle", ""},
+      {"wipeBox", ""},
+      {"puree11", ""},
+      {"puree22", ""}}},
+    // Haybell's first level shows Tovi only in the crib and hides the uncle's
+    // second place.
+    {"haybell",
+     "Step1_Haybell",
+     {},
+     0,
+     {},
+     {{"levelUp", ""},
+      {"baby1", "normal"},
+      {"baby2", ""},
+      {"baby3", ""},
+      {"baby4", ""},
+      {"uncle2", ""}}},
     {"whiskit", "Step5_Whiskit", {}},
     // Zorbo's first level at its first visit, as its code sets it.
     {"zorbo",
@@ -184,8 +233,8 @@ const SceneRow kScenes[] = {
       {"cat2", "blank"},
       {"dog3", "blank"},
       {"falldress", ""}}},
-    {"haybell", "Step2_Haybell", {}},
-    {"haybell", "Step3_Haybell", {}},
+    {"haybell", "Step2_Haybell", {}, 0, {}, kPanelRests},
+    {"haybell", "Step3_Haybell", {}, 0, {}, kPanelRests},
     {"zorbo", "BathRoom_Zorbo", {}},
     // The living room starts with both aliens out of sight.
     {"zorbo",
@@ -700,10 +749,10 @@ TEST_P(SceneLayout, CaptionsAndTextsFitTheirBoxes) {
 // The scenes whose words still overlap or lie under other boxes, by test
 // name, until their art is laid out again: each is judged by the other tests.
 const std::set<std::string> kWordsNotYetClear = {
-    "Step1_Pannik",         "Step2_Pannik",         "Step3_Pannik",          "Step4_Pannik",
-    "Step1_Haybell",        "Step2_Haybell",        "Step3_Haybell",         "Step1_Whiskit_frame1",
-    "Step1_Whiskit_frame5", "Step1_Whiskit_frame9", "Step1_Whiskit_frame13", "zoom1_601_frame5",
-    "Step2_Whiskit",        "Step3_Whiskit",        "Step7_Zorbo",
+    "Step2_Haybell",        "Step3_Haybell",
+
+    "Step1_Whiskit_frame1", "Step1_Whiskit_frame5", "Step1_Whiskit_frame9", "Step1_Whiskit_frame13",
+    "zoom1_601_frame5",     "Step2_Whiskit",        "Step3_Whiskit",        "Step7_Zorbo",
 
 };
 
