@@ -752,7 +752,7 @@ const std::set<std::string> kWordsNotYetClear = {
     "Step2_Haybell",        "Step3_Haybell",
 
     "Step1_Whiskit_frame1", "Step1_Whiskit_frame5", "Step1_Whiskit_frame9", "Step1_Whiskit_frame13",
-    "zoom1_601_frame5",     "Step2_Whiskit",        "Step3_Whiskit",        "Step7_Zorbo",
+    "Step2_Whiskit",        "Step3_Whiskit",        "Step7_Zorbo",
 
 };
 
