@@ -257,18 +257,39 @@ const SceneRow kScenes[] = {
       {"cranberryjuice", ""}, {"bfold", ""},        {"princessbag1", ""}, {"cup1", ""},
       {"cup2", ""},           {"cup3", ""},         {"lstick", ""},       {"mstick", ""},
       {"jstick", ""}}},
+    // Whiskit's big hand is the pointer: it goes where the pointer is, so it
+    // is left out where it rests before the pointer moves.
     // Whiskit's level 2 shows its arrival, the mall floor, the checkout and
     // the car park on frames 1, 5, 9 and 13; its objects are picked with one
     // shared copy or tapped, so they are named here.
-    {"whiskit", "Step1_Whiskit", {}, 1, {"hitdoor", "droptovi1", "btnIcon"}},
+    {"whiskit",
+     "Step1_Whiskit",
+     {},
+     1,
+     {"hitdoor", "droptovi1", "btnIcon"},
+     {{"tovi1", "blank"},
+      {"car", "blank"},
+      {"granny1", "blank"},
+      {"btnIcon", ""},
+      {"bighand", ""}}},
     {"whiskit",
      "Step1_Whiskit",
      {},
      5,
      {"drag_book", "tovi2.tovihit", "granny2.ghit", "dropfronttovi", "hitutensil", "hitdairy",
-      "hitfood", "hitfruit", "btnCounter"}},
-    {"whiskit", "Step1_Whiskit", {}, 9, {"countertovi.tovihit", "lady.ladyhit", "btnOut"}},
-    {"whiskit", "Step1_Whiskit", {}, 13, {"outtovi.tovihit", "hitdoor"}},
+      "hitfood", "hitfruit", "btnCounter"},
+     {{"fronttovi", "blank"},
+      {"chklist", "blank"},
+      {"granny3", "blank"},
+      {"btnCounter", ""},
+      {"bighand", ""}}},
+    {"whiskit",
+     "Step1_Whiskit",
+     {},
+     9,
+     {"countertovi.tovihit", "lady.ladyhit", "btnOut"},
+     {{"btnOut", ""}, {"bighand", ""}}},
+    {"whiskit", "Step1_Whiskit", {}, 13, {"outtovi.tovihit", "hitdoor"}, {{"bighand", ""}}},
     // Its four shelf close-ups, open; the dairy goods lie behind the shelf's
     // sliding doors, which are no pickable objects.
     {"whiskit",
@@ -749,10 +770,9 @@ TEST_P(SceneLayout, CaptionsAndTextsFitTheirBoxes) {
 // The scenes whose words still overlap or lie under other boxes, by test
 // name, until their art is laid out again: each is judged by the other tests.
 const std::set<std::string> kWordsNotYetClear = {
-    "Step2_Haybell",        "Step3_Haybell",
+    "Step2_Haybell", "Step3_Haybell",
 
-    "Step1_Whiskit_frame1", "Step1_Whiskit_frame5", "Step1_Whiskit_frame9", "Step1_Whiskit_frame13",
-    "Step2_Whiskit",        "Step3_Whiskit",        "Step7_Zorbo",
+    "Step2_Whiskit", "Step3_Whiskit", "Step7_Zorbo",
 
 };
 
