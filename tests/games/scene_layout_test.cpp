@@ -154,7 +154,25 @@ const SceneRow kScenes[] = {
       {"paper", "blank"}}},
     {"zorbo", "Step2_Zorbo", {}},
     {"zorbo", "Step5_Zorbo", {}},
-    {"zorbo", "Step7_Zorbo", {}},
+    // Zorbo's rocket hunt (its second visit) as it starts: the close-ups
+    // of the parts and the landed rocket out of sight.
+    {"zorbo",
+     "Step7_Zorbo",
+     {},
+     0,
+     {},
+     {{"zoom_tail", ""},
+      {"zoom_circle", ""},
+      {"zoom_red", ""},
+      {"zoom_backTail", ""},
+      {"zoom_feather1", ""},
+      {"zoom_feather2", ""},
+      {"zoom_rocketBody", ""},
+      {"smoke", ""},
+      {"downRocket", "blank"},
+      {"alienRun", "blank"},
+      {"tovi", "normal77"},
+      {"patch", ""}}},
     // Posyla's level 1 shows its home on frames 2 to 11, the mall on 12.
     {"posyla", "Step1_Posyla", {}, 2},
     {"posyla", "Step1_Posyla", {}, 12},
@@ -770,9 +788,11 @@ TEST_P(SceneLayout, CaptionsAndTextsFitTheirBoxes) {
 // The scenes whose words still overlap or lie under other boxes, by test
 // name, until their art is laid out again: each is judged by the other tests.
 const std::set<std::string> kWordsNotYetClear = {
-    "Step2_Haybell", "Step3_Haybell",
+    "Step2_Haybell",
+    "Step3_Haybell",
 
-    "Step2_Whiskit", "Step3_Whiskit", "Step7_Zorbo",
+    "Step2_Whiskit",
+    "Step3_Whiskit",
 
 };
 
