@@ -70,8 +70,9 @@ struct SceneRow {
   // below the scene's root; they are judged as pickable objects are.
   std::vector<std::string> alsoPickable = {};
   // What the level's code changes as it starts, by paths below the scene's
-  // root: the label a clip is sent to, or "" for an object it hides. Words
-  // are judged as a child first sees them.
+  // root: the label (or frame number) a clip is sent to, or "" for an object
+  // it hides. Words are judged as a child first sees them; a door that hides
+  // what lies behind it until opened is judged open.
   std::vector<std::pair<std::string, std::string>> atStart = {};
 };
 
@@ -340,9 +341,38 @@ const SceneRow kScenes[] = {
      {"inpanel.chilli", "inpanel.brindgal", "inpanel.carrot", "inpanel.pumpkin", "inpanel.grapes",
       "inpanel.apple1", "inpanel.banana1", "inpanel.strawberry1", "inpanel.watermelon1",
       "inpanel.apple2", "inpanel.banana2", "inpanel.rockmelon1", "inpanel.kiwi1"}},
-    {"whiskit", "Step3_Whiskit", {}},
+    {"whiskit",
+     "Step3_Whiskit",
+     {},
+     0,
+     {},
+     {{"ovensheet", "blank"},
+      {"tovi2", "blank"},
+      {"fruitplate", "blank"},
+      {"fruitpiece", "blank"},
+      {"plate1", "blank"},
+      {"cuttingboard", ""},
+      {"tray", ""},
+      {"kabab", ""},
+      {"glass1", ""},
+      {"chilli1", ""},
+      {"plate", "final"},
+      {"fridge", "2"},
+      {"bighand", ""}}},
     {"whiskit", "Step4_Whiskit", {}},
-    {"whiskit", "Step2_Whiskit", {}},
+    {"whiskit",
+     "Step2_Whiskit",
+     {},
+     0,
+     {},
+     {{"tovi2", "blank"},
+      {"ovensheet", "blank"},
+      {"bowl1", "blank"},
+      {"sheet", ""},
+      {"butter", ""},
+      {"clock", ""},
+      {"timer.intimer", ""},
+      {"bighand", ""}}},
 };
 
 std::string describe(const engine::Rectangle& r) {
@@ -614,7 +644,10 @@ class SceneLayout : public ::testing::TestWithParam<SceneRow> {
         } else if (label.empty()) {
           object->setVisible(false);
         } else if (auto* clip = object->asMovieClip()) {
-          clip->gotoAndStop(label);
+          if (std::all_of(label.begin(), label.end(), [](char c) { return std::isdigit(c); }))
+            clip->gotoAndStop(std::stoi(label));
+          else
+            clip->gotoAndStop(label);
         }
       }
       placed.clear();
@@ -790,9 +823,6 @@ TEST_P(SceneLayout, CaptionsAndTextsFitTheirBoxes) {
 const std::set<std::string> kWordsNotYetClear = {
     "Step2_Haybell",
     "Step3_Haybell",
-
-    "Step2_Whiskit",
-    "Step3_Whiskit",
 
 };
 
