@@ -76,7 +76,7 @@ struct SceneRow {
   std::vector<std::pair<std::string, std::string>> atStart = {};
 };
 
-// Pannik's and Haybell's level-up panels hide themselves on their first frame.
+// The kitchen levels' level-up panel hides itself on its first frame.
 const std::vector<std::pair<std::string, std::string>> kPanelRests = {{"levelUp", ""}};
 
 // Level 1 of Pannik rolls its shelves one section of 900 to the left per
@@ -252,8 +252,43 @@ const SceneRow kScenes[] = {
       {"cat2", "blank"},
       {"dog3", "blank"},
       {"falldress", ""}}},
-    {"haybell", "Step2_Haybell", {}, 0, {}, kPanelRests},
-    {"haybell", "Step3_Haybell", {}, 0, {}, kPanelRests},
+    // Haybell's farm levels start with most of the family and the animals'
+    // props out of sight.
+    {"haybell",
+     "Step2_Haybell",
+     {},
+     0,
+     {},
+     {{"levelUp", ""},
+      {"baby2", ""},
+      {"baby3", ""},
+      {"baby4", ""},
+      {"baby5", ""},
+      {"baby9", ""},
+      {"uncle2", ""},
+      {"uncle3", ""},
+      {"nest_h", "hen"},
+      {"nest_d", "sit_no_egg"},
+      {"pig1", "normal"},
+      {"apple1", ""},
+      {"duck", ""},
+      {"hen", ""},
+      {"seed", ""},
+      {"bucket_tap", ""},
+      {"soap_drop", ""},
+      {"water", ""}}},
+    {"haybell",
+     "Step3_Haybell",
+     {},
+     0,
+     {},
+     {{"levelUp", ""},       {"baby2", ""},       {"uncle2", ""},         {"uncle3", ""},
+      {"uncle4", ""},        {"uncle5", ""},      {"door1", "2"},         {"door2", "2"},
+      {"bucket_sheep", "3"}, {"bucket_cow", "2"}, {"nest_h", "with_egg"}, {"nest_d", "normal"},
+      {"hen", "eat"},        {"cow", "eat"},      {"sheep", "drink"},     {"all_obj", ""},
+      {"duck", ""},          {"bucket_tap", ""},  {"wool", ""},           {"duck1", ""},
+      {"duck2", ""},         {"duck3", ""},       {"basket1", ""},        {"table1", ""},
+      {"table", ""}}},
     {"zorbo", "BathRoom_Zorbo", {}},
     // The living room starts with both aliens out of sight.
     {"zorbo",
@@ -657,19 +692,29 @@ class SceneLayout : public ::testing::TestWithParam<SceneRow> {
     const auto related = [](const Placed& a, const Placed& b) {
       return &a == &b || inside(a.path, b.path) || inside(b.path, a.path);
     };
+    // Words drawn again over themselves (a tap region and the thing it
+    // stands for, both captioned alike) read as one.
+    const auto sameWords = [](const Words& a, const Words& b) {
+      return a.text == b.text && std::abs(a.at.x - b.at.x) < 3 && std::abs(a.at.y - b.at.y) < 3;
+    };
+    const auto repeatedBy = [&](const Words& w, const Placed& above) {
+      return std::any_of(words.begin(), words.end(),
+                         [&](const Words& v) { return v.owner == &above && sameWords(w, v); });
+    };
     for (size_t i = 0; i < words.size(); ++i) {
       const Words& w = words[i];
       if (!within(w.at) || w.at.isEmpty()) continue;
       for (size_t j = i + 1; j < words.size(); ++j) {
         const Words& v = words[j];
-        if (!within(v.at) || related(*w.owner, *v.owner)) continue;
+        if (!within(v.at) || related(*w.owner, *v.owner) || sameWords(w, v)) continue;
         if (w.at.intersects(v.at))
           ADD_FAILURE() << w.owner->path << " \"" << w.text << "\" " << describe(w.at)
                         << " overlaps " << v.owner->path << " \"" << v.text << "\" "
                         << describe(v.at);
       }
       for (const Placed& above : placed) {
-        if (above.order <= w.owner->order || related(above, *w.owner)) continue;
+        if (above.order <= w.owner->order || related(above, *w.owner) || repeatedBy(w, above))
+          continue;
         const auto& look = above.object->look();
         if (!look || look->box.isEmpty() || drawnAlpha(*above.object) < 0.5) continue;
         const engine::Rectangle box = onStage(*above.object, look->box, rt_.stage());
@@ -820,11 +865,7 @@ TEST_P(SceneLayout, CaptionsAndTextsFitTheirBoxes) {
 
 // The scenes whose words still overlap or lie under other boxes, by test
 // name, until their art is laid out again: each is judged by the other tests.
-const std::set<std::string> kWordsNotYetClear = {
-    "Step2_Haybell",
-    "Step3_Haybell",
-
-};
+const std::set<std::string> kWordsNotYetClear = {"Step2_Haybell", "Step3_Haybell"};
 
 std::string testName(const SceneRow& row) {
   const std::string name = row.symbol;
