@@ -26,6 +26,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/code/Domain.h"
@@ -69,50 +70,281 @@ struct SceneRow {
   // shared by several, a hit region inside a character), by their paths
   // below the scene's root; they are judged as pickable objects are.
   std::vector<std::string> alsoPickable = {};
+  // What the level's code changes as it starts, by paths below the scene's
+  // root: the label (or frame number) a clip is sent to, or "" for an object
+  // it hides. Words are judged as a child first sees them; a door that hides
+  // what lies behind it until opened is judged open.
+  std::vector<std::pair<std::string, std::string>> atStart = {};
 };
+
+// The kitchen levels' level-up panel hides itself on its first frame.
+const std::vector<std::pair<std::string, std::string>> kPanelRests = {{"levelUp", ""}};
 
 // Level 1 of Pannik rolls its shelves one section of 900 to the left per
 // step, five sections in all.
 const SceneRow kScenes[] = {
-    {"pannik", "Step1_Pannik", {{"rack.rack1", -900, 5}}},
-    {"pannik", "Step2_Pannik", {}},
-    {"pannik", "Step3_Pannik", {}},
-    {"pannik", "Step4_Pannik", {}},
-    {"haybell", "Step1_Haybell", {}},
+    {"pannik", "Step1_Pannik", {{"rack.rack1", -900, 5}}, 0, {}, kPanelRests},
+    // Pannik's kitchen levels hide what is put in its place until it is;
+    // their bubbles are judged open.
+    {"pannik",
+     "Step2_Pannik",
+     {},
+     0,
+     {},
+     {{"levelUp", ""},
+      {"cookMc.Rblender", ""},
+      {"cookMc.Rapple", ""},
+      {"cookMc.Rjuice", ""},
+      {"cookMc.Rbowl1", ""},
+      {"bowl2", ""}}},
+    {"pannik",
+     "Step3_Pannik",
+     {},
+     0,
+     {},
+     {{"levelUp", ""},
+      {"bubble", "canAct"},
+      {"Rbottle", ""},
+      {"RwipeBox", ""},
+      {"Rpuree1", ""},
+      {"Rpuree2", ""}}},
+    {"pannik",
+     "Step4_Pannik",
+     {},
+     0,
+     {},
+     {{"levelUp", ""},
+      {"bubble", "canAct"},
+      {"puree1", ""},
+      {"puree2", ""},
+      {"bottle", ""},
+      {"wipeBox", ""},
+      {"puree11", ""},
+      {"puree22", ""}}},
+    // Haybell's first level shows Tovi only in the crib and hides the uncle's
+    // second place.
+    {"haybell",
+     "Step1_Haybell",
+     {},
+     0,
+     {},
+     {{"levelUp", ""},
+      {"baby1", "normal"},
+      {"baby2", ""},
+      {"baby3", ""},
+      {"baby4", ""},
+      {"uncle2", ""}}},
     {"whiskit", "Step5_Whiskit", {}},
-    {"zorbo", "Step1_Zorbo", {}},
+    // Zorbo's first level at its first visit, as its code sets it.
+    {"zorbo",
+     "Step1_Zorbo",
+     {},
+     0,
+     {},
+     {{"blackOut", ""},
+      {"knock", ""},
+      {"tovi2", ""},
+      {"floorHit", ""},
+      {"nilo", "normal"},
+      {"mom", "reading"},
+      {"tovi1", "normal"},
+      {"mom2", "blank"},
+      {"tovi3", "blank"},
+      {"TV", "blank"},
+      {"box", "blank"},
+      {"tovi4", "blank"},
+      {"paper", "blank"}}},
     {"zorbo", "Step2_Zorbo", {}},
     {"zorbo", "Step5_Zorbo", {}},
-    {"zorbo", "Step7_Zorbo", {}},
+    // Zorbo's rocket hunt (its second visit) as it starts: the close-ups
+    // of the parts and the landed rocket out of sight.
+    {"zorbo",
+     "Step7_Zorbo",
+     {},
+     0,
+     {},
+     {{"zoom_tail", ""},
+      {"zoom_circle", ""},
+      {"zoom_red", ""},
+      {"zoom_backTail", ""},
+      {"zoom_feather1", ""},
+      {"zoom_feather2", ""},
+      {"zoom_rocketBody", ""},
+      {"smoke", ""},
+      {"downRocket", "blank"},
+      {"alienRun", "blank"},
+      {"tovi", "normal77"},
+      {"patch", ""}}},
     // Posyla's level 1 shows its home on frames 2 to 11, the mall on 12.
     {"posyla", "Step1_Posyla", {}, 2},
     {"posyla", "Step1_Posyla", {}, 12},
     {"posyla", "Step2_Posyla", {}},
-    {"posyla", "Step3_Posyla", {}},
+    // Posyla's party starts with the trolley, the balloon, the babies and dad
+    // blank and the party things out of sight.
+    {"posyla",
+     "Step3_Posyla",
+     {},
+     0,
+     {},
+     {{"trolly1", "blank"},
+      {"baloon1", "blank"},
+      {"baby1", "blank"},
+      {"baby2", "blank"},
+      {"baby3", "blank"},
+      {"baby4", "blank"},
+      {"dad1", "blank"},
+      {"dad2", "blank"},
+      {"dad", "blank"},
+      {"mString1", ""},
+      {"l1", ""},
+      {"l2", ""},
+      {"l3", ""},
+      {"l4", ""},
+      {"gift1", ""},
+      {"ball", ""},
+      {"ball1", ""}}},
     {"posyla", "Step4_Posyla", {}},
-    {"crumpla", "Step1_Crumpla", {}},
-    {"crumpla", "Step2_Crumpla", {}},
-    {"crumpla", "Step3_Crumpla", {}},
-    {"haybell", "Step2_Haybell", {}},
-    {"haybell", "Step3_Haybell", {}},
+    // Crumpla's levels start with the later poses blank and the props they
+    // bring hidden.
+    {"crumpla",
+     "Step1_Crumpla",
+     {},
+     0,
+     {},
+     {{"tovi2", "blank"},
+      {"mom1", "blank"},
+      {"mom2", "blank"},
+      {"mom3", "blank"},
+      {"dad", "blank"},
+      {"glue1", ""},
+      {"browncard1", ""},
+      {"gcard", ""},
+      {"cakepop", ""},
+      {"dress", ""},
+      {"cookies", ""},
+      {"cake", ""},
+      {"cups", ""},
+      {"princess", ""}}},
+    {"crumpla",
+     "Step2_Crumpla",
+     {},
+     0,
+     {},
+     {{"tovi2", "blank"},
+      {"tovi3", "blank"},
+      {"tovi4", "blank"},
+      {"mom2", "blank"},
+      {"mom3", "blank"},
+      {"scube", "blank"},
+      {"tray", ""},
+      {"traycupcake", ""},
+      {"traycookies", ""},
+      {"traypop", ""},
+      {"teapot", ""},
+      {"hibbiscus1", ""}}},
+    {"crumpla",
+     "Step3_Crumpla",
+     {},
+     0,
+     {},
+     {{"tovi2", "blank"},
+      {"mom1", "blank"},
+      {"dog2", "blank"},
+      {"cat2", "blank"},
+      {"dog3", "blank"},
+      {"falldress", ""}}},
+    // Haybell's farm levels start with most of the family and the animals'
+    // props out of sight.
+    {"haybell",
+     "Step2_Haybell",
+     {},
+     0,
+     {},
+     {{"levelUp", ""},
+      {"baby2", ""},
+      {"baby3", ""},
+      {"baby4", ""},
+      {"baby5", ""},
+      {"baby9", ""},
+      {"uncle2", ""},
+      {"uncle3", ""},
+      {"nest_h", "hen"},
+      {"nest_d", "sit_no_egg"},
+      {"pig1", "normal"},
+      {"apple1", ""},
+      {"duck", ""},
+      {"hen", ""},
+      {"seed", ""},
+      {"bucket_tap", ""},
+      {"soap_drop", ""},
+      {"water", ""}}},
+    {"haybell",
+     "Step3_Haybell",
+     {},
+     0,
+     {},
+     {{"levelUp", ""},       {"baby2", ""},       {"uncle2", ""},         {"uncle3", ""},
+      {"uncle4", ""},        {"uncle5", ""},      {"door1", "2"},         {"door2", "2"},
+      {"bucket_sheep", "3"}, {"bucket_cow", "2"}, {"nest_h", "with_egg"}, {"nest_d", "normal"},
+      {"hen", "eat"},        {"cow", "eat"},      {"sheep", "drink"},     {"all_obj", ""},
+      {"duck", ""},          {"bucket_tap", ""},  {"wool", ""},           {"duck1", ""},
+      {"duck2", ""},         {"duck3", ""},       {"basket1", ""},        {"table1", ""},
+      {"table", ""}}},
     {"zorbo", "BathRoom_Zorbo", {}},
-    {"zorbo", "LeavingRoom_Zorbo", {}},
+    // The living room starts with both aliens out of sight.
+    {"zorbo",
+     "LeavingRoom_Zorbo",
+     {},
+     0,
+     {},
+     {{"alien1", "blank"}, {"alien2", "blank"}, {"tovi", "normal"}}},
     {"zorbo", "Kitchen_Zorbo", {}},
     {"zorbo", "BedRoom_Zorbo", {}},
     {"zorbo", "Step3_Zorbo", {}},
-    {"crumpla", "Step4_Crumpla", {}},
+    {"crumpla",
+     "Step4_Crumpla",
+     {},
+     0,
+     {},
+     {{"cat2", "blank"},      {"mia2", "blank"},    {"layla2", "blank"},  {"jas2", "blank"},
+      {"tovi2", "blank"},     {"allfrnd", "blank"}, {"tray", ""},         {"pinejuice", ""},
+      {"berryjuice", ""},     {"milk", ""},         {"applejuice", ""},   {"orangejuice", ""},
+      {"cranberryjuice", ""}, {"bfold", ""},        {"princessbag1", ""}, {"cup1", ""},
+      {"cup2", ""},           {"cup3", ""},         {"lstick", ""},       {"mstick", ""},
+      {"jstick", ""}}},
+    // Whiskit's big hand is the pointer: it goes where the pointer is, so it
+    // is left out where it rests before the pointer moves.
     // Whiskit's level 2 shows its arrival, the mall floor, the checkout and
     // the car park on frames 1, 5, 9 and 13; its objects are picked with one
     // shared copy or tapped, so they are named here.
-    {"whiskit", "Step1_Whiskit", {}, 1, {"hitdoor", "droptovi1", "btnIcon"}},
+    {"whiskit",
+     "Step1_Whiskit",
+     {},
+     1,
+     {"hitdoor", "droptovi1", "btnIcon"},
+     {{"tovi1", "blank"},
+      {"car", "blank"},
+      {"granny1", "blank"},
+      {"btnIcon", ""},
+      {"bighand", ""}}},
     {"whiskit",
      "Step1_Whiskit",
      {},
      5,
      {"drag_book", "tovi2.tovihit", "granny2.ghit", "dropfronttovi", "hitutensil", "hitdairy",
-      "hitfood", "hitfruit", "btnCounter"}},
-    {"whiskit", "Step1_Whiskit", {}, 9, {"countertovi.tovihit", "lady.ladyhit", "btnOut"}},
-    {"whiskit", "Step1_Whiskit", {}, 13, {"outtovi.tovihit", "hitdoor"}},
+      "hitfood", "hitfruit", "btnCounter"},
+     {{"fronttovi", "blank"},
+      {"chklist", "blank"},
+      {"granny3", "blank"},
+      {"btnCounter", ""},
+      {"bighand", ""}}},
+    {"whiskit",
+     "Step1_Whiskit",
+     {},
+     9,
+     {"countertovi.tovihit", "lady.ladyhit", "btnOut"},
+     {{"btnOut", ""}, {"bighand", ""}}},
+    {"whiskit", "Step1_Whiskit", {}, 13, {"outtovi.tovihit", "hitdoor"}, {{"bighand", ""}}},
     // Its four shelf close-ups, open; the dairy goods lie behind the shelf's
     // sliding doors, which are no pickable objects.
     {"whiskit",
@@ -145,9 +377,38 @@ const SceneRow kScenes[] = {
      {"inpanel.chilli", "inpanel.brindgal", "inpanel.carrot", "inpanel.pumpkin", "inpanel.grapes",
       "inpanel.apple1", "inpanel.banana1", "inpanel.strawberry1", "inpanel.watermelon1",
       "inpanel.apple2", "inpanel.banana2", "inpanel.rockmelon1", "inpanel.kiwi1"}},
-    {"whiskit", "Step3_Whiskit", {}},
+    {"whiskit",
+     "Step3_Whiskit",
+     {},
+     0,
+     {},
+     {{"ovensheet", "blank"},
+      {"tovi2", "blank"},
+      {"fruitplate", "blank"},
+      {"fruitpiece", "blank"},
+      {"plate1", "blank"},
+      {"cuttingboard", ""},
+      {"tray", ""},
+      {"kabab", ""},
+      {"glass1", ""},
+      {"chilli1", ""},
+      {"plate", "final"},
+      {"fridge", "2"},
+      {"bighand", ""}}},
     {"whiskit", "Step4_Whiskit", {}},
-    {"whiskit", "Step2_Whiskit", {}},
+    {"whiskit",
+     "Step2_Whiskit",
+     {},
+     0,
+     {},
+     {{"tovi2", "blank"},
+      {"ovensheet", "blank"},
+      {"bowl1", "blank"},
+      {"sheet", ""},
+      {"butter", ""},
+      {"clock", ""},
+      {"timer.intimer", ""},
+      {"bighand", ""}}},
 };
 
 std::string describe(const engine::Rectangle& r) {
@@ -403,25 +664,52 @@ class SceneLayout : public ::testing::TestWithParam<SceneRow> {
   // box drawn less than half opaque (a drop zone over what it stands for)
   // lets them show through.
   void checkWords(const SceneRow& row) {
-    const std::vector<Placed> placed = open(row);
+    std::vector<Placed> placed = open(row);
     ASSERT_FALSE(placed.empty());
+    if (!row.atStart.empty()) {
+      for (const auto& [path, label] : row.atStart) {
+        engine::DisplayObject* object = find(*root_, path);
+        if (!object) {
+          ADD_FAILURE() << row.symbol << ": no " << path;
+        } else if (label.empty()) {
+          object->setVisible(false);
+        } else if (auto* clip = object->asMovieClip()) {
+          if (std::all_of(label.begin(), label.end(), [](char c) { return std::isdigit(c); }))
+            clip->gotoAndStop(std::stoi(label));
+          else
+            clip->gotoAndStop(label);
+        }
+      }
+      placed.clear();
+      collect(*root_, row.symbol, placed);
+    }
     const std::vector<Words> words = wordsOf(placed, rt_.stage(), fonts_);
     const auto related = [](const Placed& a, const Placed& b) {
       return &a == &b || inside(a.path, b.path) || inside(b.path, a.path);
+    };
+    // Words drawn again over themselves (a tap region and the thing it
+    // stands for, both captioned alike) read as one.
+    const auto sameWords = [](const Words& a, const Words& b) {
+      return a.text == b.text && std::abs(a.at.x - b.at.x) < 3 && std::abs(a.at.y - b.at.y) < 3;
+    };
+    const auto repeatedBy = [&](const Words& w, const Placed& above) {
+      return std::any_of(words.begin(), words.end(),
+                         [&](const Words& v) { return v.owner == &above && sameWords(w, v); });
     };
     for (size_t i = 0; i < words.size(); ++i) {
       const Words& w = words[i];
       if (!within(w.at) || w.at.isEmpty()) continue;
       for (size_t j = i + 1; j < words.size(); ++j) {
         const Words& v = words[j];
-        if (!within(v.at) || related(*w.owner, *v.owner)) continue;
+        if (!within(v.at) || related(*w.owner, *v.owner) || sameWords(w, v)) continue;
         if (w.at.intersects(v.at))
           ADD_FAILURE() << w.owner->path << " \"" << w.text << "\" " << describe(w.at)
                         << " overlaps " << v.owner->path << " \"" << v.text << "\" "
                         << describe(v.at);
       }
       for (const Placed& above : placed) {
-        if (above.order <= w.owner->order || related(above, *w.owner)) continue;
+        if (above.order <= w.owner->order || related(above, *w.owner) || repeatedBy(w, above))
+          continue;
         const auto& look = above.object->look();
         if (!look || look->box.isEmpty() || drawnAlpha(*above.object) < 0.5) continue;
         const engine::Rectangle box = onStage(*above.object, look->box, rt_.stage());
@@ -572,14 +860,7 @@ TEST_P(SceneLayout, CaptionsAndTextsFitTheirBoxes) {
 
 // The scenes whose words still overlap or lie under other boxes, by test
 // name, until their art is laid out again: each is judged by the other tests.
-const std::set<std::string> kWordsNotYetClear = {
-    "Step1_Pannik",         "Step2_Pannik",         "Step3_Pannik",          "Step4_Pannik",
-    "Step1_Haybell",        "Step2_Haybell",        "Step3_Haybell",         "Step1_Whiskit_frame1",
-    "Step1_Whiskit_frame5", "Step1_Whiskit_frame9", "Step1_Whiskit_frame13", "zoom1_601_frame5",
-    "Step2_Whiskit",        "Step3_Whiskit",        "Step1_Zorbo",           "Step7_Zorbo",
-    "LeavingRoom_Zorbo",    "BedRoom_Zorbo",        "Step3_Posyla",          "Step1_Crumpla",
-    "Step2_Crumpla",        "Step3_Crumpla",        "Step4_Crumpla",
-};
+const std::set<std::string> kWordsNotYetClear = {"Step3_Haybell"};
 
 std::string testName(const SceneRow& row) {
   const std::string name = row.symbol;
