@@ -95,6 +95,8 @@ std::vector<std::uint8_t> stagePng() {
 TEST_F(DebugLink, PhotoCommandsAreAnsweredWithScreenshots) {
   std::vector<std::pair<int, std::string>> received;
   std::atomic<bool> done{false};
+  // The tool keeps the link open until the test has looked at it.
+  std::atomic<bool> checked{false};
   Listener tool([&](int fd) {
     const std::string photo = frame(1, utf("photo"));
     for (std::size_t i = 0; i < photo.size(); i += 3) {
@@ -106,6 +108,7 @@ TEST_F(DebugLink, PhotoCommandsAreAnsweredWithScreenshots) {
         fd, frame(1, utf("video")) + frame(3, std::string(70000, 'q')) + frame(1, "") + photo);
     received.push_back(Listener::readFrame(fd));
     done = true;
+    for (int i = 0; i < 60000 && !checked; ++i) Listener::pause(1);
   });
   writeMarker();
   auto link = ServerMgr::getInstance(tool.port());
@@ -124,6 +127,7 @@ TEST_F(DebugLink, PhotoCommandsAreAnsweredWithScreenshots) {
   EXPECT_EQ(photos, 2);
   EXPECT_TRUE(link->connected());
   EXPECT_EQ(link->pending(), ServerMgr::OPCODE);
+  checked = true;
   ASSERT_EQ(received.size(), 2u);
   for (const auto& [type, body] : received) {
     EXPECT_EQ(type, 2);
