@@ -1,8 +1,13 @@
 #pragma once
 
-// What the fuzz targets share: a quiet runtime and one offscreen canvas.
+// What the fuzz targets share: a quiet runtime, one offscreen canvas and
+// scratch folders.
 
+#include <unistd.h>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
 
 #include "engine/runtime/Runtime.h"
 #include "platform/render/Canvas.h"
@@ -20,5 +25,28 @@ inline platform::Canvas& sharedCanvas() {
   static platform::Canvas canvas(800, 480);
   return canvas;
 }
+
+// An empty folder of this process under TMPDIR for one input, removed with
+// what it holds when the input is done.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(const std::string& name)
+      : path_(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
+    clear();
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchFolder() { clear(); }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  void clear() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  std::filesystem::path path_;
+};
 
 }  // namespace fuzz

@@ -8,6 +8,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/system/File.h"
 #include "foundation/util/Reader.h"
+#include "shell/debug/CommandBody.h"
 #include "shell/debug/ServerEvent.h"
 
 namespace shell {
@@ -158,11 +159,7 @@ void ServerMgr::onData(engine::Event& e) {
 }
 
 void ServerMgr::handleCommand(const std::vector<std::uint8_t>& body) {
-  if (body.size() < 2) return;
-  std::size_t n = (std::size_t{body[0]} << 8) | body[1];
-  if (body.size() < 2 + n) return;
-  std::string command(reinterpret_cast<const char*>(body.data()) + 2, n);
-  if (command != "photo") return;
+  if (commandText(body) != "photo") return;
   // Each photo encodes and sends the whole stage: a burst of commands taken
   // one after the other would stall the frame loop for as long as it lasts.
   if (photoPending_) {
