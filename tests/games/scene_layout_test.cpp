@@ -860,7 +860,7 @@ TEST_P(SceneLayout, CaptionsAndTextsFitTheirBoxes) {
 
 // The scenes whose words still overlap or lie under other boxes, by test
 // name, until their art is laid out again: each is judged by the other tests.
-const std::set<std::string> kWordsNotYetClear = {"Step3_Haybell"};
+const std::set<std::string> kWordsNotYetClear = {};
 
 std::string testName(const SceneRow& row) {
   const std::string name = row.symbol;
