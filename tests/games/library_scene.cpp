@@ -100,6 +100,14 @@ bool Pickables::operator()(const Placed& p) const {
          carriedAs_.count("drag_" + name) != 0 || name.rfind("drag_", 0) == 0;
 }
 
+void sendTo(engine::MovieClip& clip, const std::string& label) {
+  if (!label.empty() &&
+      std::all_of(label.begin(), label.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
+    clip.gotoAndStop(std::stoi(label));
+  else
+    clip.gotoAndStop(label);
+}
+
 LibraryScene::LibraryScene() : rt_(support::quietOptions()) {}
 
 std::vector<Placed> LibraryScene::open(const SceneRow& row) {
@@ -125,10 +133,7 @@ std::vector<Placed> LibraryScene::showAtStart(const SceneRow& row) {
     } else if (label.empty()) {
       object->setVisible(false);
     } else if (auto* clip = object->asMovieClip()) {
-      if (std::all_of(label.begin(), label.end(), [](char c) { return std::isdigit(c); }))
-        clip->gotoAndStop(std::stoi(label));
-      else
-        clip->gotoAndStop(label);
+      sendTo(*clip, label);
     }
   }
   collect(*root_, row.symbol, placed);

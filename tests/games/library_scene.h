@@ -12,6 +12,7 @@
 
 #include "engine/code/Domain.h"
 #include "engine/display/DisplayObject.h"
+#include "engine/display/MovieClip.h"
 #include "engine/library/SymbolLibrary.h"
 #include "engine/runtime/Runtime.h"
 #include "platform/render/Fonts.h"
@@ -98,6 +99,9 @@ class Pickables {
   std::set<std::string> alsoPickable_;
   std::set<std::string> carriedAs_;
 };
+
+// Sends a clip to a label, or to a frame given by number.
+void sendTo(engine::MovieClip& clip, const std::string& label);
 
 // Builds a row's scene from its game's library files and keeps it alive.
 class LibraryScene {
