@@ -12,7 +12,7 @@
 //
 // A scene whose shelves scroll is seen once per stop of the scroll; each
 // object is checked in the view where it is wholly on the stage, or else
-// reported. A later game adds its scenes as rows of kScenes.
+// reported. The scenes are the rows of library_scene_rows.cpp.
 
 #include <gtest/gtest.h>
 
@@ -29,445 +29,25 @@
 #include <utility>
 #include <vector>
 
-#include "engine/code/Domain.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "engine/library/SymbolLibrary.h"
 #include "engine/runtime/Runtime.h"
+#include "library_scene.h"
 #include "platform/render/Fonts.h"
 #include "support/Headless.h"
 
 namespace {
 
-constexpr double kStageWidth = 800;
-constexpr double kStageHeight = 480;
-// The size in pixels at which placeholder boxes draw their captions.
-constexpr double kCaptionSize = 11;
+using namespace layout_test;
+
 // A text field's inner margin and line height (times its text size).
 constexpr double kTextMargin = 2;
 constexpr double kLineHeight = 1.2;
 // The smallest text size a person reads without effort.
 constexpr double kSmallestText = 9;
-
-// A holder that the level moves by whole views (shelves scrolled by a
-// button): `count` views, the holder's x stepping by `step` from its place.
-struct Scroll {
-  const char* path;  // dotted instance names below the scene's root
-  double step;
-  int count;
-};
-
-struct SceneRow {
-  const char* game;    // the folder under src/games
-  const char* symbol;  // the level's symbol
-  std::vector<Scroll> scrolls;
-  // The frame of the level that shows the scene (0: as created). A level
-  // with several scenes has a row for each.
-  int frame = 0;
-  // Objects picked or tapped that have no drag copy of their own (a copy
-  // shared by several, a hit region inside a character), by their paths
-  // below the scene's root; they are judged as pickable objects are.
-  std::vector<std::string> alsoPickable = {};
-  // What the level's code changes as it starts, by paths below the scene's
-  // root: the label (or frame number) a clip is sent to, or "" for an object
-  // it hides. Words are judged as a child first sees them; a door that hides
-  // what lies behind it until opened is judged open.
-  std::vector<std::pair<std::string, std::string>> atStart = {};
-};
-
-// The kitchen levels' level-up panel hides itself on its first frame.
-const std::vector<std::pair<std::string, std::string>> kPanelRests = {{"levelUp", ""}};
-
-// Level 1 of Pannik rolls its shelves one section of 900 to the left per
-// step, five sections in all.
-const SceneRow kScenes[] = {
-    {"pannik", "Step1_Pannik", {{"rack.rack1", -900, 5}}, 0, {}, kPanelRests},
-    // Pannik's kitchen levels hide what is put in its place until it is;
-    // their bubbles are judged open.
-    {"pannik",
-     "Step2_Pannik",
-     {},
-     0,
-     {},
-     {{"levelUp", ""},
-      {"cookMc.Rblender", ""},
-      {"cookMc.Rapple", ""},
-      {"cookMc.Rjuice", ""},
-      {"cookMc.Rbowl1", ""},
-      {"bowl2", ""}}},
-    {"pannik",
-     "Step3_Pannik",
-     {},
-     0,
-     {},
-     {{"levelUp", ""},
-      {"bubble", "canAct"},
-      {"Rbottle", ""},
-      {"RwipeBox", ""},
-      {"Rpuree1", ""},
-      {"Rpuree2", ""}}},
-    {"pannik",
-     "Step4_Pannik",
-     {},
-     0,
-     {},
-     {{"levelUp", ""},
-      {"bubble", "canAct"},
-      {"puree1", ""},
-      {"puree2", ""},
-      {"bottle", ""},
-      {"wipeBox", ""},
-      {"puree11", ""},
-      {"puree22", ""}}},
-    // Haybell's first level shows Tovi only in the crib and hides the uncle's
-    // second place.
-    {"haybell",
-     "Step1_Haybell",
-     {},
-     0,
-     {},
-     {{"levelUp", ""},
-      {"baby1", "normal"},
-      {"baby2", ""},
-      {"baby3", ""},
-      {"baby4", ""},
-      {"uncle2", ""}}},
-    {"whiskit", "Step5_Whiskit", {}},
-    // Zorbo's first level at its first visit, as its code sets it.
-    {"zorbo",
-     "Step1_Zorbo",
-     {},
-     0,
-     {},
-     {{"blackOut", ""},
-      {"knock", ""},
-      {"tovi2", ""},
-      {"floorHit", ""},
-      {"nilo", "normal"},
-      {"mom", "reading"},
-      {"tovi1", "normal"},
-      {"mom2", "blank"},
-      {"tovi3", "blank"},
-      {"TV", "blank"},
-      {"box", "blank"},
-      {"tovi4", "blank"},
-      {"paper", "blank"}}},
-    {"zorbo", "Step2_Zorbo", {}},
-    {"zorbo", "Step5_Zorbo", {}},
-    // Zorbo's rocket hunt (its second visit) as it starts: the close-ups
-    // of the parts and the landed rocket out of sight.
-    {"zorbo",
-     "Step7_Zorbo",
-     {},
-     0,
-     {},
-     {{"zoom_tail", ""},
-      {"zoom_circle", ""},
-      {"zoom_red", ""},
-      {"zoom_backTail", ""},
-      {"zoom_feather1", ""},
-      {"zoom_feather2", ""},
-      {"zoom_rocketBody", ""},
-      {"smoke", ""},
-      {"downRocket", "blank"},
-      {"alienRun", "blank"},
-      {"tovi", "normal77"},
-      {"patch", ""}}},
-    // Posyla's level 1 shows its home on frames 2 to 11, the mall on 12.
-    {"posyla", "Step1_Posyla", {}, 2},
-    {"posyla", "Step1_Posyla", {}, 12},
-    {"posyla", "Step2_Posyla", {}},
-    // Posyla's party starts with the trolley, the balloon, the babies and dad
-    // blank and the party things out of sight.
-    {"posyla",
-     "Step3_Posyla",
-     {},
-     0,
-     {},
-     {{"trolly1", "blank"},
-      {"baloon1", "blank"},
-      {"baby1", "blank"},
-      {"baby2", "blank"},
-      {"baby3", "blank"},
-      {"baby4", "blank"},
-      {"dad1", "blank"},
-      {"dad2", "blank"},
-      {"dad", "blank"},
-      {"mString1", ""},
-      {"l1", ""},
-      {"l2", ""},
-      {"l3", ""},
-      {"l4", ""},
-      {"gift1", ""},
-      {"ball", ""},
-      {"ball1", ""}}},
-    {"posyla", "Step4_Posyla", {}},
-    // Crumpla's levels start with the later poses blank and the props they
-    // bring hidden.
-    {"crumpla",
-     "Step1_Crumpla",
-     {},
-     0,
-     {},
-     {{"tovi2", "blank"},
-      {"mom1", "blank"},
-      {"mom2", "blank"},
-      {"mom3", "blank"},
-      {"dad", "blank"},
-      {"glue1", ""},
-      {"browncard1", ""},
-      {"gcard", ""},
-      {"cakepop", ""},
-      {"dress", ""},
-      {"cookies", ""},
-      {"cake", ""},
-      {"cups", ""},
-      {"princess", ""}}},
-    {"crumpla",
-     "Step2_Crumpla",
-     {},
-     0,
-     {},
-     {{"tovi2", "blank"},
-      {"tovi3", "blank"},
-      {"tovi4", "blank"},
-      {"mom2", "blank"},
-      {"mom3", "blank"},
-      {"scube", "blank"},
-      {"tray", ""},
-      {"traycupcake", ""},
-      {"traycookies", ""},
-      {"traypop", ""},
-      {"teapot", ""},
-      {"hibbiscus1", ""}}},
-    {"crumpla",
-     "Step3_Crumpla",
-     {},
-     0,
-     {},
-     {{"tovi2", "blank"},
-      {"mom1", "blank"},
-      {"dog2", "blank"},
-      {"cat2", "blank"},
-      {"dog3", "blank"},
-      {"falldress", ""}}},
-    // Haybell's farm levels start with most of the family and the animals'
-    // props out of sight.
-    {"haybell",
-     "Step2_Haybell",
-     {},
-     0,
-     {},
-     {{"levelUp", ""},
-      {"baby2", ""},
-      {"baby3", ""},
-      {"baby4", ""},
-      {"baby5", ""},
-      {"baby9", ""},
-      {"uncle2", ""},
-      {"uncle3", ""},
-      {"nest_h", "hen"},
-      {"nest_d", "sit_no_egg"},
-      {"pig1", "normal"},
-      {"apple1", ""},
-      {"duck", ""},
-      {"hen", ""},
-      {"seed", ""},
-      {"bucket_tap", ""},
-      {"soap_drop", ""},
-      {"water", ""}}},
-    {"haybell",
-     "Step3_Haybell",
-     {},
-     0,
-     {},
-     {{"levelUp", ""},       {"baby2", ""},       {"uncle2", ""},         {"uncle3", ""},
-      {"uncle4", ""},        {"uncle5", ""},      {"door1", "2"},         {"door2", "2"},
-      {"bucket_sheep", "3"}, {"bucket_cow", "2"}, {"nest_h", "with_egg"}, {"nest_d", "normal"},
-      {"hen", "eat"},        {"cow", "eat"},      {"sheep", "drink"},     {"all_obj", ""},
-      {"duck", ""},          {"bucket_tap", ""},  {"wool", ""},           {"duck1", ""},
-      {"duck2", ""},         {"duck3", ""},       {"basket1", ""},        {"table1", ""},
-      {"table", ""}}},
-    {"zorbo", "BathRoom_Zorbo", {}},
-    // The living room starts with both aliens out of sight.
-    {"zorbo",
-     "LeavingRoom_Zorbo",
-     {},
-     0,
-     {},
-     {{"alien1", "blank"}, {"alien2", "blank"}, {"tovi", "normal"}}},
-    {"zorbo", "Kitchen_Zorbo", {}},
-    {"zorbo", "BedRoom_Zorbo", {}},
-    {"zorbo", "Step3_Zorbo", {}},
-    {"crumpla",
-     "Step4_Crumpla",
-     {},
-     0,
-     {},
-     {{"cat2", "blank"},      {"mia2", "blank"},    {"layla2", "blank"},  {"jas2", "blank"},
-      {"tovi2", "blank"},     {"allfrnd", "blank"}, {"tray", ""},         {"pinejuice", ""},
-      {"berryjuice", ""},     {"milk", ""},         {"applejuice", ""},   {"orangejuice", ""},
-      {"cranberryjuice", ""}, {"bfold", ""},        {"princessbag1", ""}, {"cup1", ""},
-      {"cup2", ""},           {"cup3", ""},         {"lstick", ""},       {"mstick", ""},
-      {"jstick", ""}}},
-    // Whiskit's big hand is the pointer: it goes where the pointer is, so it
-    // is left out where it rests before the pointer moves.
-    // Whiskit's level 2 shows its arrival, the mall floor, the checkout and
-    // the car park on frames 1, 5, 9 and 13; its objects are picked with one
-    // shared copy or tapped, so they are named here.
-    {"whiskit",
-     "Step1_Whiskit",
-     {},
-     1,
-     {"hitdoor", "droptovi1", "btnIcon"},
-     {{"tovi1", "blank"},
-      {"car", "blank"},
-      {"granny1", "blank"},
-      {"btnIcon", ""},
-      {"bighand", ""}}},
-    {"whiskit",
-     "Step1_Whiskit",
-     {},
-     5,
-     {"drag_book", "tovi2.tovihit", "granny2.ghit", "dropfronttovi", "hitutensil", "hitdairy",
-      "hitfood", "hitfruit", "btnCounter"},
-     {{"fronttovi", "blank"},
-      {"chklist", "blank"},
-      {"granny3", "blank"},
-      {"btnCounter", ""},
-      {"bighand", ""}}},
-    {"whiskit",
-     "Step1_Whiskit",
-     {},
-     9,
-     {"countertovi.tovihit", "lady.ladyhit", "btnOut"},
-     {{"btnOut", ""}, {"bighand", ""}}},
-    {"whiskit", "Step1_Whiskit", {}, 13, {"outtovi.tovihit", "hitdoor"}, {{"bighand", ""}}},
-    // Its four shelf close-ups, open; the dairy goods lie behind the shelf's
-    // sliding doors, which are no pickable objects.
-    {"whiskit",
-     "zoom1_601",
-     {},
-     5,
-     {"inpanel.cheddar1", "inpanel.cheddar2", "inpanel.cheddar3", "inpanel.cheddar4",
-      "inpanel.cheddar5", "inpanel.cheddar6", "inpanel.ham1", "inpanel.ham2", "inpanel.ham3",
-      "inpanel.ham4", "inpanel.ham5", "inpanel.butter1", "inpanel.butter2", "inpanel.milk1",
-      "inpanel.milk2", "inpanel.milk3", "inpanel.milk4", "inpanel.milk5", "inpanel.milk6"}},
-    {"whiskit",
-     "utensilzoom1_610",
-     {},
-     5,
-     {"inpanel.spoon1", "inpanel.spoon2", "inpanel.knife1", "inpanel.knife2", "inpanel.whiteplate1",
-      "inpanel.whiteplate2", "inpanel.blueplate1", "inpanel.blueplate2", "inpanel.whisk1",
-      "inpanel.whisk2", "inpanel.whisk3", "inpanel.whisk4", "inpanel.whisk5", "inpanel.whisk6",
-      "inpanel.sheet", "inpanel.pan"}},
-    {"whiskit",
-     "zoom2_614",
-     {},
-     6,
-     {"inpanel.corn1", "inpanel.corn2", "inpanel.corn3", "inpanel.corn4", "inpanel.corn5",
-      "inpanel.corn6", "inpanel.bread1", "inpanel.bread2", "inpanel.bread3", "inpanel.bread4",
-      "inpanel.bread5", "inpanel.egg1", "inpanel.egg2"}},
-    {"whiskit",
-     "zoom3_618",
-     {},
-     5,
-     {"inpanel.chilli", "inpanel.brindgal", "inpanel.carrot", "inpanel.pumpkin", "inpanel.grapes",
-      "inpanel.apple1", "inpanel.banana1", "inpanel.strawberry1", "inpanel.watermelon1",
-      "inpanel.apple2", "inpanel.banana2", "inpanel.rockmelon1", "inpanel.kiwi1"}},
-    {"whiskit",
-     "Step3_Whiskit",
-     {},
-     0,
-     {},
-     {{"ovensheet", "blank"},
-      {"tovi2", "blank"},
-      {"fruitplate", "blank"},
-      {"fruitpiece", "blank"},
-      {"plate1", "blank"},
-      {"cuttingboard", ""},
-      {"tray", ""},
-      {"kabab", ""},
-      {"glass1", ""},
-      {"chilli1", ""},
-      {"plate", "final"},
-      {"fridge", "2"},
-      {"bighand", ""}}},
-    {"whiskit", "Step4_Whiskit", {}},
-    {"whiskit",
-     "Step2_Whiskit",
-     {},
-     0,
-     {},
-     {{"tovi2", "blank"},
-      {"ovensheet", "blank"},
-      {"bowl1", "blank"},
-      {"sheet", ""},
-      {"butter", ""},
-      {"clock", ""},
-      {"timer.intimer", ""},
-      {"bighand", ""}}},
-};
-
-std::string describe(const engine::Rectangle& r) {
-  std::ostringstream out;
-  out << "(" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")";
-  return out.str();
-}
-
-std::string withoutNumber(std::string name) {
-  while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back()))) name.pop_back();
-  return name;
-}
-
-bool isDropTarget(const std::string& name) {
-  return name.size() > 3 && name.compare(0, 3, "hit") == 0 &&
-         !std::islower(static_cast<unsigned char>(name[3]));
-}
-
-// One named object of the scene, in drawing order (later is drawn above).
-struct Placed {
-  std::string path;
-  std::string name;
-  engine::DisplayObject* object;
-  int order;
-};
-
-void collect(engine::DisplayObject& at, const std::string& path, std::vector<Placed>& out) {
-  auto* holder = at.asContainer();
-  if (!holder) return;
-  for (const auto& child : holder->children()) {
-    if (!child->visible()) continue;
-    const std::string childPath = path + "." + child->name();
-    out.push_back({childPath, child->name(), child.get(), static_cast<int>(out.size())});
-    collect(*child, childPath, out);
-  }
-}
-
-engine::DisplayObject* find(engine::DisplayObject& root, const std::string& path) {
-  engine::DisplayObject* at = &root;
-  std::stringstream parts(path);
-  std::string part;
-  while (at && std::getline(parts, part, '.')) {
-    auto* holder = at->asContainer();
-    at = holder ? holder->getChildByName(part).get() : nullptr;
-  }
-  return at;
-}
-
-bool within(const engine::Rectangle& r) {
-  return r.left() >= 0 && r.top() >= 0 && r.right() <= kStageWidth && r.bottom() <= kStageHeight;
-}
-
-// A rectangle of `object`'s own space, on the stage.
-engine::Rectangle onStage(const engine::DisplayObject& object, const engine::Rectangle& r,
-                          const engine::DisplayObject& stage) {
-  const engine::Point a = stage.globalToLocal(object.localToGlobal({r.x, r.y}));
-  const engine::Point b = stage.globalToLocal(object.localToGlobal({r.right(), r.bottom()}));
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
 
 // Where the caption of `p` is drawn on the stage (centred in its box), or
 // nothing when it has none.
@@ -479,16 +59,6 @@ std::optional<engine::Rectangle> captionOf(const Placed& p, const engine::Displa
   const platform::TextSize text = fonts.measure(look->caption, kCaptionSize);
   const double cx = box.x + box.width / 2, cy = box.y + box.height / 2;
   return engine::Rectangle{cx - text.width / 2, cy - kCaptionSize / 2, text.width, kCaptionSize};
-}
-
-bool covers(const engine::Rectangle& outer, const engine::Rectangle& inner) {
-  return inner.left() >= outer.left() - 0.5 && inner.right() <= outer.right() + 0.5 &&
-         inner.top() >= outer.top() - 0.5 && inner.bottom() <= outer.bottom() + 0.5;
-}
-
-bool inside(const std::string& path, const std::string& holderPath) {
-  return path.size() > holderPath.size() && path.compare(0, holderPath.size(), holderPath) == 0 &&
-         path[holderPath.size()] == '.';
 }
 
 // A view of the scene: as placed (no scroll), or a stop of one scroll.
@@ -570,51 +140,8 @@ bool hides(const engine::Rectangle& box, const engine::Rectangle& words) {
   return shared.width >= 3 && shared.height >= 3;
 }
 
-class SceneLayout : public ::testing::TestWithParam<SceneRow> {
+class SceneLayout : public ::testing::TestWithParam<SceneRow>, protected LibraryScene {
  protected:
-  SceneLayout() : rt_(support::quietOptions()) {}
-
-  // The scene's named objects in drawing order, from the scene built out of
-  // its game's library files alone (data, no code); `root_` holds it.
-  std::vector<Placed> open(const SceneRow& row) {
-    root_ = load(row);
-    std::vector<Placed> placed;
-    if (!root_) {
-      ADD_FAILURE() << row.symbol << " is not in " << row.game << "'s library";
-      return placed;
-    }
-    for (const Scroll& s : row.scrolls)
-      if (!find(*root_, s.path)) ADD_FAILURE() << row.symbol << ": no " << s.path;
-    collect(*root_, row.symbol, placed);
-    return placed;
-  }
-
-  // The scene built from its game's library files alone: data, no code.
-  std::shared_ptr<engine::DisplayObject> load(const SceneRow& row) {
-    const std::filesystem::path dir =
-        std::filesystem::path(TOVI_SOURCE_DIR) / "src/games" / row.game / "library";
-    auto domain = std::make_shared<engine::Domain>(rt_.rootDomain());
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-      if (entry.path().extension() != ".json") continue;
-      engine::LibraryLoad loaded = engine::SymbolLibrary::fromFile(entry.path().string());
-      for (const auto& e : loaded.errors) ADD_FAILURE() << e;
-      domain->addLibrary(loaded.library);
-      libraries_.push_back(loaded.library);
-    }
-    domains_.push_back(domain);
-    auto root = domain->create<engine::DisplayObject>(row.symbol, &rt_.stage());
-    if (root) rt_.stage().addChild(root);
-    if (auto* clip = root && row.frame > 0 ? root->asMovieClip() : nullptr)
-      clip->gotoAndStop(row.frame);
-    return root;
-  }
-
-  std::shared_ptr<const engine::SymbolDef> findSymbol(const std::string& name) const {
-    for (const auto& library : libraries_)
-      if (auto symbol = library->find(name)) return symbol;
-    return nullptr;
-  }
-
   void checkCaption(const std::string& where, const std::string& caption,
                     const engine::Rectangle& box) {
     const platform::TextSize size = fonts_.measure(caption, kCaptionSize);
@@ -666,23 +193,7 @@ class SceneLayout : public ::testing::TestWithParam<SceneRow> {
   void checkWords(const SceneRow& row) {
     std::vector<Placed> placed = open(row);
     ASSERT_FALSE(placed.empty());
-    if (!row.atStart.empty()) {
-      for (const auto& [path, label] : row.atStart) {
-        engine::DisplayObject* object = find(*root_, path);
-        if (!object) {
-          ADD_FAILURE() << row.symbol << ": no " << path;
-        } else if (label.empty()) {
-          object->setVisible(false);
-        } else if (auto* clip = object->asMovieClip()) {
-          if (std::all_of(label.begin(), label.end(), [](char c) { return std::isdigit(c); }))
-            clip->gotoAndStop(std::stoi(label));
-          else
-            clip->gotoAndStop(label);
-        }
-      }
-      placed.clear();
-      collect(*root_, row.symbol, placed);
-    }
+    if (!row.atStart.empty()) placed = showAtStart(row);
     const std::vector<Words> words = wordsOf(placed, rt_.stage(), fonts_);
     const auto related = [](const Placed& a, const Placed& b) {
       return &a == &b || inside(a.path, b.path) || inside(b.path, a.path);
@@ -719,36 +230,13 @@ class SceneLayout : public ::testing::TestWithParam<SceneRow> {
       }
     }
   }
-
-  engine::Runtime rt_;
-  platform::FontLibrary fonts_;
-  std::shared_ptr<engine::DisplayObject> root_;
-  std::vector<std::shared_ptr<engine::SymbolLibrary>> libraries_;
-  std::vector<std::shared_ptr<engine::Domain>> domains_;
 };
 
 TEST_P(SceneLayout, PickablesAndDropTargetsAreOnTheStageAndReadable) {
   const SceneRow& row = GetParam();
   const std::vector<Placed> placed = open(row);
   ASSERT_FALSE(placed.empty());
-  std::set<std::string> names;
-  for (const auto& p : placed) names.insert(p.name);
-  std::set<std::string> alsoPickable;
-  for (const std::string& path : row.alsoPickable)
-    alsoPickable.insert(std::string(row.symbol) + "." + path);
-  // A scene with one shared carried copy `Dobject` names what it carries by
-  // its labels, "drag_" + the object; objects named "drag_..." are carried so.
-  std::set<std::string> carriedAs;
-  for (const auto& p : placed)
-    if (auto* copy = p.name == "Dobject" ? p.object->asMovieClip() : nullptr)
-      if (copy->symbol())
-        for (const auto& label : copy->symbol()->labels) carriedAs.insert(label.name);
-  const auto pickable = [&](const Placed& p) {
-    const std::string& name = p.name;
-    return names.count("D" + name) != 0 || names.count("D" + withoutNumber(name)) != 0 ||
-           names.count("D" + name + "2") != 0 || alsoPickable.count(p.path) != 0 ||
-           carriedAs.count("drag_" + name) != 0 || name.rfind("drag_", 0) == 0;
-  };
+  const Pickables pickable(row, placed);
 
   std::vector<const Placed*> targets;  // the pickables and drop targets
   for (const auto& p : placed)
@@ -862,11 +350,6 @@ TEST_P(SceneLayout, CaptionsAndTextsFitTheirBoxes) {
 // name, until their art is laid out again: each is judged by the other tests.
 const std::set<std::string> kWordsNotYetClear = {};
 
-std::string testName(const SceneRow& row) {
-  const std::string name = row.symbol;
-  return row.frame > 0 ? name + "_frame" + std::to_string(row.frame) : name;
-}
-
 // What a child reads in a level stands clear of other words and boxes.
 TEST_P(SceneLayout, NoWordsOverlapOrLieUnderAnotherBox) {
   const SceneRow& row = GetParam();
@@ -906,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout, ::testing::ValuesIn(kScreens),
                            return testName(info.param);
                          });
 
-INSTANTIATE_TEST_SUITE_P(Levels, SceneLayout, ::testing::ValuesIn(kScenes),
+INSTANTIATE_TEST_SUITE_P(Levels, SceneLayout, ::testing::ValuesIn(levelScenes()),
                          [](const ::testing::TestParamInfo<SceneRow>& info) {
                            return testName(info.param);
                          });

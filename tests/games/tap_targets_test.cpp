@@ -1,0 +1,501 @@
+// What a child taps in a level, in every game's library: each tap region
+// lies on the thing it stands for (a tap on that thing's middle lands on it,
+// or the region sits inside the thing), and no hint bubble, at any of the
+// places the level's code puts it, hides anything to tap.
+//
+// A tap region is an instance named "hit..." or "...hit" ("hitTV", "tovihit",
+// "doorHit"). It stands for the object its name gives beside it in the same
+// holder ("hitTovi1" for "tovi1", "doorHit" for "door"), else for the
+// character or prop that holds it ("sleepmom.mhit"), or for what kStandsFor
+// names. A region that draws a captioned box is its own picture; one named
+// after something carried is where that goes; one named after nothing in
+// sight (a drop zone on the floor) is a place, which only the bubble test
+// judges. Under a bubble, tap regions, buttons ("btn...") and pickable
+// objects count as things to tap.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/display/DisplayObjectContainer.h"
+#include "engine/display/MovieClip.h"
+#include "engine/display/Stage.h"
+#include "library_scene.h"
+
+namespace {
+
+using namespace layout_test;
+
+std::string lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+// The name a tap region gives the thing it stands for ("trolly" for
+// "hitTrolly", "tovi" for "tovihit", "" for "hit1"), or nothing when `name`
+// names no tap region.
+std::optional<std::string> regionStem(const std::string& name) {
+  std::string n = lower(name);
+  std::string stem;
+  if (n.rfind("hit", 0) == 0)
+    stem = n.substr(3);
+  else if (n.size() > 3 && n.compare(n.size() - 3, 3, "hit") == 0)
+    stem = n.substr(0, n.size() - 3);
+  else
+    return std::nullopt;
+  while (!stem.empty() && stem.front() == '_') stem.erase(stem.begin());
+  while (!stem.empty() && stem.back() == '_') stem.pop_back();
+  return withoutNumber(stem).empty() ? std::string() : stem;
+}
+
+bool isTapRegion(const std::string& name) {
+  return regionStem(name).has_value();
+}
+
+bool isButton(const std::string& name) {
+  return lower(name).rfind("btn", 0) == 0;
+}
+
+engine::Rectangle unite(const std::optional<engine::Rectangle>& a, const engine::Rectangle& b) {
+  if (!a || a->isEmpty()) return b;
+  if (b.isEmpty()) return *a;
+  const double left = std::min(a->left(), b.left()), top = std::min(a->top(), b.top());
+  const double right = std::max(a->right(), b.right()), bottom = std::max(a->bottom(), b.bottom());
+  return {left, top, right - left, bottom - top};
+}
+
+// What `holder` draws on the stage, leaving out its tap regions (which are
+// not what a child sees of it).
+std::optional<engine::Rectangle> drawnOf(engine::DisplayObject& holder,
+                                         const engine::DisplayObject& stage) {
+  std::optional<engine::Rectangle> area;
+  if (const auto& look = holder.look(); look && !look->box.isEmpty())
+    area = onStage(holder, look->box, stage);
+  if (auto* container = holder.asContainer())
+    for (const auto& child : container->children())
+      if (child->visible() && !isTapRegion(child->name()))
+        if (auto inner = drawnOf(*child, stage)) area = unite(area, *inner);
+  return area;
+}
+
+engine::Point centreOf(const engine::Rectangle& r) {
+  return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+// The thing the region at `p` stands for, among the scene's visible objects:
+// the object beside it that its name gives, else its holder when the name
+// gives the holder or nothing.
+const Placed* depictedBy(const Placed& p, const std::vector<Placed>& placed,
+                         const std::string& rootPath) {
+  const std::string stem = *regionStem(p.name);
+  const std::string holderPath = p.path.substr(0, p.path.rfind('.'));
+  if (!stem.empty()) {
+    for (const Placed& other : placed) {
+      if (&other == &p || isTapRegion(other.name) || other.path != holderPath + "." + other.name)
+        continue;
+      const std::string n = lower(other.name);
+      if (n == stem || withoutNumber(n) == stem || n == withoutNumber(stem)) return &other;
+    }
+  }
+  if (holderPath == rootPath) return nullptr;
+  const std::string holderName = lower(holderPath.substr(holderPath.rfind('.') + 1));
+  if (!stem.empty() && holderName.find(withoutNumber(stem)) == std::string::npos) return nullptr;
+  for (const Placed& other : placed)
+    if (other.path == holderPath) return &other;
+  return nullptr;
+}
+
+// Regions whose names do not say what they stand for, by scene (as named in
+// test names): the region, the thing, and the label that shows the thing
+// when the level brings it in later ("" when in sight at the start).
+struct StandsFor {
+  const char* scene;
+  const char* region;
+  const char* thing;
+  const char* label = "";
+};
+
+const StandsFor kStandsFor[] = {
+    {"Step1_Pannik", "hitTrolly", "baby.innerBaby.trolly"},
+    {"Step1_Zorbo", "hitStick", "s11"},
+    {"Step1_Zorbo", "momDropHit", "mom2", "normal"},
+    {"Step1_Zorbo", "circleHit", "btnCircle", "end"},
+    {"Step5_Zorbo", "hitStop", "stopButton"},
+    {"Step5_Zorbo", "hitCircle", "btnCircle", "end"},
+    {"BathRoom_Zorbo", "hitBrush", "screen.brush"},
+    {"BathRoom_Zorbo", "hitShower", "tap"},
+    {"BathRoom_Zorbo", "hitCircle", "btnCircle", "end"},
+    {"LeavingRoom_Zorbo", "hitPopup", "popup"},
+    {"LeavingRoom_Zorbo", "hitCircle", "btnCircle", "end"},
+    {"Kitchen_Zorbo", "hitPlate", "kitchen.p1"},
+    {"Kitchen_Zorbo", "hitOvenDoor", "oven"},
+    {"Kitchen_Zorbo", "hitOvenON", "ovenButton", "mid"},
+    {"Kitchen_Zorbo", "hitMouth", "alien", "normal"},
+    {"Kitchen_Zorbo", "hitAlienFace", "alien", "normal"},
+    {"Kitchen_Zorbo", "hitHeadDonut", "alien", "normal"},
+    {"Kitchen_Zorbo", "hitFreez", "fridge"},
+    {"Kitchen_Zorbo", "hitfridgeJelly", "fridge"},
+    {"Kitchen_Zorbo", "hitCloseFridge", "fridge"},
+    {"BedRoom_Zorbo", "hitToy1", "rack.toyPic1"},
+    {"BedRoom_Zorbo", "hitToy2", "rack.dollPic1"},
+    {"BedRoom_Zorbo", "hitDuck", "rack.duckPic1"},
+    {"BedRoom_Zorbo", "hitBaby", "bed.alien1"},
+    {"BedRoom_Zorbo", "hitKiss", "kissIcon.icons", "8"},
+    {"BedRoom_Zorbo", "hitCircle", "btnCircle", "end"},
+    {"Step3_Zorbo", "toviscissorHit", "tovi3", "lookingAtBox2"},
+    {"Step3_Zorbo", "toyHit", "duck"},
+    {"Step2_Whiskit", "ovenhit", "ovendoor"},
+    {"Step2_Whiskit", "dropshit", "sheet"},
+};
+
+class TapTargets : public ::testing::TestWithParam<SceneRow>, protected LibraryScene {};
+
+// Whether a tap on the middle of what the child sees lands on the region, or
+// the region lies within it (a face on a character).
+bool liesOn(const engine::Rectangle& region, const engine::Rectangle& seen) {
+  const engine::Point middle = centreOf(seen), regionMiddle = centreOf(region);
+  return region.intersects(seen) &&
+         (region.contains(middle.x, middle.y) || seen.contains(regionMiddle.x, regionMiddle.y));
+}
+
+TEST_P(TapTargets, EveryTapRegionLiesOnWhatItStandsFor) {
+  const SceneRow& row = GetParam();
+  ASSERT_FALSE(open(row).empty());
+  const std::vector<Placed> placed = showAtStart(row);
+  const auto judge = [&](const std::string& regionPath, engine::DisplayObject& region,
+                         const std::string& thingPath, engine::DisplayObject& thing) {
+    const std::optional<engine::Rectangle> seen = drawnOf(thing, rt_.stage());
+    const engine::Rectangle area = region.getBounds(&rt_.stage());
+    if (!seen || seen->isEmpty())
+      ADD_FAILURE() << thingPath << " shows nothing for " << regionPath << " to stand for";
+    else
+      EXPECT_TRUE(liesOn(area, *seen)) << regionPath << " " << describe(area) << " is not on "
+                                       << thingPath << " " << describe(*seen);
+  };
+  const Pickables pickable(row, placed);
+  for (const Placed& p : placed) {
+    // A region that draws a captioned box of its own is the picture of what
+    // it stands for.
+    const auto& look = p.object->look();
+    if (!isTapRegion(p.name) || (look && !look->caption.empty())) continue;
+    // A region named after something the child carries is where it goes.
+    const Placed* thing = depictedBy(p, placed, row.symbol);
+    const auto drawn = thing ? drawnOf(*thing->object, rt_.stage()) : std::nullopt;
+    if (thing && !pickable(*thing) && drawn && !drawn->isEmpty())
+      judge(p.path, *p.object, thing->path, *thing->object);
+  }
+  for (const StandsFor& s : kStandsFor) {
+    if (testName(row) != s.scene) continue;
+    engine::DisplayObject* region = find(*root_, s.region);
+    engine::DisplayObject* thing = find(*root_, s.thing);
+    if (!region || !thing) {
+      ADD_FAILURE() << s.scene << ": no " << (region ? s.thing : s.region);
+      continue;
+    }
+    if (auto* clip = *s.label ? thing->asMovieClip() : nullptr) sendTo(*clip, s.label);
+    judge(s.region, *region, s.thing, *thing);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TapTargets, ::testing::ValuesIn(levelScenes()),
+                         [](const ::testing::TestParamInfo<SceneRow>& info) {
+                           return testName(info.param);
+                         });
+
+// A place the level's code puts a bubble at, facing as placed or turned
+// over (its scale negated from the placed bubble's).
+struct Place {
+  double x, y;
+  bool flipX = false;
+  bool flipY = false;
+  // What takes no tap while the bubble stands here (its part of the level
+  // is over or yet to come), by paths below the scene's root.
+  std::vector<std::string> notInPlay = {};
+};
+
+struct BubbleRow {
+  const char* game;
+  const char* symbol;
+  int frame;           // the level's frame that shows the scene (0: as created)
+  const char* bubble;  // its path below the scene's root
+  // Where the level's code puts it; none: it stays where placed.
+  std::vector<Place> places;
+  // Characters sent to a label that shows them with their hit areas, by
+  // paths below the scene's root, after the scene's start.
+  std::vector<std::pair<std::string, std::string>> shown = {};
+  // Objects tapped that no name tells (a prop tapped as it stands), judged
+  // even where the level's start hides them.
+  std::vector<std::string> alsoTapped = {};
+};
+
+std::string bubbleName(const BubbleRow& row) {
+  std::string name = row.symbol;
+  if (row.frame > 0) name += "_frame" + std::to_string(row.frame);
+  return name + "_" + row.bubble;
+}
+
+// The scene row of the layout tests that shows the same scene, if any.
+const SceneRow* sceneOf(const BubbleRow& row) {
+  for (const SceneRow& scene : levelScenes())
+    if (std::string(scene.symbol) == row.symbol && scene.frame == row.frame) return &scene;
+  return nullptr;
+}
+
+void PrintTo(const BubbleRow& row, std::ostream* out) {
+  *out << row.game << " " << bubbleName(row);
+}
+
+const BubbleRow kBubbles[] = {
+    {"pannik", "Step1_Pannik", 0, "bubble", {}},
+    {"pannik", "Step2_Pannik", 0, "bubble", {{210.55, 168.45}, {590.05, 166.95, true}}},
+    {"pannik", "Step3_Pannik", 0, "bubble", {}},
+    {"pannik", "Step4_Pannik", 0, "bubble", {}},
+    {"pannik", "Step4_Pannik", 0, "bubble1", {}},
+    {"haybell", "Step1_Haybell", 0, "hint", {}},
+    {"haybell", "Step1_Haybell", 0, "hintU", {}},
+    {"haybell",
+     "Step2_Haybell",
+     0,
+     "hintH",
+     {{449.2, 113.8},
+      {188.35, 113.8, true},
+      {660.25, 172.25, false, true},
+      {618.25, 120.4},
+      {369.25, 111.4},
+      {331.3, 124.8, true},
+      {569.25, 151.4},
+      {449.2, 134.85},
+      {179.2, 113.8, true}}},
+    {"haybell", "Step2_Haybell", 0, "hintU", {{232, 107.55, true, true}}},
+    {"haybell",
+     "Step3_Haybell",
+     0,
+     "hintU",
+     {{200.65, 192.7}, {174.75, 126.9}, {146.95, 119.9}, {216.95, 135.9, true}, {186.95, 119.9}}},
+    {"haybell", "Step3_Haybell", 0, "hintH", {{662.7, 173.5, false, true}, {582.7, 173.5}}},
+    {"posyla",
+     "Step1_Posyla",
+     2,
+     "bubble",
+     {{575.3, 225.6, true},
+      {484.7, 131.55, true},
+      {371.3, 107.8, true},
+      {296.5, 104.8, true},
+      {309.45, 217.8},
+      {508.85, 105.45}}},
+    {"posyla", "Step1_Posyla", 2, "bubble1", {{161.85, 148.25, true}}},
+    {"posyla", "Step2_Posyla", 0, "bubble", {{333.2, 260.5, true}, {682.1, 271.4}}},
+    {"posyla", "Step2_Posyla", 0, "bubble1", {{521.9, 192.1}, {19.65, 117.45, true}}},
+    {"posyla",
+     "Step3_Posyla",
+     0,
+     "bubble",
+     {{15.9, 244}, {489.3, 290.35, true}, {470.5, 209.9, true}, {685.05, 137.05, true}}},
+    {"posyla", "Step3_Posyla", 0, "bubble1", {{354.1, 221.75, true}, {385.2, 188, true}}},
+    {"posyla", "Step4_Posyla", 0, "hint", {{152, 242, true}, {210, 330}}},
+    {"posyla",
+     "Step4_Posyla",
+     0,
+     "ohint",
+     {{400, 154, true},
+      {552, 149, true},
+      {426, 220},
+      {672.15, 249.5},
+      {444, 170, true},
+      {496, 160, true},
+      {59, 200},
+      {480, 150}}},
+    {"zorbo", "Step1_Zorbo", 0, "hint", {{485, 229}, {583, 242}, {361, 108}}},
+    {"zorbo", "Step2_Zorbo", 0, "hint", {{275, 165}}},
+    {"zorbo",
+     "Step3_Zorbo",
+     0,
+     "hint",
+     // The box is cut before Tovi is asked for; the bubble closes as both
+     // are picked, before they are dropped.
+     {{514, 135},
+      {355, 131},
+      {308, 239, true, false, {"hitt1"}},
+      {543, 169},
+      {724, 231, false, false, {"dropBothHit"}}}},
+    {"zorbo", "Step6_Zorbo", 2, "hint", {{396, 88}}},
+    {"zorbo", "BathRoom_Zorbo", 0, "hint", {{218, 118}, {393, 81}}},
+    {"zorbo",
+     "BedRoom_Zorbo",
+     0,
+     "hint",
+     // The doll is put on the bed before the kiss is asked for.
+     {{180, 133},
+      {620, 135, true},
+      {448, 330, false, false, {"hitBed"}},
+      {196, 147},
+      {572, 135, true}}},
+    {"zorbo", "Kitchen_Zorbo", 0, "hint", {{387, 110}, {235, 148}, {235, 148, true}}},
+    // The television is tapped only while the alien plays on its own.
+    {"zorbo", "LeavingRoom_Zorbo", 0, "hint", {{403, 127, false, false, {"hitTV"}}, {307, 122}}},
+    {"whiskit",
+     "Step5_Whiskit",
+     1,
+     "hint",
+     {{290, 100}, {470, 165}, {198, 220, true}, {440, 127}},
+     {{"tovi2", "normal"}},
+     {"toys", "bag", "droptovi2", "droptoys", "hintArrow"}},
+    {"whiskit",
+     "Step5_Whiskit",
+     2,
+     "hint",
+     {{215, 235, true}},
+     {{"outtovi", "normal"}},
+     {"outtovi.tovihit", "hitdoor"}},
+    {"whiskit",
+     "Step2_Whiskit",
+     1,
+     "hint",
+     {{240, 150}, {420, 120, true}},
+     {{"tovi2", "normal"}},
+     {"butter", "sheet", "plate", "bowl", "ovenbutton", "droptovi1", "droptovi2", "panel"}},
+    {"whiskit",
+     "Step3_Whiskit",
+     1,
+     "hint",
+     {{222, 160}, {320, 170}, {557, 117, true}, {225, 140}},
+     {{"tovi2", "Expnormalfruit"}},
+     {"droptovi1", "droptovi2", "shelf1", "shelf2", "cuttingboard", "fruitpiece", "fruitplate",
+      "plate", "tray", "water"}},
+    {"whiskit",
+     "Step4_Whiskit",
+     1,
+     "hint",
+     {{455, 125}, {310, 215}, {195, 160}},
+     {{"tovi2", "normal"}, {"bunny", "normal"}, {"bird", "normal"}, {"mom1", "normal"}},
+     {"droptovi1", "basket"}},
+    {"crumpla", "Step1_Crumpla", 0, "hint", {}},
+    {"crumpla", "Step2_Crumpla", 0, "hint", {}},
+    {"crumpla", "Step2_Crumpla", 0, "mhint", {}},
+    {"crumpla", "Step3_Crumpla", 0, "hint", {}},
+    {"crumpla", "Step4_Crumpla", 0, "hint", {}},
+    {"crumpla", "Step4_Crumpla", 0, "mhint", {}},
+    {"crumpla", "Step4_Crumpla", 0, "lhint", {}},
+    {"crumpla", "Step4_Crumpla", 0, "jhint", {}},
+    {"crumpla", "Step4_Crumpla", 0, "ohint", {}},
+};
+
+// The bubbles whose places still cover something to tap, until their art is
+// laid out again, with why.
+const std::map<std::string, std::string> kBubblesNotYetClear = {
+    {"Step2_Haybell_hintH", "the farm is being laid out again: the bubble covers the children"},
+    {"Step3_Haybell_hintU", "the farm is being laid out again: the bubble covers the uncle"},
+    {"Step3_Haybell_hintH", "the farm is being laid out again: the bubble covers the door"},
+    {"Step1_Posyla_frame2_bubble", "it covers the drawers and teddies: in play there or not?"},
+    {"Step1_Posyla_frame2_bubble1", "it covers the piggy bank: in play there or not?"},
+    {"Step2_Posyla_bubble", "it covers the pink bowl: in play there or not?"},
+    {"Step3_Posyla_bubble", "it covers the crib and the table's places: in play there or not?"},
+    {"Step3_Posyla_bubble1", "it covers the table's places: in play there or not?"},
+    {"Step4_Posyla_ohint", "it covers the light: in play there or not?"},
+};
+
+class BubblePlaces : public ::testing::TestWithParam<BubbleRow>, protected LibraryScene {};
+
+// The label at which a bubble has finished opening, or "" when it has none.
+std::string openLabel(const engine::MovieClip& bubble) {
+  if (!bubble.symbol()) return {};
+  for (const char* label : {"end", "canAct"})
+    for (const auto& l : bubble.symbol()->labels)
+      if (l.name == label) return label;
+  return {};
+}
+
+// A bubble hides a target when it covers the target's middle or a quarter
+// of it: what is left in sight is not where a child taps it.
+bool hidesTarget(const engine::Rectangle& bubble, const engine::Rectangle& target) {
+  if (target.isEmpty()) return false;  // it draws nothing to tap
+  const engine::Rectangle shared = bubble.intersection(target);
+  const engine::Point middle = centreOf(target);
+  return bubble.contains(middle.x, middle.y) ||
+         shared.width * shared.height * 4 >= target.width * target.height;
+}
+
+TEST_P(BubblePlaces, NothingToTapLiesUnderTheBubbleAtAnyOfItsPlaces) {
+  const BubbleRow& row = GetParam();
+  if (auto why = kBubblesNotYetClear.find(bubbleName(row)); why != kBubblesNotYetClear.end())
+    GTEST_SKIP() << why->second;
+  const SceneRow* scene = sceneOf(row);
+  const SceneRow own{row.game, row.symbol, {}, row.frame, row.alsoTapped};
+  SceneRow opened = scene ? *scene : own;
+  for (const std::string& path : row.alsoTapped) opened.alsoPickable.push_back(path);
+  ASSERT_FALSE(open(opened).empty());
+  showAtStart(opened);
+  for (const auto& [path, label] : row.shown) {
+    auto* clip = find(*root_, path) ? find(*root_, path)->asMovieClip() : nullptr;
+    ASSERT_TRUE(clip) << row.symbol << ": no clip " << path;
+    sendTo(*clip, label);
+  }
+  engine::DisplayObject* bubble = find(*root_, row.bubble);
+  ASSERT_TRUE(bubble && bubble->asMovieClip()) << row.symbol << ": no bubble " << row.bubble;
+  bubble->setVisible(true);
+  if (const std::string open = openLabel(*bubble->asMovieClip()); !open.empty())
+    bubble->asMovieClip()->gotoAndStop(open);
+  std::vector<Placed> placed;
+  collect(*root_, row.symbol, placed);
+  const Pickables pickable(opened, placed);
+  const std::string bubblePath = std::string(row.symbol) + "." + row.bubble;
+  std::vector<const Placed*> targets;
+  for (const Placed& p : placed)
+    if ((isTapRegion(p.name) || isButton(p.name) || pickable(p)) && p.path != bubblePath &&
+        !inside(p.path, bubblePath))
+      targets.push_back(&p);
+  // What the row names is judged even where the level brings it in later.
+  std::vector<Placed> named;
+  named.reserve(row.alsoTapped.size());
+  for (const std::string& path : row.alsoTapped) {
+    const std::string full = std::string(row.symbol) + "." + path;
+    if (std::any_of(targets.begin(), targets.end(),
+                    [&](const Placed* t) { return t->path == full; }))
+      continue;
+    engine::DisplayObject* object = find(*root_, path);
+    if (!object) {
+      ADD_FAILURE() << row.symbol << ": no " << path;
+      continue;
+    }
+    named.push_back({full, object->name(), object, 0});
+    targets.push_back(&named.back());
+  }
+  ASSERT_FALSE(targets.empty()) << row.symbol << ": nothing to tap";
+
+  const double placedX = bubble->x(), placedY = bubble->y();
+  const double placedScaleX = bubble->scaleX(), placedScaleY = bubble->scaleY();
+  std::vector<Place> places = row.places;
+  if (places.empty()) places.push_back({placedX, placedY});
+  for (const Place& at : places) {
+    bubble->setX(at.x);
+    bubble->setY(at.y);
+    bubble->setScaleX(at.flipX ? -placedScaleX : placedScaleX);
+    bubble->setScaleY(at.flipY ? -placedScaleY : placedScaleY);
+    const engine::Rectangle area = bubble->getBounds(&rt_.stage());
+    for (const Placed* target : targets) {
+      const std::string name = target->path.substr(std::string(row.symbol).size() + 1);
+      if (std::find(at.notInPlay.begin(), at.notInPlay.end(), name) != at.notInPlay.end()) continue;
+      const engine::Rectangle r = target->object->getBounds(&rt_.stage());
+      if (hidesTarget(area, r))
+        ADD_FAILURE() << target->path << " " << describe(r) << " lies under the bubble "
+                      << describe(area) << " at (" << at.x << ", " << at.y << ")"
+                      << (at.flipX ? ", turned" : "") << (at.flipY ? ", upside down" : "");
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BubblePlaces, ::testing::ValuesIn(kBubbles),
+                         [](const ::testing::TestParamInfo<BubbleRow>& info) {
+                           return bubbleName(info.param);
+                         });
+
+}  // namespace
