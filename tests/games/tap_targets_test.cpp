@@ -392,9 +392,7 @@ const BubbleRow kBubbles[] = {
 // The bubbles whose places still cover something to tap, until their art is
 // laid out again, with why.
 const std::map<std::string, std::string> kBubblesNotYetClear = {
-    {"Step2_Haybell_hintH", "the farm is being laid out again: the bubble covers the children"},
-    {"Step3_Haybell_hintU", "the farm is being laid out again: the bubble covers the uncle"},
-    {"Step3_Haybell_hintH", "the farm is being laid out again: the bubble covers the door"},
+    {"Step2_Haybell_hintH", "at some of its places the bubble covers the children and the doors"},
     {"Step1_Posyla_frame2_bubble", "it covers the drawers and teddies: in play there or not?"},
     {"Step1_Posyla_frame2_bubble1", "it covers the piggy bank: in play there or not?"},
     {"Step2_Posyla_bubble", "it covers the pink bowl: in play there or not?"},
