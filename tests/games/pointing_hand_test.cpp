@@ -142,6 +142,32 @@ const LevelHand kLevels[] = {
       {31, {"placecup3"}},
       {32, {"teapot"}},
       {33, {"btnIcon.face"}}}},
+    {"posyla",
+     "Step4_Posyla",
+     {{2, {"ballon"}},
+      {3, {"dad.dhit"}},
+      {4, {"tovi.tovihit"}},
+      {6, {"placedoordad"}},
+      {7, {"hitlight"}},
+      {11, {"sleepmom.mhit"}},
+      {12, {"ceilballon"}},
+      {16, {"placedoortovi"}},
+      {17, {"sleepmom.mhit"}},
+      {19, {"standmom.mhit"}},
+      {20, {"placetablemom"}},
+      {23, {"tovi.tovihit"}},
+      {24, {"placetabletovi"}},
+      {25, {"doordad.dhit"}},
+      {26, {"placetabledad"}},
+      {27, {"mtroffy"}},
+      {28, {"tabletovi.tovihit"}},
+      {29, {"gtroffy"}},
+      {30, {"tabledad.dhit"}},
+      {31, {"picknillo"}},
+      {32, {"tablemom.mhit"}},
+      {33, {"tabletovi.tovihit"}},
+      {34, {"tablelight.gift"}},
+      {35, {"tablegranny.ghit"}}}},
 };
 
 std::string describe(const Rectangle& r) {
@@ -226,6 +252,14 @@ class SceneFromLibrary : public ::testing::Test {
                      width, kCaptionSize};
   }
 
+  // The captions drawn by `at` and what it holds, as it stands.
+  void captionsIn(const engine::DisplayObject& at, std::vector<Rectangle>& out) {
+    if (!at.visible()) return;
+    if (auto caption = captionOf(at)) out.push_back(*caption);
+    if (const auto* holder = at.asContainer())
+      for (const auto& child : holder->children()) captionsIn(*child, out);
+  }
+
   engine::Runtime rt_;
   platform::FontLibrary fonts_;
   std::shared_ptr<engine::Domain> domain_;
@@ -254,7 +288,7 @@ TEST_P(PointingHand, EachFrameStandsNextToWhatItNames) {
   struct Named {
     std::string path;
     Rectangle box;
-    std::optional<Rectangle> caption;
+    std::vector<Rectangle> words;  // its captions and those of the figure it belongs to
   };
   std::vector<Named> named;
   for (const HandFrame& f : level.frames)
@@ -264,7 +298,9 @@ TEST_P(PointingHand, EachFrameStandsNextToWhatItNames) {
         ADD_FAILURE() << level.level << " has no " << path;
         continue;
       }
-      named.push_back({path, boundsOf(*object), captionOf(*object)});
+      std::vector<Rectangle> words;
+      captionsIn(*show(path.substr(0, path.find('.'))), words);
+      named.push_back({path, boundsOf(*object), words});
     }
   const auto find = [&](const std::string& path) {
     return std::find_if(named.begin(), named.end(), [&](const Named& n) { return n.path == path; });
@@ -280,7 +316,7 @@ TEST_P(PointingHand, EachFrameStandsNextToWhatItNames) {
     std::vector<Rectangle> pointers;
     drawnBoxes(*hand, rt_.stage(), pointers);
     const std::string where = std::string(level.level) + " hand frame " + std::to_string(f.frame);
-    ASSERT_FALSE(pointers.empty()) << where << " shows no pointer";
+    EXPECT_FALSE(pointers.empty()) << where << " shows no pointer";
     for (const std::string& path : f.names) {
       const auto target = find(path);
       if (target == named.end()) continue;
@@ -303,9 +339,9 @@ TEST_P(PointingHand, EachFrameStandsNextToWhatItNames) {
         if (ownTarget && overlaps(p, n.box))
           ADD_FAILURE() << where << ": the pointer " << describe(p) << " lies over " << n.path
                         << " " << describe(n.box);
-        else if (n.caption && overlaps(p, *n.caption))
-          ADD_FAILURE() << where << ": the pointer " << describe(p) << " hides the caption of "
-                        << n.path;
+        else if (std::any_of(n.words.begin(), n.words.end(),
+                             [&](const Rectangle& w) { return overlaps(p, w); }))
+          ADD_FAILURE() << where << ": the pointer " << describe(p) << " hides words of " << n.path;
       }
     }
   }
