@@ -398,7 +398,6 @@ const std::map<std::string, std::string> kBubblesNotYetClear = {
     {"Step2_Posyla_bubble", "it covers the pink bowl: in play there or not?"},
     {"Step3_Posyla_bubble", "it covers the crib and the table's places: in play there or not?"},
     {"Step3_Posyla_bubble1", "it covers the table's places: in play there or not?"},
-    {"Step4_Posyla_ohint", "it covers the light: in play there or not?"},
 };
 
 class BubblePlaces : public ::testing::TestWithParam<BubbleRow>, protected LibraryScene {};
