@@ -17,16 +17,9 @@ class MachineryHooks {
   MachineryHooks& operator=(const MachineryHooks&) = delete;
   virtual ~MachineryHooks() = default;
 
-  // The level's own cues, tried before the machinery's; true when the cue
-  // was one of them.
+  // The level's own cues, tried before the machinery's cue table; true when
+  // the cue was one of them.
   virtual bool ownCue(const std::string& /*cue*/) { return false; }
-  // A tap while nothing is carried: the level's own taps and picks.
-  virtual void clickActivity(const std::string& /*name*/) {}
-  // The pointing hand's frame for the open demand and the carried copy.
-  virtual void setHand() {}
-  // The level's other characters react to a wrong drop, after the machinery's
-  // own steps.
-  virtual void afterWrongDrop() {}
 };
 
 }  // namespace common::levels

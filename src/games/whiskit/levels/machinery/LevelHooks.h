@@ -31,6 +31,13 @@ class LevelHooks : public common::levels::MachineryHooks {
  public:
   // The level's cue table: a cue not in it plays nothing.
   virtual std::span<const Cue> cues() const { return {}; }
+  // A tap while nothing is carried: the level's single-tap actions.
+  virtual void clickActivity(const std::string& /*name*/) {}
+  // The pointing hand's frame for the open demand and the carried copy.
+  virtual void setHand() {}
+  // After a wrong drop's fly-back has started and the pending demand's cost
+  // is paid (level 5's mother).
+  virtual void afterWrongDrop() {}
   // Tick step 5: the next demand is drawn (the level's scheduler).
   virtual void getOrder() {}
   // Tick step 15: after the rest of the tick.

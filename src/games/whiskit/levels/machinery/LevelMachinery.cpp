@@ -453,6 +453,7 @@ void LevelMachinery::gameOver(int code) {
 
 void LevelMachinery::playEffects(const std::string& cue) {
   if (levelTime <= 0 || Whiskit::levelup) return;
+  if (hooks_->ownCue(cue)) return;
   for (const Cue& row : hooks_->cues()) {
     if (row.cue != cue) continue;
     effects::play(row.sound);
