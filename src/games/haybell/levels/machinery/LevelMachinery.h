@@ -42,10 +42,10 @@ enum class Asker { Child, Uncle };
 // The machinery every farm level runs: the request key with the child's and
 // the uncle's bubbles, the impatience ladders, pick and drop with the
 // fly-back of a wrong drop, the big-hand cursor, the pause and next buttons,
-// clock, score, bar, cues and the level's end. Each level class owns one,
+// clock, score, bar, cues and the level's end. Each level class holds one,
 // made with its row of LevelParams and, as the hooks for what differs, the
-// level itself; and calls its
-// steps from its own tick and tap handlers in the order that level needs.
+// level itself, and calls its steps from its own tick and tap handlers in the
+// order that level needs.
 //
 // The scene is reached by instance names below the level: `bigHand`,
 // `btnPause`, the child's bubble (`hint` in level 1, `hintH` later), `hintU`,

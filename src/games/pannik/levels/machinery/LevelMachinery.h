@@ -30,10 +30,11 @@ struct ToolTip {
 // The machinery every kitchen level runs: clock, score, happiness bar, hint
 // bubble with its "canAct" gate, impatience ladder, pick-up and drop with the
 // fly-back of a wrong drop, hand cursor, pause button, cues, level-up panel
-// and the end of the level. Each level class owns one, made with its own
-// values (LevelParams) and, as the hooks for what differs, the level itself, and calls its steps
-// from its own tick and tap handlers in the order that level needs. The clock, score and bar,
-// request slot and carried copy are the shared level pieces.
+// and the end of the level. Each level class holds one, made with its own
+// values (LevelParams) and, as the hooks for what differs, the level itself,
+// and calls its steps from its own tick and tap handlers in the order that
+// level needs. The clock, score and bar, request slot and carried copy are
+// the shared level pieces.
 //
 // The helper reaches the scene by instance names below the level: `bigHand`,
 // `btnPause`, `bubble` (with `hint`), `gameBar`, `levelUp` (with

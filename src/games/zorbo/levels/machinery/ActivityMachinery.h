@@ -38,8 +38,9 @@ inline constexpr common::levels::Rung kHeroineLadder[] = {
 // score and bar, the one-slot scheduler, the hint bubble and its marks, the
 // impatience ladders and their sound stoppers, drag copies with the flight
 // home, the pause button, the level-up panel, the time-out and the cue table.
-// Each scene class owns one, made with its row of the activity table and, as
-// the hooks for what it does itself, the scene, and calls its tick steps in its own order.
+// Each scene class holds one, made with its row of the activity table and,
+// as the hooks for what it does itself, the scene, and calls its tick steps
+// in its own order.
 //
 // The scene is reached by instance names below the activity: `gameBar`,
 // `scoreText`, `txtTime`, `bighand`, `hand1`, `hint` (with its inner `hint`),
