@@ -2,7 +2,7 @@
 
 #include "engine/code/ModuleApi.h"
 #include "engine/code/ModuleLoader.h"
-#include "games/crumpla/levels/machinery/MachineryLevel.h"
+#include "games/crumpla/levels/machinery/LevelHost.h"
 #include "games/crumpla/standalone/Crumpla.h"
 #include "games/crumpla/standalone/HostedGame.h"
 #include "games/crumpla/standalone/Registration.h"
@@ -45,7 +45,7 @@ void CrumplaTest::startLevel(crumpla::Crumpla& game, int level) {
 }
 
 void CrumplaTest::winLevel(crumpla::Step_Crumpla& level) {
-  auto* shaped = dynamic_cast<crumpla::machinery::MachineryLevel*>(&level);
+  auto* shaped = dynamic_cast<crumpla::machinery::LevelHost*>(&level);
   ASSERT_NE(shaped, nullptr) << level.className() << " is not a level of the game";
   crumpla::machinery::LevelMachinery* machinery = &shaped->machinery();
   machinery->ShowLevelUp();

@@ -82,11 +82,15 @@ struct CrumplaMachineryRig {
     Crumpla::starCount = 0;
   }
 
-  // A fixture level on the stage with a machinery of `params` on its ticks.
-  void start(const LevelParams& params) {
+  // A fixture level on the stage with a machinery of `params` on its ticks;
+  // `hooks`, when given, stand for the level's.
+  void start(const LevelParams& params,
+             std::unique_ptr<crumpla::machinery::LevelHooks> hooks = {}) {
     level_ = domain_->create<engine::MovieClip>("Level", nullptr);
     rt_.stage().addChild(level_);
-    m_ = std::make_unique<LevelMachinery>(*level_, params);
+    hooks_ = std::move(hooks);
+    m_ = hooks_ ? std::make_unique<LevelMachinery>(*level_, params, *hooks_)
+                : std::make_unique<LevelMachinery>(*level_, params);
     m_->currentBaby = m_->clip("tovi1");
     m_->init();
     level_->addEventListener(engine::Event::ENTER_FRAME, [this](engine::Event&) { m_->onEnter(); });
@@ -98,6 +102,7 @@ struct CrumplaMachineryRig {
   engine::Runtime rt_;
   std::shared_ptr<engine::Domain> domain_;
   std::shared_ptr<engine::MovieClip> level_;
+  std::unique_ptr<crumpla::machinery::LevelHooks> hooks_;
   std::unique_ptr<LevelMachinery> m_;
 };
 

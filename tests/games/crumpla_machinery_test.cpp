@@ -256,15 +256,24 @@ TEST_F(CrumplaMachinery, PetsMeowEveryHundredFiftyTicksFirstRestingOneOnly) {
 }
 
 TEST_F(CrumplaMachinery, TheDroppingTapNeverPicksAndACopyWithoutHomeStays) {
-  start(crumpla::machinery::kLevel1Params);
-  bool dropped = false;
-  m_->hooks().drop = [&](const std::string& copy) {
-    if (copy != "Dcomb") return false;
-    dropped = true;
-    m_->removeDragObject();
-    m_->updateScoreBar();
-    return true;
+  // A level whose drop table takes the comb while `on`.
+  struct CombDrop : crumpla::machinery::LevelHooks {
+    explicit CombDrop(std::unique_ptr<LevelMachinery>& m) : m(m) {}
+    bool drop(const std::string& copy) override {
+      if (!on || copy != "Dcomb") return false;
+      dropped = true;
+      m->removeDragObject();
+      m->updateScoreBar();
+      return true;
+    }
+    std::unique_ptr<LevelMachinery>& m;
+    bool on = true;
+    bool dropped = false;
   };
+  auto owned = std::make_unique<CombDrop>(m_);
+  CombDrop& hooks = *owned;
+  start(crumpla::machinery::kLevel1Params, std::move(owned));
+  const bool& dropped = hooks.dropped;
   m_->onDown("comb");
   ASSERT_EQ(m_->carried(), "Dcomb");
   rt_.tick();  // the tick hides the cursor while a copy is carried
@@ -273,7 +282,7 @@ TEST_F(CrumplaMachinery, TheDroppingTapNeverPicksAndACopyWithoutHomeStays) {
   EXPECT_EQ(m_->carried(), "") << "the drop's tap picks nothing beneath it";
   EXPECT_EQ(m_->gameScore, 100);
 
-  m_->hooks().drop = nullptr;
+  hooks.on = false;
   rt_.tick();
   ASSERT_TRUE(m_->pick("Dcomb", ""));  // a copy without a home
   m_->onDown("instance3");

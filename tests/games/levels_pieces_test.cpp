@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,9 +20,9 @@
 #include "games/common/levels/ClipCallbacks.h"
 #include "games/common/levels/DragCopy.h"
 #include "games/common/levels/HintBubble.h"
-#include "games/common/levels/Hooks.h"
 #include "games/common/levels/Impatience.h"
 #include "games/common/levels/LevelClock.h"
+#include "games/common/levels/LevelEntry.h"
 #include "games/common/levels/LevelValues.h"
 #include "games/common/levels/RuleTable.h"
 #include "games/common/levels/ScoreBar.h"
@@ -352,8 +354,6 @@ TEST_F(LevelPieces, AWrongDropFliesHomeInFourTenthsOfASecondRefusingTaps) {
 // A level with drop rules: the first rule that holds runs, once.
 struct RuledLevel {
   std::vector<std::string> ran;
-  std::string said(const std::string& what) const { return "said " + what; }
-  void note(const std::string& what) { ran.push_back(what); }
 };
 
 TEST(LevelRules, TheFirstRuleThatHoldsRunsAndNoneIsAMiss) {
@@ -381,13 +381,27 @@ TEST(LevelRules, TheFirstRuleThatHoldsRunsAndNoneIsAMiss) {
   EXPECT_EQ(level.ran.size(), 2U);
 }
 
-TEST(LevelRules, AHookForwardsToTheLevelsMethod) {
-  RuledLevel level;
-  std::function<void(const std::string&)> note = cl::toMethod(&level, &RuledLevel::note);
-  std::function<std::string(const std::string&)> said = cl::toMethod(&level, &RuledLevel::said);
-  note("first");
-  EXPECT_EQ(level.ran, (std::vector<std::string>{"first"}));
-  EXPECT_EQ(said("hello"), "said hello");
+// A level table may list its rows in any order and name its classes apart
+// from their numbers; the container and the music read them by number, and a
+// table that misses or repeats a number is refused.
+TEST(LevelTable, ClassesAndMusicGoByLevelNumber) {
+  struct Row : cl::LevelEntry {};
+  static constexpr Row kRows[] = {{{.level = 2, .className = "Step1_Game", .music = 7}},
+                                  {{.level = 1, .className = "Step5_Game", .music = 4}},
+                                  {{.level = 3, .className = "Step2_Game", .music = 7}}};
+  static_assert(cl::levelClasses(kRows)[0] == kRows[1].className);
+  EXPECT_EQ(cl::levelClasses(kRows),
+            (std::array<const char*, 3>{"Step5_Game", "Step1_Game", "Step2_Game"}));
+  EXPECT_EQ(cl::levelMusic(kRows), (std::array<int, 3>{4, 7, 7}));
+  ASSERT_NE(cl::levelRow(kRows, 3), nullptr);
+  EXPECT_STREQ(cl::levelRow(kRows, 3)->className, "Step2_Game");
+  EXPECT_EQ(cl::levelRow(kRows, 4), nullptr);
+  EXPECT_EQ(cl::levelRow(kRows, 0), nullptr);
+
+  const Row repeated[] = {{{.level = 1, .className = "A"}}, {{.level = 1, .className = "B"}}};
+  const Row beyond[] = {{{.level = 1, .className = "A"}}, {{.level = 3, .className = "B"}}};
+  EXPECT_THROW(cl::levelClasses(repeated), std::logic_error);
+  EXPECT_THROW(cl::levelMusic(beyond), std::logic_error);
 }
 
 }  // namespace

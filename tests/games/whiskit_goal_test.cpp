@@ -77,11 +77,14 @@ class WhiskitGoal : public ::testing::Test {
   }
   ~WhiskitGoal() override { Whiskit::resetState(); }
 
-  std::unique_ptr<wm::LevelMachinery> start(const wm::LevelParams& params) {
+  // `hooks`, when given, stand for the level's and outlive the machinery.
+  std::unique_ptr<wm::LevelMachinery> start(const wm::LevelParams& params,
+                                            wm::LevelHooks* hooks = nullptr) {
     Whiskit::levelup = false;
     level_->child<engine::MovieClip>("levelUp")->gotoAndStop(1);
     for (const char* rig : {"tovi1", "tovi2", "mom1"}) clip(rig)->gotoAndStop("normal");
-    auto m = std::make_unique<wm::LevelMachinery>(*level_, params);
+    auto m = hooks ? std::make_unique<wm::LevelMachinery>(*level_, params, *hooks)
+                   : std::make_unique<wm::LevelMachinery>(*level_, params);
     m->init();
     m->currentBaby = clip("tovi1");
     return m;
@@ -102,6 +105,21 @@ class WhiskitGoal : public ::testing::Test {
   std::string text(const std::string& path) {
     return common::levels::textAt(*level_, path)->text();
   }
+
+  // Counts what the machinery hands its level after a wrong drop and after
+  // the ladder's tick.
+  struct CountingHooks : wm::LevelHooks {
+    int wrongDrops = 0;
+    int ladderTicks = 0;
+    void afterWrongDrop() override { ++wrongDrops; }
+    void afterLadder() override { ++ladderTicks; }
+  };
+  // Hands those steps to mom, as the serving level does.
+  struct MomHooks : wm::LevelHooks {
+    whiskit::MomReaction* mom = nullptr;
+    void afterWrongDrop() override { mom->wrongDrop(); }
+    void afterLadder() override { mom->momReaction(); }
+  };
 
   engine::Runtime rt_;
   std::shared_ptr<engine::Domain> domain_;
@@ -194,9 +212,9 @@ TEST_F(WhiskitGoal, TakenHomesAndTheirReturn) {
       {&wm::kLevel4Params, "watermelon", 3, 2, 1}, {&wm::kLevel4Params, "sheet", 2, 2, 1},
       {&wm::kLevel5Params, "basket", 2, 3, 2}};
   for (const auto& c : cases) {
-    auto m = start(*c.params);
-    int reactions = 0;
-    m->hooks().afterWrongDrop = [&] { ++reactions; };
+    CountingHooks hooks;
+    auto m = start(*c.params, &hooks);
+    const int& reactions = hooks.wrongDrops;
     auto copy = engine::make<engine::Sprite>();
     level_->addChild(copy);
     clip(c.home)->gotoAndStop(c.before);
@@ -214,9 +232,9 @@ TEST_F(WhiskitGoal, TakenHomesAndTheirReturn) {
 // A copy without a home (the carried heroine) dropped where nothing takes
 // it stays on the pointer, at no cost, even with a demand pending.
 TEST_F(WhiskitGoal, ACopyWithoutAHomeStaysCarried) {
-  auto m = start(wm::kLevel3Params);
-  int reactions = 0;
-  m->hooks().afterWrongDrop = [&] { ++reactions; };
+  CountingHooks hooks;
+  auto m = start(wm::kLevel3Params, &hooks);
+  const int& reactions = hooks.wrongDrops;
   auto heroine = engine::make<engine::Sprite>();
   heroine->setName("Dbaby");
   level_->addChild(heroine);
@@ -232,9 +250,9 @@ TEST_F(WhiskitGoal, ACopyWithoutAHomeStaysCarried) {
 }
 
 TEST_F(WhiskitGoal, LevelFiveReactsAfterTheLadderEachTick) {
-  auto m = start(wm::kLevel5Params);
-  int ticks = 0;
-  m->hooks().afterLadder = [&] { ++ticks; };
+  CountingHooks hooks;
+  auto m = start(wm::kLevel5Params, &hooks);
+  const int& ticks = hooks.ladderTicks;
   ticksToPanel(*m, 5);
   EXPECT_EQ(ticks, 5);
   Whiskit::Paused = true;
@@ -246,10 +264,11 @@ TEST_F(WhiskitGoal, LevelFiveReactsAfterTheLadderEachTick) {
 // her demand arms no ladder for Tovi, who only watches.
 TEST_F(WhiskitGoal, MomTensesOnTheHundredAndThirtyFirstTickOfHerDemand) {
   for (const char* key : {"h_mommini", "h_kabab"}) {
-    auto m = start(wm::kLevel5Params);
+    MomHooks hooks;
+    auto m = start(wm::kLevel5Params, &hooks);
     m->currentBaby = clip("tovi2");
     whiskit::MomReaction mom(*m);
-    mom.install();
+    hooks.mom = &mom;
     m->showHint(key);
     int tense = 0, open = 0;
     for (int t = 1; t <= 400 && !tense; ++t) {
@@ -275,10 +294,11 @@ TEST_F(WhiskitGoal, WrongDropsWhileMomWaits) {
                {"h_mommini", "happy", "happy", 10},
                {"h_kabab", "normal", "normal", 10}};
   for (const auto& c : cases) {
-    auto m = start(wm::kLevel5Params);
+    MomHooks hooks;
+    auto m = start(wm::kLevel5Params, &hooks);
     m->currentBaby = clip("tovi2");
     whiskit::MomReaction mom(*m);
-    mom.install();
+    hooks.mom = &mom;
     m->showHint(c.key);
     ticksToPanel(*m, 4);
     ASSERT_TRUE(m->demandOpen(c.key));

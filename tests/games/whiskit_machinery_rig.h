@@ -57,8 +57,11 @@ struct WhiskitMachineryRig {
 
   // The level frame of `params`, started, with the bubble calling actHint
   // when it reaches "end" and `tovi` as the current character.
-  std::unique_ptr<wm::LevelMachinery> start(const wm::LevelParams& params) {
-    auto m = std::make_unique<wm::LevelMachinery>(*level_, params);
+  // `hooks`, when given, stand for the level's and outlive the machinery.
+  std::unique_ptr<wm::LevelMachinery> start(const wm::LevelParams& params,
+                                            wm::LevelHooks* hooks = nullptr) {
+    auto m = hooks ? std::make_unique<wm::LevelMachinery>(*level_, params, *hooks)
+                   : std::make_unique<wm::LevelMachinery>(*level_, params);
     m->init();
     m->currentBaby = clip("tovi");
     engine::MovieClip* bubble = clip("hint");
@@ -68,6 +71,13 @@ struct WhiskitMachineryRig {
     });
     return m;
   }
+
+  // A level whose final state shows, or does not, at the time-out.
+  struct FinalState : wm::LevelHooks {
+    explicit FinalState(bool shown) : shown(shown) {}
+    bool finalStateShown(bool /*goal*/) const override { return shown; }
+    bool shown;
+  };
 
   void tick(wm::LevelMachinery& m, int n = 1) {
     for (int i = 0; i < n; ++i) {

@@ -223,8 +223,8 @@ TEST_F(WhiskitMachinery, WrongDropCostsOnlyWithAPendingHint) {
 // The clock running out while the car leaves starts the level-up; the car's
 // own ending a few ticks later finds it started and adds no second rating.
 TEST_F(WhiskitMachinery, LevelUpStartsOnceWhenTheClockEndsAsTheCarLeaves) {
-  auto m = start(wm::kLevel2Params);
-  m->hooks().finalStateShown = [] { return true; };
+  FinalState carLeaves(true);
+  auto m = start(wm::kLevel2Params, &carLeaves);
   m->levelTime = 1;
   m->tempTime = 0;
   tick(*m, 25);
@@ -242,9 +242,8 @@ TEST_F(WhiskitMachinery, LevelUpStartsOnceWhenTheClockEndsAsTheCarLeaves) {
 TEST_F(WhiskitMachinery, TimeOutWithoutTheFinalStateIsLost) {
   for (const wm::LevelParams* params : {&wm::kLevel1Params, &wm::kLevel2Params}) {
     Whiskit::levelup = false;
-    auto m = start(*params);
-    m->hooks().finalStateShown = [] { return false; };
-    if (params->level == 1) m->hooks().finalStateShown = [] { return true; };
+    FinalState shown(params->level == 1);
+    auto m = start(*params, &shown);
     m->levelTime = 1;
     tick(*m, 25);
     EXPECT_FALSE(m->levelUpStarted) << params->level;

@@ -230,8 +230,12 @@ TEST_F(ZorboActivity, EachClassWritesItsChapterTotal) {
                {"BathRoom_Zorbo", 1, 3}};
   for (const auto& c : cases) {
     Zorbo::totalScore1 = Zorbo::totalScore2 = Zorbo::totalScore3 = Zorbo::totalScore4 = 0;
-    zm::ActivityMachinery m(*activity_, zm::activityValues(c.name),
-                            {.subLevel = [&] { return c.subLevel; }});
+    struct SubLevel : zm::ActivityHooks {
+      explicit SubLevel(int n) : n(n) {}
+      int currentSubLevel() const override { return n; }
+      int n;
+    } hooks(c.subLevel);
+    zm::ActivityMachinery m(*activity_, zm::activityValues(c.name), hooks);
     m.gameScore = 1200;
     m.bonusScore = 50;
     m.showScore();

@@ -3,14 +3,16 @@
 #include <array>
 
 #include "games/common/frame/LevelContainer.h"
+#include "games/common/levels/LevelEntry.h"
 #include "games/crumpla/Step_Crumpla.h"
+#include "games/crumpla/levels/machinery/LevelParams.h"
 
 namespace crumpla {
 
 struct ContainerTraits_Crumpla {
   using Step = Step_Crumpla;
-  static constexpr std::array<const char*, 4> levelClasses = {"Step1_Crumpla", "Step2_Crumpla",
-                                                              "Step3_Crumpla", "Step4_Crumpla"};
+  // The class of each level, from level 1, by the level table.
+  static constexpr auto levelClasses = common::levels::levelClasses(machinery::kLevelParams);
   static constexpr unsigned kEvents = common::frame::kDown | common::frame::kEnterFrame |
                                       common::frame::kMove | common::frame::kRollOver |
                                       common::frame::kOut;

@@ -2,13 +2,13 @@
 // call the screen and start operations directly.
 #include "engine/code/Domain.h"
 #include "engine/runtime/Runtime.h"
+#include "games/common/levels/LevelEntry.h"
 #include "games/crumpla/Container_Crumpla.h"
 #include "games/crumpla/Crumpla.h"
 #include "games/crumpla/HostHooks.h"
+#include "games/crumpla/levels/machinery/LevelParams.h"
 
 namespace crumpla {
-
-using Sounds = SoundController_Crumpla;
 
 void Crumpla::startGame() {
   if (currentLevel <= 1) {
@@ -67,22 +67,8 @@ void Crumpla::resetScore() {
 // The level's music starts with its tutorial and goes on into the level.
 void Crumpla::playLevelMusic() {
   if (!soundController) return;
-  switch (currentLevel) {
-    case 1:
-      soundController->playMusic(Sounds::MUSIC_INGAME1);
-      break;
-    case 2:
-      soundController->playMusic(Sounds::MUSIC_INGAME2);
-      break;
-    case 3:
-      soundController->playMusic(Sounds::MUSIC_INGAME3);
-      break;
-    case 4:
-      soundController->playMusic(Sounds::MUSIC_INGAME4);
-      break;
-    default:
-      break;
-  }
+  if (const auto* row = common::levels::levelRow(machinery::kLevelParams, currentLevel))
+    soundController->playMusic(row->music);
 }
 
 }  // namespace crumpla

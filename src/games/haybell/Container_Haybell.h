@@ -3,14 +3,16 @@
 #include <array>
 
 #include "games/common/frame/LevelContainer.h"
+#include "games/common/levels/LevelEntry.h"
 #include "games/haybell/Step_Haybell.h"
+#include "games/haybell/levels/machinery/LevelParams.h"
 
 namespace haybell {
 
 struct ContainerTraits_Haybell {
   using Step = Step_Haybell;
-  static constexpr std::array<const char*, 3> levelClasses = {"Step1_Haybell", "Step2_Haybell",
-                                                              "Step3_Haybell"};
+  // The class of each level, from level 1, by the level table.
+  static constexpr auto levelClasses = common::levels::levelClasses(machinery::kLevelParams);
   static int currentLevel();
 };
 

@@ -5,6 +5,8 @@
 
 #include "games/common/frame/EndLevelGame.h"
 #include "games/common/frame/EndLevelValues.h"
+#include "games/common/levels/LevelEntry.h"
+#include "games/haybell/levels/machinery/LevelParams.h"
 #include "games/haybell/screens/URLHandler.h"
 #include "games/haybell/sound/SoundController_Haybell.h"
 
@@ -24,7 +26,7 @@ using SC = SoundController_Haybell;
 // The values of the game's frame table.
 inline constexpr common::frame::EndLevelValues<3> kHaybell{
     .gameName = "Haybell",
-    .levelMusic = {SC::MUSIC_INGAME1, SC::MUSIC_INGAME2, SC::MUSIC_INGAME3},
+    .levelMusic = common::levels::levelMusic(machinery::kLevelParams),
     .pauseVolumes = {40, 100, 40, 100, SC::SOUND_CLICK},
     .soundStoppedOnLose = -1,
     .portalOnItsOwn = "APPS",

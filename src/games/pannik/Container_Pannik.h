@@ -3,14 +3,16 @@
 #include <array>
 
 #include "games/common/frame/LevelContainer.h"
+#include "games/common/levels/LevelEntry.h"
 #include "games/pannik/Step_Pannik.h"
+#include "games/pannik/levels/machinery/LevelParams.h"
 
 namespace pannik {
 
 struct ContainerTraits_Pannik {
   using Step = Step_Pannik;
-  static constexpr std::array<const char*, 4> levelClasses = {"Step1_Pannik", "Step2_Pannik",
-                                                              "Step3_Pannik", "Step4_Pannik"};
+  // The class of each level, from level 1, by the level table.
+  static constexpr auto levelClasses = common::levels::levelClasses(machinery::kLevelParams);
   static int currentLevel();
 };
 

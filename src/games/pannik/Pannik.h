@@ -5,6 +5,8 @@
 
 #include "games/common/frame/EndLevelGame.h"
 #include "games/common/frame/EndLevelValues.h"
+#include "games/common/levels/LevelEntry.h"
+#include "games/pannik/levels/machinery/LevelParams.h"
 #include "games/pannik/screens/URLHandler.h"
 #include "games/pannik/sound/SoundController_Pannik.h"
 
@@ -24,7 +26,7 @@ using SC = SoundController_Pannik;
 // The values of the game's frame table.
 inline constexpr common::frame::EndLevelValues<4> kPannik{
     .gameName = "Pannik",
-    .levelMusic = {SC::MUSIC_INGAME1, SC::MUSIC_INGAME2, SC::MUSIC_INGAME3, SC::MUSIC_INGAME4},
+    .levelMusic = common::levels::levelMusic(machinery::kLevelParams),
     .pauseVolumes = {100, 100, 40, 100, SC::SOUND_CLICK},
     .soundStoppedOnLose = -1,
     // Run on its own this game sets no portal, and it does not react to the

@@ -3,14 +3,16 @@
 #include <array>
 
 #include "games/common/frame/LevelContainer.h"
+#include "games/common/levels/LevelEntry.h"
 #include "games/posyla/Step_Posyla.h"
+#include "games/posyla/levels/machinery/LevelParams.h"
 
 namespace posyla {
 
 struct ContainerTraits_Posyla {
   using Step = Step_Posyla;
-  static constexpr std::array<const char*, 4> levelClasses = {"Step1_Posyla", "Step2_Posyla",
-                                                              "Step3_Posyla", "Step4_Posyla"};
+  // The class of each level, from level 1, by the level table.
+  static constexpr auto levelClasses = common::levels::levelClasses(machinery::kLevelParams);
   static int currentLevel();
 };
 

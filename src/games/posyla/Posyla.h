@@ -5,6 +5,8 @@
 
 #include "games/common/frame/EndLevelGame.h"
 #include "games/common/frame/EndLevelValues.h"
+#include "games/common/levels/LevelEntry.h"
+#include "games/posyla/levels/machinery/LevelParams.h"
 #include "games/posyla/screens/URLHandler.h"
 #include "games/posyla/sound/SoundController_Posyla.h"
 
@@ -24,7 +26,7 @@ using SC = SoundController_Posyla;
 // The values of the game's frame table.
 inline constexpr common::frame::EndLevelValues<4> kPosyla{
     .gameName = "Posyla",
-    .levelMusic = {SC::MUSIC_INGAME1, SC::MUSIC_INGAME2, SC::MUSIC_INGAME3, SC::MUSIC_INGAME4},
+    .levelMusic = common::levels::levelMusic(machinery::kLevelParams),
     .pauseVolumes = {60, 100, 40, 100, SC::SOUND_CLICK},
     .soundStoppedOnLose = SC::SOUND_LAUGH,
     .portalOnItsOwn = "APPS",

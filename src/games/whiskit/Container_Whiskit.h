@@ -3,15 +3,16 @@
 #include <array>
 
 #include "games/common/frame/LevelContainer.h"
+#include "games/common/levels/LevelEntry.h"
 #include "games/whiskit/Step_Whiskit.h"
+#include "games/whiskit/levels/machinery/LevelParams.h"
 
 namespace whiskit {
 
 struct ContainerTraits_Whiskit {
   using Step = Step_Whiskit;
-  // Level 1 is Step5_Whiskit; levels 2 to 5 are Step1_Whiskit to Step4_Whiskit.
-  static constexpr std::array<const char*, 5> levelClasses = {
-      "Step5_Whiskit", "Step1_Whiskit", "Step2_Whiskit", "Step3_Whiskit", "Step4_Whiskit"};
+  // The class of each level, from level 1, by the level table.
+  static constexpr auto levelClasses = common::levels::levelClasses(machinery::kLevelParams);
   static constexpr unsigned kEvents = common::frame::kDown | common::frame::kEnterFrame |
                                       common::frame::kMove | common::frame::kRollOver |
                                       common::frame::kOut | common::frame::kOver;

@@ -2,18 +2,17 @@
 // music of every level.
 
 #include "engine/code/Domain.h"
+#include "games/common/levels/LevelEntry.h"
 #include "games/whiskit/Container_Whiskit.h"
 #include "games/whiskit/Whiskit.h"
+#include "games/whiskit/levels/machinery/LevelParams.h"
 #include "games/whiskit/sound/SoundController_Whiskit.h"
 
 namespace whiskit {
 
-namespace {
-using SC = SoundController_Whiskit;
-}  // namespace
-
 void Whiskit::levelShown() {
-  if (currentLevel == 2 && soundController) soundController->playMusic(SC::MUSIC_INGAME1);
+  if (currentLevel == 2 && soundController)
+    soundController->playMusic(machinery::kLevel2Params.music);
 }
 
 void Whiskit::startGame() {
@@ -26,23 +25,8 @@ void Whiskit::startGame() {
 
 void Whiskit::playLevelSound() {
   if (!soundController) return;
-  switch (currentLevel) {
-    case 1:
-    case 5:
-      soundController->playMusic(SC::MUSIC_INGAME4);
-      break;
-    case 2:
-      soundController->playMusic(SC::MUSIC_INGAME1);
-      break;
-    case 3:
-      soundController->playMusic(SC::MUSIC_INGAME2);
-      break;
-    case 4:
-      soundController->playMusic(SC::MUSIC_INGAME3);
-      break;
-    default:
-      break;
-  }
+  if (const auto* row = common::levels::levelRow(machinery::kLevelParams, currentLevel))
+    soundController->playMusic(row->music);
 }
 
 }  // namespace whiskit

@@ -3,16 +3,16 @@
 #include <array>
 
 #include "games/common/frame/LevelContainer.h"
+#include "games/common/levels/LevelEntry.h"
 #include "games/zorbo/Step_Zorbo.h"
+#include "games/zorbo/levels/machinery/ActivityValues.h"
 
 namespace zorbo {
 
 struct ContainerTraits_Zorbo {
   using Step = Step_Zorbo;
-  static constexpr std::array<const char*, 11> levelClasses = {
-      "Step1_Zorbo",   "Step2_Zorbo",   "Step3_Zorbo",   "Step4_Zorbo",
-      "Step5_Zorbo",   "Step6_Zorbo",   "Step7_Zorbo",   "LeavingRoom_Zorbo",
-      "BedRoom_Zorbo", "Kitchen_Zorbo", "BathRoom_Zorbo"};
+  // The class of each level, from level 1: the steps, then the rooms.
+  static constexpr auto levelClasses = common::levels::levelClasses(machinery::kActivities);
   static constexpr unsigned kEvents =
       common::frame::kDown | common::frame::kEnterFrame | common::frame::kMove |
       common::frame::kRollOver | common::frame::kOut | common::frame::kOver | common::frame::kUp;

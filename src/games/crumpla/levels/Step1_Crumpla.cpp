@@ -53,14 +53,11 @@ constexpr machinery::CopyHand kCopyHands[] = {
 
 }  // namespace
 
-Step1_Crumpla::Step1_Crumpla()
-    : MachineryLevel(machinery::kLevel1Params,
-                     {.cues = kCues,
-                      .scheduler = {},
-                      .drop = [this](const std::string& copy) { return drop(copy); },
-                      .clickActivity = [this](const std::string& name) { clickActivity(name); },
-                      .specialPick = [this](const std::string& name) { return specialPick(name); },
-                      .setHand = [this] { setHand(); }}) {}
+Step1_Crumpla::Step1_Crumpla() : m(*this, machinery::kLevel1Params, *this) {}
+
+std::span<const machinery::Cue> Step1_Crumpla::cues() const {
+  return kCues;
+}
 
 void Step1_Crumpla::setInitState() {
   for (const char* name : {"tovi2", "mom1", "mom2", "mom3", "dad"}) to(name, "blank");
@@ -70,55 +67,55 @@ void Step1_Crumpla::setInitState() {
   for (const char* name :
        {"glue1", "browncard1", "gcard", "cakepop", "dress", "cookies", "cake", "cups", "princess"})
     show(name, false);
-  m_.currentBaby = clip("tovi1");
-  m_.responseTime = 0;
+  m.currentBaby = clip("tovi1");
+  m.responseTime = 0;
   showHint("h_comb");
 }
 
 // --- helpers ---
 
 void Step1_Crumpla::show(const std::string& name, bool on) {
-  m_.show(name, on);
+  m.show(name, on);
 }
 
 void Step1_Crumpla::takesTaps(const std::string& name, bool on) {
-  m_.takesTaps(name, on);
+  m.takesTaps(name, on);
 }
 
 void Step1_Crumpla::to(const std::string& name, const std::string& label) {
-  m_.to(name, label);
+  m.to(name, label);
 }
 
 void Step1_Crumpla::openHintNow(const std::string& label) {
-  m_.openNow("hint", label);
+  m.openNow("hint", label);
 }
 
 void Step1_Crumpla::mirrorHint() {
-  m_.mirror("hint");
+  m.mirror("hint");
 }
 
 void Step1_Crumpla::moveHint(double x, double y) {
-  m_.moveTo("hint", x, y);
+  m.moveTo("hint", x, y);
 }
 
 void Step1_Crumpla::dropDone() {
   show("hint", false);
-  m_.handTo(1);
-  m_.removeDragObject();
-  m_.updateScoreBar();
-  m_.toviHintCalled = false;
+  m.handTo(1);
+  m.removeDragObject();
+  m.updateScoreBar();
+  m.toviHintCalled = false;
 }
 
 void Step1_Crumpla::tapDone() {
-  m_.handTo(1);
-  m_.updateScoreBar();
+  m.handTo(1);
+  m.updateScoreBar();
 }
 
 // --- the drop table ---
 
 bool Step1_Crumpla::drop(const std::string& copy) {
   using Row = common::levels::Rule<Step1_Crumpla>;
-  static constexpr auto restart = [](Step1_Crumpla& l) { l.m_.responseTime = 0; };
+  static constexpr auto restart = [](Step1_Crumpla& l) { l.m.responseTime = 0; };
   static constexpr Row kRows[] = {
       {"Dcomb", "", "h_comb", "tovi1.tovihit",
        [](Step1_Crumpla& l) {
@@ -242,7 +239,7 @@ bool Step1_Crumpla::drop(const std::string& copy) {
       {"Dbaby", "", "h_tovi", "placetovi",
        [](Step1_Crumpla& l) {
          l.takesTaps("placetovi", false);
-         l.m_.currentBaby = l.clip("tovi2");
+         l.m.currentBaby = l.clip("tovi2");
          l.to("tovi2", "normal");
          restart(l);
          l.moveHint(620, 210);
@@ -251,7 +248,7 @@ bool Step1_Crumpla::drop(const std::string& copy) {
       {"Dbaby", "", "h_sofatovi", "placesofatovi",
        [](Step1_Crumpla& l) {
          l.takesTaps("placesofatovi", false);
-         l.m_.currentBaby = l.clip("tovi1");
+         l.m.currentBaby = l.clip("tovi1");
          l.to("tovi1", "normal");
          restart(l);
          l.moveHint(398, 132);
@@ -280,8 +277,8 @@ bool Step1_Crumpla::drop(const std::string& copy) {
   };
   const bool carriedSelf = copy == "Dbaby" || copy == "Dmom";
   const Row* row = common::levels::firstRule(kRows, [&](const Row& r) {
-    return copy == r.copy && (carriedSelf ? m_.hintAtEnd(r.demand) : m_.bubbleOpen(r.demand)) &&
-           m_.copyHits(std::string(r.hit));
+    return copy == r.copy && (carriedSelf ? m.hintAtEnd(r.demand) : m.bubbleOpen(r.demand)) &&
+           m.copyHits(std::string(r.hit));
   });
   if (!row) return false;
   // The common part first: the row may ask the next demand.
@@ -293,28 +290,28 @@ bool Step1_Crumpla::drop(const std::string& copy) {
 // --- the tap table ---
 
 void Step1_Crumpla::clickActivity(const std::string& name) {
-  if (name == "tovihit" && m_.bubbleOpen("h_tovi1") && m_.pointerIn("tovi2.tovihit")) {
+  if (name == "tovihit" && m.bubbleOpen("h_tovi1") && m.pointerIn("tovi2.tovihit")) {
     show("hint", false);
-    m_.toviHintCalled = false;
+    m.toviHintCalled = false;
     show("table1", false);
     show("browncard1", false);
     to("tovi2", "throwcard");
     tapDone();
-  } else if (name == "bag" && m_.bubbleOpen("h_findset") && m_.pointerIn("bag")) {
+  } else if (name == "bag" && m.bubbleOpen("h_findset") && m.pointerIn("bag")) {
     show("hint", false);
-    m_.toviHintCalled = false;
+    m.toviHintCalled = false;
     playEffects("shock");
     to("tovi1", "nofound");
     tapDone();
-  } else if (name == "momhit" && m_.bubbleOpen("h_removecover") && m_.pointerIn("mom2.momhit")) {
+  } else if (name == "momhit" && m.bubbleOpen("h_removecover") && m.pointerIn("mom2.momhit")) {
     show("hint", false);
-    m_.toviHintCalled = false;
+    m.toviHintCalled = false;
     to("mom2", "surprise");
     to("tovi1", "tensemom");
     tapDone();
   } else if (name == "btnIcon") {
     engine::MovieClip* icon = clip("btnIcon");
-    if (icon && icon->visible() && icon->currentLabel() == "end" && m_.pointerIn("btnIcon")) {
+    if (icon && icon->visible() && icon->currentLabel() == "end" && m.pointerIn("btnIcon")) {
       show("btnIcon", false);
       playEffects("appear");
       to("mom1", "goout");
@@ -339,7 +336,7 @@ bool Step1_Crumpla::specialPick(const std::string& name) {
          l.show("hint", false);
          l.takesTaps("placesofatovi", true);
          l.to("tovi2", "blank");
-         if (auto* t = l.m_.find("tovi2")) t->setX(-300);
+         if (auto* t = l.m.find("tovi2")) t->setX(-300);
        }},
       {"Dcard", "", "h_cards", "placecard", nullptr, {.home = "gcard"}},
       {"Dmom", "", "h_mom", "momhit", [](Step1_Crumpla& l) {
@@ -374,12 +371,12 @@ bool Step1_Crumpla::specialPick(const std::string& name) {
   const Row* row = common::levels::firstRule(kRows, [&](const Row& r) {
     if (name != r.hit) return false;
     special = true;
-    return m_.bubbleOpen(r.demand);
+    return m.bubbleOpen(r.demand);
   });
   if (!row) return special;
   if (row->more.copyFrame > 0)
     if (auto* copy = clip(std::string(row->copy))) copy->gotoAndStop(row->more.copyFrame);
-  m_.pick(std::string(row->copy), std::string(row->more.home));
+  m.pick(std::string(row->copy), std::string(row->more.home));
   if (row->effect) row->effect(*this);
   return true;
 }
@@ -387,16 +384,16 @@ bool Step1_Crumpla::specialPick(const std::string& name) {
 // --- the hand table ---
 
 void Step1_Crumpla::setHand() {
-  const std::string open = m_.openHint();
+  const std::string open = m.openHint();
   for (const auto& [hint, frame] : kHintHands) {
     if (open != hint) continue;
-    m_.handTo(frame);
+    m.handTo(frame);
     if (hint == "h_browncard" || hint == "h_gpaper" || hint == "h_stencil")
       takesTaps("placecard", false);
     if (hint == "h_cards") takesTaps("placecard", true);
   }
-  if (const machinery::CopyHand* row = m_.carriedHand(kCopyHands)) {
-    m_.handTo(row->frame);
+  if (const machinery::CopyHand* row = m.carriedHand(kCopyHands)) {
+    m.handTo(row->frame);
     if (row->frame == 7) takesTaps("placecard", true);
   }
 }

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "games/crumpla/levels/machinery/MachineryLevel.h"
+#include "games/crumpla/levels/machinery/LevelHooks.h"
+#include "games/crumpla/levels/machinery/LevelHost.h"
+#include "games/crumpla/levels/machinery/LevelMachinery.h"
 
 namespace crumpla {
 
@@ -14,9 +16,12 @@ namespace crumpla {
 // the clock, bar, bubble, ladder and the end; this class holds the level's
 // own tables: its starting scene, drops, taps, special picks, hand frames
 // and cues. Its timeline clips drive the story between two demands.
-class Step1_Crumpla : public machinery::MachineryLevel {
+class Step1_Crumpla : public machinery::LevelHost, public machinery::LevelHooks {
  public:
   Step1_Crumpla();
+
+  machinery::LevelMachinery& machinery() override { return m; }
+  const machinery::LevelMachinery& machinery() const override { return m; }
 
   // --- what the clips call ---
   // Opens the bubble at once on `label`, without the delay.
@@ -34,12 +39,16 @@ class Step1_Crumpla : public machinery::MachineryLevel {
   int pamperCount = 0;
   int hurrayCount = 0;
 
+  std::span<const machinery::Cue> cues() const override;
+
+  machinery::LevelMachinery m;
+
  private:
   void setInitState() override;
-  bool drop(const std::string& copy);
-  void clickActivity(const std::string& name);
-  bool specialPick(const std::string& name);
-  void setHand();
+  bool drop(const std::string& copy) override;
+  void clickActivity(const std::string& name) override;
+  bool specialPick(const std::string& name) override;
+  void setHand() override;
   // A successful drop's common part: bubble hidden, hand 1, copy parked,
   // +100 and the bar, the demand no longer waiting.
   void dropDone();

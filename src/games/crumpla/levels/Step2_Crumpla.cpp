@@ -64,55 +64,51 @@ constexpr Tip kTips[] = {
 
 }  // namespace
 
-Step2_Crumpla::Step2_Crumpla()
-    : MachineryLevel(machinery::kLevel2Params,
-                     {.cues = kCues,
-                      .scheduler = [this] { scheduler(); },
-                      .drop = [this](const std::string& copy) { return drop(copy); },
-                      .clickActivity = [this](const std::string& name) { clickActivity(name); },
-                      .specialPick = [this](const std::string& name) { return specialPick(name); },
-                      .setHand = [this] { setHand(); }}) {}
+Step2_Crumpla::Step2_Crumpla() : m(*this, machinery::kLevel2Params, *this) {}
+
+std::span<const machinery::Cue> Step2_Crumpla::cues() const {
+  return kCues;
+}
 
 void Step2_Crumpla::onMove(engine::MouseEvent& e) {
   auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
   strng = target ? target->name() : std::string();
-  if (!m_.dragObject && !m_.isClickable) {
+  if (!m.dragObject && !m.isClickable) {
     for (const Tip& tip : kTips) {
       if (strng != tip.name) continue;
-      m_.to("tool", std::string(tip.label));
-      m_.moveTo("tool", tip.x, tip.y);
+      m.to("tool", std::string(tip.label));
+      m.moveTo("tool", tip.x, tip.y);
       return;
     }
   }
-  if (auto* tool = m_.find("tool")) tool->setX(-1000);
+  if (auto* tool = m.find("tool")) tool->setX(-1000);
 }
 
 void Step2_Crumpla::setInitState() {
-  for (const char* name : {"tovi2", "tovi3", "tovi4", "mom2", "mom3", "scube"})
-    m_.to(name, "blank");
+  for (const char* name : {"tovi2", "tovi3", "tovi4", "mom2", "mom3", "scube"}) m.to(name, "blank");
   for (const char* name : {"placetovi1", "placetovi2", "placetovi3", "placemom2", "placemom3",
                            "pickant", "placetray", "placeteapot"})
-    m_.takesTaps(name, false);
+    m.takesTaps(name, false);
   for (const char* name : {"tray", "traycupcake", "traycookies", "traypop", "teapot", "hibbiscus1"})
-    m_.show(name, false);
+    m.show(name, false);
   orderArray = {"h_cookies", "h_cakepop", "h_cupcake"};
-  m_.currentBaby = clip("tovi1");
-  m_.responseTime = 0;
+  m.currentBaby = clip("tovi1");
+  m.responseTime = 0;
   showMHint("h_hibbiscus");
   // The level's own clips first advance on its second tick, so the opening
   // bubble goes straight to its "end", whose action points the hand; it rests
   // there on the level's first tick as the opening request asks.
   if (auto* b = clip("mhint")) b->gotoAndStop("end");
-  m_.to("tovi1", "applyjam");
-  m_.toFrame("bread", 2);
+  m.to("tovi1", "applyjam");
+  m.toFrame("bread", 2);
   playEffects("boil");
 }
 
 void Step2_Crumpla::showMHint(const std::string& label) {
-  m_.openNow("mhint", label);
+  m.openNow("mhint", label);
   if (label == "h_strawberry") {
-    m_.to("mom2", "looktovi");
-    m_.to("tovi2", "askmom");
+    m.to("mom2", "looktovi");
+    m.to("tovi2", "askmom");
   }
 }
 
@@ -142,29 +138,29 @@ void Step2_Crumpla::checkComplete() {
   ++totalToyCount;
   if (totalToyCount == 3) {
     busy = true;
-    m_.to("tovi1", "lick");
+    m.to("tovi1", "lick");
   }
 }
 
 // --- successes ---
 
 void Step2_Crumpla::success() {
-  m_.handTo(1);
-  m_.updateScoreBar();
+  m.handTo(1);
+  m.updateScoreBar();
 }
 
 int Step2_Crumpla::handFrame() const {
-  const engine::MovieClip* hand = m_.clip("hand");
+  const engine::MovieClip* hand = m.clip("hand");
   return hand ? hand->currentFrame() : 0;
 }
 
 bool Step2_Crumpla::drop(const std::string& copy) {
   using Row = common::levels::Rule<Step2_Crumpla>;
-  static constexpr auto restart = [](Step2_Crumpla& l) { l.m_.responseTime = 0; };
-  static constexpr auto flagOff = [](Step2_Crumpla& l) { l.m_.toviHintCalled = false; };
+  static constexpr auto restart = [](Step2_Crumpla& l) { l.m.responseTime = 0; };
+  static constexpr auto flagOff = [](Step2_Crumpla& l) { l.m.toviHintCalled = false; };
   // Mom puts a snack on the tray.
   static constexpr auto snack = [](Step2_Crumpla& l, const char* label) {
-    auto& m = l.m_;
+    auto& m = l.m;
     m.show("mhint", false);
     m.to("mom2", label);
     m.to("tovi1", "blank");
@@ -173,16 +169,16 @@ bool Step2_Crumpla::drop(const std::string& copy) {
   // Tovi put down at `place`, as `who`, who takes `label`.
   static constexpr auto seat = [](Step2_Crumpla& l, const char* place, const char* who,
                                   const char* label) {
-    l.m_.takesTaps(place, false);
+    l.m.takesTaps(place, false);
     flagOff(l);
-    l.m_.currentBaby = l.clip(who);
-    l.m_.to(who, label);
+    l.m.currentBaby = l.clip(who);
+    l.m.to(who, label);
   };
   // The strawberries ask for no bubble: they need the hand at 25.
   static constexpr Row kRows[] = {
       {"Dhibbiscus", "mhint", "h_hibbiscus", "mom1.momhit",
        [](Step2_Crumpla& l) {
-         auto& m = l.m_;
+         auto& m = l.m;
          m.show("mhint", false);
          m.to("mom1", "dropleaf");
          m.show("flame", false);
@@ -191,7 +187,7 @@ bool Step2_Crumpla::drop(const std::string& copy) {
        }},
       {"Dtpot", "mhint", "h_tpot", "mom1.momhit",
        [](Step2_Crumpla& l) {
-         auto& m = l.m_;
+         auto& m = l.m;
          m.show("mhint", false);
          m.to("mom1", "droptea");
          m.toFrame("gas", 2);
@@ -205,7 +201,7 @@ bool Step2_Crumpla::drop(const std::string& copy) {
        [](Step2_Crumpla& l) { snack(l, "placecakepop"); }},
       {"Dtabletray", "mhint", "h_tabletray", "placetray",
        [](Step2_Crumpla& l) {
-         auto& m = l.m_;
+         auto& m = l.m;
          m.takesTaps("placetray", false);
          m.show("mhint", false);
          m.show("tray", true);
@@ -213,13 +209,13 @@ bool Step2_Crumpla::drop(const std::string& copy) {
        }},
       {"Dtraycookies", "mhint", "h_cookie", "mom2.momhit",
        [](Step2_Crumpla& l) {
-         auto& m = l.m_;
+         auto& m = l.m;
          m.show("mhint", false);
          m.to("mom2", "givecookie");
        }},
       {"Dspoon", "mhint", "h_spoon", "mom3.momhit",
        [](Step2_Crumpla& l) {
-         auto& m = l.m_;
+         auto& m = l.m;
          m.show("mhint", false);
          m.to("mom3", "mixing");
          m.show("mombowl", false);
@@ -228,7 +224,7 @@ bool Step2_Crumpla::drop(const std::string& copy) {
        }},
       {"Dteapot1", "mhint", "h_teapot", "placeteapot",
        [](Step2_Crumpla& l) {
-         auto& m = l.m_;
+         auto& m = l.m;
          m.takesTaps("placeteapot", false);
          m.show("mhint", false);
          m.show("teapot", true);
@@ -237,7 +233,7 @@ bool Step2_Crumpla::drop(const std::string& copy) {
        }},
       {"Dsugar", "hint", "h_sugar", "tovi2.tovihit",
        [](Step2_Crumpla& l) {
-         auto& m = l.m_;
+         auto& m = l.m;
          m.show("hint", false);
          m.to("bowl", "blank");
          m.show("gas", false);
@@ -247,7 +243,7 @@ bool Step2_Crumpla::drop(const std::string& copy) {
        }},
       {"Dwafer", "hint", "h_wafer", "tovi2.tovihit",
        [](Step2_Crumpla& l) {
-         auto& m = l.m_;
+         auto& m = l.m;
          m.show("hint", false);
          flagOff(l);
          m.to("tovi2", "eatwafer");
@@ -256,7 +252,7 @@ bool Step2_Crumpla::drop(const std::string& copy) {
        }},
       {"Dmagnifier", "hint", "h_magnifier", "tovi2.tovihit",
        [](Step2_Crumpla& l) {
-         auto& m = l.m_;
+         auto& m = l.m;
          m.show("hint", false);
          flagOff(l);
          m.to("tovi2", "magnifier");
@@ -264,7 +260,7 @@ bool Step2_Crumpla::drop(const std::string& copy) {
        }},
       {"Dant", "hint", "h_ant", "tovi2.tovihit",
        [](Step2_Crumpla& l) {
-         auto& m = l.m_;
+         auto& m = l.m;
          m.show("hint", false);
          flagOff(l);
          m.to("tovi2", "Expnormalant");
@@ -273,7 +269,7 @@ bool Step2_Crumpla::drop(const std::string& copy) {
        }},
       {"Dsieve", "hint", "h_sieve", "tovi1.tovihit",
        [](Step2_Crumpla& l) {
-         auto& m = l.m_;
+         auto& m = l.m;
          m.show("hint", false);
          flagOff(l);
          m.to("tovi1", "dropsieve");
@@ -281,12 +277,12 @@ bool Step2_Crumpla::drop(const std::string& copy) {
       {"Dbaby", "hint", "h_tovi", "placetovi2",
        [](Step2_Crumpla& l) {
          seat(l, "placetovi2", "tovi2", "lookmom");
-         l.m_.to("mom1", "talk");
-         l.m_.to("hint.hint", "blank");
+         l.m.to("mom1", "talk");
+         l.m.to("hint.hint", "blank");
        }},
       {"Dbaby", "hint", "h_tovi1", "placetovi3",
        [](Step2_Crumpla& l) {
-         auto& m = l.m_;
+         auto& m = l.m;
          m.takesTaps("placetovi3", false);
          m.show("hint", false);
          m.to("hint.hint", "blank");
@@ -297,25 +293,25 @@ bool Step2_Crumpla::drop(const std::string& copy) {
       {"Dbaby", "hint", "h_momtovi", "placetovi4",
        [](Step2_Crumpla& l) {
          seat(l, "placetovi4", "tovi4", "normal");
-         l.m_.handTo(15);  // the door
+         l.m.handTo(15);  // the door
        }},
       {"Dbaby", "hint", "h_tovi2", "placetovi2",
        [](Step2_Crumpla& l) {
          seat(l, "placetovi2", "tovi2", "Expnormalsberry");
          restart(l);
-         l.m_.moveTo("mhint", 290, 167);
+         l.m.moveTo("mhint", 290, 167);
          l.showMHint("h_strawberry");
        }},
       {"Dbaby", "hint", "h_tovi3", "placetovi1",
        [](Step2_Crumpla& l) {
          seat(l, "placetovi1", "tovi1", "normal");
          restart(l);
-         l.m_.moveTo("mhint", 290, 167);
+         l.m.moveTo("mhint", 290, 167);
          l.showMHint("h_tabletray");
        }},
       {"Dmom", "mhint", "h_mom", "placemom3",
        [](Step2_Crumpla& l) {
-         auto& m = l.m_;
+         auto& m = l.m;
          m.takesTaps("placemom3", false);
          m.to("mom3", "normal");
          m.moveTo("mhint", 423, 110);
@@ -323,13 +319,13 @@ bool Step2_Crumpla::drop(const std::string& copy) {
        }},
       {"Dmom", "mhint", "h_mom1", "placemom2",
        [](Step2_Crumpla& l) {
-         auto& m = l.m_;
+         auto& m = l.m;
          m.takesTaps("placemom2", false);
          m.to("mom2", "think");
        }},
       {"Dstrawberry", "", "", "tovi4.tovihit",
        [](Step2_Crumpla& l) {
-         auto& m = l.m_;
+         auto& m = l.m;
          m.show("hint", false);
          flagOff(l);
          m.to("tovi4", "Expnormalsberry");
@@ -340,7 +336,6 @@ bool Step2_Crumpla::drop(const std::string& copy) {
          m.showHint("h_tovi2");
        }},
   };
-  auto& m = m_;
   const bool carriedSelf = copy == "Dbaby" || copy == "Dmom";
   const Row* row = common::levels::firstRule(kRows, [&](const Row& r) {
     if (copy != r.copy) return false;
@@ -361,7 +356,6 @@ bool Step2_Crumpla::drop(const std::string& copy) {
 }
 
 void Step2_Crumpla::clickActivity(const std::string& name) {
-  auto& m = m_;
   if (name == "tovihit") {
     if (handFrame() == 16) {
       if (!m.pointerIn("tovi4.tovihit")) return;
@@ -399,52 +393,51 @@ void Step2_Crumpla::clickActivity(const std::string& name) {
 bool Step2_Crumpla::specialPick(const std::string& name) {
   using Row = common::levels::Rule<Step2_Crumpla, common::levels::Pickup>;
   static constexpr auto away = [](Step2_Crumpla& l, const char* who) {
-    l.m_.to(who, "blank");
-    if (auto* o = l.m_.find(who)) o->setX(-300);
+    l.m.to(who, "blank");
+    if (auto* o = l.m.find(who)) o->setX(-300);
   };
   // By the name tapped ("hit"): the copy picked up.
   // clang-format off
   static constexpr Row kRows[] = {
       {"Dbaby", "hint", "h_tovi", "tovihit", [](Step2_Crumpla& l) {
-         l.m_.show("hint", false);
-         l.m_.to("tovi1", "blank");
-         l.m_.takesTaps("placetovi2", true);
+         l.m.show("hint", false);
+         l.m.to("tovi1", "blank");
+         l.m.takesTaps("placetovi2", true);
        }},
       {"Dbaby", "hint", "h_tovi1", "tovihit", [](Step2_Crumpla& l) {
-         l.m_.show("hint", false);
-         l.m_.to("tovi2", "blank");
-         l.m_.takesTaps("placetovi3", true);
+         l.m.show("hint", false);
+         l.m.to("tovi2", "blank");
+         l.m.takesTaps("placetovi3", true);
        }, {.copyFrame = 2}},
       {"Dbaby", "hint", "h_momtovi", "tovihit", [](Step2_Crumpla& l) {
-         l.m_.show("hint", false);
+         l.m.show("hint", false);
          away(l, "tovi3");
-         l.m_.takesTaps("placetovi4", true);
+         l.m.takesTaps("placetovi4", true);
        }, {.copyFrame = 1}},
       {"Dbaby", "hint", "h_tovi2", "tovihit", [](Step2_Crumpla& l) {
-         l.m_.show("hint", false);
+         l.m.show("hint", false);
          away(l, "tovi4");
-         l.m_.takesTaps("placetovi2", true);
+         l.m.takesTaps("placetovi2", true);
        }, {.copyFrame = 3}},
       {"Dbaby", "hint", "h_tovi3", "tovihit", [](Step2_Crumpla& l) {
-         l.m_.show("hint", false);
+         l.m.show("hint", false);
          away(l, "tovi2");
-         l.m_.takesTaps("placetovi1", true);
+         l.m.takesTaps("placetovi1", true);
        }, {.copyFrame = 1}},
       {"Dmom", "mhint", "h_mom", "momhit", [](Step2_Crumpla& l) {
-         l.m_.show("mhint", false);
-         l.m_.to("mom1", "blank");
-         l.m_.takesTaps("placemom3", true);
+         l.m.show("mhint", false);
+         l.m.to("mom1", "blank");
+         l.m.takesTaps("placemom3", true);
        }},
       {"Dmom", "mhint", "h_mom1", "momhit", [](Step2_Crumpla& l) {
-         l.m_.show("mhint", false);
-         l.m_.to("mom3", "blank");
-         l.m_.takesTaps("placemom2", true);
+         l.m.show("mhint", false);
+         l.m.to("mom3", "blank");
+         l.m.takesTaps("placemom2", true);
        }},
-      {"Dant", "hint", "h_ant", "pickant", [](Step2_Crumpla& l) { l.m_.to("scube", "blank"); }},
-      {"Dtpot", "mhint", "h_tpot", "bowl", [](Step2_Crumpla& l) { l.m_.to("bowl", "blank"); }},
+      {"Dant", "hint", "h_ant", "pickant", [](Step2_Crumpla& l) { l.m.to("scube", "blank"); }},
+      {"Dtpot", "mhint", "h_tpot", "bowl", [](Step2_Crumpla& l) { l.m.to("bowl", "blank"); }},
   };
   // clang-format on
-  auto& m = m_;
   bool special = false;
   const Row* row = common::levels::firstRule(kRows, [&](const Row& r) {
     if (name != r.hit) return false;
@@ -462,7 +455,6 @@ bool Step2_Crumpla::specialPick(const std::string& name) {
 }
 
 void Step2_Crumpla::setHand() {
-  auto& m = m_;
   const std::string heroine = m.openHint("hint");
   for (const auto& [hint, frame] : kHeroineHands)
     if (heroine == hint) m.handTo(frame);

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "games/crumpla/levels/machinery/MachineryLevel.h"
+#include "games/crumpla/levels/machinery/LevelHooks.h"
+#include "games/crumpla/levels/machinery/LevelHost.h"
+#include "games/crumpla/levels/machinery/LevelMachinery.h"
 
 namespace crumpla {
 
@@ -13,9 +15,12 @@ namespace crumpla {
 // has a bubble of her own (`mhint`) that opens at once and never arms the
 // heroine's ladder. The machinery runs clock, bar, bubble, ladder and end;
 // this class holds the level's tables, the snack orders and the tooltips.
-class Step2_Crumpla : public machinery::MachineryLevel {
+class Step2_Crumpla : public machinery::LevelHost, public machinery::LevelHooks {
  public:
   Step2_Crumpla();
+
+  machinery::LevelMachinery& machinery() override { return m; }
+  const machinery::LevelMachinery& machinery() const override { return m; }
 
   void onMove(engine::MouseEvent& e) override;
 
@@ -41,14 +46,18 @@ class Step2_Crumpla : public machinery::MachineryLevel {
   int laughCount = 0;
   int yipeeCount = 0;
 
+  std::span<const machinery::Cue> cues() const override;
+
+  machinery::LevelMachinery m;
+
  private:
   void setInitState() override;
-  void scheduler();
+  void scheduler() override;
   void getOrder();
-  bool drop(const std::string& copy);
-  void clickActivity(const std::string& name);
-  bool specialPick(const std::string& name);
-  void setHand();
+  bool drop(const std::string& copy) override;
+  void clickActivity(const std::string& name) override;
+  bool specialPick(const std::string& name) override;
+  void setHand() override;
   void success();
   int handFrame() const;
 };

@@ -50,84 +50,79 @@ constexpr const char* kChild = "tovi2.tovihit";
 
 }  // namespace
 
-Step3_Crumpla::Step3_Crumpla()
-    : MachineryLevel(machinery::kLevel3Params,
-                     {.cues = kCues,
-                      .scheduler = {},
-                      .drop = [this](const std::string& copy) { return drop(copy); },
-                      .clickActivity = [this](const std::string& name) { clickActivity(name); },
-                      .specialPick = [this](const std::string& name) { return specialPick(name); },
-                      .setHand = [this] { setHand(); }}) {}
+Step3_Crumpla::Step3_Crumpla() : m(*this, machinery::kLevel3Params, *this) {}
+
+std::span<const machinery::Cue> Step3_Crumpla::cues() const {
+  return kCues;
+}
 
 void Step3_Crumpla::onMove(engine::MouseEvent&) {
-  if (m_.ended() || Crumpla::levelup) return;
-  if (wiping_.onMove(m_)) lipsClean();
+  if (m.ended() || Crumpla::levelup) return;
+  if (wiping_.onMove(m)) lipsClean();
 }
 
 void Step3_Crumpla::setInitState() {
-  for (const char* name : {"tovi2", "mom1", "dog2", "cat2", "dog3"}) m_.to(name, "blank");
-  for (const char* name : {"placetovi2", "placedog3"}) m_.takesTaps(name, false);
-  m_.show("falldress", false);
-  m_.currentBaby = clip("tovi1");
-  m_.responseTime = 0;
+  for (const char* name : {"tovi2", "mom1", "dog2", "cat2", "dog3"}) m.to(name, "blank");
+  for (const char* name : {"placetovi2", "placedog3"}) m.takesTaps(name, false);
+  m.show("falldress", false);
+  m.currentBaby = clip("tovi1");
+  m.responseTime = 0;
   showHint("h_nailpaint");
-  m_.toFrame("tiera", 3);
+  m.toFrame("tiera", 3);
   orderTime = 30;
 }
 
 // --- successes ---
 
 void Step3_Crumpla::success() {
-  m_.show("hint", false);
-  m_.handTo(1);
-  m_.toviHintCalled = false;
-  m_.removeDragObject();
-  m_.updateScoreBar();
+  m.show("hint", false);
+  m.handTo(1);
+  m.toviHintCalled = false;
+  m.removeDragObject();
+  m.updateScoreBar();
 }
 
 // The eighth move inside the child with the tissue: her lips are clean. The
 // hand stays where it was and her request stays called.
 void Step3_Crumpla::lipsClean() {
-  m_.show("hint", false);
+  m.show("hint", false);
   playEffects("laugh");
-  m_.to("tovi2", "liplaugh");
-  m_.removeDragObject();
-  m_.updateScoreBar();
+  m.to("tovi2", "liplaugh");
+  m.removeDragObject();
+  m.updateScoreBar();
 }
 
 bool Step3_Crumpla::drop(const std::string& copy) {
   using Row = common::levels::Rule<Step3_Crumpla>;
-  static constexpr auto restart = [](Step3_Crumpla& l) { l.m_.responseTime = 0; };
-  static constexpr auto child = [](Step3_Crumpla& l, const char* label) {
-    l.m_.to("tovi2", label);
-  };
+  static constexpr auto restart = [](Step3_Crumpla& l) { l.m.responseTime = 0; };
+  static constexpr auto child = [](Step3_Crumpla& l, const char* label) { l.m.to("tovi2", label); };
   static constexpr Row kRows[] = {
       {"Dbaby", "", "h_tovi", "placetovi2",
        [](Step3_Crumpla& l) {
-         l.m_.takesTaps("placetovi2", false);
-         l.m_.currentBaby = l.clip("tovi2");
+         l.m.takesTaps("placetovi2", false);
+         l.m.currentBaby = l.clip("tovi2");
          child(l, "angry");
        }},
       {"Ddog", "", "h_dog1", "placedog3",
        [](Step3_Crumpla& l) {
-         l.m_.takesTaps("placedog3", false);
+         l.m.takesTaps("placedog3", false);
          child(l, "normal");
          restart(l);
-         l.m_.to("dog3", "tense");
-         l.m_.toFrame("falldress", 1);
+         l.m.to("dog3", "tense");
+         l.m.toFrame("falldress", 1);
          l.showHint("h_falldress");
        }},
       {"Dfalldress", "", "h_falldress", "beddress",
        [](Step3_Crumpla& l) {
          child(l, "normal");
-         l.m_.show("beddress", true);
+         l.m.show("beddress", true);
          l.playEffects("appear");
-         l.m_.to("mom1", "comedress");
+         l.m.to("mom1", "comedress");
        }},
       {"Ddress", "", "h_dress", kChild,
        [](Step3_Crumpla& l) {
          child(l, "lookmomdress");
-         l.m_.to("mom1", "teatalk");
+         l.m.to("mom1", "teatalk");
        }},
       {"Ddress", "", "h_dress1", kChild, [](Step3_Crumpla& l) { child(l, "dance"); }},
       {"Ddog", "", "h_dog", kChild,
@@ -151,12 +146,12 @@ bool Step3_Crumpla::drop(const std::string& copy) {
       {"Dlipstick", "", "h_lipstick", kChild,
        [](Step3_Crumpla& l) {
          child(l, "applylipstick");
-         l.m_.to("cat1", "blank");
+         l.m.to("cat1", "blank");
        }},
       {"Dbrush", "", "h_brush", "makeupbox",
        [](Step3_Crumpla& l) {
-         l.m_.toFrame("makeupbox", 3);
-         l.m_.isClickable = true;  // nothing is picked while the brush is dipped
+         l.m.toFrame("makeupbox", 3);
+         l.m.isClickable = true;  // nothing is picked while the brush is dipped
          child(l, "Expnormalearring");
          restart(l);
        }},
@@ -164,7 +159,7 @@ bool Step3_Crumpla::drop(const std::string& copy) {
       {"Dnecklase", "", "h_necklase", kChild, [](Step3_Crumpla& l) { child(l, "think"); }},
       {"Dcookie", "", "h_cookie", "cat2",
        [](Step3_Crumpla& l) {
-         l.m_.to("cat2", "cookie");
+         l.m.to("cat2", "cookie");
          child(l, "Expnormalnecklase");
          restart(l);
          l.showHint("h_tiera");
@@ -174,7 +169,7 @@ bool Step3_Crumpla::drop(const std::string& copy) {
          child(l, "lookcat1");
          restart(l);
          l.playEffects("catangry");
-         l.m_.to("cat2", "angry");
+         l.m.to("cat2", "angry");
          l.showHint("h_cattiera");
        }},
       {"Dtiera1", "", "h_cattiera", "cat2",
@@ -182,16 +177,15 @@ bool Step3_Crumpla::drop(const std::string& copy) {
          l.playEffects("laugh");
          l.playEffects("catlaugh");
          child(l, "crownlaugh");
-         l.m_.to("cat2", "tierahappy");
+         l.m.to("cat2", "tierahappy");
        }},
       {"Dshoes", "", "h_shoes", kChild, [](Step3_Crumpla& l) { child(l, "wearshoes"); }},
       {"Dstick", "", "h_stick", kChild,
        [](Step3_Crumpla& l) {
          child(l, "windAnim");
-         l.m_.to("mom1", "normal");
+         l.m.to("mom1", "normal");
        }},
   };
-  auto& m = m_;
   const Row* row = common::levels::firstRule(kRows, [&](const Row& r) {
     return copy == r.copy && (copy == "Dbaby" ? m.hintAtEnd(r.demand) : m.bubbleOpen(r.demand)) &&
            m.copyHits(std::string(r.hit));
@@ -203,7 +197,6 @@ bool Step3_Crumpla::drop(const std::string& copy) {
 }
 
 void Step3_Crumpla::clickActivity(const std::string& name) {
-  auto& m = m_;
   if (name == "tovihit" && m.bubbleOpen("h_nailpaint") && m.pointerIn("tovi1.tovihit")) {
     success();
     m.show("nailpaint", false);
@@ -223,30 +216,29 @@ bool Step3_Crumpla::specialPick(const std::string& name) {
   static constexpr Row kRows[] = {
       {"Dbaby", "", "h_tovi", "tovihit",
        [](Step3_Crumpla& l) {
-         l.m_.show("hint", false);
-         l.m_.to("tovi1", "blank");
-         l.m_.takesTaps("placetovi2", true);
+         l.m.show("hint", false);
+         l.m.to("tovi1", "blank");
+         l.m.takesTaps("placetovi2", true);
        }},
-      {"Ddress", "", "h_dress1", "tovihit", [](Step3_Crumpla& l) { l.m_.to("tovi2", "normal"); }},
-      {"Ddress", "", "h_dress", "momhit", [](Step3_Crumpla& l) { l.m_.to("mom1", "normal"); }},
-      {"Dstick", "", "h_stick", "momhit", [](Step3_Crumpla& l) { l.m_.to("mom1", "normal"); }},
+      {"Ddress", "", "h_dress1", "tovihit", [](Step3_Crumpla& l) { l.m.to("tovi2", "normal"); }},
+      {"Ddress", "", "h_dress", "momhit", [](Step3_Crumpla& l) { l.m.to("mom1", "normal"); }},
+      {"Dstick", "", "h_stick", "momhit", [](Step3_Crumpla& l) { l.m.to("mom1", "normal"); }},
       {"Ddog", "", "h_dog1", "doghit",
        [](Step3_Crumpla& l) {
-         l.m_.to("dog2", "blank");
-         l.m_.takesTaps("placedog3", true);
+         l.m.to("dog2", "blank");
+         l.m.takesTaps("placedog3", true);
        }},
       {"Ddog", "", "h_dog", "doghit",
        [](Step3_Crumpla& l) {
          l.playEffects("dogtense");
-         l.m_.to("dog3", "blank");
+         l.m.to("dog3", "blank");
        }},
       {"Dtiera", "", "h_tiera", "cathit",
        [](Step3_Crumpla& l) {
-         l.m_.to("cat2", "normal");
+         l.m.to("cat2", "normal");
          if (Crumpla::soundController) Crumpla::soundController->stopSound(SC::SOUND_CATEAT);
        }},
   };
-  auto& m = m_;
   bool special = false;
   const Row* row = common::levels::firstRule(kRows, [&](const Row& r) {
     if (name != r.hit) return false;
@@ -260,7 +252,6 @@ bool Step3_Crumpla::specialPick(const std::string& name) {
 }
 
 void Step3_Crumpla::attachBrusher() {
-  auto& m = m_;
   m.isClickable = false;
   m.toFrame("makeupbox", 1);
   if (m.pick("Dbrush", "")) {
@@ -272,7 +263,6 @@ void Step3_Crumpla::attachBrusher() {
 }
 
 void Step3_Crumpla::setHand() {
-  auto& m = m_;
   const std::string open = m.openHint("hint");
   for (const auto& [hint, frame] : kHintHands)
     if (open == hint) m.handTo(frame);

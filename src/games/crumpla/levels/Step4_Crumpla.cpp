@@ -88,15 +88,7 @@ constexpr const char* kChairs[] = {"chair1", "chair2", "chair3", "chair4"};
 
 }  // namespace
 
-Step4_Crumpla::Step4_Crumpla()
-    : MachineryLevel(machinery::kLevel4Params,
-                     {.cues = kCues,
-                      .scheduler = [this] { scheduler(); },
-                      .drop = [this](const std::string& copy) { return drop(copy); },
-                      .clickActivity = [this](const std::string& name) { clickActivity(name); },
-                      .specialPick = [this](const std::string& name) { return specialPick(name); },
-                      .setHand = [this] { setHand(); },
-                      .wrongDrop = [this] { friendsWrongDrop(); }}) {
+Step4_Crumpla::Step4_Crumpla() : m(*this, machinery::kLevel4Params, *this) {
   addFrameScript(1, [this] { stop(); });
   // Nothing sends the level here; it would silence the party.
   addFrameScript(2, [this] {
@@ -107,10 +99,14 @@ Step4_Crumpla::Step4_Crumpla()
   });
 }
 
+std::span<const machinery::Cue> Step4_Crumpla::cues() const {
+  return kCues;
+}
+
 void Step4_Crumpla::onEnter(engine::Event&) {
-  const bool playing = !Crumpla::levelup && !Crumpla::Paused && !m_.ended();
-  m_.onEnter();
-  if (!playing || m_.ended()) return;
+  const bool playing = !Crumpla::levelup && !Crumpla::Paused && !m.ended();
+  m.onEnter();
+  if (!playing || m.ended()) return;
   if (miaHintCalled) friendReaction("mia2", miaresponseTime, "mtense", "msobbing");
   if (laylaHintCalled) friendReaction("layla2", laylaresponseTime, "", "");
   if (jasHintCalled) friendReaction("jas2", jasresponseTime, "", "");
@@ -119,32 +115,32 @@ void Step4_Crumpla::onEnter(engine::Event&) {
 
 void Step4_Crumpla::setInitState() {
   for (const char* name : {"cat2", "mia2", "layla2", "jas2", "tovi2", "allfrnd"})
-    m_.to(name, "blank");
+    m.to(name, "blank");
   for (const char* name : {"placetovi1", "placetovi2", "placejuicetray", "placebag", "placecup1",
                            "placecup2", "placecup3"})
-    m_.takesTaps(name, false);
+    m.takesTaps(name, false);
   for (const char* name :
        {"tray", "pinejuice", "berryjuice", "milk", "applejuice", "orangejuice", "cranberryjuice",
         "bfold", "princessbag1", "cup1", "cup2", "cup3", "lstick", "mstick", "jstick"})
-    m_.show(name, false);
-  m_.currentBaby = clip("tovi1");
-  m_.responseTime = 0;
+    m.show(name, false);
+  m.currentBaby = clip("tovi1");
+  m.responseTime = 0;
   orderArray = {"h_pcookies", "h_pcookies1", "h_cakepop1"};
   orderArray1 = {"h_htea", "h_mtea", "h_ltea", "h_jtea"};
 }
 
 void Step4_Crumpla::mirrorUpDown(const std::string& name) const {
-  if (auto* o = m_.find(name)) o->setScaleY(-o->scaleY());
+  if (auto* o = m.find(name)) o->setScaleY(-o->scaleY());
 }
 
 // The fifth tick: the child leaves the table and the cat jumps onto it.
 void Step4_Crumpla::opening() {
   if (startHint || ++hintCount1 < 5) return;
   startHint = true;
-  m_.to("tovi1", "blank");
-  m_.to("cat1", "jumptable");
-  m_.show("table1", false);
-  for (const char* chair : kChairs) m_.show(chair, false);
+  m.to("tovi1", "blank");
+  m.to("cat1", "jumptable");
+  m.show("table1", false);
+  for (const char* chair : kChairs) m.show(chair, false);
 }
 
 // --- the request queue ---
@@ -165,11 +161,11 @@ void Step4_Crumpla::getOrder() {
   currentDemand = *drawn;
   busy = true;
   if (currentDemand == "h_pcookies") {
-    m_.moveTo("hint", 395, 125);
-    m_.mirror("hint");
-    m_.openNow("hint", currentDemand);
+    m.moveTo("hint", 395, 125);
+    m.mirror("hint");
+    m.openNow("hint", currentDemand);
   } else if (currentDemand == "h_htea") {
-    m_.openNow("hint", currentDemand);
+    m.openNow("hint", currentDemand);
   } else if (currentDemand == "h_pcookies1" || currentDemand == "h_jtea") {
     showJHint(currentDemand);
   } else if (currentDemand == "h_cakepop1" || currentDemand == "h_ltea") {
@@ -187,89 +183,89 @@ void Step4_Crumpla::checkComplete() {
 void Step4_Crumpla::afterEat() {
   if (!(toviActEnd && miaActEnd && laylaActEnd && jasActEnd)) return;
   if (Crumpla::soundController) Crumpla::soundController->stopSound(SC::SOUND_LOLLY);
-  m_.to("layla2", "normal");
+  m.to("layla2", "normal");
   laylaresponseTime = 0;
-  m_.to("mia2", "normal");
+  m.to("mia2", "normal");
   miaresponseTime = 0;
-  m_.to("jas2", "normal");
+  m.to("jas2", "normal");
   jasresponseTime = 0;
-  m_.to("tovi1", "forgottalk");
+  m.to("tovi1", "forgottalk");
 }
 
 // --- right answers ---
 
 void Step4_Crumpla::answered(const std::string& bubble) {
-  m_.show(bubble, false);
-  m_.handTo(1);
-  if (bubble == "hint") m_.toviHintCalled = false;
+  m.show(bubble, false);
+  m.handTo(1);
+  if (bubble == "hint") m.toviHintCalled = false;
   if (bubble == "mhint") miaHintCalled = false;
   if (bubble == "lhint") laylaHintCalled = false;
   if (bubble == "jhint") jasHintCalled = false;
-  m_.updateScoreBar();
+  m.updateScoreBar();
 }
 
 bool Step4_Crumpla::drop(const std::string& copy) {
   using Row = common::levels::Rule<Step4_Crumpla, Queued>;
-  static constexpr auto restart = [](Step4_Crumpla& l) { l.m_.responseTime = 0; };
+  static constexpr auto restart = [](Step4_Crumpla& l) { l.m.responseTime = 0; };
   // A gift laid out from the open bag.
   static constexpr auto gift = [](Step4_Crumpla& l, const char* place, const char* cup) {
-    l.m_.takesTaps(place, false);
-    l.m_.show(cup, true);
-    l.m_.to("tovi1", "normal");
+    l.m.takesTaps(place, false);
+    l.m.show(cup, true);
+    l.m.to("tovi1", "normal");
     restart(l);
   };
   // clang-format off
   static constexpr Row kRows[] = {
       {"Dcamera", "ohint", "h_camera", "mom.momhit", [](Step4_Crumpla& l) {
-         l.m_.to("mom", "cameranormal");
-         l.m_.moveTo("ohint", 266, 165);
+         l.m.to("mom", "cameranormal");
+         l.m.moveTo("ohint", 266, 165);
          l.mirrorUpDown("ohint");
          l.showOHint("h_mom1");
        }},
       {"Dteddy", "ohint", "h_teddy", "tovi1.tovihit",
-       [](Step4_Crumpla& l) { l.m_.to("tovi1", "withteddy"); }},
+       [](Step4_Crumpla& l) { l.m.to("tovi1", "withteddy"); }},
       {"Dfrnds", "hint", "h_allfrnd", "table1", [](Step4_Crumpla& l) {
          l.playEffects("doorclose");
-         l.m_.toFrame("door", 1);
-         for (const char* who : {"mia2", "layla2", "jas2", "tovi2"}) l.m_.to(who, "normal");
-         l.m_.responseTime = l.miaresponseTime = l.laylaresponseTime = l.jasresponseTime = 0;
-         for (const char* stick : {"lstick", "mstick", "jstick"}) l.m_.show(stick, true);
+         l.m.toFrame("door", 1);
+         for (const char* who : {"mia2", "layla2", "jas2", "tovi2"}) l.m.to(who, "normal");
+         l.m.responseTime = l.miaresponseTime = l.laylaresponseTime = l.jasresponseTime = 0;
+         for (const char* stick : {"lstick", "mstick", "jstick"}) l.m.show(stick, true);
          l.showHint("h_tovi1");
        }},
       {"Djuicetray", "hint", "h_juicetray", "placejuicetray", [](Step4_Crumpla& l) {
-         l.m_.takesTaps("placejuicetray", false);
+         l.m.takesTaps("placejuicetray", false);
          for (const char* n : {"tray", "pinejuice", "berryjuice", "cranberryjuice", "milk",
                                "applejuice", "orangejuice", "bfold"})
-           l.m_.show(n, true);
-         l.m_.to("tovi1", "playtalk");
+           l.m.show(n, true);
+         l.m.to("tovi1", "playtalk");
        }},
       {"Dmilk", "hint", "h_milk", "mia2.mhit", [](Step4_Crumpla& l) {
-         l.m_.to("mia2", "drink");
-         l.m_.to("tovi1", "normal");
+         l.m.to("mia2", "drink");
+         l.m.to("tovi1", "normal");
          restart(l);
        }},
       {"Dapplejuice", "hint", "h_apple", "layla2.lhit", [](Step4_Crumpla& l) {
-         l.m_.to("layla2", "drink");
-         l.m_.to("tovi1", "normal");
+         l.m.to("layla2", "drink");
+         l.m.to("tovi1", "normal");
          restart(l);
        }},
       {"Dorangejuice", "hint", "h_orange", "layla2.lhit", [](Step4_Crumpla& l) {
-         l.m_.to("layla2", "drinkorange");
-         l.m_.to("tovi1", "normal");
+         l.m.to("layla2", "drinkorange");
+         l.m.to("tovi1", "normal");
          restart(l);
        }},
       {"Dberryjuice", "hint", "h_strawberry", "jas2.jhit", [](Step4_Crumpla& l) {
-         l.m_.to("jas2", "drink");
-         l.m_.to("tovi1", "normal");
+         l.m.to("jas2", "drink");
+         l.m.to("tovi1", "normal");
          restart(l);
        }},
       {"Dprincessbag", "hint", "h_princessbag", "placebag", [](Step4_Crumpla& l) {
-         l.m_.takesTaps("placebag", false);
-         l.m_.show("princessbag1", true);
-         l.m_.to("tovi1", "normal");
+         l.m.takesTaps("placebag", false);
+         l.m.show("princessbag1", true);
+         l.m.to("tovi1", "normal");
          restart(l);
-         l.m_.moveTo("hint", 618, 147);
-         l.m_.mirror("hint");
+         l.m.moveTo("hint", 618, 147);
+         l.m.mirror("hint");
          l.showHint("h_cup1");
        }},
       {"Dprincessbag1", "hint", "h_cup1", "placecup1", [](Step4_Crumpla& l) {
@@ -282,78 +278,77 @@ bool Step4_Crumpla::drop(const std::string& copy) {
        }},
       {"Dprincessbag1", "hint", "h_cup3", "placecup3", [](Step4_Crumpla& l) {
          gift(l, "placecup3", "cup3");
-         for (const char* who : {"layla2", "mia2", "jas2"}) l.m_.to(who, "thanks");
+         for (const char* who : {"layla2", "mia2", "jas2"}) l.m.to(who, "thanks");
        }},
       {"Dbaby", "hint", "h_tovi", "placetovi2", [](Step4_Crumpla& l) {
-         l.m_.takesTaps("placetovi2", false);
-         l.m_.currentBaby = l.clip("tovi2");
-         l.m_.to("tovi2", "normal");
+         l.m.takesTaps("placetovi2", false);
+         l.m.currentBaby = l.clip("tovi2");
+         l.m.to("tovi2", "normal");
          restart(l);
-         l.m_.moveTo("hint", 557, 132);
+         l.m.moveTo("hint", 557, 132);
          l.showHint("h_door");
        }},
       {"Dbaby", "hint", "h_tovi1", "placetovi1", [](Step4_Crumpla& l) {
-         l.m_.takesTaps("placetovi1", false);
-         l.m_.currentBaby = l.clip("tovi1");
-         l.m_.to("tovi1", "desserttalk");
+         l.m.takesTaps("placetovi1", false);
+         l.m.currentBaby = l.clip("tovi1");
+         l.m.to("tovi1", "desserttalk");
          restart(l);
        }},
       {"Dpcookies", "hint", "h_pcookies", "tovi1.tovihit",
-       [](Step4_Crumpla& l) { l.m_.to("tovi1", "eatcookie"); },
+       [](Step4_Crumpla& l) { l.m.to("tovi1", "eatcookie"); },
        {.wait = 5}},
       {"Dpcookies", "jhint", "h_pcookies1", "jas2.jhit",
-       [](Step4_Crumpla& l) { l.m_.to("jas2", "eatcookie"); },
+       [](Step4_Crumpla& l) { l.m.to("jas2", "eatcookie"); },
        {.wait = 5}},
       {"Dcakepop", "hint", "h_cakepop", "tovi1.tovihit",
-       [](Step4_Crumpla& l) { l.m_.to("tovi1", "eatcakepop"); }},
+       [](Step4_Crumpla& l) { l.m.to("tovi1", "eatcakepop"); }},
       {"Dcakepop", "mhint", "h_cakepop", "mia2.mhit", [](Step4_Crumpla& l) {
-         l.m_.to("mia2", "eatcakepop");
+         l.m.to("mia2", "eatcakepop");
          l.busy = false;
        }},
       {"Dcakepop", "lhint", "h_cakepop1", "layla2.lhit",
-       [](Step4_Crumpla& l) { l.m_.to("layla2", "eatcakepop"); },
+       [](Step4_Crumpla& l) { l.m.to("layla2", "eatcakepop"); },
        {.wait = 5}},
       {"Dbfold", "mhint", "h_fold", "mia2.mhit", [](Step4_Crumpla& l) {
-         l.m_.to("mia2", "withfold");
+         l.m.to("mia2", "withfold");
          l.showHint("h_milk");
        }},
       {"Dbfold", "lhint", "h_fold", "layla2.lhit", [](Step4_Crumpla& l) {
-         l.m_.to("layla2", "withfold");
+         l.m.to("layla2", "withfold");
          l.showHint("h_apple");
        }},
       {"Dbfold", "jhint", "h_fold", "jas2.jhit", [](Step4_Crumpla& l) {
-         l.m_.to("jas2", "withfold");
+         l.m.to("jas2", "withfold");
          l.showHint("h_strawberry");
        }},
       {"Dbfold", "hint", "h_fold", "tovi1.tovihit", [](Step4_Crumpla& l) {
-         l.m_.to("tovi1", "withfold");
+         l.m.to("tovi1", "withfold");
          l.showLHint("h_cranberry");
        }},
       {"Dcranberryjuice", "lhint", "h_cranberry", "tovi1.tovihit", [](Step4_Crumpla& l) {
-         l.m_.to("tovi1", "drink");
-         l.m_.to("layla2", "normal");
+         l.m.to("tovi1", "drink");
+         l.m.to("layla2", "normal");
          l.laylaresponseTime = 0;
        }},
       {"Dpinejuice", "jhint", "h_pine", "tovi1.tovihit", [](Step4_Crumpla& l) {
-         l.m_.to("tovi1", "drink1");
-         l.m_.to("jas2", "normal");
+         l.m.to("tovi1", "drink1");
+         l.m.to("jas2", "normal");
          l.jasresponseTime = 0;
        }},
       {"Dtea", "mhint", "h_mtea", "mia2.mhit",
-       [](Step4_Crumpla& l) { l.m_.to("mia2", "drinktea"); },
+       [](Step4_Crumpla& l) { l.m.to("mia2", "drinktea"); },
        {.wait = 20}},
       {"Dtea", "lhint", "h_ltea", "layla2.lhit",
-       [](Step4_Crumpla& l) { l.m_.to("layla2", "drinktea"); },
+       [](Step4_Crumpla& l) { l.m.to("layla2", "drinktea"); },
        {.wait = 20}},
       {"Dtea", "jhint", "h_jtea", "jas2.jhit",
-       [](Step4_Crumpla& l) { l.m_.to("jas2", "drinktea"); },
+       [](Step4_Crumpla& l) { l.m.to("jas2", "drinktea"); },
        {.wait = 20}},
       {"Dtea", "hint", "h_htea", "tovi1.tovihit",
-       [](Step4_Crumpla& l) { l.m_.to("tovi1", "drinktea"); },
+       [](Step4_Crumpla& l) { l.m.to("tovi1", "drinktea"); },
        {.wait = 20}},
   };
   // clang-format on
-  auto& m = m_;
   const bool carriedSelf = copy == "Dbaby";
   // The first row whose request is open decides: a miss is a wrong drop.
   const Row* row = common::levels::firstRule(kRows, [&](const Row& r) {
@@ -375,7 +370,6 @@ bool Step4_Crumpla::drop(const std::string& copy) {
 }
 
 void Step4_Crumpla::clickActivity(const std::string& name) {
-  auto& m = m_;
   if (name == "cat2" && m.bubbleOpen("h_cat") && m.pointerIn("cat2")) {
     answered("hint");
     m.to("tovi1", "blank");
@@ -429,7 +423,6 @@ void Step4_Crumpla::clickActivity(const std::string& name) {
 }
 
 bool Step4_Crumpla::specialPick(const std::string& name) {
-  auto& m = m_;
   if (name == "tovihit") {
     if (m.bubbleOpen("h_tovi")) {
       m.pick("Dbaby", "");
@@ -461,7 +454,6 @@ bool Step4_Crumpla::specialPick(const std::string& name) {
 }
 
 void Step4_Crumpla::setHand() {
-  auto& m = m_;
   for (const char* bubble : {"hint", "ohint", "mhint", "lhint", "jhint"}) {
     const std::string open = m.openHint(bubble);
     if (open.empty()) continue;
@@ -523,7 +515,7 @@ void Step4_Crumpla::friendsWrongDrop() {
       continue;
     }
     if (cue && *cue) playEffects(cue);
-    common::levels::moveBar(clip("gameBar"), -m_.params().wrongDropCost);
+    common::levels::moveBar(clip("gameBar"), -m.params().wrongDropCost);
   }
 }
 

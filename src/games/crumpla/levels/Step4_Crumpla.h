@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "games/crumpla/levels/machinery/MachineryLevel.h"
+#include "games/crumpla/levels/machinery/LevelHooks.h"
+#include "games/crumpla/levels/machinery/LevelHost.h"
+#include "games/crumpla/levels/machinery/LevelMachinery.h"
 
 namespace crumpla {
 
@@ -16,17 +18,21 @@ namespace crumpla {
 // once open) and `ohint` for mom's requests, which arms none. The machinery
 // runs clock, bar, the child's ladder and the end; this class holds the
 // level's tables, its request queue, the friends' ladders and the opening.
-class Step4_Crumpla : public machinery::MachineryLevel {
+class Step4_Crumpla : public machinery::LevelHost, public machinery::LevelHooks {
  public:
   Step4_Crumpla();
 
+  // The machinery's tick, then the friends' reactions and the opening.
   void onEnter(engine::Event& e) override;
 
+  machinery::LevelMachinery& machinery() override { return m; }
+  const machinery::LevelMachinery& machinery() const override { return m; }
+
   // --- what the clips call ---
-  void showMHint(const std::string& label) { m_.openNow("mhint", label); }
-  void showLHint(const std::string& label) { m_.openNow("lhint", label); }
-  void showJHint(const std::string& label) { m_.openNow("jhint", label); }
-  void showOHint(const std::string& label) { m_.openNow("ohint", label); }
+  void showMHint(const std::string& label) { m.openNow("mhint", label); }
+  void showLHint(const std::string& label) { m.openNow("lhint", label); }
+  void showJHint(const std::string& label) { m.openNow("jhint", label); }
+  void showOHint(const std::string& label) { m.openNow("ohint", label); }
   void afterEat();
   void checkComplete();
   // Multiplies the object's vertical scale by -1 (mom's bubble turns over).
@@ -65,15 +71,20 @@ class Step4_Crumpla : public machinery::MachineryLevel {
   int talkCount = 0;
   int laughCount = 0;
 
+  std::span<const machinery::Cue> cues() const override;
+
+  machinery::LevelMachinery m;
+
  private:
   void setInitState() override;
-  void scheduler();
+  void scheduler() override;
   void getOrder();
-  bool drop(const std::string& copy);
-  void clickActivity(const std::string& name);
-  bool specialPick(const std::string& name);
-  void setHand();
+  bool drop(const std::string& copy) override;
+  void clickActivity(const std::string& name) override;
+  bool specialPick(const std::string& name) override;
+  void setHand() override;
   void friendsWrongDrop();
+  void afterWrongDrop() override { friendsWrongDrop(); }
   void friendReaction(const char* name, int& timer, const char* tense, const char* sobbing);
   void opening();
   // A right answer's common part: the asking bubble hidden, hand 1, its

@@ -38,15 +38,7 @@ constexpr BubblePlace kBubblePlaces[] = {
 
 }  // namespace
 
-Step1_Haybell::Step1_Haybell() : m(*this, machinery::kLevelParams[0], "hint") {
-  m.hooks.child = [this] { return currentChild(); };
-  m.hooks.uncle = [this]() -> engine::MovieClip* { return posU1 ? m.clip("uncle1") : nullptr; };
-  m.hooks.childRung = [this](engine::MovieClip& c, bool timed) {
-    return childLadderRung(c, timed);
-  };
-  m.hooks.childCarried = [this] { return carryingChild(); };
-  m.hooks.uncleCarried = [this] { return m.dragObject && m.dragObject->name() == "Duncle1"; };
-
+Step1_Haybell::Step1_Haybell() : m(*this, machinery::kLevelParams[0], "hint", *this) {
   // The outdoor scene: the tractor arrives, then the level stops there.
   addFrameScript(45, [this] {
     m.to("tractor", "uncle");

@@ -20,7 +20,9 @@ namespace haybell {
 //
 // Requests, bubbles, ladders, clock, score, bar and the end run on the
 // shared farm machinery `m`; the key script is this class's.
-class Step1_Haybell : public Step_Haybell, public common::levels::LevelHost {
+class Step1_Haybell : public Step_Haybell,
+                      public common::levels::LevelHost,
+                      public machinery::LevelHooks {
  public:
   Step1_Haybell();
   ~Step1_Haybell() override;
@@ -74,7 +76,7 @@ class Step1_Haybell : public Step_Haybell, public common::levels::LevelHost {
   machinery::Delay isCan1, isCan2, isCan3, isCan5, isCan6, isCan7, isCan8;
 
   // The current child clip, or null while she is carried.
-  engine::MovieClip* currentChild() const;
+  engine::MovieClip* currentChild() const override;
   // Fields of the engine, under the names the scripts use.
   const std::string& nextAction() const { return m.nextAction; }
 
@@ -99,8 +101,10 @@ class Step1_Haybell : public Step_Haybell, public common::levels::LevelHost {
                  bool hideHome);
   void wrongDrop();
   void onMotionFinish();
-  bool childLadderRung(engine::MovieClip& child, bool timed);
-  bool carryingChild() const;
+  bool childLadderRung(engine::MovieClip& child, bool timed) override;
+  bool carryingChild() const override;
+  engine::MovieClip* currentUncle() const override { return posU1 ? m.clip("uncle1") : nullptr; }
+  bool carryingUncle() const override { return m.dragObject && m.dragObject->name() == "Duncle1"; }
   void clearPositions();
 };
 

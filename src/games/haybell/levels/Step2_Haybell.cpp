@@ -28,15 +28,7 @@ constexpr const char* kHitAreas[] = {"hitTovi1",  "hitTovi2",  "hitTovi3",   "hi
 
 }  // namespace
 
-Step2_Haybell::Step2_Haybell() : m(*this, machinery::kLevelParams[1], "hintH") {
-  m.hooks.child = [this] { return currentChild(); };
-  m.hooks.uncle = [this]() -> engine::MovieClip* { return posU2 ? m.clip("uncle2") : nullptr; };
-  m.hooks.childRung = [this](engine::MovieClip& c, bool timed) {
-    return childLadderRung(c, timed);
-  };
-  m.hooks.childCarried = [this] { return carryingChild(); };
-  m.hooks.uncleCarried = [this] { return carryingUncle(); };
-
+Step2_Haybell::Step2_Haybell() : m(*this, machinery::kLevelParams[1], "hintH", *this) {
   // setScreen.
   m.construct();
   for (const char* name : kChildClips) {

@@ -21,7 +21,9 @@ namespace haybell {
 // Requests, bubbles, ladders, clock, score, bar and the end run on the
 // shared farm machinery `m`; the script, the timers and the animals' loops
 // are this class's. Its taps are in Step2_Haybell.taps.cpp.
-class Step2_Haybell : public Step_Haybell, public common::levels::LevelHost {
+class Step2_Haybell : public Step_Haybell,
+                      public common::levels::LevelHost,
+                      public machinery::LevelHooks {
  public:
   Step2_Haybell();
   ~Step2_Haybell() override;
@@ -96,7 +98,7 @@ class Step2_Haybell : public Step_Haybell, public common::levels::LevelHost {
   machinery::Delay isCan1, isCan2, isCan3, isCan4, isCan6, isCan7, isCan8, isCan14, isCan15;
 
   // The current child clip (the swing too), or null while she is carried.
-  engine::MovieClip* currentChild() const;
+  engine::MovieClip* currentChild() const override;
 
  private:
   void decideFirstAction();
@@ -105,7 +107,7 @@ class Step2_Haybell : public Step_Haybell, public common::levels::LevelHost {
   void happyHold();
   void animalLoops();
   void stopAnimalSounds();
-  bool childLadderRung(engine::MovieClip& child, bool timed);
+  bool childLadderRung(engine::MovieClip& child, bool timed) override;
   void placeBubble(const char* bubble, double sx, double sy, double x, double y);
   void startCowLoop(bool on);
   bool shows(const char* name, const char* label) const;
@@ -125,8 +127,9 @@ class Step2_Haybell : public Step_Haybell, public common::levels::LevelHost {
   void tapRule();
   void wrongDrop();
   void onMotionFinish();
-  bool carryingChild() const;
-  bool carryingUncle() const;
+  bool carryingChild() const override;
+  bool carryingUncle() const override;
+  engine::MovieClip* currentUncle() const override { return posU2 ? m.clip("uncle2") : nullptr; }
   bool carrying(const char* copy) const;
   // The carried copy's frame (1 for a copy without frames).
   int copyFrame() const;

@@ -36,25 +36,7 @@ constexpr OwnCue kOwnCues[] = {{"soupEat", SC::SOUND_EAT1}, {"woolMachine", SC::
 
 }  // namespace
 
-Step3_Haybell::Step3_Haybell() : m(*this, machinery::kLevelParams[2], "hintH") {
-  m.hooks.child = [this] { return currentChild(); };
-  m.hooks.uncle = [this] { return currentUncle(); };
-  m.hooks.childRung = [this](engine::MovieClip& c, bool timed) {
-    return childLadderRung(c, timed);
-  };
-  m.hooks.childCarried = [this] { return carrying("Dbaby1"); };
-  m.hooks.uncleCarried = [this] { return carrying("Duncle1"); };
-  m.hooks.ownCue = [](const std::string& cue) {
-    for (const char* silent : kSilent)
-      if (cue == silent) return true;
-    for (const OwnCue& own : kOwnCues)
-      if (cue == own.cue) {
-        if (auto& s = Haybell::soundController) s->playSound(own.id);
-        return true;
-      }
-    return false;
-  };
-
+Step3_Haybell::Step3_Haybell() : m(*this, machinery::kLevelParams[2], "hintH", *this) {
   // The day stands on frame 1; frames 2 to 21 bring the evening.
   addFrameScript(1, [this] { stop(); });
   addFrameScript(21, [this] {
@@ -87,6 +69,17 @@ Step3_Haybell::Step3_Haybell() : m(*this, machinery::kLevelParams[2], "hintH") {
 }
 
 Step3_Haybell::~Step3_Haybell() = default;
+
+bool Step3_Haybell::ownCue(const std::string& cue) {
+  for (const char* silent : kSilent)
+    if (cue == silent) return true;
+  for (const OwnCue& own : kOwnCues)
+    if (cue == own.cue) {
+      if (auto& s = Haybell::soundController) s->playSound(own.id);
+      return true;
+    }
+  return false;
+}
 
 void Step3_Haybell::init() {
   Step_Haybell::init();

@@ -19,7 +19,9 @@ namespace haybell {
 // Requests, bubbles, ladders, clock, score, bar and the end run on the
 // shared farm machinery `m`; the script and its timers are this class's. Its
 // taps are in Step3_Haybell.taps.cpp.
-class Step3_Haybell : public Step_Haybell, public common::levels::LevelHost {
+class Step3_Haybell : public Step_Haybell,
+                      public common::levels::LevelHost,
+                      public machinery::LevelHooks {
  public:
   Step3_Haybell();
   ~Step3_Haybell() override;
@@ -88,8 +90,8 @@ class Step3_Haybell : public Step_Haybell, public common::levels::LevelHost {
   machinery::Delay isCan1, isCan2, isCan3, isCan4, isCan5, isCan6, isCan10, isCan12, isCan13;
 
   // The child's clip at her place, or null while she is carried.
-  engine::MovieClip* currentChild() const;
-  engine::MovieClip* currentUncle() const;
+  engine::MovieClip* currentChild() const override;
+  engine::MovieClip* currentUncle() const override;
 
  private:
   void decideFirstAction();
@@ -102,7 +104,7 @@ class Step3_Haybell : public Step_Haybell, public common::levels::LevelHost {
   void happyHold();
   void animalSounds();
   void stopLoopSounds();
-  bool childLadderRung(engine::MovieClip& child, bool timed);
+  bool childLadderRung(engine::MovieClip& child, bool timed) override;
   void placeBubble(const char* bubble, double sx, double sy, double x, double y);
   // Moves `name` to display index `index` among the level's children; an
   // index past the last child puts it on top.
@@ -128,6 +130,9 @@ class Step3_Haybell : public Step_Haybell, public common::levels::LevelHost {
   void wrongDrop();
   void onMotionFinish();
   bool carrying(const char* copy) const;
+  bool carryingChild() const override { return carrying("Dbaby1"); }
+  bool carryingUncle() const override { return carrying("Duncle1"); }
+  bool ownCue(const std::string& cue) override;
   int copyFrame() const;
   bool staysOnPointer() const;
   void met(machinery::Asker who);

@@ -293,37 +293,31 @@ void playEffect(int id) {
 
 }  // namespace
 
-Step1_Pannik::Step1_Pannik()
-    : m(*this, machinery::kLevel1Params,
-        machinery::LevelMachinery::Hooks{.face = [this] { return faceClip(); },
-                                         .ladderAllowed = [this] { return canPick; },
-                                         .ownCue =
-                                             [](const std::string& cue) {
-                                               if (cue == "clap") {
-                                                 playEffect(SC::SOUND_CLAP);
-                                                 return true;
-                                               }
-                                               if (cue == "no") {
-                                                 playEffect(SC::SOUND_NO);
-                                                 return true;
-                                               }
-                                               return false;
-                                             },
-                                         .keepsCry = {},
-                                         .keepsSob = {},
-                                         .afterFlyBack =
-                                             [this] {
-                                               if (auto* hand = m.clip("hand1"))
-                                                 hand->gotoAndStop(1);
-                                             },
-                                         .onTimeOut = [this] { canPick = false; },
-                                         .afterPark = [this] { hitTrollyTakesTaps(false); }}) {
+Step1_Pannik::Step1_Pannik() : m(*this, machinery::kLevel1Params, *this) {
   m.construct();
   if (auto* rack = m.clip("rack")) rack->gotoAndStop(1);
   if (auto* bg = m.clip("bg")) bg->gotoAndStop(1);
   if (auto* baby = m.clip("baby")) baby->gotoAndStop("AtBack");
   for (const char* kind : kListKinds)
     if (auto* slot = m.find(std::string("baby.innerBaby.trolly.R") + kind)) slot->setVisible(false);
+}
+
+// --- the machinery's hooks ---
+
+bool Step1_Pannik::ownCue(const std::string& cue) {
+  if (cue == "clap") {
+    playEffect(SC::SOUND_CLAP);
+    return true;
+  }
+  if (cue == "no") {
+    playEffect(SC::SOUND_NO);
+    return true;
+  }
+  return false;
+}
+
+void Step1_Pannik::afterFlyBack() {
+  if (auto* hand = m.clip("hand1")) hand->gotoAndStop(1);
 }
 
 void Step1_Pannik::init() {

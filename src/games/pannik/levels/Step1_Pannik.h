@@ -16,7 +16,7 @@ namespace pannik {
 // player rolls the trolley there with the section buttons, picks the item
 // off the shelves and drops it into the trolley. All twenty items won wins
 // the level; the clock running out loses it.
-class Step1_Pannik : public Step_Pannik, public machinery::LevelHost {
+class Step1_Pannik : public Step_Pannik, public machinery::LevelHost, public machinery::LevelHooks {
  public:
   Step1_Pannik();
 
@@ -29,6 +29,14 @@ class Step1_Pannik : public Step_Pannik, public machinery::LevelHost {
   void playEffects(const std::string& mySound) override;
   bool callLevel(const std::string& method) override;
   machinery::LevelMachinery& machinery() override { return m; }
+
+  // --- LevelHooks ---
+  engine::MovieClip* face() const override { return faceClip(); }
+  bool ladderAllowed() const override { return canPick; }
+  bool ownCue(const std::string& cue) override;
+  void afterFlyBack() override;
+  void onTimeOut() override { canPick = false; }
+  void afterPark() override { hitTrollyTakesTaps(false); }
 
   // --- the operations every kitchen level has ---
   void gameOver(int n) { m.gameOver(n); }

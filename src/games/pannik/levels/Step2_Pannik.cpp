@@ -29,100 +29,87 @@ constexpr double kHintX = 5, kHintMirroredX = 125;
 
 }  // namespace
 
-Step2_Pannik::Step2_Pannik()
-    : m_(*this, machinery::kLevel2Params,
-         machinery::LevelMachinery::Hooks{.face = [this] { return m_.clip("baby"); },
-                                          .ladderAllowed = {},
-                                          .ownCue =
-                                              [this](const std::string& cue) {
-                                                playEffects(cue);
-                                                return true;
-                                              },
-                                          .keepsCry = {},
-                                          .keepsSob = {},
-                                          .afterFlyBack = {},
-                                          .onTimeOut = {},
-                                          .afterPark = {}}) {
+Step2_Pannik::Step2_Pannik() : m(*this, machinery::kLevel2Params, *this) {
   // The cursor follows the pointer while showHand is clear in this level.
-  m_.showHand = false;
+  m.showHand = false;
   setScreen();
 }
 
 void Step2_Pannik::setScreen() {
-  m_.construct();
-  if (auto* steps = m_.clip("steps")) steps->gotoAndStop(2);
-  if (auto* score = m_.text("scoreText")) score->setText("0");
+  m.construct();
+  if (auto* steps = m.clip("steps")) steps->gotoAndStop(2);
+  if (auto* score = m.text("scoreText")) score->setText("0");
   for (const char* counterpart :
        {"cookMc.Rblender", "cookMc.Rapple", "cookMc.Rjuice", "cookMc.Rbowl1"})
-    if (auto* object = m_.find(counterpart)) object->setVisible(false);
+    if (auto* object = m.find(counterpart)) object->setVisible(false);
   itemArray = {"blender", "bowl1", "apple", "juice"};
-  if (auto* bowl2 = m_.find("bowl2")) bowl2->setVisible(false);
+  if (auto* bowl2 = m.find("bowl2")) bowl2->setVisible(false);
 }
 
 void Step2_Pannik::init() {
   Step_Pannik::init();
   // The end of a flight is this level's own.
-  m_.initTweens([this] { onMotionFinish(); });
-  m_.canShow = true;
+  m.initTweens([this] { onMotionFinish(); });
+  m.canShow = true;
 }
 
 // --- per tick ---
 
 void Step2_Pannik::onEnter(engine::Event&) {
-  m_.writeScore();
-  if (m_.levelTime == 0 || m_.endGame || m_.levelPop) return;
+  m.writeScore();
+  if (m.levelTime == 0 || m.endGame || m.levelPop) return;
   attachHand();
-  m_.firstRequestStep([this] { decideFirstAction(); });
-  m_.carriedCopyStep();
+  m.firstRequestStep([this] { decideFirstAction(); });
+  m.carriedCopyStep();
   engine::MovieClip* face = baby();
   const std::string faceLabel = face ? face->currentLabel() : std::string();
   if (faceLabel != "crying") playEffects("stopCry");
   if (faceLabel != "sobbing") playEffects("stopSob");
   // Everything above also runs while the game is paused.
-  if (m_.pausedStep()) return;
-  m_.clockStep();
+  if (m.pausedStep()) return;
+  m.clockStep();
   // A time-out has ended the level and taken its scene away.
-  if (m_.levelTime == 0) return;
+  if (m.levelTime == 0) return;
   reactionHolds();
   popUpStep();
   cookingMinutesStep();
-  m_.barWindowStep();
-  m_.bubbleStep(true);
-  if (!m_.isWaiting) BabyReaction();
+  m.barWindowStep();
+  m.bubbleStep(true);
+  if (!m.isWaiting) BabyReaction();
 }
 
 void Step2_Pannik::reactionHolds() {
   engine::MovieClip* face = baby();
-  if (!face || !m_.isHappy) return;
+  if (!face || !m.isHappy) return;
   const std::string label = face->currentLabel();
   if (label == "clap") {
-    if (++m_.happyCnt != kClapHold) return;
+    if (++m.happyCnt != kClapHold) return;
     stopSound(SC::SOUND_CLAP);
-    m_.faceTo("normal");
-    m_.isWaiting = false;
-    m_.waitingTime = 0;
-    m_.happyCnt = 0;
-    m_.isHappy = false;
+    m.faceTo("normal");
+    m.isWaiting = false;
+    m.waitingTime = 0;
+    m.happyCnt = 0;
+    m.isHappy = false;
     canDrag = true;
     engine::MovieClip* cook = cookMc();
-    if (m_.nextAction == "fr_puree1" || cookLabel() == "vegDrop") {
+    if (m.nextAction == "fr_puree1" || cookLabel() == "vegDrop") {
       if (cook) cook->play();
     } else {
       // The pick stage is over: the recipe starts with the apple.
-      m_.nextAction = "fr_apple";
-      if (auto* steps = m_.clip("steps")) steps->gotoAndStop(3);
+      m.nextAction = "fr_apple";
+      if (auto* steps = m.clip("steps")) steps->gotoAndStop(3);
       placeBubble(false);
-      m_.showBubble = true;
+      m.showBubble = true;
     }
   } else if (label == "finalClap") {
-    if (++m_.happyCnt != kFinalHold) return;
-    m_.fillBar();
-    m_.levelPop = true;
+    if (++m.happyCnt != kFinalHold) return;
+    m.fillBar();
+    m.levelPop = true;
     showLevelUp();
-    m_.endGame = true;
-    m_.waitingTime = 0;
-    m_.isHappy = false;
-    m_.happyCnt = 0;
+    m.endGame = true;
+    m.waitingTime = 0;
+    m.isHappy = false;
+    m.happyCnt = 0;
   }
 }
 
@@ -138,15 +125,15 @@ void Step2_Pannik::cookingMinutesStep() {
   if (++counter1 != kTicksPerCookingMinute) return;
   counter1 = 0;
   ++waitCnt;
-  if (auto* text = m_.text("cookMc.timerText"))
+  if (auto* text = m.text("cookMc.timerText"))
     text->setText(std::string(waitCnt < 10 ? "Cook for 0" : "Cook for ") + std::to_string(waitCnt) +
                   " minutes");
   if (waitCnt != kCookingMinutes) return;
-  m_.faceTo("normal");
-  m_.waitingTime = 0;
-  m_.nextAction = "fr_off";
-  m_.isWaiting = false;
-  m_.showBubble = true;
+  m.faceTo("normal");
+  m.waitingTime = 0;
+  m.nextAction = "fr_off";
+  m.isWaiting = false;
+  m.showBubble = true;
   if (auto* cook = cookMc()) cook->nextFrame();
 }
 
@@ -163,54 +150,54 @@ void Step2_Pannik::decideOrder() {
   if (index >= itemArray.size()) index = itemArray.size() - 1;
   const std::string thing = itemArray[index];
   itemArray.erase(itemArray.begin() + static_cast<std::ptrdiff_t>(index));
-  m_.nextAction = "fr_" + thing;
-  m_.showBubble = true;
+  m.nextAction = "fr_" + thing;
+  m.showBubble = true;
   placeBubble(thing != "bowl1");
 }
 
 void Step2_Pannik::placeBubble(bool mirrored) {
-  auto* bubble = m_.find("bubble");
+  auto* bubble = m.find("bubble");
   if (!bubble) return;
   bubble->setScaleX(mirrored ? -1 : 1);
   bubble->setX(mirrored ? kRightBubbleX : kLeftBubbleX);
   bubble->setY(mirrored ? kRightBubbleY : kLeftBubbleY);
   // The words inside a mirrored bubble are mirrored back, so they read.
-  if (auto* hint = m_.find("bubble.hint")) {
+  if (auto* hint = m.find("bubble.hint")) {
     hint->setScaleX(mirrored ? -1 : 1);
     hint->setX(mirrored ? kHintMirroredX : kHintX);
   }
 }
 
 void Step2_Pannik::callNext() {
-  m_.nextAction = cookLabel();
-  m_.isWaiting = false;
-  if (auto* bubble = m_.clip("bubble"); bubble && bubble->currentFrame() == 1) m_.showBubble = true;
+  m.nextAction = cookLabel();
+  m.isWaiting = false;
+  if (auto* bubble = m.clip("bubble"); bubble && bubble->currentFrame() == 1) m.showBubble = true;
 }
 
 void Step2_Pannik::vegComplete() {
-  m_.faceTo("clap");
+  m.faceTo("clap");
   playEffects("clap");
-  m_.isHappy = true;
+  m.isHappy = true;
 }
 
 void Step2_Pannik::levelDone() {
-  m_.isWaiting = true;
-  m_.fillBar();
-  m_.isHappy = true;
-  m_.faceTo("finalClap");
-  m_.rejectTool = true;
+  m.isWaiting = true;
+  m.fillBar();
+  m.isHappy = true;
+  m.faceTo("finalClap");
+  m.rejectTool = true;
   canDrag = false;
-  if (auto* pause = dynamic_cast<engine::InteractiveObject*>(m_.find("btnPause")))
+  if (auto* pause = dynamic_cast<engine::InteractiveObject*>(m.find("btnPause")))
     pause->setMouseEnabled(false);
   playEffects("laugh");
 }
 
 void Step2_Pannik::actProp() {
   const std::string label = cookLabel();
-  if (label.size() <= 3 || label != m_.nextAction || !m_.dragObject) return;
+  if (label.size() <= 3 || label != m.nextAction || !m.dragObject) return;
   const std::string thing = label.substr(3);
   if (!step2::isPropKind(thing)) return;
-  if (m_.dragObject->name() != "D" + thing) return;
+  if (m.dragObject->name() != "D" + thing) return;
   flag = true;
   if (auto* cook = cookMc()) cook->nextFrame();
 }
@@ -228,25 +215,25 @@ bool Step2_Pannik::callLevel(const std::string& method) {
 // --- shared operations with this level's values ---
 
 void Step2_Pannik::updateScoreBar() {
-  m_.updateScoreBar();
+  m.updateScoreBar();
 }
 
 void Step2_Pannik::showLevelUp() {
-  m_.showLevelUp();
+  m.showLevelUp();
 }
 
 int Step2_Pannik::calculateStar() const {
-  return m_.calculateStar();
+  return m.calculateStar();
 }
 
 void Step2_Pannik::BabyReaction() {
-  m_.BabyReaction();
+  m.BabyReaction();
 }
 
 void Step2_Pannik::attachHand() {
-  if (!m_.showHand) {
-    if (auto* hand = dynamic_cast<engine::Sprite*>(m_.find("bigHand"))) {
-      const engine::Point at = m_.pointerInLevel();
+  if (!m.showHand) {
+    if (auto* hand = dynamic_cast<engine::Sprite*>(m.find("bigHand"))) {
+      const engine::Point at = m.pointerInLevel();
       hand->setX(at.x);
       hand->setY(at.y);
       hand->setMouseEnabled(false);
@@ -257,15 +244,15 @@ void Step2_Pannik::attachHand() {
 }
 
 void Step2_Pannik::showMouse() {
-  m_.showMouse();
+  m.showMouse();
 }
 
 void Step2_Pannik::gameOver(int n) {
-  m_.gameOver(n);
+  m.gameOver(n);
 }
 
 void Step2_Pannik::playEffects(const std::string& mySound) {
-  if (m_.levelTime <= 0 || m_.levelPop) return;
+  if (m.levelTime <= 0 || m.levelPop) return;
   const step2::Cue* cue = step2::findCue(mySound);
   if (!cue) return;
   if (cue->play)
@@ -284,7 +271,7 @@ std::string Step2_Pannik::cookLabel() const {
 std::shared_ptr<engine::Sprite> Step2_Pannik::sprite(const std::string& path) const {
   const std::size_t dot = path.rfind('.');
   engine::DisplayObject* holder =
-      dot == std::string::npos ? const_cast<Step2_Pannik*>(this) : m_.find(path.substr(0, dot));
+      dot == std::string::npos ? const_cast<Step2_Pannik*>(this) : m.find(path.substr(0, dot));
   auto* container = holder ? holder->asContainer() : nullptr;
   if (!container) return nullptr;
   return std::dynamic_pointer_cast<engine::Sprite>(

@@ -23,7 +23,7 @@ namespace pannik {
 // Clock, score, bar, bubble, ladder and level-up run on the shared
 // machinery; the clock, score and request fields live there and are reached
 // through machinery().
-class Step2_Pannik : public Step_Pannik, public machinery::LevelHost {
+class Step2_Pannik : public Step_Pannik, public machinery::LevelHost, public machinery::LevelHooks {
  public:
   static constexpr int kClapHold = 50;
   static constexpr int kFinalHold = 80;
@@ -42,7 +42,14 @@ class Step2_Pannik : public Step_Pannik, public machinery::LevelHost {
   // --- LevelHost ---
   void playEffects(const std::string& mySound) override;
   bool callLevel(const std::string& method) override;
-  machinery::LevelMachinery& machinery() override { return m_; }
+  machinery::LevelMachinery& machinery() override { return m; }
+
+  // --- LevelHooks: every cue is the level's own ---
+  engine::MovieClip* face() const override { return m.clip("baby"); }
+  bool ownCue(const std::string& cue) override {
+    playEffects(cue);
+    return true;
+  }
 
   // --- level operations ---
   void setScreen();
@@ -77,12 +84,12 @@ class Step2_Pannik : public Step_Pannik, public machinery::LevelHost {
   int waitCnt = 0;
 
   // The cooking clip and the face, or null when the scene lacks them.
-  engine::MovieClip* cookMc() const { return m_.clip("cookMc"); }
-  engine::MovieClip* baby() const { return m_.clip("baby"); }
+  engine::MovieClip* cookMc() const { return m.clip("cookMc"); }
+  engine::MovieClip* baby() const { return m.clip("baby"); }
 
  private:
-  void countDown1() { m_.countDown1(); }
-  void getGameTime(int lTime) { m_.getGameTime(lTime); }
+  void countDown1() { m.countDown1(); }
+  void getGameTime(int lTime) { m.getGameTime(lTime); }
 
   // Tick steps of this level.
   void reactionHolds();
@@ -104,7 +111,7 @@ class Step2_Pannik : public Step_Pannik, public machinery::LevelHost {
   std::shared_ptr<engine::Sprite> pickable(const std::string& name) const;
   std::shared_ptr<engine::Sprite> sprite(const std::string& path) const;
 
-  machinery::LevelMachinery m_;
+  machinery::LevelMachinery m;
 };
 
 }  // namespace pannik

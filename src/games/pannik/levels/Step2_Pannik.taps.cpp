@@ -28,10 +28,10 @@ bool onFrame(engine::MovieClip* clip, int frame) {
 
 void Step2_Pannik::onDown(engine::MouseEvent& e) {
   const std::string name = tappedName(e);
-  m_.commonTap(name);
-  if (m_.tapRefused()) return;
-  if (m_.dragObject) tryDrop(e.stageX, e.stageY);
-  if (m_.dragObject) {
+  m.commonTap(name);
+  if (m.tapRefused()) return;
+  if (m.dragObject) tryDrop(e.stageX, e.stageY);
+  if (m.dragObject) {
     // Whatever was tapped with a copy in hand, it was not a correct drop.
     setTweenValue();
     return;
@@ -43,17 +43,17 @@ void Step2_Pannik::onDown(engine::MouseEvent& e) {
 }
 
 bool Step2_Pannik::tryDrop(double stageX, double stageY) {
-  const std::string copy = m_.dragObject->name();
+  const std::string copy = m.dragObject->name();
   const std::string label = cookLabel();
   for (const step2::DropRule& rule : step2::kDropRules) {
-    if (rule.copy != copy || rule.request != m_.nextAction) continue;
+    if (rule.copy != copy || rule.request != m.nextAction) continue;
     if (rule.label != label && (rule.otherLabel.empty() || rule.otherLabel != label)) continue;
     if (!rule.ghost.empty()) {
-      auto* ghost = m_.find(std::string(rule.ghost));
+      auto* ghost = m.find(std::string(rule.ghost));
       if (!ghost || ghost->alpha() >= 1) continue;
     }
-    if (!m_.canAct()) continue;
-    auto* target = m_.find(std::string(rule.target));
+    if (!m.canAct()) continue;
+    auto* target = m.find(std::string(rule.target));
     if (!target || !target->hitTestPoint(stageX, stageY)) continue;
     switch (rule.kind) {
       case step2::DropKind::Placement:
@@ -79,18 +79,18 @@ void Step2_Pannik::placed(const std::string& thing) {
   updateScoreBar();
   const std::string hitName =
       "hit" + std::string(1, static_cast<char>(std::toupper(thing[0]))) + thing.substr(1);
-  if (auto* hit = m_.find(hitName)) hit->setX(kOffScreenX);
-  m_.closeBubble();
-  m_.waitingTime = 0;
-  if (auto* counterpart = m_.find("cookMc.R" + thing)) counterpart->setAlpha(1);
+  if (auto* hit = m.find(hitName)) hit->setX(kOffScreenX);
+  m.closeBubble();
+  m.waitingTime = 0;
+  if (auto* counterpart = m.find("cookMc.R" + thing)) counterpart->setAlpha(1);
   if (itemArray.empty()) {
-    m_.faceTo("clap");
+    m.faceTo("clap");
     playEffects("clap");
     canDrag = false;
     if (auto* cook = cookMc()) cook->nextFrame();
-    m_.isHappy = true;
+    m.isHappy = true;
   } else {
-    m_.faceTo("normal");
+    m.faceTo("normal");
     decideOrder();
   }
 }
@@ -99,60 +99,60 @@ void Step2_Pannik::recipeDropped() {
   removeDragObject();
   flag = false;
   updateScoreBar();
-  m_.closeBubble();
-  m_.isWaiting = true;
-  m_.faceTo("normal");
+  m.closeBubble();
+  m.isWaiting = true;
+  m.faceTo("normal");
   if (auto* cook = cookMc()) cook->play();
-  m_.waitingTime = 0;
+  m.waitingTime = 0;
 }
 
 void Step2_Pannik::fruitPureeServed() {
   removeDragObject();
   flag = false;
   canDrag = false;
-  if (auto* bowl = m_.find("bowl1")) bowl->setAlpha(1);
+  if (auto* bowl = m.find("bowl1")) bowl->setAlpha(1);
   updateScoreBar();
-  m_.closeBubble();
-  m_.isWaiting = true;
-  m_.isHappy = true;
-  m_.faceTo("clap");
+  m.closeBubble();
+  m.isWaiting = true;
+  m.isHappy = true;
+  m.faceTo("clap");
   playEffects("clap");
-  m_.waitingTime = 0;
+  m.waitingTime = 0;
 }
 
 void Step2_Pannik::vegetablePureeServed() {
   removeDragObject();
   flag = false;
   canDrag = false;
-  if (auto* bowl = m_.find("bowl2")) bowl->setAlpha(1);
+  if (auto* bowl = m.find("bowl2")) bowl->setAlpha(1);
   updateScoreBar();
-  m_.closeBubble();
+  m.closeBubble();
   if (auto* cook = cookMc()) cook->play();
-  m_.waitingTime = 0;
+  m.waitingTime = 0;
 }
 
 void Step2_Pannik::stoveTap() {
   engine::MovieClip* cook = cookMc();
   if (!cook) return;
   const std::string label = cook->currentLabel();
-  if (m_.nextAction == "fr_on" && label == "fr_on" && m_.canAct()) {
+  if (m.nextAction == "fr_on" && label == "fr_on" && m.canAct()) {
     playEffects("click");
     updateScoreBar();
-    if (auto* on = m_.clip("cookMc.onBn")) on->gotoAndStop(2);
-    if (auto* off = m_.clip("cookMc.offBn")) off->gotoAndStop(1);
-    m_.faceTo("normal");
-    m_.waitingTime = 0;
-    m_.closeBubble();
+    if (auto* on = m.clip("cookMc.onBn")) on->gotoAndStop(2);
+    if (auto* off = m.clip("cookMc.offBn")) off->gotoAndStop(1);
+    m.faceTo("normal");
+    m.waitingTime = 0;
+    m.closeBubble();
     cook->nextFrame();
-  } else if (m_.nextAction == "fr_off" && label == "fr_off" && m_.canAct()) {
+  } else if (m.nextAction == "fr_off" && label == "fr_off" && m.canAct()) {
     playEffects("click");
     updateScoreBar();
-    if (auto* on = m_.clip("cookMc.onBn")) on->gotoAndStop(1);
-    if (auto* off = m_.clip("cookMc.offBn")) off->gotoAndStop(2);
+    if (auto* on = m.clip("cookMc.onBn")) on->gotoAndStop(1);
+    if (auto* off = m.clip("cookMc.offBn")) off->gotoAndStop(2);
     canDrag = false;
-    m_.faceTo("normal");
-    m_.waitingTime = 0;
-    m_.closeBubble();
+    m.faceTo("normal");
+    m.waitingTime = 0;
+    m.closeBubble();
     cook->play();
   } else if (!cook->isPlaying() && (cook->currentFrameLabel() == "hitBlender1" ||
                                     cook->currentFrameLabel() == "hitBlender2" ||
@@ -167,7 +167,7 @@ void Step2_Pannik::stoveTap() {
 // --- picking up ---
 
 void Step2_Pannik::attachDragObject(const std::string& name) {
-  if (m_.dragObject || m_.endGame || !canDrag) return;
+  if (m.dragObject || m.endGame || !canDrag) return;
   std::shared_ptr<engine::Sprite> object = pickable(name);
   if (!object) return;
   engine::MovieClip* cook = cookMc();
@@ -185,7 +185,7 @@ void Step2_Pannik::attachDragObject(const std::string& name) {
 
   if (step2::isLevelThing(name)) {
     object->setVisible(false);
-  } else if (label == m_.nextAction && label.size() > 3 &&
+  } else if (label == m.nextAction && label.size() > 3 &&
              name.find(label.substr(3)) != std::string::npos) {
     // The requested thing, picked while the clip waits on its request.
     if (cook) cook->nextFrame();
@@ -199,34 +199,34 @@ void Step2_Pannik::attachDragObject(const std::string& name) {
   // Ghosts: where the carried thing is to go.
   if (label == "pick") {
     const std::string thing = copyName.substr(1);
-    if (m_.nextAction == "fr_" + thing) {
-      if (auto* counterpart = m_.find("cookMc.R" + thing)) {
+    if (m.nextAction == "fr_" + thing) {
+      if (auto* counterpart = m.find("cookMc.R" + thing)) {
         counterpart->setVisible(true);
         counterpart->setAlpha(0.4);
       }
     }
   }
-  if (copyName == "DRpuree1" && m_.nextAction == "fr_puree1" &&
+  if (copyName == "DRpuree1" && m.nextAction == "fr_puree1" &&
       (label == "fr_puree1" || label == "drop4")) {
-    if (auto* bowl = m_.clip("bowl1")) {
+    if (auto* bowl = m.clip("bowl1")) {
       bowl->gotoAndStop(2);
       bowl->setVisible(true);
       bowl->setAlpha(0.4);
     }
   }
   if (copyName == "DRpuree2") {
-    if (auto* bowl = m_.clip("bowl2")) {
+    if (auto* bowl = m.clip("bowl2")) {
       bowl->gotoAndStop(2);
       bowl->setVisible(true);
       bowl->setAlpha(0.4);
     }
   }
 
-  m_.targetObject = object;
-  m_.dragObject = copy;
+  m.targetObject = object;
+  m.dragObject = copy;
   playEffects("click");
-  if (auto* hand = m_.find("bigHand")) hand->setVisible(false);
-  if (auto* tool = m_.find("tool")) tool->setX(kToolPickX);
+  if (auto* hand = m.find("bigHand")) hand->setVisible(false);
+  if (auto* tool = m.find("tool")) tool->setX(kToolPickX);
   copy->setVisible(true);
   copy->startDrag(true);
   copy->setMouseEnabled(false);
@@ -235,17 +235,17 @@ void Step2_Pannik::attachDragObject(const std::string& name) {
 }
 
 void Step2_Pannik::removeDragObject() {
-  if (!m_.dragObject) return;
-  m_.dragObject->stopDrag();
-  m_.dragObject->setX(-300);
-  m_.dragObject.reset();
-  if (!m_.endGame) attachHand();
+  if (!m.dragObject) return;
+  m.dragObject->stopDrag();
+  m.dragObject->setX(-300);
+  m.dragObject.reset();
+  if (!m.endGame) attachHand();
 }
 
 // --- the wrong drop ---
 
 void Step2_Pannik::setTweenValue() {
-  const std::shared_ptr<engine::Sprite> object = m_.targetObject;
+  const std::shared_ptr<engine::Sprite> object = m.targetObject;
   if (!object) {
     removeDragObject();
     return;
@@ -255,20 +255,20 @@ void Step2_Pannik::setTweenValue() {
     if (auto point = step2::flyBackPoint(object->name())) home = *point;
   // The machinery flies the copy back and, while no animation runs, takes
   // the cost off the bar and jumps the face up the ladder.
-  m_.setTweenValue(home.x, home.y);
+  m.setTweenValue(home.x, home.y);
 }
 
 void Step2_Pannik::onMotionFinish() {
-  const std::shared_ptr<engine::Sprite> object = m_.targetObject;
+  const std::shared_ptr<engine::Sprite> object = m.targetObject;
   if (!object) return;
-  const std::string copy = m_.dragObject ? m_.dragObject->name() : std::string();
-  if (copy == "DRpuree1" && m_.nextAction == "fr_puree1") {
-    if (auto* bowl = m_.clip("bowl1")) {
+  const std::string copy = m.dragObject ? m.dragObject->name() : std::string();
+  if (copy == "DRpuree1" && m.nextAction == "fr_puree1") {
+    if (auto* bowl = m.clip("bowl1")) {
       bowl->gotoAndStop(2);
       bowl->setVisible(false);
     }
   } else if (copy == "DRpuree2") {
-    if (auto* bowl = m_.clip("bowl2")) {
+    if (auto* bowl = m.clip("bowl2")) {
       bowl->gotoAndStop(2);
       bowl->setVisible(false);
     }
@@ -286,21 +286,21 @@ void Step2_Pannik::onMotionFinish() {
   object->setVisible(true);
   const std::string& name = object->name();
   if (name == "blender" || name == "apple" || name == "juice") {
-    if (auto* counterpart = m_.find("cookMc.R" + name)) counterpart->setVisible(false);
+    if (auto* counterpart = m.find("cookMc.R" + name)) counterpart->setVisible(false);
   } else if (name == "bowl1" && onFrame(object->asMovieClip(), 1)) {
-    if (auto* counterpart = m_.find("cookMc.Rbowl1")) counterpart->setVisible(false);
+    if (auto* counterpart = m.find("cookMc.Rbowl1")) counterpart->setVisible(false);
   }
   object->setMouseEnabled(true);
   object->setMouseChildren(false);
-  m_.targetObject.reset();
+  m.targetObject.reset();
   removeDragObject();
 }
 
 // --- hover tips ---
 
 void Step2_Pannik::onMove(engine::MouseEvent& e) {
-  if (m_.dragObject || m_.endGame || m_.rejectTool) return;
-  engine::MovieClip* tool = m_.clip("tool");
+  if (m.dragObject || m.endGame || m.rejectTool) return;
+  engine::MovieClip* tool = m.clip("tool");
   if (!tool) return;
   const std::string name = tappedName(e);
   const std::string label = cookLabel();

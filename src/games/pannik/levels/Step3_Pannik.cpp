@@ -16,7 +16,7 @@ namespace {
 using SC = SoundController_Pannik;
 
 // Level 3's own cues, besides the ones every level has.
-bool ownCue(const std::string& cue) {
+bool level3Cue(const std::string& cue) {
   int id = 0;
   if (cue == "teddy")
     id = SC::SOUND_TEDDY;
@@ -30,17 +30,7 @@ bool ownCue(const std::string& cue) {
 
 }  // namespace
 
-Step3_Pannik::Step3_Pannik()
-    : m(*this, machinery::kLevel3Params,
-        machinery::LevelMachinery::Hooks{.face = [this] { return m.clip("baby"); },
-                                         .ladderAllowed = {},
-                                         .ownCue = ownCue,
-                                         .keepsCry = {},
-                                         .keepsSob = {},
-                                         .afterFlyBack = {},
-                                         .onTimeOut = {},
-                                         .afterPark = {}}) {
-  m.hooks().afterFlyBack = [this] { onMotionFinish(); };
+Step3_Pannik::Step3_Pannik() : m(*this, machinery::kLevel3Params, *this) {
   m.construct();
   if (auto* steps = m.clip("steps")) steps->gotoAndStop(5);
   if (auto* score = m.text("scoreText")) score->setText("0");
@@ -59,6 +49,10 @@ void Step3_Pannik::init() {
 }
 
 // --- cues and callbacks by name ---
+
+bool Step3_Pannik::ownCue(const std::string& cue) {
+  return level3Cue(cue);
+}
 
 void Step3_Pannik::playEffects(const std::string& mySound) {
   m.playEffects(mySound);

@@ -19,7 +19,7 @@ namespace pannik {
 //
 // Clock, score, bar, bubble, ladder and level-up run on the shared
 // machinery `m`; the level's own state is below.
-class Step3_Pannik : public Step_Pannik, public machinery::LevelHost {
+class Step3_Pannik : public Step_Pannik, public machinery::LevelHost, public machinery::LevelHooks {
  public:
   Step3_Pannik();
   ~Step3_Pannik() override;
@@ -34,6 +34,11 @@ class Step3_Pannik : public Step_Pannik, public machinery::LevelHost {
   void playEffects(const std::string& mySound) override;
   bool callLevel(const std::string& method) override;
   machinery::LevelMachinery& machinery() override { return m; }
+
+  // --- LevelHooks ---
+  engine::MovieClip* face() const override { return m.clip("baby"); }
+  bool ownCue(const std::string& cue) override;
+  void afterFlyBack() override { onMotionFinish(); }
 
   // --- level operations ---
   void decideFirstAction();

@@ -36,32 +36,29 @@ const std::map<std::string, int>& ownCues() {
 
 }  // namespace
 
-Step4_Pannik::Step4_Pannik()
-    : m(*this, machinery::kLevel4Params,
-        machinery::LevelMachinery::Hooks{
-            .face = [this] { return baby(); },
-            .ladderAllowed = {},
-            .ownCue =
-                [](const std::string& cue) {
-                  const auto& table = ownCues();
-                  auto it = table.find(cue);
-                  if (it == table.end()) return false;
-                  playSound(it->second);
-                  return true;
-                },
-            .keepsCry = [](const std::string& label) { return label == "puree1Mess"; },
-            .keepsSob =
-                [](const std::string& label) {
-                  return label == "guavaLoop" || label == "eatGuava";
-                },
-            .afterFlyBack = {},
-            .onTimeOut = {},
-            .afterPark = {}}) {
-  m.hooks().afterFlyBack = [this] { onMotionFinish(); };
+Step4_Pannik::Step4_Pannik() : m(*this, machinery::kLevel4Params, *this) {
   setScreen();
 }
 
 Step4_Pannik::~Step4_Pannik() = default;
+
+// --- the machinery's hooks ---
+
+bool Step4_Pannik::ownCue(const std::string& cue) {
+  const auto& table = ownCues();
+  auto it = table.find(cue);
+  if (it == table.end()) return false;
+  playSound(it->second);
+  return true;
+}
+
+bool Step4_Pannik::keepsCry(const std::string& label) const {
+  return label == "puree1Mess";
+}
+
+bool Step4_Pannik::keepsSob(const std::string& label) const {
+  return label == "guavaLoop" || label == "eatGuava";
+}
 
 void Step4_Pannik::setScreen() {
   m.construct();

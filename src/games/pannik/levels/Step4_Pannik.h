@@ -22,7 +22,7 @@ namespace pannik {
 //
 // Clock, score, bar, bubble, ladder and level-up run on the shared
 // machinery `m`; the level's own state is below.
-class Step4_Pannik : public Step_Pannik, public machinery::LevelHost {
+class Step4_Pannik : public Step_Pannik, public machinery::LevelHost, public machinery::LevelHooks {
  public:
   static constexpr int kShortHold = 40;
   static constexpr int kHold = 80;
@@ -45,6 +45,13 @@ class Step4_Pannik : public Step_Pannik, public machinery::LevelHost {
   void playEffects(const std::string& mySound) override;
   bool callLevel(const std::string& method) override;
   machinery::LevelMachinery& machinery() override { return m; }
+
+  // --- LevelHooks ---
+  engine::MovieClip* face() const override { return baby(); }
+  bool ownCue(const std::string& cue) override;
+  bool keepsCry(const std::string& label) const override;
+  bool keepsSob(const std::string& label) const override;
+  void afterFlyBack() override { onMotionFinish(); }
 
   // --- level operations ---
   void setScreen();

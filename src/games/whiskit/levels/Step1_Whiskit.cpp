@@ -6,7 +6,6 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/runtime/Runtime.h"
 #include "games/common/levels/ClipCallbacks.h"
-#include "games/common/levels/Hooks.h"
 #include "games/common/levels/SceneLookup.h"
 #include "games/whiskit/Whiskit.h"
 #include "games/whiskit/levels/machinery/LevelParams.h"
@@ -23,7 +22,6 @@ namespace {
 
 using SC = SoundController_Whiskit;
 using Pick = machinery::LevelMachinery::Pick;
-using common::levels::toMethod;
 
 // The 14 naming sounds, stopped when the next item lands in the trolley.
 constexpr int kNamingSounds[] = {
@@ -37,23 +35,7 @@ constexpr std::string_view kDragPrefix = "drag_";
 }  // namespace
 
 Step1_Whiskit::Step1_Whiskit()
-    : m(*this, machinery::kLevel2Params,
-        {.cues = shopping::kCues,
-         .drawDemand = toMethod(this, &Step1_Whiskit::getOrder),
-         .afterTick = toMethod(this, &Step1_Whiskit::afterTick),
-         .namedButton = toMethod(this, &Step1_Whiskit::namedButton),
-         .dropTests = toMethod(this, &Step1_Whiskit::dropTests),
-         .clickActivity = toMethod(this, &Step1_Whiskit::clickActivity),
-         .pick = toMethod(this, &Step1_Whiskit::pick),
-         .afterTap = [this](const std::string&) { openShelf(); },
-         .flyBackPoint = toMethod(this, &Step1_Whiskit::flyBackPoint),
-         .wrongDropFirst = toMethod(this, &Step1_Whiskit::wrongDropFirst),
-         .setHand = toMethod(this, &Step1_Whiskit::setHand),
-         .finalStateShown =
-             [this] {
-               auto* car = m.clip("car");
-               return currentLabel() == "end" && car && car->currentLabel() == "gohome";
-             }}),
+    : m(*this, machinery::kLevel2Params, *this),
       sections(m.busy, m.totalToyCount, [] { return engine::Runtime::current().random().next(); }) {
   m.busy = true;
   addFrameScript(1, [this] { stop(); });
@@ -93,6 +75,15 @@ Step1_Whiskit::Step1_Whiskit()
     m.playEffects("cararrive");
     send("car", "callcar");
   });
+}
+
+std::span<const machinery::Cue> Step1_Whiskit::cues() const {
+  return shopping::kCues;
+}
+
+bool Step1_Whiskit::finalStateShown(bool /*goal*/) const {
+  auto* car = m.clip("car");
+  return currentLabel() == "end" && car && car->currentLabel() == "gohome";
 }
 
 int* Step1_Whiskit::counter(std::string_view name) {
@@ -326,7 +317,7 @@ void Step1_Whiskit::clickActivity(const std::string& name) {
   }
 }
 
-std::optional<Pick> Step1_Whiskit::pick(const std::string& name) {
+std::optional<Pick> Step1_Whiskit::pick(const std::string& name, const Pick& /*byName*/) {
   auto object = child<engine::MovieClip>("Dobject");
   if (name == "tovihit") {
     auto baby = child<engine::MovieClip>("Dbaby");
@@ -479,7 +470,7 @@ bool Step1_Whiskit::trolleyDrop(const std::string& kind) {
   return true;
 }
 
-engine::Point Step1_Whiskit::flyBackPoint() const {
+engine::Point Step1_Whiskit::flyBackPoint(engine::Point /*home*/) const {
   const auto& home = m.targetObject;
   if (!home) return {0, 0};
   if (home->name().find(kDragPrefix) == std::string::npos)

@@ -20,8 +20,11 @@ namespace whiskit {
 // timeline holds its four scenes (frames 1, 5, 9 and 13) and the transitions
 // between them; the story between the demands is told by the clips placed
 // in the characters, which call the level back.
-class Step1_Whiskit : public Step_Whiskit, public machinery::LevelHost {
+class Step1_Whiskit : public Step_Whiskit,
+                      public machinery::LevelHost,
+                      public machinery::LevelHooks {
  public:
+  std::span<const machinery::Cue> cues() const override;
   Step1_Whiskit();
 
   void init() override;
@@ -36,7 +39,7 @@ class Step1_Whiskit : public Step_Whiskit, public machinery::LevelHost {
 
   // --- the section scheduler ---
   void setScreen();
-  void getOrder();
+  void getOrder() override;
   void checkComplete();
 
   // --- the close-ups and trolleys ---
@@ -92,15 +95,19 @@ class Step1_Whiskit : public Step_Whiskit, public machinery::LevelHost {
 
  private:
   void setInitState();
-  void setHand();
-  bool dropTests();
+  void setHand() override;
+  bool dropTests() override;
   bool trolleyDrop(const std::string& kind);
-  bool wrongDropFirst();
-  void clickActivity(const std::string& name);
-  std::optional<machinery::LevelMachinery::Pick> pick(const std::string& name);
-  bool namedButton(const std::string& name);
-  engine::Point flyBackPoint() const;
-  void afterTick();
+  bool wrongDropFirst() override;
+  void clickActivity(const std::string& name) override;
+  std::optional<machinery::Pick> pick(const std::string& name,
+                                      const machinery::Pick& byName) override;
+  bool namedButton(const std::string& name) override;
+  engine::Point flyBackPoint(engine::Point home) const override;
+  void afterTick() override;
+  void afterTap(const std::string& /*name*/) override { openShelf(); }
+  // The level ends at "end" with the car at "gohome".
+  bool finalStateShown(bool goal) const override;
   // The success of a drop: the copy is parked where it was carried (its
   // home keeps its frame) and a success is counted.
   void dropped();

@@ -50,18 +50,14 @@ constexpr engine::Point kBrushStart{395, 415};
 }  // namespace
 
 Step2_Whiskit::Step2_Whiskit()
-    : m(*this, machinery::kLevel3Params,
-        {.cues = kCues,
-         .afterTick = [this] { setVisibility(); },
-         .dropTests = [this] { return dropTests(); },
-         .clickActivity = [this](const std::string& name) { clickActivity(name); },
-         .pick = [this](const std::string& name) { return pick(name); },
-         .flyBackPoint = [this] { return flyBackPoint(); },
-         .setHand = [this] { setHand(); },
-         .afterFlyBack = [this](engine::DisplayObject& home) { afterFlyBack(home); }}),
+    : m(*this, machinery::kLevel3Params, *this),
       keypad(*this),
       gf(std::make_shared<engine::GlowFilter>(0xFFFF00, 1, 10, 10, 3, false, false)) {
   addFrameScript(1, [this] { stop(); });
+}
+
+std::span<const machinery::Cue> Step2_Whiskit::cues() const {
+  return kCues;
 }
 
 int* Step2_Whiskit::counter(std::string_view name) {

@@ -22,8 +22,11 @@ namespace whiskit {
 // 51 successes, then Tovi's "happy" and the level-up panel. The story between
 // the demands is told by the clips placed in the characters and props; the
 // level answers the player's taps and the clips' callbacks.
-class Step2_Whiskit : public Step_Whiskit, public machinery::LevelHost {
+class Step2_Whiskit : public Step_Whiskit,
+                      public machinery::LevelHost,
+                      public machinery::LevelHooks {
  public:
+  std::span<const machinery::Cue> cues() const override;
   Step2_Whiskit();
 
   void init() override;
@@ -49,6 +52,7 @@ class Step2_Whiskit : public Step_Whiskit, public machinery::LevelHost {
   void afterButterApply();
   void afterMixtureDrop();
   void setVisibility();
+  void afterTick() override { setVisibility(); }
   // The slices still to be buttered or filled glow.
   void addGlow();
 
@@ -78,25 +82,26 @@ class Step2_Whiskit : public Step_Whiskit, public machinery::LevelHost {
   // Start state and the first demand.
   void setInitState();
   // Hand table (Step2_Whiskit_Hand.cpp).
-  void setHand();
+  void setHand() override;
   void slotGlow(int slot);
   // Pick rules (Step2_Whiskit_Hand.cpp).
-  std::optional<machinery::LevelMachinery::Pick> pick(const std::string& name);
+  std::optional<machinery::Pick> pick(const std::string& name,
+                                      const machinery::Pick& byName) override;
   std::optional<machinery::LevelMachinery::Pick> pickBaby(int frame, const std::string& label,
                                                           bool toOven);
   std::optional<machinery::LevelMachinery::Pick> pickObject(const std::string& label,
                                                             engine::MovieClip* home);
-  engine::Point flyBackPoint() const;
-  void afterFlyBack(engine::DisplayObject& home);
+  engine::Point flyBackPoint(engine::Point home) const override;
+  void afterFlyBack(engine::DisplayObject& home) override;
   // Drops (Step2_Whiskit_Drops.cpp).
-  bool dropTests();
+  bool dropTests() override;
   bool dropObject(const std::string& copy);
   bool dropBaby();
   void ApplyButter();
   void DropMixture();
   bool dipSpoon();
   // Taps on things that are not picked up (Step2_Whiskit_Drops.cpp).
-  void clickActivity(const std::string& name);
+  void clickActivity(const std::string& name) override;
   void keyTapped(OvenKeypad::Key key);
 
   // --- scene helpers ---

@@ -157,7 +157,8 @@ std::optional<machinery::LevelMachinery::Pick> Step2_Whiskit::pickObject(const s
   return machinery::LevelMachinery::Pick{copy, homeRef};
 }
 
-std::optional<machinery::LevelMachinery::Pick> Step2_Whiskit::pick(const std::string& name) {
+std::optional<machinery::LevelMachinery::Pick> Step2_Whiskit::pick(
+    const std::string& name, const machinery::Pick& /*byName*/) {
   const std::string key = m.hintLabel();
   const bool open = m.demandOpen(key);
   if (name == "tovihit" && open) {
@@ -208,7 +209,7 @@ std::optional<machinery::LevelMachinery::Pick> Step2_Whiskit::pick(const std::st
   return std::nullopt;
 }
 
-engine::Point Step2_Whiskit::flyBackPoint() const {
+engine::Point Step2_Whiskit::flyBackPoint(engine::Point /*home*/) const {
   if (!m.targetObject) return {0, 0};
   if (const int slot = slotOf(m.targetObject->name()))
     if (auto* marker = m.find("hitObj" + std::to_string(slot))) return {marker->x(), marker->y()};

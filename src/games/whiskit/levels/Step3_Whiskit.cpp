@@ -65,17 +65,12 @@ std::string fruitAfter(const std::string& key, std::string_view prefix) {
 
 }  // namespace
 
-Step3_Whiskit::Step3_Whiskit()
-    : m(*this, machinery::kLevel4Params,
-        {.cues = kCues,
-         .drawDemand = [this] { getOrder(); },
-         .afterTick = [this] { startScheduler(); },
-         .dropTests = [this] { return dropTests(); },
-         .clickActivity = [this](const std::string& name) { clickActivity(name); },
-         .pick = [this](const std::string& name) { return pick(name); },
-         .flyBackPoint = [this] { return flyBackPoint(); },
-         .setHand = [this] { setHand(); }}) {
+Step3_Whiskit::Step3_Whiskit() : m(*this, machinery::kLevel4Params, *this) {
   addFrameScript(1, [this] { stop(); });
+}
+
+std::span<const machinery::Cue> Step3_Whiskit::cues() const {
+  return kCues;
 }
 
 int* Step3_Whiskit::counter(std::string_view name) {
@@ -244,7 +239,7 @@ void Step3_Whiskit::setHand() {
 
 // --- picking ---
 
-std::optional<Pick> Step3_Whiskit::pick(const std::string& name) {
+std::optional<Pick> Step3_Whiskit::pick(const std::string& name, const Pick& /*byName*/) {
   const std::string key = m.hintLabel();
   if (name == "tovihit") {
     const bool toFridge = m.demandOpen("h_askfridge");
@@ -292,7 +287,7 @@ std::optional<Pick> Step3_Whiskit::pick(const std::string& name) {
   return Pick{copy, home};
 }
 
-engine::Point Step3_Whiskit::flyBackPoint() const {
+engine::Point Step3_Whiskit::flyBackPoint(engine::Point /*home*/) const {
   const auto& home = m.targetObject;
   if (!home) return {0, 0};
   const std::string& name = home->name();

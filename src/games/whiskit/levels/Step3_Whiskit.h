@@ -17,8 +17,11 @@ namespace whiskit {
 // tray, the small plate, the stick and the fruit make the kebab, a glass of
 // water and a chilli go on the tray and Tovi cheers. Twenty-seven successes;
 // the story between the demands is told by the clips in her rigs.
-class Step3_Whiskit : public Step_Whiskit, public machinery::LevelHost {
+class Step3_Whiskit : public Step_Whiskit,
+                      public machinery::LevelHost,
+                      public machinery::LevelHooks {
  public:
+  std::span<const machinery::Cue> cues() const override;
   Step3_Whiskit();
 
   void init() override;
@@ -32,7 +35,7 @@ class Step3_Whiskit : public Step_Whiskit, public machinery::LevelHost {
   int* counter(std::string_view name) override;
 
   // The next fruit demand, drawn from those still to come.
-  void getOrder();
+  void getOrder() override;
   // One more fruit back on the plate; after the fourth the say-yes.
   void checkComplete();
   // The open cutting demand turns into the matching pick demand.
@@ -52,11 +55,13 @@ class Step3_Whiskit : public Step_Whiskit, public machinery::LevelHost {
  private:
   void setInitState();
   void startScheduler();
-  void setHand();
-  bool dropTests();
-  void clickActivity(const std::string& name);
-  std::optional<machinery::LevelMachinery::Pick> pick(const std::string& name);
-  engine::Point flyBackPoint() const;
+  void afterTick() override { startScheduler(); }
+  void setHand() override;
+  bool dropTests() override;
+  void clickActivity(const std::string& name) override;
+  std::optional<machinery::Pick> pick(const std::string& name,
+                                      const machinery::Pick& byName) override;
+  engine::Point flyBackPoint(engine::Point home) const override;
   // One success: the bubble closed, the copy parked, 100 points and the bar.
   void success();
   // The carried copy overlaps the instance at `path`.

@@ -54,15 +54,12 @@ constexpr std::pair<std::string_view, std::string_view> kBasket[] = {
 
 }  // namespace
 
-Step4_Whiskit::Step4_Whiskit()
-    : m(*this, machinery::kLevel5Params,
-        {.cues = kCues,
-         .dropTests = [this] { return dropTests(); },
-         .clickActivity = [](const std::string&) {},
-         .pick = [this](const std::string& name) { return pick(name); },
-         .setHand = [this] { setHand(); }}) {
+Step4_Whiskit::Step4_Whiskit() : m(*this, machinery::kLevel5Params, *this) {
   addFrameScript(1, [this] { stop(); });
-  mom.install();
+}
+
+std::span<const machinery::Cue> Step4_Whiskit::cues() const {
+  return kCues;
 }
 
 int* Step4_Whiskit::counter(std::string_view name) {
@@ -173,7 +170,7 @@ void Step4_Whiskit::setHand() {
 
 // --- picking ---
 
-std::optional<Pick> Step4_Whiskit::pick(const std::string& name) {
+std::optional<Pick> Step4_Whiskit::pick(const std::string& name, const Pick& /*byName*/) {
   if (name == "tovihit") {
     if (!m.demandOpen("h_askchair")) return std::nullopt;
     auto baby = child<engine::MovieClip>("Dbaby");

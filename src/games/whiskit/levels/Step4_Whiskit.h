@@ -16,8 +16,11 @@ namespace whiskit {
 // carrots) and the bird (two chillies), eats two minis and her kebab, and
 // serves mom the last mini; Tovi's thanks end the level. Eleven successes,
 // always in the same order; its Next leads to the win screen.
-class Step4_Whiskit : public Step_Whiskit, public machinery::LevelHost {
+class Step4_Whiskit : public Step_Whiskit,
+                      public machinery::LevelHost,
+                      public machinery::LevelHooks {
  public:
+  std::span<const machinery::Cue> cues() const override;
   Step4_Whiskit();
 
   void init() override;
@@ -45,12 +48,15 @@ class Step4_Whiskit : public Step_Whiskit, public machinery::LevelHost {
 
   machinery::LevelMachinery m;
   MomReaction mom{m};
+  void afterLadder() override { mom.momReaction(); }
+  void afterWrongDrop() override { mom.wrongDrop(); }
 
  private:
   void setInitState();
-  void setHand();
-  bool dropTests();
-  std::optional<machinery::LevelMachinery::Pick> pick(const std::string& name);
+  void setHand() override;
+  bool dropTests() override;
+  std::optional<machinery::Pick> pick(const std::string& name,
+                                      const machinery::Pick& byName) override;
   void success();
   bool overlaps(const std::string& path) const;
   void takesTaps(const std::string& path, bool taps);

@@ -4,11 +4,6 @@
 
 namespace whiskit {
 
-void MomReaction::install() {
-  m_->hooks().afterLadder = [this] { momReaction(); };
-  m_->hooks().afterWrongDrop = [this] { wrongDrop(); };
-}
-
 void MomReaction::momReaction() {
   if (!m_->demandOpen(kDemand)) return;
   if (charresponseTime >= kPatience) {

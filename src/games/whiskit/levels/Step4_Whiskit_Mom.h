@@ -17,10 +17,6 @@ class MomReaction {
 
   explicit MomReaction(machinery::LevelMachinery& m) : m_(&m) {}
 
-  // Hooks the reaction into the level frame (after the ladder's tick and
-  // after a wrong drop).
-  void install();
-
   // One tick, after the impatience ladder.
   void momReaction();
   // After a wrong drop's fly-back has started.

@@ -51,16 +51,13 @@ constexpr Cue kCues[] = {
 
 }  // namespace
 
-Step5_Whiskit::Step5_Whiskit()
-    : m(*this, machinery::kLevel1Params,
-        {.cues = kCues,
-         .namedButton = [this](const std::string& name) { return namedButton(name); },
-         .dropTests = [this] { return dropTests(); },
-         .clickActivity = [this](const std::string& name) { clickActivity(name); },
-         .pick = [this](const std::string& name) { return pick(name); },
-         .setHand = [this] { setHand(); }}) {
+Step5_Whiskit::Step5_Whiskit() : m(*this, machinery::kLevel1Params, *this) {
   addFrameScript(1, [this] { stop(); });
   addFrameScript(2, [this] { goOutside(); });
+}
+
+std::span<const machinery::Cue> Step5_Whiskit::cues() const {
+  return kCues;
 }
 
 int* Step5_Whiskit::counter(std::string_view name) {
@@ -143,7 +140,8 @@ void Step5_Whiskit::setHand() {
   if (copy == "Dbaby" && key == "h_askcar" && atEnd) hand->gotoAndStop(6);
 }
 
-std::optional<machinery::LevelMachinery::Pick> Step5_Whiskit::pick(const std::string& name) {
+std::optional<machinery::LevelMachinery::Pick> Step5_Whiskit::pick(
+    const std::string& name, const machinery::Pick& /*byName*/) {
   if (name == "tovihit") {
     const bool floor = m.demandOpen("h_askfloor");
     const bool car = m.demandOpen("h_askcar");

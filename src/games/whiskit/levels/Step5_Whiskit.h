@@ -14,8 +14,11 @@ namespace whiskit {
 // into it; seven successes, then level 2 at once. The story between the
 // demands is told by the clips placed in the characters; the level answers
 // the player's taps and the clips' callbacks.
-class Step5_Whiskit : public Step_Whiskit, public machinery::LevelHost {
+class Step5_Whiskit : public Step_Whiskit,
+                      public machinery::LevelHost,
+                      public machinery::LevelHooks {
  public:
+  std::span<const machinery::Cue> cues() const override;
   Step5_Whiskit();
 
   void init() override;
@@ -40,11 +43,12 @@ class Step5_Whiskit : public Step_Whiskit, public machinery::LevelHost {
 
  private:
   void setInitState();
-  void setHand();
-  bool dropTests();
-  void clickActivity(const std::string& name);
-  std::optional<machinery::LevelMachinery::Pick> pick(const std::string& name);
-  bool namedButton(const std::string& name);
+  void setHand() override;
+  bool dropTests() override;
+  void clickActivity(const std::string& name) override;
+  std::optional<machinery::Pick> pick(const std::string& name,
+                                      const machinery::Pick& byName) override;
+  bool namedButton(const std::string& name) override;
   // Level frame 2: outside, the car is called.
   void goOutside();
   // The carried copy overlaps the instance at `path`.

@@ -39,7 +39,7 @@ class BathRoom_Zorbo : public machinery::ActivityScene<BathRoom_Zorbo> {
   void actHint();
   void circleGoOff();
 
-  void nextActivity();
+  void nextActivity() override;
   void resetHint();
   // The carried copy's name, with the label of `Dobj` ("Dobj.soap").
   std::string carriedName() const;

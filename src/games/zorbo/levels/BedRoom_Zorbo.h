@@ -38,7 +38,11 @@ class BedRoom_Zorbo : public machinery::ActivityScene<BedRoom_Zorbo> {
   void afterToviWakeUp();
   void ShowLevelUp();
 
-  void nextActivity();
+  void nextActivity() override;
+  int currentSubLevel() const override { return scene; }
+  int chapter() const override;
+  void chapterEnd() override;
+  void restartValues() override;
   // The carried copy's name, with the label of `Dtoy1` ("Dtoy1.duck").
   std::string carriedName() const;
 

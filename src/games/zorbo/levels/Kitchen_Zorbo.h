@@ -43,7 +43,9 @@ class Kitchen_Zorbo : public machinery::ActivityScene<Kitchen_Zorbo> {
   void afterPopupGoOff() {}
   void actHint();
 
-  void nextActivity();
+  void nextActivity() override;
+  void chapterEnd() override;
+  void restartValues() override;
   void resetHint();
   // Starts the oven's countdown: 20 shown, one step every 160 ms.
   void timerActivity();

@@ -36,7 +36,7 @@ class LeavingRoom_Zorbo : public machinery::ActivityScene<LeavingRoom_Zorbo> {
   void actHint();
   void circleGoOff();
 
-  void nextActivity();
+  void nextActivity() override;
 
   std::string currentTxt;
   bool isPopup = false;

@@ -87,12 +87,11 @@ constexpr machinery::SceneCounter<Step1_Zorbo> kCounters[] = {{"laughCnt", &Step
 
 }  // namespace
 
-Step1_Zorbo::Step1_Zorbo()
-    : ActivityScene("Step1_Zorbo",
-                    {.nextActivity = [this](const std::string&) { nextActivity(); },
-                     .cues = &cueTable(),
-                     .subLevel = [] { return Zorbo::currentStep1Level; }},
-                    kCalls, kCounters) {}
+Step1_Zorbo::Step1_Zorbo() : ActivityScene("Step1_Zorbo", cueTable(), kCalls, kCounters) {}
+
+int Step1_Zorbo::currentSubLevel() const {
+  return Zorbo::currentStep1Level;
+}
 
 // --- clips ---
 

@@ -33,7 +33,8 @@ class Step1_Zorbo : public machinery::ActivityScene<Step1_Zorbo> {
 
   // --- the scene's script ---
   void setInitState();
-  void nextActivity();
+  void nextActivity() override;
+  int currentSubLevel() const override;
   void clickActivity(const std::string& name);
   void attachDragObject(const std::string& name);
   void showHint(const std::string& label, double x, double y);

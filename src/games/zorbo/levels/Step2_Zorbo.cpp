@@ -41,12 +41,7 @@ using common::levels::takesTaps;
 
 }  // namespace
 
-Step2_Zorbo::Step2_Zorbo()
-    : ActivityScene("Step2_Zorbo",
-                    {.nextActivity = [this](const std::string&) { nextActivity(); },
-                     .cues = &cueTable(),
-                     .subLevel = [] { return 1; }},
-                    kCalls, kCounters) {}
+Step2_Zorbo::Step2_Zorbo() : ActivityScene("Step2_Zorbo", cueTable(), kCalls, kCounters) {}
 
 void Step2_Zorbo::init() {
   m.init();

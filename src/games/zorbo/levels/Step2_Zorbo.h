@@ -22,7 +22,7 @@ class Step2_Zorbo : public machinery::ActivityScene<Step2_Zorbo> {
   void afterOpenDoor();
   void afterExp();
   void actHint();
-  void nextActivity();
+  void nextActivity() override;
   void clickActivity(const std::string& name);
   void attachDragObject(const std::string& name);
   void babyReaction();

@@ -115,14 +115,15 @@ void showCursor(bool visible) {
 
 }  // namespace
 
-Step3_Zorbo::Step3_Zorbo()
-    : ActivityScene("Step3_Zorbo",
-                    {.nextActivity = [this](const std::string&) { nextActivity(); },
-                     .cues = &cueTable(),
-                     .subLevel = [] { return Zorbo::currentStep3Level; },
-                     .chapterEnd = [this] { chapterEnd(); },
-                     .restartValues = [] { story::replayStatics(3, 2); }},
-                    kCalls, kCounters) {}
+Step3_Zorbo::Step3_Zorbo() : ActivityScene("Step3_Zorbo", cueTable(), kCalls, kCounters) {}
+
+void Step3_Zorbo::restartValues() {
+  story::replayStatics(3, 2);
+}
+
+int Step3_Zorbo::currentSubLevel() const {
+  return Zorbo::currentStep3Level;
+}
 
 // --- clips ---
 

@@ -59,7 +59,9 @@ class Step3_Zorbo : public machinery::ActivityScene<Step3_Zorbo> {
   void actHint();
 
   // --- the scene's script ---
-  void nextActivity();
+  void nextActivity() override;
+  int currentSubLevel() const override;
+  void restartValues() override;
   void clickActivity(const std::string& name);
   void attachDragObject(const std::string& name);
   void removeDragObject();
@@ -93,7 +95,7 @@ class Step3_Zorbo : public machinery::ActivityScene<Step3_Zorbo> {
   void timeOutForm();
   void demand(const std::string& name, int wait) { m.setDemand(name, wait); }
   void carry(const char* copy);
-  void chapterEnd();
+  void chapterEnd() override;
 
   int sub_ = 1;
 };

@@ -46,12 +46,11 @@ constexpr machinery::SceneCounter<Step4_Zorbo> kCounters[] = {{"laughCnt", &Step
 
 }  // namespace
 
-Step4_Zorbo::Step4_Zorbo()
-    : ActivityScene("Step4_Zorbo",
-                    {.nextActivity = [this](const std::string&) { nextActivity(); },
-                     .cues = &cueTable(),
-                     .subLevel = [] { return Zorbo::currentStep4Level; }},
-                    kCalls, kCounters) {}
+Step4_Zorbo::Step4_Zorbo() : ActivityScene("Step4_Zorbo", cueTable(), kCalls, kCounters) {}
+
+int Step4_Zorbo::currentSubLevel() const {
+  return Zorbo::currentStep4Level;
+}
 
 int* Step4_Zorbo::counter(std::string_view name) {
   // The clips that count their passes on the scheduler's count.

@@ -27,7 +27,8 @@ class Step4_Zorbo : public machinery::ActivityScene<Step4_Zorbo> {
   void callNextAlienRun();
   void afterCounting();
   void afterFlyingRocket();
-  void nextActivity();
+  void nextActivity() override;
+  int currentSubLevel() const override;
 
   engine::MovieClip* currentAlien = nullptr;
   bool againActivity = false;

@@ -65,12 +65,11 @@ void show(engine::DisplayObject* o, bool on) {
 
 }  // namespace
 
-Step5_Zorbo::Step5_Zorbo()
-    : ActivityScene("Step5_Zorbo",
-                    {.nextActivity = [this](const std::string&) { nextActivity(); },
-                     .cues = &cueTable(),
-                     .subLevel = [] { return Zorbo::currentStep5Level; }},
-                    kCalls, kCounters) {}
+Step5_Zorbo::Step5_Zorbo() : ActivityScene("Step5_Zorbo", cueTable(), kCalls, kCounters) {}
+
+int Step5_Zorbo::currentSubLevel() const {
+  return Zorbo::currentStep5Level;
+}
 
 int* Step5_Zorbo::counter(std::string_view name) {
   // The clips that count their passes on the scheduler's count.

@@ -26,7 +26,8 @@ class Step5_Zorbo : public machinery::ActivityScene<Step5_Zorbo> {
   void setInitState();
   void clickActivity(const std::string& name);
   void attachDragObject(const std::string& name);
-  void nextActivity();
+  void nextActivity() override;
+  int currentSubLevel() const override;
   void afterToviAction();
   void afterAlienAction();
   void afterCounting();

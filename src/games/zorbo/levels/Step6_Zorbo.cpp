@@ -57,12 +57,11 @@ constexpr machinery::SceneCounter<Step6_Zorbo> kCounters[] = {{"laughCnt", &Step
 
 }  // namespace
 
-Step6_Zorbo::Step6_Zorbo()
-    : ActivityScene("Step6_Zorbo",
-                    {.nextActivity = [this](const std::string&) { nextActivity(); },
-                     .cues = &cueTable(),
-                     .subLevel = [] { return Zorbo::currentStep6Level; }},
-                    kCalls, kCounters) {}
+Step6_Zorbo::Step6_Zorbo() : ActivityScene("Step6_Zorbo", cueTable(), kCalls, kCounters) {}
+
+int Step6_Zorbo::currentSubLevel() const {
+  return Zorbo::currentStep6Level;
+}
 
 void Step6_Zorbo::init() {
   subLevel_ = Zorbo::currentStep6Level;

@@ -30,7 +30,8 @@ class Step6_Zorbo : public machinery::ActivityScene<Step6_Zorbo> {
   void afterCounting();
   void afterFlyingRocket();
   void afterRocketComeDown();
-  void nextActivity();
+  void nextActivity() override;
+  int currentSubLevel() const override;
   void clickActivity(const std::string& name);
 
   int subLevel() const { return subLevel_; }

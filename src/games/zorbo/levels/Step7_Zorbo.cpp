@@ -48,14 +48,11 @@ std::size_t draw(std::size_t n) {
 
 }  // namespace
 
-Step7_Zorbo::Step7_Zorbo()
-    : ActivityScene("Step7_Zorbo",
-                    {.nextActivity = [this](const std::string&) { nextActivity(); },
-                     .cues = &cueTable(),
-                     .subLevel = [] { return Zorbo::currentStep7Level; },
-                     // The tween pair carries a found part onto its place.
-                     .motionFinished = [this] { onMotionFinish(); }},
-                    kCalls) {}
+Step7_Zorbo::Step7_Zorbo() : ActivityScene("Step7_Zorbo", cueTable(), kCalls) {}
+
+int Step7_Zorbo::currentSubLevel() const {
+  return Zorbo::currentStep7Level;
+}
 
 void Step7_Zorbo::takesTaps(std::string_view path, bool on) {
   m.takesTaps(path, on);

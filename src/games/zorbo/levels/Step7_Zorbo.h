@@ -23,7 +23,13 @@ class Step7_Zorbo : public machinery::ActivityScene<Step7_Zorbo> {
   void afterLand();
   void afterAlienRun();
   void afterExp();
-  void nextActivity();
+  void nextActivity() override;
+  int currentSubLevel() const override;
+  // The tween pair carries a found part onto its place.
+  bool motionFinished() override {
+    onMotionFinish();
+    return true;
+  }
   void findObjects(const std::string& name);
   void showExp();
   void showHandHint();

@@ -44,10 +44,11 @@ bool ladderLabel(std::string_view label, std::string_view watchLike) {
 }  // namespace
 
 LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params)
-    : LevelMachinery(level, params, Hooks{}) {}
+    : level_(&level), params_(params), hooks_(&ownHooks_) {}
 
-LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params, Hooks hooks)
-    : level_(&level), params_(params), hooks_(std::move(hooks)) {}
+LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params,
+                               LevelHooks& hooks)
+    : level_(&level), params_(params), hooks_(&hooks) {}
 
 LevelMachinery::~LevelMachinery() {
   tearDown();
@@ -153,6 +154,7 @@ void LevelMachinery::init() {
   initTweens([this] { onMotionFinish(); });
   t1->stop();
   t2->stop();
+  hooks_->setInitState();
 }
 
 // --- the frame tick ---
@@ -162,7 +164,7 @@ void LevelMachinery::onEnter() {
   auto* cursor = find("bighand");
   if (cursor) cursor->setVisible(true);
   if (auto* score = text("scoreText")) score->setText(std::to_string(gameScore));
-  if (hooks_.scheduler) hooks_.scheduler();
+  hooks_->scheduler();
   Crumpla::currentTime = levelTime;
 
   const Tick step = tick(params_.ticksPerSecond);
@@ -219,6 +221,11 @@ void LevelMachinery::onEnter() {
 
 // --- the tap handler ---
 
+void LevelMachinery::onDown(engine::MouseEvent& e) {
+  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
+  onDown(target ? target->name() : std::string());
+}
+
 void LevelMachinery::onDown(const std::string& name) {
   if (ended_) return;
   str = name;
@@ -233,12 +240,12 @@ void LevelMachinery::onDown(const std::string& name) {
     }
   }
   if (flying()) return;
-  if (dragObject && hooks_.drop) hooks_.drop(dragObject->name());
+  if (dragObject) hooks_->drop(dragObject->name());
   if (dragObject && targetObject) setTweenValue();
   if (contains(str, "instance")) return;
   for (std::string_view skipped : {"hint", "funnestPlays", "scoreText", "txtTime", "gameBar"})
     if (str == skipped) return;
-  if (!dragObject && hooks_.clickActivity) hooks_.clickActivity(str);
+  if (!dragObject) hooks_->clickActivity(str);
   const auto* cursor = find("bighand");
   if (!dragObject && (!cursor || cursor->visible()) && !isClickable) attachDragObject();
 }
@@ -295,7 +302,7 @@ void LevelMachinery::actHint() {
 }
 
 void LevelMachinery::SetHand() {
-  if (hooks_.setHand) hooks_.setHand();
+  hooks_->setHand();
 }
 
 void LevelMachinery::handTo(int frame) {
@@ -417,7 +424,8 @@ void LevelMachinery::wrongDropStep() {
 
 void LevelMachinery::playEffects(const std::string& cue) {
   if (levelTime <= 0 || Crumpla::levelup || !Crumpla::soundController) return;
-  for (std::span<const Cue> table : {hooks_.cues, std::span<const Cue>(kSharedCues)})
+  if (hooks_->ownCue(cue)) return;
+  for (std::span<const Cue> table : {hooks_->cues(), std::span<const Cue>(kSharedCues)})
     for (const Cue& c : table)
       if (c.first == cue) return Crumpla::soundController->playSound(c.second);
 }
@@ -458,7 +466,7 @@ bool LevelMachinery::pick(const std::string& copyName, const std::string& homeNa
 }
 
 void LevelMachinery::attachDragObject() {
-  if (hooks_.specialPick && hooks_.specialPick(str)) return;
+  if (hooks_->specialPick(str)) return;
   if (str.empty() || !sprite(str)) return;
   pick("D" + str, str);
 }
@@ -481,7 +489,7 @@ void LevelMachinery::setTweenValue() {
   playEffects("drop");
   responseTime = 0;
   if (toviHintCalled) wrongDropStep();
-  if (hooks_.wrongDrop) hooks_.wrongDrop();
+  hooks_->afterWrongDrop();
 }
 
 void LevelMachinery::onMotionFinish() {

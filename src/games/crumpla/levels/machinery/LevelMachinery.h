@@ -9,9 +9,11 @@
 
 #include "engine/display/MovieClip.h"
 #include "engine/display/TextField.h"
+#include "engine/events/MouseEvent.h"
 #include "games/common/levels/DragCopy.h"
 #include "games/common/levels/LevelClock.h"
 #include "games/common/levels/ScoreBar.h"
+#include "games/crumpla/levels/machinery/LevelHooks.h"
 #include "games/crumpla/levels/machinery/LevelParams.h"
 
 namespace crumpla {
@@ -19,9 +21,6 @@ class Crumpla;
 }
 
 namespace crumpla::machinery {
-
-// A cue a level's clips may ask for, and the effect it plays.
-using Cue = std::pair<std::string_view, int>;
 
 // A row of a level's hand table for carried copies: while `copy` is carried
 // under the request `hint` of `bubble`, the hand shows `frame`. `open`: the
@@ -37,9 +36,9 @@ struct CopyHand {
 // hint bubble with its delay and pointing hand, carried copies with their
 // fly-back, the heroine's impatience ladder (and level 1's cat), cues, the
 // goal wait, the level-up panel and the end of the level, with the fixed
-// order of the frame tick and of the tap handler. Each level class owns one
-// through MachineryLevel, made with its row of the level table and hooks for
-// its own script.
+// order of the frame tick and of the tap handler. Each level class holds one,
+// made with its row of the level table and, as the hooks for its own script,
+// the level itself.
 //
 // The helper reaches the scene by instance names below the level: `bighand`,
 // `hint` (with its inner `hint`), `hand`, `gameBar`, `scoreText`, `txtTime`,
@@ -50,31 +49,14 @@ class LevelMachinery : public common::levels::LevelClock,
                        public common::levels::ScoreBar,
                        public common::levels::DragCopy {
  public:
-  struct Hooks {
-    // The level's own cues, besides those every tea-party level has.
-    std::span<const Cue> cues = {};
-    // Runs every tick before the clock (level 2: the request scheduler).
-    std::function<void()> scheduler = {};
-    // The drop table for the carried copy; true when a row matched.
-    std::function<bool(const std::string& copy)> drop = {};
-    // The tap table for the tapped name (only called while nothing is carried).
-    std::function<void(const std::string& name)> clickActivity = {};
-    // The special picks: true when the name is one of them (picked or not).
-    std::function<bool(const std::string& name)> specialPick = {};
-    // The hand table: the frame for the open demand, then for the carried copy.
-    std::function<void()> setHand = {};
-    // Steps of the level's other characters on a wrong drop, after the child's.
-    std::function<void()> wrongDrop = {};
-  };
-
   LevelMachinery(engine::MovieClip& level, const LevelParams& params);
-  LevelMachinery(engine::MovieClip& level, const LevelParams& params, Hooks hooks);
+  // A machinery with no hooks of a level: every hook does nothing.
+  LevelMachinery(engine::MovieClip& level, const LevelParams& params, LevelHooks& hooks);
   LevelMachinery(const LevelMachinery&) = delete;
   LevelMachinery& operator=(const LevelMachinery&) = delete;
   ~LevelMachinery();
 
   const LevelParams& params() const { return params_; }
-  Hooks& hooks() { return hooks_; }
 
   // --- fields besides the shared pieces' ---
   int bonusScore = 0;
@@ -114,13 +96,15 @@ class LevelMachinery : public common::levels::LevelClock,
   bool copyHits(const std::string& path) const;
 
   // --- start ---
-  // Clock, texts, the game's flags, the two fly-back tweens; the level's
-  // starting scene follows.
+  // Clock, texts, the game's flags, the two fly-back tweens, then the level's
+  // starting scene.
   void init();
 
   // --- the frame tick and the tap handler, in their fixed order ---
   void onEnter();
   void onDown(const std::string& name);
+  // The tapped object's instance name goes to the tap handler.
+  void onDown(engine::MouseEvent& e);
 
   // --- steps ---
   void getGameTime(int seconds);
@@ -169,7 +153,8 @@ class LevelMachinery : public common::levels::LevelClock,
 
   engine::MovieClip* level_;
   LevelParams params_;
-  Hooks hooks_;
+  LevelHooks ownHooks_;
+  LevelHooks* hooks_;
   bool panelShown_ = false;
   bool ended_ = false;
 };

@@ -3,7 +3,9 @@
 #include <span>
 #include <string_view>
 
+#include "games/common/levels/LevelEntry.h"
 #include "games/common/levels/LevelValues.h"
+#include "games/crumpla/sound/SoundController_Crumpla.h"
 
 namespace crumpla::machinery {
 
@@ -34,7 +36,6 @@ inline constexpr std::string_view kLevel4FramedHomes[] = {"cakepop", "teapot", "
 
 // What only the tea-party levels have, beside the shared level values.
 struct CrumplaValues {
-  int level = 1;      // which of the game's totals the level writes
   int goalWait = 15;  // ticks of the shared counter from "happy" to the panel
   const char* goalClip = "tovi1";
   const char* watchLike = "";   // the label the ladder treats like "watch"
@@ -65,31 +66,35 @@ struct CrumplaValues {
 
 // The values in which the tea-party levels differ, one row per level: the
 // shared level values, then what only this game has.
-struct LevelParams : common::levels::LevelValues, CrumplaValues {};
+struct LevelParams : common::levels::LevelEntry, common::levels::LevelValues, CrumplaValues {};
 
 // clang-format off
 inline constexpr LevelParams kLevelParams[] = {
-    // Level 1, Step1_Crumpla: invitation cards and the tea set.
-    {{.clockLength = 300, .ticksPerSecond = 25, .bubbleDelay = 5, .impatienceStep = 60,
+    // Level 1: invitation cards and the tea set.
+    {{.level = 1, .className = "Step1_Crumpla", .music = SoundController_Crumpla::MUSIC_INGAME1},
+     {.clockLength = 300, .ticksPerSecond = 25, .bubbleDelay = 5, .impatienceStep = 60,
       .bar = {.window = 20, .step = 6}, .wrongDropCost = 2, .bonusFactor = 10},
-     {.level = 1, .watchLike = "shock", .cardRows = true, .notWaiting = kLevel1NotWaiting,
+     {.watchLike = "shock", .cardRows = true, .notWaiting = kLevel1NotWaiting,
       .catPeriod = 150, .cats = kLevel1Cats}},
-    // Level 2, Step2_Crumpla: making tea in the kitchen.
-    {{.clockLength = 240, .ticksPerSecond = 25, .bubbleDelay = 5, .impatienceStep = 60,
+    // Level 2: making tea in the kitchen.
+    {{.level = 2, .className = "Step2_Crumpla", .music = SoundController_Crumpla::MUSIC_INGAME2},
+     {.clockLength = 240, .ticksPerSecond = 25, .bubbleDelay = 5, .impatienceStep = 60,
       .bar = {.window = 20, .step = 8}, .wrongDropCost = 2, .bonusFactor = 10},
-     {.level = 2, .watchLike = "lookdown", .sobToCryAlways = true, .costOnLadderLabels = true,
+     {.watchLike = "lookdown", .sobToCryAlways = true, .costOnLadderLabels = true,
       .raiseCursor = true, .toolOffX = -1000, .firstOrderTime = 30}},
-    // Level 3, Step3_Crumpla: dressing up.
-    {{.clockLength = 240, .ticksPerSecond = 25, .bubbleDelay = 5, .impatienceStep = 60,
+    // Level 3: dressing up.
+    {{.level = 3, .className = "Step3_Crumpla", .music = SoundController_Crumpla::MUSIC_INGAME3},
+     {.clockLength = 240, .ticksPerSecond = 25, .bubbleDelay = 5, .impatienceStep = 60,
       .bar = {.window = 20, .step = 5}, .wrongDropCost = 2, .bonusFactor = 10},
-     {.level = 3, .goalClip = "tovi2", .watchLike = "lookatdog", .sobToCryAlways = true,
+     {.goalClip = "tovi2", .watchLike = "lookatdog", .sobToCryAlways = true,
       .costOnLadderLabels = true, .raiseCursor = true, .catPeriod = 150, .crossFrom = "lookcat1",
       .crossTo = "Exptensecrown", .stayingCopy = "Dtissue", .stayingHints = kLevel3TissueHints,
       .cats = kLevel3Cats}},
-    // Level 4, Step4_Crumpla: the party with three friends.
-    {{.clockLength = 240, .ticksPerSecond = 25, .bubbleDelay = 5, .impatienceStep = 60,
+    // Level 4: the party with three friends.
+    {{.level = 4, .className = "Step4_Crumpla", .music = SoundController_Crumpla::MUSIC_INGAME4},
+     {.clockLength = 240, .ticksPerSecond = 25, .bubbleDelay = 5, .impatienceStep = 60,
       .bar = {.window = 20, .step = 10}, .wrongDropCost = 2, .bonusFactor = 10},
-     {.level = 4, .sobToCryAlways = true, .costOnLadderLabels = true, .raiseCursor = true,
+     {.sobToCryAlways = true, .costOnLadderLabels = true, .raiseCursor = true,
       .framedHomes = kLevel4FramedHomes, .lastLevel = true}},
 };
 // clang-format on

@@ -115,7 +115,11 @@ void stopSound(int id) {
 
 LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params,
                                const char* childBubble)
-    : level_(&level), params_(params), childBubble_(childBubble) {}
+    : level_(&level), params_(params), childBubble_(childBubble), hooks_(&ownHooks_) {}
+
+LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params,
+                               const char* childBubble, LevelHooks& hooks)
+    : level_(&level), params_(params), childBubble_(childBubble), hooks_(&hooks) {}
 
 // --- scene lookup ---
 
@@ -257,7 +261,7 @@ void LevelMachinery::attachHand() {
 }
 
 void LevelMachinery::stopToviLoopSounds() {
-  engine::MovieClip* child = hooks.child ? hooks.child() : nullptr;
+  engine::MovieClip* child = hooks_->currentChild();
   if (!child) return;
   const std::string label = child->currentLabel();
   if (label.find("cry") == std::string::npos) playEffects("stopCry");
@@ -278,7 +282,7 @@ void LevelMachinery::carriedCopyStep() {
 }
 
 void LevelMachinery::BabyReaction() {
-  if (hooks.childCarried && hooks.childCarried()) return;
+  if (hooks_->carryingChild()) return;
   if (!common::levels::impatienceDue(responseTimeH, params_.impatienceStep)) return;
   // The step came due: responseTimeH restarted and has already counted this
   // tick, as the plain ladder's clock does.
@@ -286,15 +290,15 @@ void LevelMachinery::BabyReaction() {
 }
 
 void LevelMachinery::UncleReaction() {
-  if (hooks.uncleCarried && hooks.uncleCarried()) return;
+  if (hooks_->carryingUncle()) return;
   if (!common::levels::impatienceDue(responseTimeU, params_.impatienceStep)) return;
   climbUncle();
 }
 
 void LevelMachinery::climbChild(bool timed) {
-  engine::MovieClip* child = hooks.child ? hooks.child() : nullptr;
+  engine::MovieClip* child = hooks_->currentChild();
   if (!child) return;
-  if (hooks.childRung && hooks.childRung(*child, timed)) return;
+  if (hooks_->childLadderRung(*child, timed)) return;
   // With nothing asked of her, a glance ends in looking back.
   if (timed && isWaitingH && child->currentLabel() == "watch") {
     child->gotoAndStop("normal");
@@ -314,7 +318,7 @@ void LevelMachinery::climbChild(bool timed) {
 }
 
 void LevelMachinery::climbUncle() {
-  engine::MovieClip* uncle = hooks.uncle ? hooks.uncle() : nullptr;
+  engine::MovieClip* uncle = hooks_->currentUncle();
   common::levels::climb(uncle, kUncle, [this](const std::string& c) { playEffects(c); });
 }
 
@@ -414,7 +418,7 @@ void LevelMachinery::stopMoodSounds() {
 
 void LevelMachinery::playEffects(const std::string& mySound) {
   if (endGame || levelTime <= 0) return;
-  if (hooks.ownCue && hooks.ownCue(mySound)) return;
+  if (hooks_->ownCue(mySound)) return;
   common::levels::runCue(cueTable(), mySound, Haybell::soundController.get());
 }
 

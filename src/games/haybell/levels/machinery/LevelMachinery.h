@@ -10,6 +10,7 @@
 #include "games/common/levels/Impatience.h"
 #include "games/common/levels/LevelClock.h"
 #include "games/common/levels/ScoreBar.h"
+#include "games/haybell/levels/machinery/LevelHooks.h"
 #include "games/haybell/levels/machinery/LevelParams.h"
 
 namespace haybell {
@@ -41,9 +42,10 @@ enum class Asker { Child, Uncle };
 // The machinery every farm level runs: the request key with the child's and
 // the uncle's bubbles, the impatience ladders, pick and drop with the
 // fly-back of a wrong drop, the big-hand cursor, the pause and next buttons,
-// clock, score, bar, cues and the level's end. Each level class owns one,
-// made with its row of LevelParams and hooks for what differs, and calls its
-// steps from its own tick and tap handlers in the order that level needs.
+// clock, score, bar, cues and the level's end. Each level class holds one,
+// made with its row of LevelParams and, as the hooks for what differs, the
+// level itself, and calls its steps from its own tick and tap handlers in the
+// order that level needs.
 //
 // The scene is reached by instance names below the level: `bigHand`,
 // `btnPause`, the child's bubble (`hint` in level 1, `hintH` later), `hintU`,
@@ -54,26 +56,14 @@ class LevelMachinery : public common::levels::LevelClock,
                        public common::levels::ScoreBar,
                        public common::levels::DragCopy {
  public:
-  struct Hooks {
-    // The current child clip (null while she is carried) and the uncle.
-    std::function<engine::MovieClip*()> child = {};
-    std::function<engine::MovieClip*()> uncle = {};
-    // The level's own rungs of the child's timed and wrong-drop ladders,
-    // tried before the plain ones; true when one applied.
-    std::function<bool(engine::MovieClip& child, bool timed)> childRung = {};
-    // The level's own cues; true when the cue was one of them.
-    std::function<bool(const std::string& cue)> ownCue = {};
-    // Whether a child copy or the uncle's copy is carried (the ladders hold).
-    std::function<bool()> childCarried = {};
-    std::function<bool()> uncleCarried = {};
-  };
-
+  // A machinery with no hooks of a level: every hook does nothing.
   LevelMachinery(engine::MovieClip& level, const LevelParams& params, const char* childBubble);
+  LevelMachinery(engine::MovieClip& level, const LevelParams& params, const char* childBubble,
+                 LevelHooks& hooks);
   LevelMachinery(const LevelMachinery&) = delete;
   LevelMachinery& operator=(const LevelMachinery&) = delete;
 
   const LevelParams& params() const { return params_; }
-  Hooks hooks;
 
   // --- request state ---
   std::string nextAction;
@@ -213,6 +203,8 @@ class LevelMachinery : public common::levels::LevelClock,
   engine::MovieClip* level_;
   LevelParams params_;
   const char* childBubble_;
+  LevelHooks ownHooks_;
+  LevelHooks* hooks_;
   bool rated_ = false;
 };
 

@@ -64,10 +64,11 @@ constexpr Rung kWrongDropLadder[] = {{"normal", "tense", "tense"},
 }  // namespace
 
 LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params)
-    : LevelMachinery(level, params, Hooks{}) {}
+    : level_(&level), params_(params), hooks_(&ownHooks_) {}
 
-LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params, Hooks hooks)
-    : level_(&level), params_(params), hooks_(std::move(hooks)) {}
+LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params,
+                               LevelHooks& hooks)
+    : level_(&level), params_(params), hooks_(&hooks) {}
 
 // --- scene lookup ---
 
@@ -84,7 +85,7 @@ engine::TextField* LevelMachinery::text(const std::string& path) const {
 }
 
 engine::MovieClip* LevelMachinery::face() const {
-  return hooks_.face ? hooks_.face() : nullptr;
+  return hooks_->face();
 }
 
 Pannik* LevelMachinery::game() const {
@@ -122,8 +123,8 @@ bool LevelMachinery::pausedStep() {
 void LevelMachinery::loopStops() {
   engine::MovieClip* f = face();
   const std::string label = f ? f->currentLabel() : std::string();
-  if (label != "crying" && !(hooks_.keepsCry && hooks_.keepsCry(label))) stopEffect(SC::SOUND_CRY);
-  if (label != "sobbing" && !(hooks_.keepsSob && hooks_.keepsSob(label))) stopEffect(SC::SOUND_SOB);
+  if (label != "crying" && !hooks_->keepsCry(label)) stopEffect(SC::SOUND_CRY);
+  if (label != "sobbing" && !hooks_->keepsSob(label)) stopEffect(SC::SOUND_SOB);
 }
 
 void LevelMachinery::firstRequestStep(const std::function<void()>& chooseFirst) {
@@ -154,7 +155,7 @@ void LevelMachinery::clockStep() {
 
 void LevelMachinery::timeOut() {
   if (dragObject) {
-    if (hooks_.onTimeOut) hooks_.onTimeOut();
+    hooks_->onTimeOut();
     removeDragObject();
   }
   if (auto* hand = dynamic_cast<engine::Sprite*>(find("bigHand"))) {
@@ -176,7 +177,7 @@ void LevelMachinery::bubbleStep(bool sendHint) {
 }
 
 void LevelMachinery::BabyReaction() {
-  if (hooks_.ladderAllowed && !hooks_.ladderAllowed()) return;
+  if (!hooks_->ladderAllowed()) return;
   if (!common::levels::impatienceDue(waitingTime, params_.impatienceStep)) return;
   if (params_.level == 1)
     common::levels::climb(face(), kTimedLadderStopping,
@@ -232,7 +233,7 @@ void LevelMachinery::ladderJump() {
 
 void LevelMachinery::playEffects(const std::string& mySound) {
   if (endGame || levelTime <= 0) return;
-  if (hooks_.ownCue && hooks_.ownCue(mySound)) return;
+  if (hooks_->ownCue(mySound)) return;
   common::levels::runCue(cueTable(), mySound, sounds());
 }
 
@@ -265,12 +266,12 @@ void LevelMachinery::onMotionFinish() {
   if (params_.level == 1 && !dragObject) return;
   restoreHome();
   removeDragObject();
-  if (hooks_.afterFlyBack) hooks_.afterFlyBack();
+  hooks_->afterFlyBack();
 }
 
 void LevelMachinery::removeDragObject() {
   if (!park()) return;
-  if (hooks_.afterPark) hooks_.afterPark();
+  hooks_->afterPark();
   if (!endGame) attachHand();
 }
 

@@ -11,6 +11,7 @@
 #include "games/common/levels/HintBubble.h"
 #include "games/common/levels/LevelClock.h"
 #include "games/common/levels/ScoreBar.h"
+#include "games/pannik/levels/machinery/LevelHooks.h"
 #include "games/pannik/levels/machinery/LevelParams.h"
 
 namespace pannik {
@@ -29,10 +30,11 @@ struct ToolTip {
 // The machinery every kitchen level runs: clock, score, happiness bar, hint
 // bubble with its "canAct" gate, impatience ladder, pick-up and drop with the
 // fly-back of a wrong drop, hand cursor, pause button, cues, level-up panel
-// and the end of the level. Each level class owns one, made with its own
-// values (LevelParams) and hooks for what differs, and calls its steps from
-// its own tick and tap handlers in the order that level needs. The clock,
-// score and bar, request slot and carried copy are the shared level pieces.
+// and the end of the level. Each level class holds one, made with its own
+// values (LevelParams) and, as the hooks for what differs, the level itself,
+// and calls its steps from its own tick and tap handlers in the order that
+// level needs. The clock, score and bar, request slot and carried copy are
+// the shared level pieces.
 //
 // The helper reaches the scene by instance names below the level: `bigHand`,
 // `btnPause`, `bubble` (with `hint`), `gameBar`, `levelUp` (with
@@ -44,33 +46,13 @@ class LevelMachinery : public common::levels::LevelClock,
                        public common::levels::BubbleSlot,
                        public common::levels::DragCopy {
  public:
-  struct Hooks {
-    // The face clip (level 1: baby.innerBaby.baby1; levels 2 to 4: baby).
-    std::function<engine::MovieClip*()> face = {};
-    // Extra condition for the impatience ladder to run (level 1: canPick).
-    std::function<bool()> ladderAllowed = {};
-    // The level's own cues; true when the cue was one of them.
-    std::function<bool(const std::string& cue)> ownCue = {};
-    // Face labels besides "crying" / "sobbing" that keep those loops sounding.
-    std::function<bool(const std::string& label)> keepsCry = {};
-    std::function<bool(const std::string& label)> keepsSob = {};
-    // Runs when a fly-back has put the object back (level 1: hand1 to frame 1).
-    std::function<void()> afterFlyBack = {};
-    // Runs when the clock runs out, before the carried copy is parked
-    // (level 1: clears canPick).
-    std::function<void()> onTimeOut = {};
-    // Runs in removeDragObject after the copy is parked (level 1: hitTrolly
-    // refuses taps again).
-    std::function<void()> afterPark = {};
-  };
-
+  // A machinery with no hooks of a level: every hook does nothing.
   LevelMachinery(engine::MovieClip& level, const LevelParams& params);
-  LevelMachinery(engine::MovieClip& level, const LevelParams& params, Hooks hooks);
+  LevelMachinery(engine::MovieClip& level, const LevelParams& params, LevelHooks& hooks);
   LevelMachinery(const LevelMachinery&) = delete;
   LevelMachinery& operator=(const LevelMachinery&) = delete;
 
   const LevelParams& params() const { return params_; }
-  Hooks& hooks() { return hooks_; }
 
   // --- state shared by the four levels, besides the shared pieces' ---
   bool endGame = false;
@@ -175,7 +157,8 @@ class LevelMachinery : public common::levels::LevelClock,
 
   engine::MovieClip* level_;  // the level that owns this helper
   LevelParams params_;
-  Hooks hooks_;
+  LevelHooks ownHooks_;
+  LevelHooks* hooks_;
 };
 
 }  // namespace pannik::machinery

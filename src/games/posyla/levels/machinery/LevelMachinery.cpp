@@ -478,6 +478,7 @@ void LevelMachinery::hideMouse() const {
 
 void LevelMachinery::playEffects(const std::string& mySound) {
   if (endGame || levelTime <= 0 || !Posyla::soundController) return;
+  if (ownCue(mySound)) return;
   for (std::span<const Cue> table : {tables_.cues, std::span<const Cue>(kSharedCues)})
     for (const Cue& cue : table) {
       if (cue.name != mySound) continue;

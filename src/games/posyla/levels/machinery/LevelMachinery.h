@@ -12,6 +12,7 @@
 #include "games/common/levels/DragCopy.h"
 #include "games/common/levels/HintBubble.h"
 #include "games/common/levels/LevelClock.h"
+#include "games/common/levels/MachineryHooks.h"
 #include "games/common/levels/ScoreBar.h"
 #include "games/posyla/Step_Posyla.h"
 #include "games/posyla/levels/machinery/LevelParams.h"
@@ -61,15 +62,17 @@ struct LevelTables {
 // bubble's "canAct"; the clock, score and happiness bar; tap to pick up a
 // copy and tap to drop it, with the fly-back of a wrong drop; the impatience
 // ladders of child and dad; the cursor hand; the level-up panel and the end.
-// A level class derives from it, gives its values (LevelParams) and fills the
-// hooks where it differs: its script's drops and picks, its ladders, cues and
-// return points. Instances are found by their names below the level.
+// A level class derives from it, gives its values (LevelParams) and overrides
+// the hooks where it differs (those below, and the shared ones): its script's
+// drops and picks, its ladders, cues and return points. Instances are found
+// by their names below the level.
 class LevelMachinery : public Step_Posyla,
                        public common::levels::LevelHost,
                        public common::levels::LevelClock,
                        public common::levels::ScoreBar,
                        public common::levels::BubbleSlot,
-                       public common::levels::DragCopy {
+                       public common::levels::DragCopy,
+                       public common::levels::MachineryHooks {
  public:
   LevelMachinery(const LevelParams& params, const LevelTables& tables);
 

@@ -48,10 +48,11 @@ void storeScores(int level, double levelScore, double totalScore) {
 }  // namespace
 
 LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params)
-    : LevelMachinery(level, params, Hooks{}) {}
+    : LevelMachinery(level, params, ownHooks_) {}
 
-LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params, Hooks hooks)
-    : level_(&level), params_(params), hooks_(std::move(hooks)) {
+LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params,
+                               LevelHooks& hooks)
+    : level_(&level), params_(params), hooks_(&hooks) {
   gameScore1 = params_.scoreOffset;
 }
 
@@ -108,7 +109,7 @@ void LevelMachinery::onEnter() {
   const bool cursorInUse = !params_.handUntilLevelUp || showHand;
   if (cursor && cursorInUse) cursor->setVisible(true);
   writeScore();
-  if (hooks_.drawDemand && !busy && totalToyCount < 4) hooks_.drawDemand();
+  if (!busy && totalToyCount < 4) hooks_->getOrder();
   if (params_.writesCurrentTime) Whiskit::currentTime = levelTime;
   clockStep();
   // The time-out may have ended the level: nothing of it runs on.
@@ -129,7 +130,7 @@ void LevelMachinery::onEnter() {
   // The level-up it may start stops the ticks from the next one on.
   goalStep();
   babyReaction();
-  if (hooks_.afterLadder) hooks_.afterLadder();
+  hooks_->afterLadder();
   auto* pause = dynamic_cast<engine::Sprite*>(find("btnPause"));
   if (dragObject && cursor && cursor->visible()) {
     cursor->setVisible(false);
@@ -139,7 +140,7 @@ void LevelMachinery::onEnter() {
   }
   if (dragObject && dragObject->name() == "Dbaby") stopBabySound();
   if (hintBubble) playHintAnim();
-  if (hooks_.afterTick) hooks_.afterTick();
+  hooks_->afterTick();
 }
 
 void LevelMachinery::clockStep() {
@@ -175,7 +176,7 @@ void LevelMachinery::goalStep() {
 }
 
 void LevelMachinery::timeOut() {
-  const bool finalState = hooks_.finalStateShown ? hooks_.finalStateShown() : goalShown();
+  const bool finalState = hooks_->finalStateShown(goalShown());
   if (params_.end == EndPath::LevelUpPanel && finalState) {
     effects::stopAll();
     levelup = true;
@@ -194,18 +195,18 @@ void LevelMachinery::onDown(const std::string& name) {
   str = name;
   if (name == "btnPause" && !(params_.pauseRefusedOnLevelUp && levelup)) pauseTap();
   if (panelTap(name)) return;
-  if (hooks_.namedButton && hooks_.namedButton(name)) return;
+  if (hooks_->namedButton(name)) return;
   if (flying()) return;
-  if (dragObject && hooks_.dropTests && hooks_.dropTests()) return;
+  if (dragObject && hooks_->dropTests()) return;
   if (dragObject && targetObject) setTweenValue();
   if (name.find("instance") != std::string::npos) return;
   for (const char* filtered :
        {"hint", "funnestPlays", "funNestPlays", "scoreText", "txtTime", "gameBar"})
     if (name == filtered) return;
-  if (!dragObject && hooks_.clickActivity) hooks_.clickActivity(name);
+  if (!dragObject) hooks_->clickActivity(name);
   auto* cursor = find("bighand");
   if (!dragObject && cursor && cursor->visible() && !isClickable) attachDragObject();
-  if (hooks_.afterTap) hooks_.afterTap(name);
+  hooks_->afterTap(name);
 }
 
 void LevelMachinery::pauseTap() {
@@ -289,7 +290,7 @@ void LevelMachinery::resetHint() {
 }
 
 void LevelMachinery::SetHand() {
-  if (hooks_.setHand) hooks_.setHand();
+  hooks_->setHand();
 }
 
 // --- ladder ---
@@ -301,7 +302,7 @@ void LevelMachinery::babyReaction() {
 }
 
 void LevelMachinery::wrongDropStep() {
-  if (hooks_.wrongDropFirst && hooks_.wrongDropFirst()) return;
+  if (hooks_->wrongDropFirst()) return;
   if (ladderStep(currentBaby, wrongDropLadder(), true, params_,
                  [this](const std::string& cue) { playEffects(cue); }) == Bar::Lower)
     common::levels::moveBar(clip("gameBar"), -params_.wrongDropCost);
@@ -310,14 +311,11 @@ void LevelMachinery::wrongDropStep() {
 // --- picking and dropping ---
 
 void LevelMachinery::attachDragObject() {
-  std::optional<Pick> pick;
-  if (hooks_.pick) {
-    pick = hooks_.pick(str);
-  } else {
-    auto copy = std::dynamic_pointer_cast<engine::Sprite>(level_->getChildByName("D" + str));
-    auto home = std::dynamic_pointer_cast<engine::Sprite>(level_->getChildByName(str));
-    if (copy && home) pick = Pick{copy, home};
-  }
+  Pick byName;
+  auto copy = std::dynamic_pointer_cast<engine::Sprite>(level_->getChildByName("D" + str));
+  auto home = std::dynamic_pointer_cast<engine::Sprite>(level_->getChildByName(str));
+  if (copy && home) byName = Pick{copy, home};
+  const std::optional<Pick> pick = hooks_->pick(str, byName);
   if (pick && pick->copy) carry(*pick);
 }
 
@@ -340,17 +338,14 @@ void LevelMachinery::removeDragObject() {
 }
 
 void LevelMachinery::setTweenValue() {
-  engine::Point to{0, 0};
-  if (hooks_.flyBackPoint) {
-    to = hooks_.flyBackPoint();
-  } else if (targetObject) {
-    to = {targetObject->x(), targetObject->y()};
-  }
+  engine::Point home{0, 0};
+  if (targetObject) home = {targetObject->x(), targetObject->y()};
+  const engine::Point to = hooks_->flyBackPoint(home);
   if (!flyBack(to)) return;
   playEffects("drop");
   responseTime = 0;
   if (toviHintCalled) wrongDropStep();
-  if (hooks_.afterWrongDrop) hooks_.afterWrongDrop();
+  hooks_->afterWrongDrop();
 }
 
 void LevelMachinery::onMotionFinish() {
@@ -363,7 +358,7 @@ void LevelMachinery::onMotionFinish() {
   if (auto* clipHome = dynamic_cast<engine::MovieClip*>(home.get()))
     clipHome->gotoAndStop(
         params_.stepsHome(clipHome->name()) ? std::max(clipHome->currentFrame() - 1, 1) : 1);
-  if (hooks_.afterFlyBack) hooks_.afterFlyBack(*home);
+  hooks_->afterFlyBack(*home);
   removeDragObject();
   SetHand();
 }
@@ -458,7 +453,8 @@ void LevelMachinery::gameOver(int code) {
 
 void LevelMachinery::playEffects(const std::string& cue) {
   if (levelTime <= 0 || Whiskit::levelup) return;
-  for (const Cue& row : hooks_.cues) {
+  if (hooks_->ownCue(cue)) return;
+  for (const Cue& row : hooks_->cues()) {
     if (row.cue != cue) continue;
     effects::play(row.sound);
     return;

@@ -13,6 +13,7 @@
 #include "games/common/levels/DragCopy.h"
 #include "games/common/levels/LevelClock.h"
 #include "games/common/levels/ScoreBar.h"
+#include "games/whiskit/levels/machinery/LevelHooks.h"
 #include "games/whiskit/levels/machinery/LevelParams.h"
 
 namespace whiskit {
@@ -21,18 +22,12 @@ class Whiskit;
 
 namespace whiskit::machinery {
 
-// A cue of a level's table and the effect it plays.
-struct Cue {
-  std::string_view cue;
-  int sound;
-};
-
 // The frame both of Whiskit's episode levels carry: the per-tick work, clock,
 // score and happiness bar, the road of a tap, picking and dropping with the
 // carried copy and its fly-back, the hint bubble and pointing hand, the
 // impatience ladder, the level end with the level-up panel and the cue gate.
-// Each level class owns one, made with its column of the level table and
-// hooks for what only that level does.
+// Each level class owns one, made with its column of the level table and, as
+// the hooks for what only that level does, the level itself.
 //
 // The helper reaches the scene by instance names below the level: `hint`
 // (with its inner `hint`), `hand`, `bighand`, `gameBar`, `txtTime`,
@@ -42,59 +37,15 @@ class LevelMachinery : public common::levels::LevelClock,
                        public common::levels::ScoreBar,
                        public common::levels::DragCopy {
  public:
-  // A copy to carry and its home (none for a carried character).
-  struct Pick {
-    std::shared_ptr<engine::Sprite> copy;
-    std::shared_ptr<engine::Sprite> home;
-  };
-
-  struct Hooks {
-    // The level's cue table (besides none: a cue not in it plays nothing).
-    std::span<const Cue> cues = {};
-    // Tick step 5: the next demand is drawn (level 2's scheduler).
-    std::function<void()> drawDemand = {};
-    // Tick step 15: after the rest of the tick (level 2's car start).
-    std::function<void()> afterTick = {};
-    // The level's own named buttons; true when the tap was one of them and
-    // the tap goes no further.
-    std::function<bool(const std::string& name)> namedButton = {};
-    // The drop tests for the carried copy; true when the drop succeeded.
-    std::function<bool()> dropTests = {};
-    // The level's single-tap actions (run while nothing is carried).
-    std::function<void(const std::string& name)> clickActivity = {};
-    // The copy a tap on `name` picks, by the level's rules; by default "D"
-    // plus the name, with the tapped object as its home.
-    std::function<std::optional<Pick>(const std::string& name)> pick = {};
-    // After the tap's road (level 2's sliding doors).
-    std::function<void(const std::string& name)> afterTap = {};
-    // Where a wrongly dropped copy flies (by default its home's place).
-    std::function<engine::Point()> flyBackPoint = {};
-    // The wrong-drop row that comes before the table (level 2's zoomed Tovi);
-    // true when it applied.
-    std::function<bool()> wrongDropFirst = {};
-    // The pointing hand's frame for the open demand (and the carried copy);
-    // the level's hand tables. Empty: the hand stays.
-    std::function<void()> setHand = {};
-    // After the impatience ladder's tick (level 5's mother).
-    std::function<void()> afterLadder = {};
-    // After a wrong drop's fly-back has started and the pending demand's
-    // cost is paid (level 5's mother).
-    std::function<void()> afterWrongDrop = {};
-    // A wrongly dropped copy has flown home and its home has gone back a
-    // frame; the copy is still the carried one (level 3's slices).
-    std::function<void(engine::DisplayObject& home)> afterFlyBack = {};
-    // The time-out's test for the final state (level 2: the level at "end"
-    // and the car at "gohome"); by default the column's goal state.
-    std::function<bool()> finalStateShown = {};
-  };
+  using Pick = machinery::Pick;
 
   LevelMachinery(engine::MovieClip& level, const LevelParams& params);
-  LevelMachinery(engine::MovieClip& level, const LevelParams& params, Hooks hooks);
+  // A machinery with no hooks of a level: every hook keeps the default.
+  LevelMachinery(engine::MovieClip& level, const LevelParams& params, LevelHooks& hooks);
   LevelMachinery(const LevelMachinery&) = delete;
   LevelMachinery& operator=(const LevelMachinery&) = delete;
 
   const LevelParams& params() const { return params_; }
-  Hooks& hooks() { return hooks_; }
 
   // --- the level's fields ---
   int gameScore1 = 0;  // points carried in from level 1 (the table's offset)
@@ -188,7 +139,8 @@ class LevelMachinery : public common::levels::LevelClock,
 
   engine::MovieClip* level_;
   LevelParams params_;
-  Hooks hooks_;
+  LevelHooks ownHooks_;
+  LevelHooks* hooks_;
   // Whether the carried copy's home let its parts take taps before it was
   // picked; it does so again once the copy has flown home.
   bool homeChildrenTookTaps_ = false;

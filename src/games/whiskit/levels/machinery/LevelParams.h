@@ -3,7 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "games/common/levels/LevelEntry.h"
 #include "games/common/levels/LevelValues.h"
+#include "games/whiskit/sound/SoundController_Whiskit.h"
 
 namespace whiskit::machinery {
 
@@ -15,7 +17,6 @@ enum class EndPath {
 
 // What only Whiskit's levels have, beside the shared level values.
 struct WhiskitValues {
-  int level = 1;                    // which of the game's score fields the level writes
   bool clockFromShared = false;     // the clock starts at the shared currentTime
   bool writesCurrentTime = false;   // the clock is copied to currentTime every tick
   int scoreOffset = 0;              // points shown (and totalled) on top of the level's own
@@ -53,39 +54,44 @@ struct WhiskitValues {
 // values first, then Whiskit's own. The game numbers its levels 1 to 5; their
 // classes are named otherwise (level 1 is Step5_Whiskit, level 2
 // Step1_Whiskit, levels 3 to 5 Step2_Whiskit to Step4_Whiskit).
-struct LevelParams : common::levels::LevelValues, WhiskitValues {};
+struct LevelParams : common::levels::LevelEntry, common::levels::LevelValues, WhiskitValues {};
 
 // clang-format off
 inline constexpr LevelParams kLevelParams[] = {
-    // Level 1, Step5_Whiskit: tidying up at home.
-    {{.clockLength = 420, .ticksPerSecond = 25, .bubbleDelay = 3, .impatienceStep = 130,
+    // Level 1: tidying up at home.
+    {{.level = 1, .className = "Step5_Whiskit", .music = SoundController_Whiskit::MUSIC_INGAME4},
+     {.clockLength = 420, .ticksPerSecond = 25, .bubbleDelay = 3, .impatienceStep = 130,
       .bar = {.window = 25, .step = 8}, .wrongDropCost = 2},
-     {.level = 1, .writesCurrentTime = true, .lookLabel = "lookdown", .parrotRows = true}},
-    // Level 2, Step1_Whiskit: shopping at the mall, on the clock, bar and score of level 1.
-    {{.clockLength = 420, .ticksPerSecond = 25, .bubbleDelay = 3, .impatienceStep = 60,
+     {.writesCurrentTime = true, .lookLabel = "lookdown", .parrotRows = true}},
+    // Level 2: shopping at the mall, on the clock, bar and score of level 1.
+    {{.level = 2, .className = "Step1_Whiskit", .music = SoundController_Whiskit::MUSIC_INGAME1},
+     {.clockLength = 420, .ticksPerSecond = 25, .bubbleDelay = 3, .impatienceStep = 60,
       .bar = {.window = 18, .step = 8}, .wrongDropCost = 2, .bonusFactor = 5},
-     {.level = 2, .clockFromShared = true, .scoreOffset = 700, .barFromShared = true,
+     {.clockFromShared = true, .scoreOffset = 700, .barFromShared = true,
       .lookLabel = "lookleft", .notRequests = {"h_fruitthink", "h_think"},
       .handUntilLevelUp = true, .pauseTapsWhileCarrying = false, .pauseRefusedOnLevelUp = true,
       .end = EndPath::LevelUpPanel}},
-    // Level 3, Step2_Whiskit: baking with the oven keypad.
-    {{.clockLength = 300, .ticksPerSecond = 25, .bubbleDelay = 3, .impatienceStep = 60,
+    // Level 3: baking with the oven keypad.
+    {{.level = 3, .className = "Step2_Whiskit", .music = SoundController_Whiskit::MUSIC_INGAME2},
+     {.clockLength = 300, .ticksPerSecond = 25, .bubbleDelay = 3, .impatienceStep = 60,
       .bar = {.window = 15, .step = 8}, .wrongDropCost = 2, .bonusFactor = 8},
-     {.level = 3, .lookLabel = "lookleft", .pauseTapsWhileCarrying = false,
+     {.lookLabel = "lookleft", .pauseTapsWhileCarrying = false,
       .pauseRefusedOnLevelUp = true, .end = EndPath::LevelUpPanel, .goalRig = "tovi1",
       .endDelay = 15, .replayKeepsLevel = true, .steppedHomes = {"sheet", "bowl1"},
       .steppedHomesContaining = "panelObj"}},
-    // Level 4, Step3_Whiskit: fruit kebabs.
-    {{.clockLength = 300, .ticksPerSecond = 25, .bubbleDelay = 3, .impatienceStep = 60,
+    // Level 4: fruit kebabs.
+    {{.level = 4, .className = "Step3_Whiskit", .music = SoundController_Whiskit::MUSIC_INGAME3},
+     {.clockLength = 300, .ticksPerSecond = 25, .bubbleDelay = 3, .impatienceStep = 60,
       .bar = {.window = 28, .step = 8}, .wrongDropCost = 2, .bonusFactor = 8},
-     {.level = 4, .lookLabel = "lookleft", .pauseTapsWhileCarrying = false,
+     {.lookLabel = "lookleft", .pauseTapsWhileCarrying = false,
       .pauseRefusedOnLevelUp = true, .end = EndPath::LevelUpPanel, .goalRig = "tovi1",
       .endDelay = 15, .replayKeepsLevel = true,
       .steppedHomes = {"plate", "fruitplate", "water", "fruitpiece"}}},
-    // Level 5, Step4_Whiskit: serving the family.
-    {{.clockLength = 240, .ticksPerSecond = 25, .bubbleDelay = 3, .impatienceStep = 60,
+    // Level 5: serving the family.
+    {{.level = 5, .className = "Step4_Whiskit", .music = SoundController_Whiskit::MUSIC_INGAME4},
+     {.clockLength = 240, .ticksPerSecond = 25, .bubbleDelay = 3, .impatienceStep = 60,
       .bar = {.window = 65, .step = 8}, .wrongDropCost = 2, .bonusFactor = 4},
-     {.level = 5, .lookLabel = "lookleft", .notRequests = {"h_mommini"},
+     {.lookLabel = "lookleft", .notRequests = {"h_mommini"},
       .pauseTapsWhileCarrying = false, .pauseRefusedOnLevelUp = true,
       .end = EndPath::LevelUpPanel, .goalRig = "tovi2", .endDelay = 15, .replayKeepsLevel = true,
       .nextStartsGame = true, .steppedHomes = {"drag_chilli", "basket", "drag_mini"}}},

@@ -49,11 +49,11 @@ int starsFor(int secondsLeft) {
 }
 
 ActivityMachinery::ActivityMachinery(engine::MovieClip& activity, const ActivityValues& values)
-    : ActivityMachinery(activity, values, Hooks{}) {}
+    : activity_(&activity), values_(values), hooks_(&ownHooks_) {}
 
 ActivityMachinery::ActivityMachinery(engine::MovieClip& activity, const ActivityValues& values,
-                                     Hooks hooks)
-    : activity_(&activity), values_(values), hooks_(std::move(hooks)) {}
+                                     ActivityHooks& hooks)
+    : activity_(&activity), values_(values), hooks_(&hooks) {}
 
 // --- scene lookup ---
 
@@ -107,11 +107,7 @@ void ActivityMachinery::init() {
   getGameTime(levelTime);
   initTweens(
       [this] {
-        if (hooks_.motionFinished) {
-          hooks_.motionFinished();
-        } else {
-          onMotionFinish();
-        }
+        if (!hooks_->motionFinished()) onMotionFinish();
       },
       values_.tweenSeconds);
 }
@@ -159,7 +155,7 @@ void ActivityMachinery::carriedStep() {
 }
 
 void ActivityMachinery::schedulerStep() {
-  if (schedulerTick() && hooks_.nextActivity) hooks_.nextActivity(currentDemand);
+  if (schedulerTick()) hooks_->nextActivity();
 }
 
 // --- hint bubble ---
@@ -348,7 +344,7 @@ bool ActivityMachinery::panelTap(const std::string& name) {
     Zorbo::commonGameScore = 0;
     Zorbo::commonBar = 1;
     Zorbo::commonTime = 0;
-    if (hooks_.restartValues) hooks_.restartValues();
+    hooks_->restartValues();
     if (g) g->startLevel();
   }
   return true;
@@ -380,9 +376,8 @@ int ActivityMachinery::calculateStar() {
 }
 
 int ActivityMachinery::chapter() const {
-  if (hooks_.chapter)
-    if (const int own = hooks_.chapter(); own > 0) return own;
-  const int sub = hooks_.subLevel ? hooks_.subLevel() : 1;
+  if (const int own = hooks_->chapter(); own > 0) return own;
+  const int sub = hooks_->currentSubLevel();
   return sub == 1 ? values_.chapterOfFirst : values_.chapterOfOthers;
 }
 
@@ -402,7 +397,7 @@ void ActivityMachinery::gameOver(int code) {
   Zorbo::commonGameScore = 0;
   Zorbo::commonBar = 1;
   Zorbo::commonTime = 0;
-  if (hooks_.chapterEnd) hooks_.chapterEnd();
+  hooks_->chapterEnd();
 }
 
 bool ActivityMachinery::handOver() {
@@ -435,10 +430,11 @@ void ActivityMachinery::stopAllEffects() {
 
 void ActivityMachinery::playEffects(const std::string& cue) {
   if (levelTime <= 0 || Zorbo::levelup) return;
+  if (hooks_->ownCue(cue)) return;
   const CueEffect* effect = nullptr;
-  if (hooks_.cues) {
-    const auto own = hooks_.cues->find(cue);
-    if (own != hooks_.cues->end()) effect = &own->second;
+  if (const CueTable* own = hooks_->cues()) {
+    const auto row = own->find(cue);
+    if (row != own->end()) effect = &row->second;
   }
   if (!effect) {
     const auto common = machineryCues().find(cue);

@@ -14,6 +14,7 @@
 #include "games/common/levels/LevelClock.h"
 #include "games/common/levels/SceneLookup.h"
 #include "games/common/levels/ScoreBar.h"
+#include "games/zorbo/levels/machinery/ActivityHooks.h"
 #include "games/zorbo/levels/machinery/ActivityValues.h"
 #include "games/zorbo/levels/machinery/Scheduler.h"
 
@@ -37,20 +38,14 @@ inline constexpr common::levels::Rung kHeroineLadder[] = {
 // score and bar, the one-slot scheduler, the hint bubble and its marks, the
 // impatience ladders and their sound stoppers, drag copies with the flight
 // home, the pause button, the level-up panel, the time-out and the cue table.
-// Each scene class owns one, made with its row of the activity table and
-// hooks for what it does itself, and calls its tick steps in its own order.
+// Each scene class holds one, made with its row of the activity table and,
+// as the hooks for what it does itself, the scene, and calls its tick steps
+// in its own order.
 //
 // The scene is reached by instance names below the activity: `gameBar`,
 // `scoreText`, `txtTime`, `bighand`, `hand1`, `hint` (with its inner `hint`),
 // `btnPause`, `levelUp` (with `scoreBox.levelScore`, `scoreBox.bonusScore`).
 // A missing instance is skipped.
-// A cue of an activity's table: the effect it plays, or the one or two it stops.
-struct CueEffect {
-  int id = -1;
-  bool play = true;
-  int id2 = -1;
-};
-using CueTable = std::map<std::string, CueEffect, std::less<>>;
 // `own` with the machinery's own cues (the ladders, their stoppers, the
 // click) added as playing nothing: for activities without characters' moods.
 CueTable withMachineryCuesSilent(CueTable own);
@@ -60,32 +55,14 @@ class ActivityMachinery : public common::levels::LevelClock,
                           public common::levels::DragCopy,
                           public Scheduler {
  public:
-  struct Hooks {
-    // Runs the step named by the demand that has come due.
-    std::function<void(const std::string& demand)> nextActivity = {};
-    // The activity's own cue table, looked up before the machinery's.
-    const CueTable* cues = nullptr;
-    // The activity's sub-level (which chapter total it writes).
-    std::function<int()> subLevel = {};
-    // The level-up panel's next button: the statics of the next chapter.
-    std::function<void()> chapterEnd = {};
-    // The level-up panel's replay button: the statics of the chapter's start.
-    std::function<void()> restartValues = {};
-    // The end of the x tween, where the scene moves things of its own
-    // (a found part onto its place); by default a copy settles at its home.
-    std::function<void()> motionFinished = {};
-    // The chapter whose total the activity writes, when the row's two
-    // numbers do not say it (the bedroom's three scenes); 0: by the row.
-    std::function<int()> chapter = {};
-  };
-
   ActivityMachinery(engine::MovieClip& activity, const ActivityValues& values);
-  ActivityMachinery(engine::MovieClip& activity, const ActivityValues& values, Hooks hooks);
+  // A machinery with no hooks of an activity: every hook keeps its default.
+  ActivityMachinery(engine::MovieClip& activity, const ActivityValues& values,
+                    ActivityHooks& hooks);
   ActivityMachinery(const ActivityMachinery&) = delete;
   ActivityMachinery& operator=(const ActivityMachinery&) = delete;
 
   const ActivityValues& values() const { return values_; }
-  Hooks& hooks() { return hooks_; }
 
   // --- fields of every activity besides the shared pieces' ---
   int bonusScore = 0;
@@ -202,7 +179,8 @@ class ActivityMachinery : public common::levels::LevelClock,
 
   engine::MovieClip* activity_;
   ActivityValues values_;
-  Hooks hooks_;
+  ActivityHooks ownHooks_;
+  ActivityHooks* hooks_;
 };
 
 }  // namespace zorbo::machinery

@@ -19,12 +19,14 @@ template <class Scene>
 using SceneCounter = std::pair<std::string_view, int Scene::*>;
 
 // What every activity of the story shares: its machinery `m`, built from the
-// class's row of values and the class's hooks; the clips' callbacks, run by
-// name from the class's table; cues played through the machinery; and the
-// counter fields the clips count on, looked up in the class's table.
+// class's row of values with the activity as its hooks; the clips' callbacks,
+// run by name from the class's table; cues played through the machinery from
+// the class's own cue table first; and the counter fields the clips count on,
+// looked up in the class's table.
 template <class Scene>
-class ActivityScene : public Step_Zorbo, public ActivityHost {
+class ActivityScene : public Step_Zorbo, public ActivityHost, public ActivityHooks {
  public:
+  const CueTable* cues() const override { return cues_; }
   void playEffects(const std::string& cue) override { m.playEffects(cue); }
   bool callLevel(const std::string& method) override {
     return common::levels::callByName<Scene>(scene(), calls_, method);
@@ -38,14 +40,18 @@ class ActivityScene : public Step_Zorbo, public ActivityHost {
   ActivityMachinery m;
 
  protected:
-  ActivityScene(std::string_view className, ActivityMachinery::Hooks hooks,
+  ActivityScene(std::string_view className, const CueTable& cues,
                 std::span<const common::levels::LevelCall<Scene>> calls,
                 std::span<const SceneCounter<Scene>> counters = {})
-      : m(*this, activityValues(className), std::move(hooks)), calls_(calls), counters_(counters) {}
+      : m(*this, activityValues(className), *this),
+        cues_(&cues),
+        calls_(calls),
+        counters_(counters) {}
 
  private:
   Scene& scene() { return static_cast<Scene&>(*this); }
 
+  const CueTable* cues_;
   std::span<const common::levels::LevelCall<Scene>> calls_;
   std::span<const SceneCounter<Scene>> counters_;
 };

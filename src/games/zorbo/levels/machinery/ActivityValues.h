@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "games/common/levels/LevelEntry.h"
 #include "games/common/levels/LevelValues.h"
 
 namespace zorbo::machinery {
 
 // What only the story's activities have, beside the shared level values.
 struct StoryValues {
-  std::string_view className = {};
   int barPerSuccess = 0;       // bar frames per success; 0: the gradual bar
   bool hintBubble = false;     // the activity opens the hint bubble
   bool wrongDropStep = false;  // a wrong drop steps the heroine's ladder
@@ -23,50 +23,59 @@ struct StoryValues {
 };
 
 // The values in which the story's activities differ, one row per activity
-// class: the shared level values (clock, ticks per displayed second, bubble
+// class in the game's level order (the steps, then the rooms): which level it
+// is and its class (the music is chosen by the progression, by sub-level and
+// state), the shared level values (clock, ticks per displayed second, bubble
 // delay, ladder period, the gradual bar's window, bonus per second), then
 // what only the story has.
-struct ActivityValues : common::levels::LevelValues, StoryValues {};
+struct ActivityValues : common::levels::LevelEntry, common::levels::LevelValues, StoryValues {};
 
 // clang-format off
 inline constexpr ActivityValues kActivities[] = {
-    {{.clockLength = 360, .ticksPerSecond = 25, .bubbleDelay = 2, .impatienceStep = 50},
-     {.className = "Step1_Zorbo", .barPerSuccess = 3, .hintBubble = true, .wrongDropStep = true}},
-    {{.clockLength = 360, .ticksPerSecond = 25, .bubbleDelay = 2, .impatienceStep = 50},
-     {.className = "Step2_Zorbo", .barPerSuccess = 3, .hintBubble = true}},
-    {{.clockLength = 360, .ticksPerSecond = 25, .bubbleDelay = 2, .impatienceStep = 50,
+    {{.level = 1, .className = "Step1_Zorbo"},
+     {.clockLength = 360, .ticksPerSecond = 25, .bubbleDelay = 2, .impatienceStep = 50},
+     {.barPerSuccess = 3, .hintBubble = true, .wrongDropStep = true}},
+    {{.level = 2, .className = "Step2_Zorbo"},
+     {.clockLength = 360, .ticksPerSecond = 25, .bubbleDelay = 2, .impatienceStep = 50},
+     {.barPerSuccess = 3, .hintBubble = true}},
+    {{.level = 3, .className = "Step3_Zorbo"},
+     {.clockLength = 360, .ticksPerSecond = 25, .bubbleDelay = 2, .impatienceStep = 50,
       .bonusFactor = 15},
-     {.className = "Step3_Zorbo", .barPerSuccess = 3, .hintBubble = true, .wrongDropStep = true,
+     {.barPerSuccess = 3, .hintBubble = true, .wrongDropStep = true,
       .levelUpPanel = true}},
-    {{.clockLength = 360, .ticksPerSecond = 25, .bubbleDelay = 2},
-     {.className = "Step4_Zorbo", .barPerSuccess = 3, .chapterOfFirst = 4, .chapterOfOthers = 4}},
-    {{.clockLength = 360, .ticksPerSecond = 31, .bubbleDelay = 2,
+    {{.level = 4, .className = "Step4_Zorbo"},
+     {.clockLength = 360, .ticksPerSecond = 25, .bubbleDelay = 2},
+     {.barPerSuccess = 3, .chapterOfFirst = 4, .chapterOfOthers = 4}},
+    {{.level = 5, .className = "Step5_Zorbo"},
+     {.clockLength = 360, .ticksPerSecond = 31, .bubbleDelay = 2,
       .bar = {.window = 20, .step = 6}},
-     {.className = "Step5_Zorbo", .chapterOfFirst = 4, .chapterOfOthers = 4}},
-    {{.clockLength = 360, .ticksPerSecond = 25, .bubbleDelay = 2, .impatienceStep = 50},
-     {.className = "Step6_Zorbo", .barPerSuccess = 2, .hintBubble = true, .chapterOfOthers = 4}},
-    {{.clockLength = 360, .ticksPerSecond = 25, .bubbleDelay = 2},
-     {.className = "Step7_Zorbo", .barPerSuccess = 2, .tweenSeconds = 0.1, .chapterOfOthers = 4}},
-    {{.clockLength = 3600, .ticksPerSecond = 25, .bubbleDelay = 2, .impatienceStep = 25},
-     {.className = "BathRoom_Zorbo", .barPerSuccess = 2, .hintBubble = true,
-      .wrongDropStep = true, .chapterOfFirst = 3, .chapterOfOthers = 3}},
-};
-// clang-format on
-// The care rooms: the living room keeps only the carried score, the bedroom
-// fills its bar over a window (one frame every third tick of it).
-// clang-format off
-inline constexpr ActivityValues kCareRooms[] = {
-    {{.clockLength = 360, .ticksPerSecond = 31, .bubbleDelay = 30, .impatienceStep = 130},
-     {.className = "LeavingRoom_Zorbo", .barPerSuccess = 3, .hintBubble = true,
+     {.chapterOfFirst = 4, .chapterOfOthers = 4}},
+    {{.level = 6, .className = "Step6_Zorbo"},
+     {.clockLength = 360, .ticksPerSecond = 25, .bubbleDelay = 2, .impatienceStep = 50},
+     {.barPerSuccess = 2, .hintBubble = true, .chapterOfOthers = 4}},
+    {{.level = 7, .className = "Step7_Zorbo"},
+     {.clockLength = 360, .ticksPerSecond = 25, .bubbleDelay = 2},
+     {.barPerSuccess = 2, .tweenSeconds = 0.1, .chapterOfOthers = 4}},
+    // The care rooms: the living room keeps only the carried score, the
+    // bedroom fills its bar over a window (one frame every third tick of it).
+    {{.level = 8, .className = "LeavingRoom_Zorbo"},
+     {.clockLength = 360, .ticksPerSecond = 31, .bubbleDelay = 30, .impatienceStep = 130},
+     {.barPerSuccess = 3, .hintBubble = true,
       .chapterOfFirst = 2, .chapterOfOthers = 2, .carriedClock = false, .carriedBar = false}},
-    {{.clockLength = 360, .ticksPerSecond = 31, .bubbleDelay = 2, .impatienceStep = 130,
+    {{.level = 9, .className = "BedRoom_Zorbo"},
+     {.clockLength = 360, .ticksPerSecond = 31, .bubbleDelay = 2, .impatienceStep = 130,
       .bar = {.window = 20, .step = 3}, .bonusFactor = 15},
-     {.className = "BedRoom_Zorbo", .hintBubble = true, .levelUpPanel = true,
+     {.hintBubble = true, .levelUpPanel = true,
       .chapterOfFirst = 2, .chapterOfOthers = 2}},
-    {{.clockLength = 3600, .ticksPerSecond = 25, .bubbleDelay = 2, .impatienceStep = 50,
+    {{.level = 10, .className = "Kitchen_Zorbo"},
+     {.clockLength = 3600, .ticksPerSecond = 25, .bubbleDelay = 2, .impatienceStep = 50,
       .bonusFactor = 20},
-     {.className = "Kitchen_Zorbo", .barPerSuccess = 2, .hintBubble = true, .levelUpPanel = true,
+     {.barPerSuccess = 2, .hintBubble = true, .levelUpPanel = true,
       .chapterOfFirst = 3, .chapterOfOthers = 3}},
+    {{.level = 11, .className = "BathRoom_Zorbo"},
+     {.clockLength = 3600, .ticksPerSecond = 25, .bubbleDelay = 2, .impatienceStep = 25},
+     {.barPerSuccess = 2, .hintBubble = true,
+      .wrongDropStep = true, .chapterOfFirst = 3, .chapterOfOthers = 3}},
 };
 // clang-format on
 
@@ -74,9 +83,7 @@ inline constexpr ActivityValues kCareRooms[] = {
 // caller's: it gets an error rather than another activity's values.
 constexpr const ActivityValues& activityValues(std::string_view className) {
   for (const ActivityValues& row : kActivities)
-    if (row.className == className) return row;
-  for (const ActivityValues& row : kCareRooms)
-    if (row.className == className) return row;
+    if (std::string_view(row.className) == className) return row;
   throw std::invalid_argument("no activity values for class " + std::string(className));
 }
 

@@ -86,11 +86,7 @@ constexpr double kAlienX = 218, kAlienY = 118, kToviX = 393, kToviY = 81;
 
 }  // namespace
 
-BathRoom_Zorbo::BathRoom_Zorbo()
-    : ActivityScene(
-          "BathRoom_Zorbo",
-          {.nextActivity = [this](const std::string&) { nextActivity(); }, .cues = &cueTable()},
-          kCalls, kCounters) {}
+BathRoom_Zorbo::BathRoom_Zorbo() : ActivityScene("BathRoom_Zorbo", cueTable(), kCalls, kCounters) {}
 
 void BathRoom_Zorbo::takesTaps(std::string_view path, bool on) {
   m.takesTaps(path, on);

@@ -111,18 +111,19 @@ constexpr int kKisses = 5;
 
 }  // namespace
 
-BedRoom_Zorbo::BedRoom_Zorbo()
-    : ActivityScene("BedRoom_Zorbo",
-                    {.nextActivity = [this](const std::string&) { nextActivity(); },
-                     .cues = &cueTable(),
-                     .subLevel = [this] { return scene; },
-                     .chapterEnd =
-                         [this] {
-                           if (Zorbo* g = m.game()) story::nextChapter(*g, 9, scene);
-                         },
-                     .restartValues = [this] { story::replayStatics(9, scene); },
-                     .chapter = [this] { return story::chapterOf(9, scene); }},
-                    kCalls, kCounters) {}
+BedRoom_Zorbo::BedRoom_Zorbo() : ActivityScene("BedRoom_Zorbo", cueTable(), kCalls, kCounters) {}
+
+int BedRoom_Zorbo::chapter() const {
+  return story::chapterOf(9, scene);
+}
+
+void BedRoom_Zorbo::chapterEnd() {
+  if (Zorbo* g = m.game()) story::nextChapter(*g, 9, scene);
+}
+
+void BedRoom_Zorbo::restartValues() {
+  story::replayStatics(9, scene);
+}
 
 void BedRoom_Zorbo::takesTaps(std::string_view path, bool on) {
   m.takesTaps(path, on);

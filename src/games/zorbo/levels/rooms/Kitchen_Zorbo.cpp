@@ -104,16 +104,15 @@ constexpr double kBakingStepMs = 160;
 
 }  // namespace
 
-Kitchen_Zorbo::Kitchen_Zorbo()
-    : ActivityScene("Kitchen_Zorbo",
-                    {.nextActivity = [this](const std::string&) { nextActivity(); },
-                     .cues = &cueTable(),
-                     .chapterEnd =
-                         [this] {
-                           if (Zorbo* g = m.game()) story::nextChapter(*g, 10, 1);
-                         },
-                     .restartValues = [] { story::replayStatics(10, 1); }},
-                    kCalls, kCounters) {}
+Kitchen_Zorbo::Kitchen_Zorbo() : ActivityScene("Kitchen_Zorbo", cueTable(), kCalls, kCounters) {}
+
+void Kitchen_Zorbo::chapterEnd() {
+  if (Zorbo* g = m.game()) story::nextChapter(*g, 10, 1);
+}
+
+void Kitchen_Zorbo::restartValues() {
+  story::replayStatics(10, 1);
+}
 
 // A countdown still running when the room is discarded (the pause screen's
 // Home, the clock run out) ends with it: no later event reaches what is gone.

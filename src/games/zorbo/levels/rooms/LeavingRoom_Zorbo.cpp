@@ -84,10 +84,7 @@ constexpr int kShakeWait = 20;
 }  // namespace
 
 LeavingRoom_Zorbo::LeavingRoom_Zorbo()
-    : ActivityScene(
-          "LeavingRoom_Zorbo",
-          {.nextActivity = [this](const std::string&) { nextActivity(); }, .cues = &cueTable()},
-          kCalls, kCounters) {}
+    : ActivityScene("LeavingRoom_Zorbo", cueTable(), kCalls, kCounters) {}
 
 void LeavingRoom_Zorbo::takesTaps(std::string_view path, bool on) {
   m.takesTaps(path, on);
