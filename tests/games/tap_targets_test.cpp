@@ -262,19 +262,24 @@ const BubbleRow kBubbles[] = {
     {"pannik", "Step4_Pannik", 0, "bubble1", {}},
     {"haybell", "Step1_Haybell", 0, "hint", {}},
     {"haybell", "Step1_Haybell", 0, "hintU", {}},
+    // The drop areas take the child and the uncle only while they are carried,
+    // and the child's bubble is shut while she is. The hen house's door opens
+    // only once she stands at it; the uncle has driven off before she goes to
+    // the pig; at the hen house the tap, the bucket and the swing are done with.
     {"haybell",
      "Step2_Haybell",
      0,
      "hintH",
-     {{449.2, 113.8},
-      {188.35, 113.8, true},
-      {660.25, 172.25, false, true},
-      {618.25, 120.4},
-      {369.25, 111.4},
-      {331.3, 124.8, true},
-      {569.25, 151.4},
+     {{188.35, 113.8, true},
+      {179.2, 134.85, true},
       {449.2, 134.85},
-      {179.2, 113.8, true}}},
+      {660.25, 172.25, false, true, {"hitDoor2"}},
+      {618.25, 120.4, false, false, {"swing", "hitTovi1", "hitDoor2"}},
+      {369.25, 111.4},
+      {331.3, 124.8, true, false, {"hitUncle2", "uncle2"}},
+      {569.25, 151.4, false, false, {"swing", "hitTovi1", "hitTapB", "tap", "bucket_tap"}}},
+     {},
+     {"tap", "bucket_tap", "baby2", "baby3", "baby4", "baby5", "baby9", "uncle2", "swing"}},
     {"haybell", "Step2_Haybell", 0, "hintU", {{232, 107.55, true, true}}},
     {"haybell",
      "Step3_Haybell",
@@ -392,7 +397,6 @@ const BubbleRow kBubbles[] = {
 // The bubbles whose places still cover something to tap, until their art is
 // laid out again, with why.
 const std::map<std::string, std::string> kBubblesNotYetClear = {
-    {"Step2_Haybell_hintH", "at some of its places the bubble covers the children and the doors"},
     {"Step1_Posyla_frame2_bubble", "it covers the drawers and teddies: in play there or not?"},
     {"Step1_Posyla_frame2_bubble1", "it covers the piggy bank: in play there or not?"},
     {"Step2_Posyla_bubble", "it covers the pink bowl: in play there or not?"},
