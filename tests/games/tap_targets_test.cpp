@@ -1,7 +1,7 @@
 // What a child taps in a level, in every game's library: each tap region
 // lies on the thing it stands for (a tap on that thing's middle lands on it,
 // or the region sits inside the thing), and no hint bubble, at any of the
-// places the level's code puts it, hides anything to tap.
+// places the level's code puts it, hides anything to tap or leaves the stage.
 //
 // A tap region is an instance named "hit..." or "...hit" ("hitTV", "tovihit",
 // "doorHit"). It stands for the object its name gives beside it in the same
@@ -307,12 +307,8 @@ const BubbleRow kBubbles[] = {
      "Step2_Posyla",
      0,
      "bubble",
-     // The child is carried to the sink only after the whisking, and the
-     // frosting bowl is filled before she washes.
-     {{440, 250},
-      {579.55, 195.7, false, false, {"hitBasin"}},
-      {682.1, 271.4},
-      {333.2, 260.5, true, false, {"hitPinkBowl"}}}},
+     // The frosting bowl is filled before she washes.
+     {{440, 250}, {579.55, 195.7}, {682.1, 271.4}, {333.2, 260.5, true, false, {"hitPinkBowl"}}}},
     {"posyla",
      "Step2_Posyla",
      0,
@@ -511,6 +507,11 @@ TEST_P(BubblePlaces, NothingToTapLiesUnderTheBubbleAtAnyOfItsPlaces) {
     bubble->setScaleX(at.flipX ? -placedScaleX : placedScaleX);
     bubble->setScaleY(at.flipY ? -placedScaleY : placedScaleY);
     const engine::Rectangle area = bubble->getBounds(&rt_.stage());
+    // A bubble cut by the stage's edge cannot be read.
+    EXPECT_TRUE(area.left() >= 0 && area.top() >= 0 && area.right() <= kStageWidth &&
+                area.bottom() <= kStageHeight)
+        << row.symbol << "." << row.bubble << " " << describe(area) << " leaves the stage at ("
+        << at.x << ", " << at.y << ")";
     for (const Placed* target : targets) {
       const std::string name = target->path.substr(std::string(row.symbol).size() + 1);
       if (std::find(at.notInPlay.begin(), at.notInPlay.end(), name) != at.notInPlay.end()) continue;
