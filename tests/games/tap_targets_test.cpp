@@ -318,12 +318,10 @@ const BubbleRow kBubbles[] = {
      "Step3_Posyla",
      0,
      "bubble",
-     // The brother is taken from the crib once the bubble has followed the
-     // child to it; the child's seat has moved to her second place as the
-     // bubble comes to the table, and the plates' place is gone once they
-     // are laid.
+     // The child's seat has moved to her second place as the bubble comes
+     // to the table, and the plates' place is gone once they are laid.
      {{685.05, 137.05, true, true},
-      {15.9, 244, false, false, {"crib.nillo", "hitNillo"}},
+      {15.9, 244},
       {444.2, 263.2},
       {489.3, 290.35, true, false, {"hitTableH"}},
       {470.5, 209.9, true, false, {"hitTable"}}}},
