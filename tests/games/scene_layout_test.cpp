@@ -346,14 +346,9 @@ TEST_P(SceneLayout, CaptionsAndTextsFitTheirBoxes) {
   }
 }
 
-// The scenes whose words still overlap or lie under other boxes, by test
-// name, until their art is laid out again: each is judged by the other tests.
-const std::set<std::string> kWordsNotYetClear = {};
-
 // What a child reads in a level stands clear of other words and boxes.
 TEST_P(SceneLayout, NoWordsOverlapOrLieUnderAnotherBox) {
   const SceneRow& row = GetParam();
-  if (kWordsNotYetClear.count(testName(row))) GTEST_SKIP() << "its art is not laid out yet";
   checkWords(row);
 }
 

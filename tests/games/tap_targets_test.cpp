@@ -1,7 +1,7 @@
 // What a child taps in a level, in every game's library: each tap region
 // lies on the thing it stands for (a tap on that thing's middle lands on it,
 // or the region sits inside the thing), and no hint bubble, at any of the
-// places the level's code puts it, hides anything to tap.
+// places the level's code puts it, hides anything to tap or leaves the stage.
 //
 // A tap region is an instance named "hit..." or "...hit" ("hitTV", "tovihit",
 // "doorHit"). It stands for the object its name gives beside it in the same
@@ -291,21 +291,50 @@ const BubbleRow kBubbles[] = {
      "Step1_Posyla",
      2,
      "bubble",
-     {{575.3, 225.6, true},
-      {484.7, 131.55, true},
-      {371.3, 107.8, true},
-      {296.5, 104.8, true},
+     // The drawer is asked for only once the child stands beside it, with
+     // the bubble; the bears' shelf keeps its bears from taps.
+     {{150, 380},
+      {575.3, 225.6, true, false, {"hitDrawer", "hitDrawer1"}},
+      {484.7, 131.55, true, false, {"teddies.teddy3"}},
+      {371.3, 107.8, true, false, {"teddies.teddy1", "teddies.teddy2", "teddies.teddy3"}},
+      {296.5, 104.8, true, false, {"teddies.teddy1"}},
       {309.45, 217.8},
       {508.85, 105.45}}},
-    {"posyla", "Step1_Posyla", 2, "bubble1", {{161.85, 148.25, true}}},
-    {"posyla", "Step2_Posyla", 0, "bubble", {{333.2, 260.5, true}, {682.1, 271.4}}},
-    {"posyla", "Step2_Posyla", 0, "bubble1", {{521.9, 192.1}, {19.65, 117.45, true}}},
+    // The piggy bank is opened before dad comes home and sits down.
+    {"posyla",
+     "Step1_Posyla",
+     2,
+     "bubble1",
+     {{470, 100}, {161.85, 148.25, true, false, {"hitPigi"}}}},
+    {"posyla", "Step1_Posyla", 12, "bubble", {{508.85, 105.45}}},
+    {"posyla", "Step1_Posyla", 12, "bubble1", {{161.85, 148.25, true}}},
+    {"posyla",
+     "Step2_Posyla",
+     0,
+     "bubble",
+     // The frosting bowl is filled before she washes.
+     {{440, 250}, {579.55, 195.7}, {682.1, 271.4}, {333.2, 260.5, true, false, {"hitPinkBowl"}}}},
+    {"posyla",
+     "Step2_Posyla",
+     0,
+     "bubble1",
+     {{600, 250}, {19.65, 117.45, true, true}, {521.9, 192.1}}},
     {"posyla",
      "Step3_Posyla",
      0,
      "bubble",
-     {{15.9, 244}, {489.3, 290.35, true}, {470.5, 209.9, true}, {685.05, 137.05, true}}},
-    {"posyla", "Step3_Posyla", 0, "bubble1", {{354.1, 221.75, true}, {385.2, 188, true}}},
+     // The child's seat has moved to her second place as the bubble comes
+     // to the table, and the plates' place is gone once they are laid.
+     {{685.05, 137.05, true, true},
+      {15.9, 244},
+      {444.2, 263.2},
+      {489.3, 290.35, true, false, {"hitTableH"}},
+      {470.5, 209.9, true, false, {"hitTable"}}}},
+    {"posyla",
+     "Step3_Posyla",
+     0,
+     "bubble1",
+     {{560, 120}, {354.1, 221.75, true}, {385.2, 188, true}}},
     {"posyla", "Step4_Posyla", 0, "hint", {{152, 242, true}, {210, 330}}},
     {"posyla",
      "Step4_Posyla",
@@ -394,16 +423,6 @@ const BubbleRow kBubbles[] = {
     {"crumpla", "Step4_Crumpla", 0, "ohint", {}},
 };
 
-// The bubbles whose places still cover something to tap, until their art is
-// laid out again, with why.
-const std::map<std::string, std::string> kBubblesNotYetClear = {
-    {"Step1_Posyla_frame2_bubble", "it covers the drawers and teddies: in play there or not?"},
-    {"Step1_Posyla_frame2_bubble1", "it covers the piggy bank: in play there or not?"},
-    {"Step2_Posyla_bubble", "it covers the pink bowl: in play there or not?"},
-    {"Step3_Posyla_bubble", "it covers the crib and the table's places: in play there or not?"},
-    {"Step3_Posyla_bubble1", "it covers the table's places: in play there or not?"},
-};
-
 class BubblePlaces : public ::testing::TestWithParam<BubbleRow>, protected LibraryScene {};
 
 // The label at which a bubble has finished opening, or "" when it has none.
@@ -427,8 +446,6 @@ bool hidesTarget(const engine::Rectangle& bubble, const engine::Rectangle& targe
 
 TEST_P(BubblePlaces, NothingToTapLiesUnderTheBubbleAtAnyOfItsPlaces) {
   const BubbleRow& row = GetParam();
-  if (auto why = kBubblesNotYetClear.find(bubbleName(row)); why != kBubblesNotYetClear.end())
-    GTEST_SKIP() << why->second;
   const SceneRow* scene = sceneOf(row);
   const SceneRow own{row.game, row.symbol, {}, row.frame, row.alsoTapped};
   SceneRow opened = scene ? *scene : own;
@@ -482,6 +499,11 @@ TEST_P(BubblePlaces, NothingToTapLiesUnderTheBubbleAtAnyOfItsPlaces) {
     bubble->setScaleX(at.flipX ? -placedScaleX : placedScaleX);
     bubble->setScaleY(at.flipY ? -placedScaleY : placedScaleY);
     const engine::Rectangle area = bubble->getBounds(&rt_.stage());
+    // A bubble cut by the stage's edge cannot be read.
+    EXPECT_TRUE(area.left() >= 0 && area.top() >= 0 && area.right() <= kStageWidth &&
+                area.bottom() <= kStageHeight)
+        << row.symbol << "." << row.bubble << " " << describe(area) << " leaves the stage at ("
+        << at.x << ", " << at.y << ")";
     for (const Placed* target : targets) {
       const std::string name = target->path.substr(std::string(row.symbol).size() + 1);
       if (std::find(at.notInPlay.begin(), at.notInPlay.end(), name) != at.notInPlay.end()) continue;
