@@ -1,5 +1,5 @@
 // Words in a mirrored object read as they do unmirrored: a captioned box or a
-// text field turned to face the other way (scaleX or scaleY -1) draws the
+// text field turned to face the other way (scaleX or scaleY -1, or both) draws the
 // same pixels as the same thing unturned over the same area.
 #include <gtest/gtest.h>
 
@@ -56,6 +56,10 @@ TEST(RenderMirror, MirroredBubblesDrawTheirWordsUnmirrored) {
   const std::string middle = pixelsOf("", 28, [](Sprite&) {});
   EXPECT_EQ(pixelsOf("", 28, [](Sprite& b) { b.setScaleY(-1), b.setY(80); }), middle)
       << "turned upside down";
+  EXPECT_EQ(pixelsOf("", 28,
+                     [](Sprite& b) { b.setScaleX(-1), b.setScaleY(-1), b.setX(160), b.setY(80); }),
+            middle)
+      << "turned over on both axes";
   EXPECT_NE(plain, pixelsOf("", 54, [](Sprite&) {})) << "the caption draws";
 }
 

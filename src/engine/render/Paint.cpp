@@ -178,13 +178,21 @@ void paintGraphics(platform::Canvas& canvas, const Graphics& g, const Matrix& m,
 }
 
 Matrix unmirrored(const Matrix& m, Point centre) {
-  if (m.determinant() >= 0) return m;
+  auto about = [&](const Matrix& turn) {
+    return m * Matrix::translation(centre.x, centre.y) * turn *
+           Matrix::translation(-centre.x, -centre.y);
+  };
+  if (m.determinant() >= 0) {
+    // Turned on both axes (or more than a quarter turn round): words whose
+    // own x axis points left on the canvas read upside down, so they are
+    // turned half a turn about the centre.
+    if (m.a < 0) return about(Matrix{-1, 0, 0, -1, 0, 0});
+    return m;
+  }
   // Flipping the own x axis rights a horizontal mirror; a vertical one (the
   // own y axis pointing up on the canvas) is righted by flipping y instead.
   const bool flipY = m.d < 0;
-  const Matrix flip{flipY ? 1.0 : -1.0, 0, 0, flipY ? -1.0 : 1.0, 0, 0};
-  return m * Matrix::translation(centre.x, centre.y) * flip *
-         Matrix::translation(-centre.x, -centre.y);
+  return about(Matrix{flipY ? 1.0 : -1.0, 0, 0, flipY ? -1.0 : 1.0, 0, 0});
 }
 
 void paintLook(platform::Canvas& canvas, const PlaceholderLook& look, const Matrix& m,

@@ -21,9 +21,10 @@ platform::PixelRect pixelRect(const Rectangle& r);
 bool axisAligned(const Matrix& m);
 // Canvas pixels per own unit (geometric mean of the two axes).
 double scaleOf(const Matrix& m);
-// Words read the same way in a mirrored object: `m` mirrored back about the
-// own point `centre` when it mirrors (across the axis that keeps the words
-// upright), else `m` itself.
+// Words read the same way in a mirrored or turned-over object: `m` mirrored
+// back about the own point `centre` when it mirrors (across the axis that
+// keeps the words upright), turned half a turn about it when its own x axis
+// points left, else `m` itself.
 Matrix unmirrored(const Matrix& m, Point centre);
 
 void fillRect(platform::Canvas& canvas, const Matrix& m, const Rectangle& r, platform::Rgba c);
