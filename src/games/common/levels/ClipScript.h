@@ -106,6 +106,7 @@ struct Step {
     Visible,   // the clip is shown (`n` 1) or hidden (`n` 0)
     Children,  // taps reach the clip's parts (`n` 1), or only the clip (`n` 0)
     Pointer,   // the clip takes taps (`n` 1) or none (`n` 0)
+    Button,    // the clip acts as one button: the hand pointer, its parts take no taps
     Start,     // the clip's own part `name` plays from its frame `n`
     Inner,     // the clip's own part `name` goes to its frame `n` and stops
     Silence,   // the effect `n` stops
@@ -246,6 +247,9 @@ class Runner {
         return true;
       case D::Pointer:
         clip_.setMouseEnabled(step.n != 0);
+        return true;
+      case D::Button:
+        asButton(clip_);
         return true;
       case D::Start:
         if (auto part = clip_.child<engine::MovieClip>(step.name)) part->gotoAndPlay(step.n);
@@ -458,6 +462,9 @@ inline Step solid() {
 }
 inline Step pointer(bool on) {
   return {D::Pointer, {}, {}, on ? 1 : 0};
+}
+inline Step button() {
+  return {D::Button};
 }
 inline Step start(std::string part, int frame) {
   return {D::Start, std::move(part), {}, frame};
