@@ -62,15 +62,42 @@ class ClipStage {
   ClipStage& operator=(const ClipStage&) = default;
 };
 
+// The stage of a level class that plays cues and runs operations by name
+// (a LevelHost), with its instances found by its machinery (`m`, or
+// `machinery()`) or by the level itself; a game's stage adds its counters
+// and flags.
+template <class Level>
+class LevelStage : public ClipStage {
+ public:
+  explicit LevelStage(Level& level) : level_(level) {}
+
+  engine::DisplayObject& level() override { return level_; }
+  void playEffects(const std::string& cue) override { level_.playEffects(cue); }
+  void callLevel(const std::string& method) override { level_.callLevel(method); }
+  engine::DisplayObject* find(const std::string& path) override { return scene().find(path); }
+  engine::MovieClip* clip(const std::string& path) override { return scene().clip(path); }
+
+ protected:
+  Level& level_;
+
+ private:
+  decltype(auto) scene() {
+    if constexpr (requires { level_.m.find(""); })
+      return (level_.m);
+    else if constexpr (requires { level_.machinery().find(""); })
+      return (level_.machinery());
+    else
+      return (level_);
+  }
+};
+
 // Which level a frame of a script acts on: the game's level number (0: no
 // level; a game may give other numbers a meaning of its own), and how far up
-// from the clip it stands.
+// from the clip it stands. Where that level does not hold the clip, the
+// steps that need a level are passed over (and, after `needsLevel`, all).
 struct Owner {
   int level = 0;
   Up up = {};
-  // The frame's steps run only when that level holds the clip; otherwise
-  // only the steps that need a level are passed over.
-  bool needed = false;
 };
 
 // What a game gives its clips' scripts: how they reach their level, and its
@@ -81,8 +108,7 @@ class ClipGame {
   // The level `owner` names, when it holds `clip`; null when it does not.
   virtual std::unique_ptr<ClipStage> stage(const engine::MovieClip& clip,
                                            const Owner& owner) const = 0;
-  // Whether a frame for `owner` plays at all where `clip` stands (beyond
-  // finding its level).
+  // Whether a frame for `owner` plays at all where `clip` stands.
   virtual bool plays(const engine::MovieClip& /*clip*/, const Owner& /*owner*/) const {
     return true;
   }
@@ -145,6 +171,7 @@ struct Step {
     When,        // the rest of the frame's list runs only while counter `name` is `n`
     Unless,      // ... only while counter `name` is not `n`
     Shows,       // ... only while the level's instance `name` shows the label `to`
+    NeedsLevel,  // ... only when the frame's level holds the clip
     Act,         // the game's own step `act` on the level
   };
   Do what;
@@ -203,7 +230,6 @@ class Runner {
       const Owner owner = row.owner.value_or(owner_);
       if (!game_.plays(clip_, owner)) continue;
       std::unique_ptr<ClipStage> stage = owner.level != 0 ? game_.stage(clip_, owner) : nullptr;
-      if (owner.needed && !stage) continue;
       if (steps(row.steps, stage.get()) == Ran::EndFrame) return;
     }
   }
@@ -288,7 +314,7 @@ class Runner {
       if (fresh_) return Ran::On;
       fresh_ = true;
     }
-    if (!stage) return Ran::On;
+    if (!stage) return step.what == D::NeedsLevel ? Ran::EndList : Ran::On;
     ClipStage& level = *stage;
     switch (step.what) {
       case D::Cue:
@@ -563,6 +589,9 @@ inline Step when(std::string counter, int value) {
 }
 inline Step unless(std::string counter, int value) {
   return {D::Unless, std::move(counter), {}, value};
+}
+inline Step needsLevel() {
+  return {D::NeedsLevel};
 }
 inline Step shows(std::string instance, std::string label) {
   return {D::Shows, std::move(instance), std::move(label)};

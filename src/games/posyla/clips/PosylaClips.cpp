@@ -15,15 +15,9 @@ using machinery::LevelMachinery;
 
 // What the steps reach of a level of the shared machinery or of level 4.
 template <class Level>
-class Stage : public ClipStage {
+class Stage : public common::levels::LevelStage<Level> {
  public:
-  explicit Stage(Level& level) : level_(level) {}
-
-  engine::DisplayObject& level() override { return level_; }
-  void playEffects(const std::string& cue) override { level_.playEffects(cue); }
-  void callLevel(const std::string& method) override { level_.callLevel(method); }
-  engine::DisplayObject* find(const std::string& path) override { return level_.find(path); }
-  engine::MovieClip* clip(const std::string& path) override { return level_.clip(path); }
+  using common::levels::LevelStage<Level>::LevelStage;
 
   int* counter(std::string_view name) override {
     if constexpr (std::is_same_v<Level, LevelMachinery>) {
@@ -62,7 +56,7 @@ class Stage : public ClipStage {
     return nullptr;
   }
 
-  Level& level_;
+  using common::levels::LevelStage<Level>::level_;
 };
 
 class PosylaGame : public common::levels::ClipGame {

@@ -58,8 +58,10 @@ class WhiskitGame : public common::levels::ClipGame {
     auto* object = dynamic_cast<engine::DisplayObject*>(host);
     return object ? std::make_unique<Stage>(*object, *host) : nullptr;
   }
+  // A frame for a level plays only where that level holds the clip.
   bool plays(const engine::MovieClip& clip, const Owner& owner) const override {
-    if (owner.level != kOnWinScreen) return true;
+    if (owner.level == 0) return true;
+    if (owner.level != kOnWinScreen) return stage(clip, owner) != nullptr;
     auto* holder = clip.parent();
     return holder && dynamic_cast<YouWin_Whiskit*>(holder->parent());
   }

@@ -16,7 +16,7 @@ inline constexpr int kOnWinScreen = -1;
 // placed in the level; 2: in a character placed in the level); the frame
 // plays only there. kOnWinScreen: the frame plays only on the win screen.
 constexpr Owner in(int level, int depth) {
-  return {.level = level, .up = {depth, depth}, .needed = level != kOnWinScreen};
+  return {.level = level, .up = {depth, depth}};
 }
 
 // Whiskit's levels and sounds, as the story clips' scripts reach them: the

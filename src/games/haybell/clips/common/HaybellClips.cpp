@@ -14,15 +14,9 @@ namespace {
 using common::levels::ClipStage;
 
 template <class Level>
-class Stage : public ClipStage {
+class Stage : public common::levels::LevelStage<Level> {
  public:
-  explicit Stage(Level& level) : level_(level) {}
-
-  engine::DisplayObject& level() override { return level_; }
-  void playEffects(const std::string& cue) override { level_.playEffects(cue); }
-  void callLevel(const std::string& method) override { level_.callLevel(method); }
-  engine::DisplayObject* find(const std::string& path) override { return level_.m.find(path); }
-  engine::MovieClip* clip(const std::string& path) override { return level_.m.clip(path); }
+  using common::levels::LevelStage<Level>::LevelStage;
 
   int* counter(std::string_view name) override {
     if (name == "loopCnt1") return &level_.loopCnt1;
@@ -40,7 +34,7 @@ class Stage : public ClipStage {
   }
 
  private:
-  Level& level_;
+  using common::levels::LevelStage<Level>::level_;
 };
 
 template <class Level>

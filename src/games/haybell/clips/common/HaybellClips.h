@@ -22,10 +22,6 @@ inline constexpr Owner kOnLevel{.level = kAnyLevel, .up = {1, 1}};
 constexpr Owner inLevel(int n) {
   return {.level = n, .up = {2, 2}};
 }
-// The same, where the frame plays only there.
-constexpr Owner onlyInLevel(int n) {
-  return {.level = n, .up = {2, 2}, .needed = true};
-}
 
 // Haybell's levels and sounds as the clips' scripts reach them; counters by
 // their names in the level ("loopCnt1", "drinkCnt", "drinkH", "eatDuck",

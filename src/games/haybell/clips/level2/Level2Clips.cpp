@@ -15,8 +15,7 @@ using SC = SoundController_Haybell;
 using L2 = Step2_Haybell;
 using L3 = Step3_Haybell;
 constexpr Owner kL2 = inLevel(2);
-constexpr Owner kOnlyL2 = onlyInLevel(2);
-constexpr Owner kOnlyL3 = onlyInLevel(3);
+constexpr Owner kL3 = inLevel(3);
 
 // A prop that only rests: its parts take no taps.
 std::vector<ScriptFrame> resting() {
@@ -98,7 +97,7 @@ std::vector<ClipScript> level2Scripts() {
        kInHolder,
        {{16, {cue("talk")}},
         {39, {cue("stopTalk")}},
-        {50, kOnlyL2, {stop(), set("loopCnt1", 0), call("thinkDone")}}}},
+        {50, kL2, {needsLevel(), stop(), set("loopCnt1", 0), call("thinkDone")}}}},
       {"bodyBabyremovedirtygrass_583",
        kInHolder,
        {{5, {cue("shovel")}},
@@ -118,7 +117,7 @@ std::vector<ClipScript> level2Scripts() {
        kInHolder,
        {{17, {silence(SC::SOUND_WATER)}}, {23, {stop(), call("sheepBucektDone")}}}},
       {"bodyBaby3_4Throw_apple_L2_618", kInHolder, {{14, {stop(), call("appleThrown")}}}},
-      {"pigeatingapple_547", kOnlyL2, {{60, {playFrom(110)}}}},
+      {"pigeatingapple_547", kL2, {{60, {needsLevel(), playFrom(110)}}}},
       // First pass: the seed is down for the hen; second: the throw is done.
       {"bodyBabythrowseed_624",
        kL2,
@@ -140,17 +139,20 @@ std::vector<ClipScript> level2Scripts() {
        kInHolder,
        {{8, {cue("thanx")}}, {25, {stop(), call("toviSaidThanx")}}}},
       {"duckflytowardspond_649",
-       kOnlyL2,
-       {{13, {stop(), send("nest_h", "go_out"), send("pond", "splash"), send("nest_d", "empty")}}}},
+       kL2,
+       {{13,
+         {needsLevel(), stop(), send("nest_h", "go_out"), send("pond", "splash"),
+          send("nest_d", "empty")}}}},
       {"hengoingout_656",
-       kOnlyL2,
+       kL2,
        {{5,
-         {stop(), show("hen"), send("hen", "walk1"), play("hen.h1", 1), send("nest_h", "empty")}}}},
+         {needsLevel(), stop(), show("hen"), send("hen", "walk1"), play("hen.h1", 1),
+          send("nest_h", "empty")}}}},
       // `eatHen` counts across the hen's meals: it is not reset here.
       {"Mc_Henreating_672", kL2, {{70, {on<L2>([](L2& l) {
                                      if (++l.eatHen % 4 == 0) l.eatHenDone();
                                    })}}}},
-      {"Symbol12_635", kOnlyL2, {{3, {stop(), send("pond", "roam_in_water")}}}},
+      {"Symbol12_635", kL2, {{3, {needsLevel(), stop(), send("pond", "roam_in_water")}}}},
       {"movinginwater_638", kL2, {{20, {on<L2>([](engine::MovieClip& clip, L2& l) {
                                      if (l.eatHen < 1) return;
                                      clip.stop();
@@ -201,30 +203,30 @@ std::vector<ClipScript> level2Scripts() {
       {"Mc_HintinS2uncle_685", bubble("actHintU")},
       {"Mc_Swingtovi_466", kInHolder, {{7, {silence(SC::SOUND_SWING)}}, {8, {cue("swing")}}}},
       {"duckwalkcopy_668",
-       {{25, kOnlyL2, {stop(), send("duck", "eat")}},
-        {25, kOnlyL3, {stop(), send("duck", "eat")}}}},
+       {{25, kL2, {needsLevel(), stop(), send("duck", "eat")}},
+        {25, kL3, {needsLevel(), stop(), send("duck", "eat")}}}},
       {"roaming_671",
-       {{20, kOnlyL2, {on<L2>([](engine::MovieClip& clip, L2& l) {
-           ++l.walkHen;
-           if (l.henShow) {
-             clip.stop();
-             l.henShow = false;
-             l.m.to("hen", "eat");
-           } else if (l.walkHen % 3 == 0) {
-             l.m.to("hen", "walk1");
-           }
-         })}},
-        {20, kOnlyL3, {on<L3>([](engine::MovieClip& clip, L3& l) {
-           ++l.walkHen;
-           if (l.henShow && l.walkHen % 3 == 0) {
-             clip.stop();
-             l.henShow = false;
-             l.m.to("hen", "eat");
-           } else if (l.goHen) {
-             clip.stop();
-             l.m.to("hen", "eat");
-           }
-         })}}}},
+       {{20, kL2, {needsLevel(), on<L2>([](engine::MovieClip& clip, L2& l) {
+                     ++l.walkHen;
+                     if (l.henShow) {
+                       clip.stop();
+                       l.henShow = false;
+                       l.m.to("hen", "eat");
+                     } else if (l.walkHen % 3 == 0) {
+                       l.m.to("hen", "walk1");
+                     }
+                   })}},
+        {20, kL3, {needsLevel(), on<L3>([](engine::MovieClip& clip, L3& l) {
+                     ++l.walkHen;
+                     if (l.henShow && l.walkHen % 3 == 0) {
+                       clip.stop();
+                       l.henShow = false;
+                       l.m.to("hen", "eat");
+                     } else if (l.goHen) {
+                       clip.stop();
+                       l.m.to("hen", "eat");
+                     }
+                   })}}}},
   };
 }
 

@@ -13,7 +13,6 @@ namespace {
 using SC = SoundController_Haybell;
 using L3 = Step3_Haybell;
 constexpr Owner kL3 = inLevel(3);
-constexpr Owner kOnlyL3 = onlyInLevel(3);
 
 // The frames of `then`, each at the frames of `frames`.
 void at(std::vector<ScriptFrame>& script, std::initializer_list<int> frames, const Step& then) {
@@ -43,7 +42,7 @@ std::vector<ClipScript> level3Scripts() {
        kInHolder,
        {{21, {cue("talk")}},
         {41, {cue("stopTalk")}},
-        {45, kOnlyL3, {stop(), set("loopCnt1", 0), call("thinkSwingDone")}}}},
+        {45, kL3, {needsLevel(), stop(), set("loopCnt1", 0), call("thinkSwingDone")}}}},
       {"Mc_Unclebuneating_812", kInHolder, {{120, {stop(), call("bunDone")}}}},
       {"Mc_Unclesoupeating_814", kInHolder,
        repeats({}, "", {23, 43, 86, 128}, SC::SOUND_EAT1, {{129, {stop(), call("soupUDone")}}})},
@@ -73,7 +72,7 @@ std::vector<ClipScript> level3Scripts() {
        {{9, kL3, {send("cow", "machine_bucket")}}, {18, {stop(), call("putBucketC")}}}},
       {"Mc_woolremovingfromsheep_837", kInHolder,
        repeats({25, 55, 88}, "woolMachine", {}, 0,
-               {{109, kOnlyL3, {stop(), send("sheep", "wool_loop")}}})},
+               {{109, kL3, {needsLevel(), stop(), send("sheep", "wool_loop")}}})},
       {"Mc_woolremovingfromloop_840", kInHolder,
        repeats({6, 32, 66, 101}, "woolMachine", {5, 31, 65, 100, 124}, SC::SOUND_WOOLM)},
       {"Mc_woolremovingfromsheephair_841",
@@ -82,7 +81,7 @@ std::vector<ClipScript> level3Scripts() {
         {29, {stop(), call("woolDone1")}}}},
       {"bodyBabykeepinginbasket_757",
        kL3,
-       {{11, {frame("basket2", 2)}}, {16, kOnlyL3, {stop(), call("placedEgg")}}}},
+       {{11, {frame("basket2", 2)}}, {16, kL3, {needsLevel(), stop(), call("placedEgg")}}}},
       {"bodyBabygettingshocked_761",
        kL3,
        {{1, {fresh("loopCnt1")}},
@@ -141,7 +140,7 @@ std::vector<ClipScript> level3Scripts() {
       {"mc_eggdispar123_s_746", kInHolder, {{15, {stop(), call("eggDisappeared")}}}},
       {"bodyBabycollectingeggs_782",
        kL3,
-       {{36, {frame("nest_h", 1)}}, {70, kOnlyL3, {stop(), call("collectedEgg")}}}},
+       {{36, {frame("nest_h", 1)}}, {70, kL3, {needsLevel(), stop(), call("collectedEgg")}}}},
       // The call comes while the clip still plays; the level moves her on.
       {"bodyBabykeepingduckling_778",
        kL3,
@@ -162,7 +161,7 @@ std::vector<ClipScript> level3Scripts() {
                 l.m.showBubbleH = true;
               })}},
         {51, {stop()}}}},
-      {"goingback_711", kOnlyL3, {{60, {stop(), call("gameEnd")}}}},
+      {"goingback_711", kL3, {{60, {needsLevel(), stop(), call("gameEnd")}}}},
   };
 }
 

@@ -15,8 +15,6 @@ constexpr int L = 4;
 constexpr Owner kAlone{};
 constexpr Owner kOnLevel = inLevel(L, 1);
 constexpr Owner kRig = inLevel(L, 2);
-// The rest of the frame plays only in the level (a loop counts there).
-constexpr Owner kInLevelRig = {.level = L, .up = {2, 2}, .needed = true};
 
 // Level 4's two bubbles: `which` ("hint" or "ohint") moves to (x, y),
 // mirrored when asked; the others' bubble shows `key`.
@@ -31,10 +29,10 @@ Step oHint(const char* key) {
 // A laugh loop: counted at frame 1; at `test` the child laughs again until
 // the second pass.
 ClipScript laughLoop(const char* symbol, int test, bool stopBoyLaugh) {
-  std::vector<Step> done = {loopUntil("laughCount", 2)};
+  std::vector<Step> done = {stop(), needsLevel(), loopUntil("laughCount", 2)};
   if (stopBoyLaugh) done.push_back(silence(SC::SOUND_BOYLAUGH));
   done.push_back(call("afterLaugh"));
-  return {symbol, kRig, {{1, {count("laughCount")}}, {test, {stop()}}, {test, kInLevelRig, done}}};
+  return {symbol, kRig, {{1, {count("laughCount")}}, {test, done}}};
 }
 
 // The child rigs stop their expression sounds on every frame but the one of
@@ -99,11 +97,10 @@ std::vector<ClipScript> level4Scripts() {
       {"momlookstring_1088",
        kRig,
        {{1, {count("laughCount")}},
-        {20, {stop()}},
         {20,
-         kInLevelRig,
-         {loopUntil("laughCount", 3), silence(SC::SOUND_MOMLAUGH), silence(SC::SOUND_MOBILE),
-          calm(), send("tovi", "Expnormalgun"), hint("h_cballon"), host("normalwakeup")}}}},
+         {stop(), needsLevel(), loopUntil("laughCount", 3), silence(SC::SOUND_MOMLAUGH),
+          silence(SC::SOUND_MOBILE), calm(), send("tovi", "Expnormalgun"), hint("h_cballon"),
+          host("normalwakeup")}}}},
       {"Babynormalshootballoon_858",
        kRig,
        {{11, {cue("shoot"), frame("ceilballon", 2)}},
