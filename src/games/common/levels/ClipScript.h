@@ -62,8 +62,8 @@ class ClipStage {
   ClipStage& operator=(const ClipStage&) = default;
 };
 
-// The stage of a level class that plays cues and runs operations by name
-// (a LevelHost), with its instances found by its machinery (`m`, or
+// The stage of a level class that plays cues and runs its operations by name
+// (when it has them), with its instances found by its machinery (`m`, or
 // `machinery()`) or by the level itself; a game's stage adds its counters
 // and flags.
 template <class Level>
@@ -73,7 +73,9 @@ class LevelStage : public ClipStage {
 
   engine::DisplayObject& level() override { return level_; }
   void playEffects(const std::string& cue) override { level_.playEffects(cue); }
-  void callLevel(const std::string& method) override { level_.callLevel(method); }
+  void callLevel(const std::string& method) override {
+    if constexpr (requires { level_.callLevel(method); }) level_.callLevel(method);
+  }
   engine::DisplayObject* find(const std::string& path) override { return scene().find(path); }
   engine::MovieClip* clip(const std::string& path) override { return scene().clip(path); }
 

@@ -22,56 +22,7 @@ void registerLevelClips(engine::ModuleRegistrar& r) {
 
 void registerLevel1(engine::ModuleRegistrar& r) {
   r.registerClass<Step1_Crumpla>("Step1_Crumpla");
-  r.registerClass<clips::tji_hintcopy_445>("tji_hintcopy_445");
-  r.registerClass<clips::bagwithstuffontable_250>("bagwithstuffontable_250");
-  r.registerClass<clips::cardbag_442>("cardbag_442");
-  r.registerClass<clips::bcombing_159>("bcombing_159");
-  r.registerClass<clips::bodyBaby3_4laugh_withtv_183>("bodyBaby3_4laugh_withtv_183");
-  r.registerClass<clips::bodyBabyclaping_373>("bodyBabyclaping_373");
-  r.registerClass<clips::tjitalk_hurrey_213>("tjitalk_hurrey_213");
-  r.registerClass<clips::tjithinkingcopy_176>("tjithinkingcopy_176");
-  r.registerClass<clips::thinking01_200>("thinking01_200");
-  r.registerClass<clips::momlaugh_112>("momlaugh_112");
-  r.registerClass<clips::mompampertji_115>("mompampertji_115");
-  r.registerClass<clips::bodyBabynormalcattalk_432>("bodyBabynormalcattalk_432");
-  r.registerClass<clips::tjithinking_172>("tjithinking_172");
-  r.registerClass<clips::tjitalk__ThankYouforbringing_201>("tjitalk__ThankYouforbringing_201");
-  r.registerClass<clips::tjitalk_Momignoreme__212>("tjitalk_Momignoreme__212");
-  r.registerClass<clips::tjitalk_momyouforgotmyteaset___204>("tjitalk_momyouforgotmyteaset___204");
-  r.registerClass<clips::tjitalk_ok_Mom_Bringteaset_168>("tjitalk_ok_Mom_Bringteaset_168");
-  r.registerClass<clips::momtalk__Yourinvitationcardsareready__237>(
-      "momtalk__Yourinvitationcardsareready__237");
-  r.registerClass<clips::whtubrought_214>("whtubrought_214");
-  r.registerClass<clips::camefromkitchen_234>("camefromkitchen_234");
-  r.registerClass<clips::goingtokitchen_239>("goingtokitchen_239");
-  r.registerClass<clips::katyfallsglue_381>("katyfallsglue_381");
-  r.registerClass<clips::tjishockanim_397>("tjishockanim_397");
-  r.registerClass<clips::bodyBabynormalcatgoback_434>("bodyBabynormalcatgoback_434");
-  r.registerClass<clips::tjicrumblethecard_398>("tjicrumblethecard_398");
-  r.registerClass<clips::bodyBabycutthepaper_412>("bodyBabycutthepaper_412");
-  r.registerClass<clips::applygluee_416>("applygluee_416");
-  r.registerClass<clips::pestingtemplet_421>("pestingtemplet_421");
-  r.registerClass<clips::babyaddribbon_423>("babyaddribbon_423");
-  r.registerClass<clips::babyadddesign_426>("babyadddesign_426");
-  r.registerClass<clips::dadin_324>("dadin_324");
-  r.registerClass<clips::dad_talk_326>("dad_talk_326");
-  r.registerClass<clips::bodyBabynormallookdadsayok_429>("bodyBabynormallookdadsayok_429");
-  r.registerClass<clips::dadsaybye_329>("dadsaybye_329");
-  r.registerClass<clips::bodyBabynormallookdadflykiss_431>("bodyBabynormallookdadflykiss_431");
-  r.registerClass<clips::dad_goout_341>("dad_goout_341");
-  r.registerClass<clips::tjiontv_178>("tjiontv_178");
-  r.registerClass<clips::eatfrioutkabab_184>("eatfrioutkabab_184");
-  r.registerClass<clips::kababbgo_299>("kababbgo_299");
-  r.registerClass<clips::camefrommarket_242>("camefrommarket_242");
-  r.registerClass<clips::tjitalk_wowlotsofstuff_177>("tjitalk_wowlotsofstuff_177");
-  r.registerClass<clips::eatcupcake_196>("eatcupcake_196");
-  r.registerClass<clips::noanim_210>("noanim_210");
-  r.registerClass<clips::tjilookattable_209>("tjilookattable_209");
-  r.registerClass<clips::new_momgo_232>("new_momgo_232");
-  r.registerClass<clips::camefromkitchencopy_246>("camefromkitchencopy_246");
-  r.registerClass<clips::momsay_surprise__123>("momsay_surprise__123");
-  r.registerClass<clips::cattablemeow000_354>("cattablemeow000_354");
-  r.registerClass<clips::cattablelaugh000_353>("cattablelaugh000_353");
+  clips::registerLevel1Scripts(r);
 }
 
 void registerLevel2(engine::ModuleRegistrar& r) {
