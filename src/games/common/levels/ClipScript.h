@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -174,6 +175,7 @@ struct Step {
     Unless,      // ... only while counter `name` is not `n`
     Shows,       // ... only while the level's instance `name` shows the label `to`
     NeedsLevel,  // ... only when the frame's level holds the clip
+    Attached,    // ... only while the clip still stands in its holder
     Act,         // the game's own step `act` on the level
   };
   Do what;
@@ -312,6 +314,7 @@ class Runner {
   Ran one(const Step& step, ClipStage* stage) {
     using D = Step::Do;
     if (own(step)) return Ran::On;
+    if (step.what == D::Attached) return clip_.parent() ? Ran::On : Ran::EndList;
     if (step.what == D::Fresh) {
       if (fresh_) return Ran::On;
       fresh_ = true;
@@ -595,8 +598,26 @@ inline Step unless(std::string counter, int value) {
 inline Step needsLevel() {
   return {D::NeedsLevel};
 }
+inline Step attached() {
+  return {D::Attached};
+}
 inline Step shows(std::string instance, std::string label) {
   return {D::Shows, std::move(instance), std::move(label)};
+}
+
+// The same steps at each of `frames`.
+inline std::vector<ScriptFrame> atEach(std::initializer_list<int> frames,
+                                       const std::vector<Step>& steps) {
+  std::vector<ScriptFrame> script;
+  for (int frame : frames) script.push_back({frame, steps});
+  return script;
+}
+
+// The frames of the parts of one script, one part after the other.
+template <class... Parts>
+std::vector<ScriptFrame> joined(std::vector<ScriptFrame> first, Parts... rest) {
+  (first.insert(first.end(), rest.begin(), rest.end()), ...);
+  return first;
 }
 
 // A step of the game's own on the level, when it is of class `Level`:

@@ -41,9 +41,13 @@ constexpr Counter<Step3_Crumpla> kLevel3[] = {
     {"catnoCount", &Step3_Crumpla::catnoCount},
 };
 constexpr Counter<Step4_Crumpla> kLevel4[] = {
-    {"eatCount", &Step4_Crumpla::eatCount},   {"ringCount", &Step4_Crumpla::ringCount},
-    {"hiCount", &Step4_Crumpla::hiCount},     {"danceCount", &Step4_Crumpla::danceCount},
-    {"talkCount", &Step4_Crumpla::talkCount}, {"laughCount", &Step4_Crumpla::laughCount},
+    {"eatCount", &Step4_Crumpla::eatCount},       {"ringCount", &Step4_Crumpla::ringCount},
+    {"hiCount", &Step4_Crumpla::hiCount},         {"danceCount", &Step4_Crumpla::danceCount},
+    {"talkCount", &Step4_Crumpla::talkCount},     {"laughCount", &Step4_Crumpla::laughCount},
+    {"eatCount1", &Step4_Crumpla::eatCount1},     {"eatCount2", &Step4_Crumpla::eatCount2},
+    {"eatCount3", &Step4_Crumpla::eatCount3},     {"eatCount4", &Step4_Crumpla::eatCount4},
+    {"drinkCount1", &Step4_Crumpla::drinkCount1}, {"drinkCount2", &Step4_Crumpla::drinkCount2},
+    {"drinkCount3", &Step4_Crumpla::drinkCount3}, {"drinkCount4", &Step4_Crumpla::drinkCount4},
 };
 
 template <class Level>
