@@ -458,9 +458,14 @@ inline void registerScripts(engine::ModuleRegistrar& r, const ClipGame& game,
   }
 }
 
-// --- the steps, by name, so that a script reads like its frame table ---
+// --- the steps, by name, so that a script reads like its frame table (with
+// the row types, so that `using namespace steps` is all a script needs) ---
 namespace steps {
 
+using common::levels::ClipScript;
+using common::levels::Owner;
+using common::levels::ScriptFrame;
+using common::levels::Step;
 using D = Step::Do;
 
 inline Step stop() {

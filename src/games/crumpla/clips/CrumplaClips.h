@@ -7,9 +7,6 @@
 
 namespace crumpla::clips {
 
-using common::levels::Owner;
-using common::levels::ScriptFrame;
-using common::levels::Step;
 using namespace common::levels::steps;
 
 // The tea-party level of number `n`, one to three parents above the clip

@@ -4,9 +4,6 @@
 
 namespace posyla::clips {
 
-using common::levels::ClipScript;
-using common::levels::Owner;
-using common::levels::Step;
 using namespace common::levels::steps;
 
 // How Posyla's clips reach their level: exactly `up` parents above them. A

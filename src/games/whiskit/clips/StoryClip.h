@@ -4,9 +4,7 @@
 
 namespace whiskit::clips {
 
-using common::levels::ClipScript;
-using common::levels::Owner;
-using common::levels::Step;
+using namespace common::levels::steps;
 
 // The frame's owner is the win screen: the clip's grandparent is the game's
 // win screen, where the clip plays without a level.

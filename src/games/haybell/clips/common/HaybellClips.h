@@ -4,10 +4,6 @@
 
 namespace haybell::clips {
 
-using common::levels::ClipScript;
-using common::levels::Owner;
-using common::levels::ScriptFrame;
-using common::levels::Step;
 using namespace common::levels::steps;
 
 // Whichever of the farm's levels holds the clip.
