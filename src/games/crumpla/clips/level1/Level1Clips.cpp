@@ -38,13 +38,10 @@ std::vector<common::levels::ClipScript> scripts() {
         {3, {stop(), pointer(false)}}}},
       {"bcombing_159",
        kL,
-       {{1, {count("combCount")}}, {5, {stop(), on<L>([](engine::MovieClip& clip, L& l) {
-                                          if (l.combCount == 2) {
-                                            l.playEffects("appear");
-                                            l.machinery().to("mom1", "comein");
-                                          }
-                                          clip.gotoAndPlay(1);
-                                        })}}}},
+       {{1, {count("combCount")}},
+        {5,
+         {stop(), needsLevel(), atCount("combCount", 2, {cue("appear"), send("mom1", "comein")}),
+          playFrom(1)}}}},
       {"bodyBaby3_4laugh_withtv_183",
        kL,
        {{1, {count("laughCount")}},
