@@ -176,15 +176,6 @@ inline void holderTo(const engine::MovieClip& clip, const std::string& label) {
     holder->gotoAndStop(label);
 }
 
-// Stops the effect `id` of `Game`'s sound controller at `frame`; this acts
-// also after the level has ended.
-template <class Game>
-void stopSoundAt(engine::MovieClip& clip, int frame, int id) {
-  clip.addFrameScript(frame, [id] {
-    if (auto& s = Game::soundController) s->stopSound(id);
-  });
-}
-
 // Makes a clip act as one button: the hand pointer, and its parts take no taps.
 inline void asButton(engine::MovieClip& clip, bool handPointer = true) {
   clip.setButtonMode(handPointer);

@@ -22,111 +22,12 @@ void registerLevelClips(engine::ModuleRegistrar& r) {
 
 void registerLevel1(engine::ModuleRegistrar& r) {
   r.registerClass<Step1_Crumpla>("Step1_Crumpla");
-  r.registerClass<clips::tji_hintcopy_445>("tji_hintcopy_445");
-  r.registerClass<clips::bagwithstuffontable_250>("bagwithstuffontable_250");
-  r.registerClass<clips::cardbag_442>("cardbag_442");
-  r.registerClass<clips::bcombing_159>("bcombing_159");
-  r.registerClass<clips::bodyBaby3_4laugh_withtv_183>("bodyBaby3_4laugh_withtv_183");
-  r.registerClass<clips::bodyBabyclaping_373>("bodyBabyclaping_373");
-  r.registerClass<clips::tjitalk_hurrey_213>("tjitalk_hurrey_213");
-  r.registerClass<clips::tjithinkingcopy_176>("tjithinkingcopy_176");
-  r.registerClass<clips::thinking01_200>("thinking01_200");
-  r.registerClass<clips::momlaugh_112>("momlaugh_112");
-  r.registerClass<clips::mompampertji_115>("mompampertji_115");
-  r.registerClass<clips::bodyBabynormalcattalk_432>("bodyBabynormalcattalk_432");
-  r.registerClass<clips::tjithinking_172>("tjithinking_172");
-  r.registerClass<clips::tjitalk__ThankYouforbringing_201>("tjitalk__ThankYouforbringing_201");
-  r.registerClass<clips::tjitalk_Momignoreme__212>("tjitalk_Momignoreme__212");
-  r.registerClass<clips::tjitalk_momyouforgotmyteaset___204>("tjitalk_momyouforgotmyteaset___204");
-  r.registerClass<clips::tjitalk_ok_Mom_Bringteaset_168>("tjitalk_ok_Mom_Bringteaset_168");
-  r.registerClass<clips::momtalk__Yourinvitationcardsareready__237>(
-      "momtalk__Yourinvitationcardsareready__237");
-  r.registerClass<clips::whtubrought_214>("whtubrought_214");
-  r.registerClass<clips::camefromkitchen_234>("camefromkitchen_234");
-  r.registerClass<clips::goingtokitchen_239>("goingtokitchen_239");
-  r.registerClass<clips::katyfallsglue_381>("katyfallsglue_381");
-  r.registerClass<clips::tjishockanim_397>("tjishockanim_397");
-  r.registerClass<clips::bodyBabynormalcatgoback_434>("bodyBabynormalcatgoback_434");
-  r.registerClass<clips::tjicrumblethecard_398>("tjicrumblethecard_398");
-  r.registerClass<clips::bodyBabycutthepaper_412>("bodyBabycutthepaper_412");
-  r.registerClass<clips::applygluee_416>("applygluee_416");
-  r.registerClass<clips::pestingtemplet_421>("pestingtemplet_421");
-  r.registerClass<clips::babyaddribbon_423>("babyaddribbon_423");
-  r.registerClass<clips::babyadddesign_426>("babyadddesign_426");
-  r.registerClass<clips::dadin_324>("dadin_324");
-  r.registerClass<clips::dad_talk_326>("dad_talk_326");
-  r.registerClass<clips::bodyBabynormallookdadsayok_429>("bodyBabynormallookdadsayok_429");
-  r.registerClass<clips::dadsaybye_329>("dadsaybye_329");
-  r.registerClass<clips::bodyBabynormallookdadflykiss_431>("bodyBabynormallookdadflykiss_431");
-  r.registerClass<clips::dad_goout_341>("dad_goout_341");
-  r.registerClass<clips::tjiontv_178>("tjiontv_178");
-  r.registerClass<clips::eatfrioutkabab_184>("eatfrioutkabab_184");
-  r.registerClass<clips::kababbgo_299>("kababbgo_299");
-  r.registerClass<clips::camefrommarket_242>("camefrommarket_242");
-  r.registerClass<clips::tjitalk_wowlotsofstuff_177>("tjitalk_wowlotsofstuff_177");
-  r.registerClass<clips::eatcupcake_196>("eatcupcake_196");
-  r.registerClass<clips::noanim_210>("noanim_210");
-  r.registerClass<clips::tjilookattable_209>("tjilookattable_209");
-  r.registerClass<clips::new_momgo_232>("new_momgo_232");
-  r.registerClass<clips::camefromkitchencopy_246>("camefromkitchencopy_246");
-  r.registerClass<clips::momsay_surprise__123>("momsay_surprise__123");
-  r.registerClass<clips::cattablemeow000_354>("cattablemeow000_354");
-  r.registerClass<clips::cattablelaugh000_353>("cattablelaugh000_353");
+  clips::registerLevel1Scripts(r);
 }
 
 void registerLevel2(engine::ModuleRegistrar& r) {
   r.registerClass<Step2_Crumpla>("Step2_Crumpla");
-  r.registerClass<clips::tji_hint_02_802>("tji_hint_02_802");
-  r.registerClass<clips::tji_hint_02mom_812>("tji_hint_02mom_812");
-  r.registerClass<clips::droppinghibiscus_643>("droppinghibiscus_643");
-  r.registerClass<clips::Mc_smoke_777>("Mc_smoke_777");
-  r.registerClass<clips::tjismelltea_713>("tjismelltea_713");
-  r.registerClass<clips::tji02talk__Momwhichspecialtea_714>("tji02talk__Momwhichspecialtea_714");
-  r.registerClass<clips::momtalk_ok_youcanjoinme_640>("momtalk_ok_youcanjoinme_640");
-  r.registerClass<clips::momtalk__Dropitintopot_659>("momtalk__Dropitintopot_659");
-  r.registerClass<clips::dropingsugar_736>("dropingsugar_736");
-  r.registerClass<clips::bodyBaby3_4laugh_01_143>("bodyBaby3_4laugh_01_143");
-  r.registerClass<clips::eatchockletwafer_740>("eatchockletwafer_740");
-  r.registerClass<clips::waitinganimcopy_641>("waitinganimcopy_641");
-  r.registerClass<clips::antwithsugar_763>("antwithsugar_763");
-  r.registerClass<clips::Symbol29copy_762>("Symbol29copy_762");
-  r.registerClass<clips::bodyBaby3_4shockanim_755>("bodyBaby3_4shockanim_755");
-  r.registerClass<clips::antwithsugarwalk_764>("antwithsugarwalk_764");
-  r.registerClass<clips::tjiwithMglasstalk_756>("tjiwithMglasstalk_756");
-  r.registerClass<clips::droppants_616>("droppants_616");
-  r.registerClass<clips::bodyBaby3_4claping_01_155>("bodyBaby3_4claping_01_155");
-  r.registerClass<clips::waitinganim_689>("waitinganim_689");
-  r.registerClass<clips::momtalk_remember_690>("momtalk_remember_690");
-  r.registerClass<clips::momtalk_Babybringstrawberry_691>("momtalk_Babybringstrawberry_691");
-  r.registerClass<clips::tjitalk__yesmom_copy_613>("tjitalk__yesmom_copy_613");
-  r.registerClass<clips::dogjumptotji_kitchen_550>("dogjumptotji_kitchen_550");
-  r.registerClass<clips::jumpintohand_562>("jumpintohand_562");
-  r.registerClass<clips::tjitalk_Leoyouareverynaughty_569>("tjitalk_Leoyouareverynaughty_569");
-  r.registerClass<clips::dogjumpoutwindow_573>("dogjumpoutwindow_573");
-  r.registerClass<clips::bodyBaby3_4normalaskmom_757>("bodyBaby3_4normalaskmom_757");
-  r.registerClass<clips::momtalk__Dropitintopotcopy_692>("momtalk__Dropitintopotcopy_692");
-  r.registerClass<clips::dropinstrobery_751>("dropinstrobery_751");
-  r.registerClass<clips::boilingwate_Sberycopy_775>("boilingwate_Sberycopy_775");
-  r.registerClass<clips::momtalk_let_sarrangethefoodforparty_693>(
-      "momtalk_let_sarrangethefoodforparty_693");
-  r.registerClass<clips::tjitalk__yesmom__754>("tjitalk__yesmom__754");
-  r.registerClass<clips::looktea_697>("looktea_697");
-  r.registerClass<clips::momtalk_Teaisready____695>("momtalk_Teaisready____695");
-  r.registerClass<clips::yippeeanimation__724>("yippeeanimation__724");
-  r.registerClass<clips::puttingmeshstrainer_717>("puttingmeshstrainer_717");
-  r.registerClass<clips::grd_699>("grd_699");
-  r.registerClass<clips::pouringteaintpot_661>("pouringteaintpot_661");
-  r.registerClass<clips::grdcopy_700>("grdcopy_700");
-  r.registerClass<clips::momtalksmellgood_696>("momtalksmellgood_696");
-  r.registerClass<clips::keepcakeplateintray_680>("keepcakeplateintray_680");
-  r.registerClass<clips::keepcakepointray_682>("keepcakepointray_682");
-  r.registerClass<clips::keepcookiesintray_673>("keepcookiesintray_673");
-  r.registerClass<clips::mouthlickinganim_719>("mouthlickinganim_719");
-  r.registerClass<clips::trytopickcookies_726>("trytopickcookies_726");
-  r.registerClass<clips::momtalk_WaitTovi_686>("momtalk_WaitTovi_686");
-  r.registerClass<clips::givecookitotji_684>("givecookitotji_684");
-  r.registerClass<clips::takingcookiestomom_725>("takingcookiestomom_725");
-  r.registerClass<clips::tji02talksaythankyou_728>("tji02talksaythankyou_728");
+  clips::registerLevel2Scripts(r);
 }
 
 }  // namespace crumpla

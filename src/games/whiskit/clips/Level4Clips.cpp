@@ -7,14 +7,13 @@
 
 #include <string>
 
-#include "games/whiskit/clips/ScriptSteps.h"
 #include "games/whiskit/clips/Scripts.h"
 #include "games/whiskit/sound/SoundController_Whiskit.h"
 
 namespace whiskit::clips {
 
 namespace {
-using namespace steps;
+using namespace common::levels::steps;
 using SC = SoundController_Whiskit;
 constexpr int L4 = 4;     // the owner is level 4
 constexpr int kHost = 2;  // the clip plays in a character or prop placed in the level
@@ -24,16 +23,16 @@ constexpr int kCutFrame = 19;
 // show again; after the second and the fourth cut Tovi laughs with the
 // cutter, after the first and the third the pick demand opens at once.
 ClipScript cutting(std::string_view symbol, std::string_view cutLabel) {
-  const std::vector<Act> shown = {show("table1"), show("cuttingboard"), show("fruitpiece"),
-                                  send("fruitpiece", cutLabel)};
-  ClipScript script{symbol, {{kCutFrame, 0, 0, {stop()}}, {kCutFrame, L4, kHost, shown}}};
+  const std::vector<Step> shown = {show("table1"), show("cuttingboard"), show("fruitpiece"),
+                                   send("fruitpiece", std::string(cutLabel))};
+  ClipScript script{std::string(symbol),
+                    {{kCutFrame, {stop()}}, {kCutFrame, in(L4, kHost), shown}}};
   for (int cut : {2, 4})
     script.frames.push_back(
-        {kCutFrame, L4, kHost, {when("cutCount", cut), cue("laugh"), host("cutterlaugh")}});
+        {kCutFrame, in(L4, kHost), {when("cutCount", cut), cue("laugh"), host("cutterlaugh")}});
   for (int cut : {1, 3})
     script.frames.push_back({kCutFrame,
-                             L4,
-                             kHost,
+                             in(L4, kHost),
                              {when("cutCount", cut), call("afterLaugh"), host("Expnormalcutter")}});
   return script;
 }
@@ -43,42 +42,45 @@ ClipScript cutting(std::string_view symbol, std::string_view cutLabel) {
 const std::vector<ClipScript>& level4Scripts() {
   static const std::vector<ClipScript> scripts = {
       {"QX_chutakianim_857",
-       {{6, L4, kHost, {cue("chutaki")}},
-        {12, L4, kHost, {cue("talk")}},
-        {35, L4, kHost, {silence(SC::SOUND_TALK)}},
-        {38, 0, 0, {stop()}},
-        {38, L4, kHost, {hint("h_openfridge"), calm(), host("normal")}}}},
+       {{6, in(L4, kHost), {cue("chutaki")}},
+        {12, in(L4, kHost), {cue("talk")}},
+        {35, in(L4, kHost), {silence(SC::SOUND_TALK)}},
+        {38, {stop()}},
+        {38, in(L4, kHost), {hint("h_openfridge"), calm(), host("normal")}}}},
       {"Babystndstp5normalfuirtpick_849",
-       {{6, L4, kHost, {show("fridge.fruitplate", false)}},
-        {15, 0, 0, {stop()}},
-        {15, L4, kHost, {hintAt(320, 170), hint("h_asktable"), calm(), host("Expnormalfruit")}}}},
+       {{6, in(L4, kHost), {show("fridge.fruitplate", false)}},
+        {15, {stop()}},
+        {15,
+         in(L4, kHost),
+         {hintAt(320, 170), hint("h_asktable"), calm(), host("Expnormalfruit")}}}},
       {"QX_dropfuirtpleat_859",
-       {{19, L4, kHost, {frame("fruitplate", 1)}},
-        {37, 0, 0, {stop()}},
-        {37, L4, kHost, {cue("laugh"), show("table1"), host("laugh")}}}},
+       {{19, in(L4, kHost), {frame("fruitplate", 1)}},
+        {37, {stop()}},
+        {37, in(L4, kHost), {cue("laugh"), show("table1"), host("laugh")}}}},
       {"QX_Yesnogloves_858",
-       {{7, L4, kHost, {cue("yes")}},
-        {22, 0, 0, {stop()}},
+       {{7, in(L4, kHost), {cue("yes")}},
+        {22, {stop()}},
         {22,
-         L4,
-         kHost,
+         in(L4, kHost),
          {silence(SC::SOUND_YES), hint("h_openshelfdoor1"), calm(), host("normal")}}}},
       {"QX_fruitstick_884",
-       {{18, 0, 0, {stop()}},
-        {18, L4, kHost, {show("kabab"), hint("h_water"), calm(), host("normal")}}}},
+       {{18, {stop()}},
+        {18, in(L4, kHost), {show("kabab"), hint("h_water"), calm(), host("normal")}}}},
       cutting("QX_cutapple_877", "cutapple"),
       cutting("QX_cutkiwifruit_874", "cutkiwi"),
       cutting("QX_cutrockmelon_871", "cutrockmelon"),
       cutting("QX_cutwtrmelon_863", "cutwatermelon"),
       {"QX_Laughstar_880",
-       {{1, L4, kHost, {count("laughCount")}},
-        {5, 0, 0, {stop()}},
-        {5, L4, kHost, {loop("laughCount", 3, "1"), call("afterLaugh"), host("Expnormalcutter")}}}},
+       {{1, in(L4, kHost), {count("laughCount")}},
+        {5, {stop()}},
+        {5,
+         in(L4, kHost),
+         {loopUntil("laughCount", 3), call("afterLaugh"), host("Expnormalcutter")}}}},
       {"water_juganil4_895",
-       {{11, L4, kHost, {cue("pour")}},
-        {17, 0, 0, {silence(SC::SOUND_POUR)}},
-        {22, 0, 0, {stop()}},
-        {22, L4, kHost, {hint("h_glass"), send("tovi1", "normal"), calm(), host("filled")}}}},
+       {{11, in(L4, kHost), {cue("pour")}},
+        {17, {silence(SC::SOUND_POUR)}},
+        {22, {stop()}},
+        {22, in(L4, kHost), {hint("h_glass"), send("tovi1", "normal"), calm(), host("filled")}}}},
   };
   return scripts;
 }

@@ -1,7 +1,8 @@
 #include "games/crumpla/clips/level1/Level1Clips.h"
 
-#include "games/crumpla/clips/ClipScript.h"
+#include "games/crumpla/clips/CrumplaClips.h"
 #include "games/crumpla/levels/Step1_Crumpla.h"
+#include "games/crumpla/sound/SoundController_Crumpla.h"
 
 namespace crumpla::clips {
 
@@ -9,509 +10,286 @@ namespace {
 
 using L = Step1_Crumpla;
 using SC = SoundController_Crumpla;
+constexpr Owner kL = inLevel(1);
 
-void to(L& l, const char* name, const char* label) {
-  if (auto* c = l.clip(name)) c->gotoAndStop(label);
-}
-void toFrame(L& l, const char* name, int frame) {
-  if (auto* c = l.clip(name)) c->gotoAndStop(frame);
-}
-void show(L& l, const char* name, bool on = true) {
-  if (auto* c = l.machinery().find(name)) c->setVisible(on);
-}
-void restart(L& l) {
-  l.machinery().responseTime = 0;
-}
-
-}  // namespace
-
-// --- the level's own instances ---
-
-tji_hintcopy_445::tji_hintcopy_445() {
-  common::levels::stopAt(*this, 1);
-  at<L>(*this, 3, true, [](L& l) { l.actHint(); });
-}
-
-bagwithstuffontable_250::bagwithstuffontable_250() {
-  common::levels::stopAt(*this, 1);
-  addFrameScript(2, [this] {
-    stop();
-    setMouseChildren(false);
-    setMouseEnabled(true);
-  });
-}
-
-cardbag_442::cardbag_442() {
-  addFrameScript(1, [this] {
-    stop();
-    setMouseEnabled(false);
-  });
-  addFrameScript(2, [this] {
-    stop();
-    setMouseChildren(false);
-    setMouseEnabled(true);
-  });
-  addFrameScript(3, [this] {
-    stop();
-    setMouseEnabled(false);
-  });
-}
-
-// --- counted loops ---
-
-bcombing_159::bcombing_159() {
-  at<L>(*this, 1, false, [](L& l) { ++l.combCount; });
-  at<L>(*this, 5, true, [this](L& l) {
-    if (l.combCount == 2) {
-      l.playEffects("appear");
-      to(l, "mom1", "comein");
-    }
-    gotoAndPlay(1);
-  });
-}
-
-bodyBaby3_4laugh_withtv_183::bodyBaby3_4laugh_withtv_183() {
-  countedLoop<L>(*this, 5, &L::laughCount, 3, [this](L& l) {
-    l.showHint("h_kabab");
-    restart(l);
-    holderTo(*this, "normal");
-  });
-}
-
-bodyBabyclaping_373::bodyBabyclaping_373() {
-  countedLoop<L>(*this, 5, &L::clapCount, 2, [this](L& l) {
-    l.playEffects("appear");
-    to(l, "dad", "dadcome");
-    restart(l);
-    holderTo(*this, "normal");
-  });
-}
-
-tjitalk_hurrey_213::tjitalk_hurrey_213() {
-  countedLoop<L>(*this, 5, &L::hurrayCount, 4, [this](L& l) {
-    stopSound(SC::SOUND_HURRAY);
-    l.mirrorHint();
-    l.moveHint(170, 184);
-    l.showHint("h_set");
-    restart(l);
-    holderTo(*this, "normal");
-  });
-}
-
-tjithinkingcopy_176::tjithinkingcopy_176() {
-  countedLoop<L>(*this, 7, &L::thinkCount, 4, [this](L& l) {
-    show(l, "hint", false);
-    l.showHint("h_findset");
-    restart(l);
-    holderTo(*this, "normal");
-  });
-}
-
-thinking01_200::thinking01_200() {
-  countedLoop<L>(*this, 5, &L::thinkCount, 4, [this](L& l) {
-    show(l, "hint", false);
-    to(l, "mom2", "looktovi");
-    holderTo(*this, "saythanks");
-  });
-}
-
-momlaugh_112::momlaugh_112() {
-  countedLoop<L>(*this, 5, &L::laughCount, 2, [this](L& l) {
-    stopSound(SC::SOUND_MOMLAUGH);
-    l.showHint("h_cake");
-    holderTo(*this, "normal");
-  });
-}
-
-mompampertji_115::mompampertji_115() {
-  countedLoop<L>(*this, 5, &L::pamperCount, 2, [this](L& l) {
-    l.openHintNow("thinkcake");
-    to(l, "tovi1", "think1");
-    holderTo(*this, "normal");
-  });
-}
-
-// --- talk loops ---
-
-bodyBabynormalcattalk_432::bodyBabynormalcattalk_432() {
-  talkLoop<L>(
-      *this, "talk", 4, 5, 14, 4, [](L&) { stopSound(SC::SOUND_TALK); }, 17,
-      [this](L&) { holderTo(*this, "catgoback"); });
-}
-
-tjithinking_172::tjithinking_172() {
-  talkLoop<L>(
-      *this, "talk", 2, 3, 18, 4, [](L&) { stopSound(SC::SOUND_TALK); }, 21,
-      [this](L& l) {
-        l.showHint("h_tovi");
-        restart(l);
-        holderTo(*this, "normal");
-      });
-}
-
-tjitalk__ThankYouforbringing_201::tjitalk__ThankYouforbringing_201() {
-  talkLoop<L>(
-      *this, "talk", 3, 4, 20, 3, [](L&) { stopSound(SC::SOUND_TALK); }, 24,
-      [](L& l) { to(l, "mom2", "pamper"); });
-}
-
-tjitalk_Momignoreme__212::tjitalk_Momignoreme__212() {
-  talkLoop<L>(
-      *this, "talk", 3, 4, 12, 2,
-      [](L& l) {
-        stopSound(SC::SOUND_TALK);
-        l.playEffects("sobbing");
-      },
-      18,
-      [this](L& l) {
-        stopSound(SC::SOUND_SOB);
-        l.playEffects("appear");
-        to(l, "mom1", "comeset");
-        holderTo(*this, "sobbing");
-      });
-}
-
-tjitalk_momyouforgotmyteaset___204::tjitalk_momyouforgotmyteaset___204() {
-  talkLoop<L>(
-      *this, "talk", 3, 8, 20, 2, [](L&) { stopSound(SC::SOUND_TALK); }, 25,
-      [this](L& l) {
-        l.moveHint(463, 125);
-        l.mirrorHint();
-        l.showHint("h_mom1");
-        to(l, "mom2", "normal");
-        holderTo(*this, "tensemom");
-      });
-}
-
-tjitalk_ok_Mom_Bringteaset_168::tjitalk_ok_Mom_Bringteaset_168() {
-  talkLoop<L>(*this, "sayok", 3, 8, 14, 1, {}, 24, [this](L& l) {
-    stopSound(SC::SOUND_OK);
-    if (auto* icon = l.clip("btnIcon")) icon->gotoAndPlay(2);
-    restart(l);
-    holderTo(*this, "normal");
-  });
-}
-
-momtalk__Yourinvitationcardsareready__237::momtalk__Yourinvitationcardsareready__237() {
-  talkLoop<L>(*this, "", 0, 8, 18, 2, {}, 27, [this](L& l) {
-    to(l, "tovi1", "sayok");
-    holderTo(*this, "normal");
-  });
-}
-
-whtubrought_214::whtubrought_214() {
-  talkLoop<L>(*this, "talk", 3, 8, 15, 2, {}, 24, [this](L& l) {
-    stopSound(SC::SOUND_OK);
-    l.moveHint(590, 123);
-    l.showHint("h_mom");
-    restart(l);
-    holderTo(*this, "normal");
-  });
-  stopSoundAt<Crumpla>(*this, 21, SC::SOUND_TALK);
-}
-
-// --- one-shot clips ---
-
-camefromkitchen_234::camefromkitchen_234() {
-  at<L>(*this, 6, true, [this](L& l) {
-    stopSound(SC::SOUND_APPEAR);
-    stopSound(SC::SOUND_COMB);
-    to(l, "tovi1", "lookmom");
-    toFrame(l, "comb", 1);
-    toFrame(l, "mirror1", 1);
-    holderTo(*this, "cardtalk");
-  });
-}
-
-goingtokitchen_239::goingtokitchen_239() {
-  at<L>(*this, 7, true, [](L& l) { to(l, "tovi1", "think"); });
-}
-
-katyfallsglue_381::katyfallsglue_381() {
-  cue<L>(*this, 5, "jump");
-  cue<L>(*this, 11, "shock");
-  at<L>(*this, 19, true, [this](L&) {
-    stopSound(SC::SOUND_JUMP);
-    stopSound(SC::SOUND_SHOCK);
-    holderTo(*this, "cattalk");
-  });
-}
-
-tjishockanim_397::tjishockanim_397() {
-  addFrameScript(10, [this] {
-    stop();
-    holderTo(*this, "cattalk");
-  });
-}
-
-bodyBabynormalcatgoback_434::bodyBabynormalcatgoback_434() {
-  at<L>(*this, 25, true, [this](L& l) {
-    for (const char* n : {"dustbin", "glue1", "stencil", "greenpaper"}) show(l, n);
-    toFrame(l, "templet", 1);
-    show(l, "browncard1");
-    show(l, "table1");
-    l.showHint("h_glue1");
-    restart(l);
-    to(l, "cat", "normal");
-    show(l, "cat");
-    holderTo(*this, "normal");
-  });
-}
-
-tjicrumblethecard_398::tjicrumblethecard_398() {
-  cue<L>(*this, 3, "crumble");
-  stopSoundAt<Crumpla>(*this, 20, SC::SOUND_CRUMBLE);
-  at<L>(*this, 32, true, [this](L& l) {
-    l.showHint("h_gpaper");
-    show(l, "table1");
-    restart(l);
-    holderTo(*this, "normal");
-  });
-}
-
-bodyBabycutthepaper_412::bodyBabycutthepaper_412() {
-  cue<L>(*this, 4, "cut");
-  stopSoundAt<Crumpla>(*this, 60, SC::SOUND_CUT);
-  cue<L>(*this, 70, "cut");
-  stopSoundAt<Crumpla>(*this, 101, SC::SOUND_CUT);
-  at<L>(*this, 121, true, [this](L& l) {
-    show(l, "glue");
-    toFrame(l, "cutter", 1);
-    toFrame(l, "stencil", 1);
-    show(l, "gcard");
-    to(l, "gcard", "gpaper");
-    show(l, "table1");
-    l.showHint("h_glue");
-    restart(l);
-    holderTo(*this, "normal");
-  });
-}
-
-namespace {
 // The card steps: the card shows its new look, the table is back, the next
 // demand is asked.
-void cardStep(engine::MovieClip& clip, int frame, const char* look, const char* next) {
-  at<L>(clip, frame, true, [&clip, look, next](L& l) {
-    show(l, "gcard");
-    to(l, "gcard", look);
-    show(l, "table1");
-    l.showHint(next);
-    restart(l);
-    holderTo(clip, "normal");
-  });
+std::vector<ScriptFrame> cardStep(int frame, const char* look, const char* next) {
+  return {{frame,
+           {stop(), needsLevel(), show("gcard"), send("gcard", look), show("table1"), hint(next),
+            calm(), host("normal")}}};
 }
+
+// The timeline clips of level 1, the living room. Each plays at one label of a
+// character or prop of the level (or is one of the level's instances) and
+// hands the story on at its last scripted frame.
+std::vector<common::levels::ClipScript> scripts() {
+  return {
+      {"pestingtemplet_421", kL, cardStep(18, "withtemplet", "h_ribbon")},
+      {"babyaddribbon_423", kL, cardStep(9, "withribbon", "h_strip")},
+      {"tji_hintcopy_445", kL, {{1, {stop()}}, {3, {stop(), on<L>([](L& l) { l.actHint(); })}}}},
+      {"bagwithstuffontable_250",
+       kL,
+       {{1, {stop()}}, {2, {stop(), children(false), pointer(true)}}}},
+      {"cardbag_442",
+       kL,
+       {{1, {stop(), pointer(false)}},
+        {2, {stop(), children(false), pointer(true)}},
+        {3, {stop(), pointer(false)}}}},
+      {"bcombing_159",
+       kL,
+       {{1, {count("combCount")}},
+        {5,
+         {stop(), needsLevel(), atCount("combCount", 2, {cue("appear"), send("mom1", "comein")}),
+          playFrom(1)}}}},
+      {"bodyBaby3_4laugh_withtv_183",
+       kL,
+       {{1, {count("laughCount")}},
+        {5,
+         {stop(), needsLevel(), loopUntil("laughCount", 3), hint("h_kabab"), calm(),
+          host("normal")}}}},
+      {"bodyBabyclaping_373",
+       kL,
+       {{1, {count("clapCount")}},
+        {5,
+         {stop(), needsLevel(), loopUntil("clapCount", 2), cue("appear"), send("dad", "dadcome"),
+          calm(), host("normal")}}}},
+      {"tjitalk_hurrey_213",
+       kL,
+       {{1, {count("hurrayCount")}},
+        {5,
+         {stop(), needsLevel(), loopUntil("hurrayCount", 4), silence(SC::SOUND_HURRAY), mirror(),
+          hintAt(170, 184), hint("h_set"), calm(), host("normal")}}}},
+      {"tjithinkingcopy_176",
+       kL,
+       {{1, {count("thinkCount")}},
+        {7,
+         {stop(), needsLevel(), loopUntil("thinkCount", 4), show("hint", false), hint("h_findset"),
+          calm(), host("normal")}}}},
+      {"thinking01_200",
+       kL,
+       {{1, {count("thinkCount")}},
+        {5,
+         {stop(), needsLevel(), loopUntil("thinkCount", 4), show("hint", false),
+          send("mom2", "looktovi"), host("saythanks")}}}},
+      {"momlaugh_112",
+       kL,
+       {{1, {count("laughCount")}},
+        {5,
+         {stop(), needsLevel(), loopUntil("laughCount", 2), silence(SC::SOUND_MOMLAUGH),
+          hint("h_cake"), host("normal")}}}},
+      {"mompampertji_115",
+       kL,
+       {{1, {count("pamperCount")}},
+        {5,
+         {stop(), needsLevel(), loopUntil("pamperCount", 2), think("thinkcake"),
+          send("tovi1", "think1"), host("normal")}}}},
+      {"bodyBabynormalcattalk_432",
+       kL,
+       {{4, {cue("talk")}},
+        {5, {count("talkCount")}},
+        {14, {needsLevel(), loopUntil("talkCount", 4, "continuetalk"), silence(SC::SOUND_TALK)}},
+        {17, {stop(), needsLevel(), host("catgoback")}}}},
+      {"tjithinking_172",
+       kL,
+       {{2, {cue("talk")}},
+        {3, {count("talkCount")}},
+        {18, {needsLevel(), loopUntil("talkCount", 4, "continuetalk"), silence(SC::SOUND_TALK)}},
+        {21, {stop(), needsLevel(), hint("h_tovi"), calm(), host("normal")}}}},
+      {"tjitalk__ThankYouforbringing_201",
+       kL,
+       {{3, {cue("talk")}},
+        {4, {count("talkCount")}},
+        {20, {needsLevel(), loopUntil("talkCount", 3, "continuetalk"), silence(SC::SOUND_TALK)}},
+        {24, {stop(), send("mom2", "pamper")}}}},
+      {"tjitalk_Momignoreme__212",
+       kL,
+       {{3, {cue("talk")}},
+        {4, {count("talkCount")}},
+        {12,
+         {needsLevel(), loopUntil("talkCount", 2, "continuetalk"), silence(SC::SOUND_TALK),
+          cue("sobbing")}},
+        {18,
+         {stop(), needsLevel(), silence(SC::SOUND_SOB), cue("appear"), send("mom1", "comeset"),
+          host("sobbing")}}}},
+      {"tjitalk_momyouforgotmyteaset___204",
+       kL,
+       {{3, {cue("talk")}},
+        {8, {count("talkCount")}},
+        {20, {needsLevel(), loopUntil("talkCount", 2, "continuetalk"), silence(SC::SOUND_TALK)}},
+        {25,
+         {stop(), needsLevel(), hintAt(463, 125), mirror(), hint("h_mom1"), send("mom2", "normal"),
+          host("tensemom")}}}},
+      {"tjitalk_ok_Mom_Bringteaset_168",
+       kL,
+       {{3, {cue("sayok")}},
+        {8, {count("talkCount")}},
+        {14, {needsLevel(), loopUntil("talkCount", 1, "continuetalk")}},
+        {24,
+         {stop(), needsLevel(), silence(SC::SOUND_OK), play("btnIcon", 2), calm(),
+          host("normal")}}}},
+      {"momtalk__Yourinvitationcardsareready__237",
+       kL,
+       {{8, {count("talkCount")}},
+        {18, {needsLevel(), loopUntil("talkCount", 2, "continuetalk")}},
+        {27, {stop(), needsLevel(), send("tovi1", "sayok"), host("normal")}}}},
+      {"whtubrought_214",
+       kL,
+       {{3, {cue("talk")}},
+        {8, {count("talkCount")}},
+        {15, {needsLevel(), loopUntil("talkCount", 2, "continuetalk")}},
+        {24,
+         {stop(), needsLevel(), silence(SC::SOUND_OK), hintAt(590, 123), hint("h_mom"), calm(),
+          host("normal")}},
+        {21, {silence(SC::SOUND_TALK)}}}},
+      {"camefromkitchen_234",
+       kL,
+       {{6,
+         {stop(), needsLevel(), silence(SC::SOUND_APPEAR), silence(SC::SOUND_COMB),
+          send("tovi1", "lookmom"), frame("comb", 1), frame("mirror1", 1), host("cardtalk")}}}},
+      {"goingtokitchen_239", kL, {{7, {stop(), send("tovi1", "think")}}}},
+      {"katyfallsglue_381",
+       kL,
+       {{5, {cue("jump")}},
+        {11, {cue("shock")}},
+        {19,
+         {stop(), needsLevel(), silence(SC::SOUND_JUMP), silence(SC::SOUND_SHOCK),
+          host("cattalk")}}}},
+      {"tjishockanim_397", kL, {{10, {stop(), host("cattalk")}}}},
+      {"bodyBabynormalcatgoback_434",
+       kL,
+       {{25,
+         {stop(), needsLevel(), on<L>([](L& l) {
+            for (const char* n : {"dustbin", "glue1", "stencil", "greenpaper"})
+              l.machinery().show(n, true);
+          }),
+          frame("templet", 1), show("browncard1"), show("table1"), hint("h_glue1"), calm(),
+          send("cat", "normal"), show("cat"), host("normal")}}}},
+      {"tjicrumblethecard_398",
+       kL,
+       {{3, {cue("crumble")}},
+        {20, {silence(SC::SOUND_CRUMBLE)}},
+        {32, {stop(), needsLevel(), hint("h_gpaper"), show("table1"), calm(), host("normal")}}}},
+      {"bodyBabycutthepaper_412",
+       kL,
+       {{4, {cue("cut")}},
+        {60, {silence(SC::SOUND_CUT)}},
+        {70, {cue("cut")}},
+        {101, {silence(SC::SOUND_CUT)}},
+        {121,
+         {stop(), needsLevel(), show("glue"), frame("cutter", 1), frame("stencil", 1),
+          show("gcard"), send("gcard", "gpaper"), show("table1"), hint("h_glue"), calm(),
+          host("normal")}}}},
+      // namespace
+      {"applygluee_416",
+       kL,
+       {{25,
+         {stop(), needsLevel(), frame("glue", 1), show("gcard"), send("gcard", "withglue"),
+          show("table1"), hint("h_templet1"), calm(), host("normal")}}}},
+      {"babyadddesign_426",
+       kL,
+       {{12,
+         {stop(), needsLevel(), show("gcard"), send("gcard", "withstrip"), show("table1"),
+          cue("clap"), host("clap")}}}},
+      {"dadin_324",
+       kL,
+       {{5,
+         {stop(), needsLevel(), silence(SC::SOUND_APPEAR), send("tovi2", "lookdad"),
+          host("askcard")}}}},
+      {"dad_talk_326", kL, {{29, {stop(), needsLevel(), send("tovi2", "sayok"), host("normal")}}}},
+      {"bodyBabynormallookdadsayok_429",
+       kL,
+       {{4, {cue("sayyes")}},
+        {19,
+         {stop(), needsLevel(), silence(SC::SOUND_YES), hint("h_cards"), calm(), host("normal")}}}},
+      {"dadsaybye_329",
+       kL,
+       {{6, {cue("dadkiss")}},
+        {15,
+         {stop(), needsLevel(), silence(SC::SOUND_DADKISS), send("tovi2", "flyingkiss"),
+          host("bagnormal")}}}},
+      {"bodyBabynormallookdadflykiss_431",
+       kL,
+       {{4, {cue("tovikiss")}},
+        {18,
+         {stop(), needsLevel(), silence(SC::SOUND_TOVIKISS), cue("appear"), send("dad", "dadgo"),
+          calm(), host("normal")}}}},
+      {"dad_goout_341",
+       kL,
+       {{9,
+         {stop(), needsLevel(), silence(SC::SOUND_APPEAR), send("tovi2", "normal"), calm(),
+          hint("h_sofatovi"), host("blank")}}}},
+      {"tjiontv_178",
+       kL,
+       {{5, {cue("click")}},
+        {8, {frame("tv", 2)}},
+        {21, {stop(), needsLevel(), frame("remote", 1), calm(), cue("laugh"), host("tvlaugh")}}}},
+      {"eatfrioutkabab_184",
+       kL,
+       {{8, {cue("eat")}},
+        {23, {silence(SC::SOUND_EAT)}},
+        {29, {cue("eat")}},
+        {45,
+         {stop(), needsLevel(), silence(SC::SOUND_EAT), on<L>([](L& l) {
+            for (const char* n : {"kabab", "mirror1", "comb"}) l.machinery().toFrame(n, 3);
+          }),
+          calm(), host("normal")}}}},
+      {"kababbgo_299", kL, {{11, {stop(), cue("appear"), send("mom1", "momcomeshop")}}}},
+      {"camefrommarket_242",
+       kL,
+       {{7,
+         {stop(), needsLevel(), silence(SC::SOUND_APPEAR), frame("remote", 1),
+          send("tovi1", "askmom"), host("normalbag")}}}},
+      {"tjitalk_wowlotsofstuff_177",
+       kL,
+       {{8, {cue("wow")}},
+        {26,
+         {stop(), needsLevel(), silence(SC::SOUND_WOW), cue("momlaugh"), send("mom2", "laugh"),
+          calm(), host("normal")}}}},
+      {"eatcupcake_196",
+       kL,
+       {{5, {cue("eat")}},
+        {15, {silence(SC::SOUND_EAT)}},
+        {19, {send("mom2", "tense"), cue("yuck")}},
+        {31,
+         {stop(), needsLevel(), silence(SC::SOUND_YUCK), hintAt(190, 170), mirror(),
+          think("h_think"), host("thinkcake")}}}},
+      {"noanim_210", kL, {{9, {stop(), silence(SC::SOUND_SHOCK), host("herethere")}}}},
+      {"tjilookattable_209",
+       kL,
+       {{5, {cue("tense")}},
+        {19,
+         {stop(), needsLevel(), silence(SC::SOUND_TENSED), send("mom2", "looktovi"),
+          host("momtalk")}}}},
+      {"new_momgo_232",
+       kL,
+       {{21,
+         {stop(), needsLevel(), silence(SC::SOUND_APPEAR), send("tovi1", "ignore"),
+          host("blank")}}}},
+      {"camefromkitchencopy_246",
+       kL,
+       {{9,
+         {stop(), needsLevel(), silence(SC::SOUND_APPEAR), hintAt(590, 125), hint("h_mom2"),
+          host("setnormal")}}}},
+      {"momsay_surprise__123",
+       kL,
+       {{6, {cue("surprise")}},
+        {15,
+         {stop(), needsLevel(), silence(SC::SOUND_SURPRISE), cue("hurray"), send("tovi1", "hurray"),
+          host("setnormal")}}}},
+      {"cattablemeow000_354",
+       kL,
+       {{5, {cue("cat")}},
+        {25,
+         {stop(), needsLevel(), silence(SC::SOUND_CAT),
+          on<L>([](L& l) { l.machinery().catresponseTime = 0; }), host("normal")}}}},
+      {"cattablelaugh000_353", kL, {{14, {stop(), silence(SC::SOUND_CATLAUGH), host("normal")}}}}};
+}
+
 }  // namespace
 
-applygluee_416::applygluee_416() {
-  at<L>(*this, 25, true, [this](L& l) {
-    toFrame(l, "glue", 1);
-    show(l, "gcard");
-    to(l, "gcard", "withglue");
-    show(l, "table1");
-    l.showHint("h_templet1");
-    restart(l);
-    holderTo(*this, "normal");
-  });
-}
-
-pestingtemplet_421::pestingtemplet_421() {
-  cardStep(*this, 18, "withtemplet", "h_ribbon");
-}
-
-babyaddribbon_423::babyaddribbon_423() {
-  cardStep(*this, 9, "withribbon", "h_strip");
-}
-
-babyadddesign_426::babyadddesign_426() {
-  at<L>(*this, 12, true, [this](L& l) {
-    show(l, "gcard");
-    to(l, "gcard", "withstrip");
-    show(l, "table1");
-    l.playEffects("clap");
-    holderTo(*this, "clap");
-  });
-}
-
-dadin_324::dadin_324() {
-  at<L>(*this, 5, true, [this](L& l) {
-    stopSound(SC::SOUND_APPEAR);
-    to(l, "tovi2", "lookdad");
-    holderTo(*this, "askcard");
-  });
-}
-
-dad_talk_326::dad_talk_326() {
-  at<L>(*this, 29, true, [this](L& l) {
-    to(l, "tovi2", "sayok");
-    holderTo(*this, "normal");
-  });
-}
-
-bodyBabynormallookdadsayok_429::bodyBabynormallookdadsayok_429() {
-  cue<L>(*this, 4, "sayyes");
-  at<L>(*this, 19, true, [this](L& l) {
-    stopSound(SC::SOUND_YES);
-    l.showHint("h_cards");
-    restart(l);
-    holderTo(*this, "normal");
-  });
-}
-
-dadsaybye_329::dadsaybye_329() {
-  cue<L>(*this, 6, "dadkiss");
-  at<L>(*this, 15, true, [this](L& l) {
-    stopSound(SC::SOUND_DADKISS);
-    to(l, "tovi2", "flyingkiss");
-    holderTo(*this, "bagnormal");
-  });
-}
-
-bodyBabynormallookdadflykiss_431::bodyBabynormallookdadflykiss_431() {
-  cue<L>(*this, 4, "tovikiss");
-  at<L>(*this, 18, true, [this](L& l) {
-    stopSound(SC::SOUND_TOVIKISS);
-    l.playEffects("appear");
-    to(l, "dad", "dadgo");
-    restart(l);
-    holderTo(*this, "normal");
-  });
-}
-
-dad_goout_341::dad_goout_341() {
-  at<L>(*this, 9, true, [this](L& l) {
-    stopSound(SC::SOUND_APPEAR);
-    to(l, "tovi2", "normal");
-    restart(l);
-    l.showHint("h_sofatovi");
-    holderTo(*this, "blank");
-  });
-}
-
-tjiontv_178::tjiontv_178() {
-  cue<L>(*this, 5, "click");
-  at<L>(*this, 8, false, [](L& l) { toFrame(l, "tv", 2); });
-  at<L>(*this, 21, true, [this](L& l) {
-    toFrame(l, "remote", 1);
-    restart(l);
-    l.playEffects("laugh");
-    holderTo(*this, "tvlaugh");
-  });
-}
-
-eatfrioutkabab_184::eatfrioutkabab_184() {
-  cue<L>(*this, 8, "eat");
-  stopSoundAt<Crumpla>(*this, 23, SC::SOUND_EAT);
-  cue<L>(*this, 29, "eat");
-  at<L>(*this, 45, true, [this](L& l) {
-    stopSound(SC::SOUND_EAT);
-    for (const char* n : {"kabab", "mirror1", "comb"}) toFrame(l, n, 3);
-    restart(l);
-    holderTo(*this, "normal");
-  });
-}
-
-kababbgo_299::kababbgo_299() {
-  at<L>(*this, 11, true, [](L& l) {
-    l.playEffects("appear");
-    to(l, "mom1", "momcomeshop");
-  });
-}
-
-camefrommarket_242::camefrommarket_242() {
-  at<L>(*this, 7, true, [this](L& l) {
-    stopSound(SC::SOUND_APPEAR);
-    toFrame(l, "remote", 1);
-    to(l, "tovi1", "askmom");
-    holderTo(*this, "normalbag");
-  });
-}
-
-tjitalk_wowlotsofstuff_177::tjitalk_wowlotsofstuff_177() {
-  cue<L>(*this, 8, "wow");
-  at<L>(*this, 26, true, [this](L& l) {
-    stopSound(SC::SOUND_WOW);
-    l.playEffects("momlaugh");
-    to(l, "mom2", "laugh");
-    restart(l);
-    holderTo(*this, "normal");
-  });
-}
-
-eatcupcake_196::eatcupcake_196() {
-  cue<L>(*this, 5, "eat");
-  stopSoundAt<Crumpla>(*this, 15, SC::SOUND_EAT);
-  at<L>(*this, 19, false, [](L& l) {
-    to(l, "mom2", "tense");
-    l.playEffects("yuck");
-  });
-  at<L>(*this, 31, true, [this](L& l) {
-    stopSound(SC::SOUND_YUCK);
-    l.moveHint(190, 170);
-    l.mirrorHint();
-    l.openHintNow("h_think");
-    holderTo(*this, "thinkcake");
-  });
-}
-
-noanim_210::noanim_210() {
-  addFrameScript(9, [this] {
-    stop();
-    stopSound(SC::SOUND_SHOCK);
-    holderTo(*this, "herethere");
-  });
-}
-
-tjilookattable_209::tjilookattable_209() {
-  cue<L>(*this, 5, "tense");
-  at<L>(*this, 19, true, [this](L& l) {
-    stopSound(SC::SOUND_TENSED);
-    to(l, "mom2", "looktovi");
-    holderTo(*this, "momtalk");
-  });
-}
-
-new_momgo_232::new_momgo_232() {
-  at<L>(*this, 21, true, [this](L& l) {
-    stopSound(SC::SOUND_APPEAR);
-    to(l, "tovi1", "ignore");
-    holderTo(*this, "blank");
-  });
-}
-
-camefromkitchencopy_246::camefromkitchencopy_246() {
-  at<L>(*this, 9, true, [this](L& l) {
-    stopSound(SC::SOUND_APPEAR);
-    l.moveHint(590, 125);
-    l.showHint("h_mom2");
-    holderTo(*this, "setnormal");
-  });
-}
-
-momsay_surprise__123::momsay_surprise__123() {
-  cue<L>(*this, 6, "surprise");
-  at<L>(*this, 15, true, [this](L& l) {
-    stopSound(SC::SOUND_SURPRISE);
-    l.playEffects("hurray");
-    to(l, "tovi1", "hurray");
-    holderTo(*this, "setnormal");
-  });
-}
-
-cattablemeow000_354::cattablemeow000_354() {
-  cue<L>(*this, 5, "cat");
-  at<L>(*this, 25, true, [this](L& l) {
-    stopSound(SC::SOUND_CAT);
-    l.machinery().catresponseTime = 0;
-    holderTo(*this, "normal");
-  });
-}
-
-cattablelaugh000_353::cattablelaugh000_353() {
-  addFrameScript(14, [this] {
-    stop();
-    stopSound(SC::SOUND_CATLAUGH);
-    holderTo(*this, "normal");
-  });
+void registerLevel1Scripts(engine::ModuleRegistrar& r) {
+  common::levels::registerScripts(r, clipGame(), scripts());
 }
 
 }  // namespace crumpla::clips

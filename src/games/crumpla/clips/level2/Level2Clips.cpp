@@ -1,7 +1,8 @@
 #include "games/crumpla/clips/level2/Level2Clips.h"
 
-#include "games/crumpla/clips/ClipScript.h"
+#include "games/crumpla/clips/CrumplaClips.h"
 #include "games/crumpla/levels/Step2_Crumpla.h"
+#include "games/crumpla/sound/SoundController_Crumpla.h"
 
 namespace crumpla::clips {
 
@@ -10,417 +11,7 @@ namespace {
 using L = Step2_Crumpla;
 using SC = SoundController_Crumpla;
 
-machinery::LevelMachinery& m(L& l) {
-  return l.machinery();
-}
-void restart(L& l) {
-  l.machinery().responseTime = 0;
-}
-
-// A loop that counts at `countFrame` and, at `testFrame`, plays again from
-// `label` until the counter reaches `threshold` (then it is reset and the
-// clip plays on); `lastFrame` stops and runs `last`.
-void labelLoop(engine::MovieClip& clip, int L::*counter, int countFrame, int testFrame,
-               int threshold, const char* label, int lastFrame, Action<L> last) {
-  at<L>(clip, countFrame, false, [counter](L& l) { ++(l.*counter); });
-  at<L>(clip, testFrame, false, [&clip, counter, threshold, label](L& l) {
-    if (l.*counter < threshold) return clip.gotoAndPlay(label);
-    l.*counter = 0;
-  });
-  at<L>(clip, lastFrame, true, std::move(last));
-}
-
-}  // namespace
-
-// --- the bubbles ---
-
-tji_hint_02_802::tji_hint_02_802() {
-  common::levels::stopAt(*this, 1);
-  at<L>(*this, 3, true, [](L& l) { l.actHint(); });
-}
-
-tji_hint_02mom_812::tji_hint_02mom_812() {
-  common::levels::stopAt(*this, 1);
-  at<L>(*this, 3, true, [](L& l) { l.SetHand(); });
-}
-
-// --- phase 1, hibiscus tea ---
-
-droppinghibiscus_643::droppinghibiscus_643() {
-  at<L>(*this, 21, true, [this](L& l) {
-    m(l).show("gas", true);
-    m(l).show("flame", true);
-    m(l).toFrame("gas", 1);
-    m(l).to("bowl", "leaf");
-    m(l).show("hibbiscus1", true);
-    if (auto* smoke = l.clip("smokeAnim")) smoke->gotoAndPlay(2);
-    holderTo(*this, "normal");
-  });
-}
-
-Mc_smoke_777::Mc_smoke_777() {
-  common::levels::stopAt(*this, 1);
-  at<L>(*this, 13, false, [](L& l) {
-    m(l).toFrame("bread", 3);
-    m(l).to("tovi1", "smell");
-  });
-  common::levels::stopAt(*this, 46);
-}
-
-tjismelltea_713::tjismelltea_713() {
-  cue<L>(*this, 4, "smell");
-  stopSoundAt<Crumpla>(*this, 14, SC::SOUND_SMELL);
-  at<L>(*this, 16, true, [this](L& l) {
-    const engine::MovieClip* mom2 = l.clip("mom2");
-    if (mom2 && mom2->currentLabel() == "blank") {
-      m(l).to("mom1", "looktovi");
-      return holderTo(*this, "askmom");
-    }
-    m(l).mirror("mhint");
-    m(l).moveTo("mhint", 290, 150);
-    l.busy = false;
-    l.orderTime = 5;
-    restart(l);
-    holderTo(*this, "normal");
-  });
-}
-
-tji02talk__Momwhichspecialtea_714::tji02talk__Momwhichspecialtea_714() {
-  cue<L>(*this, 4, "talk");
-  labelLoop(*this, &L::talkCount, 8, 19, 2, "continuetalk", 27, [this](L& l) {
-    m(l).to("mom1", "ok");
-    holderTo(*this, "lookmom");
-  });
-  stopSoundAt<Crumpla>(*this, 25, SC::SOUND_TALK);
-}
-
-momtalk_ok_youcanjoinme_640::momtalk_ok_youcanjoinme_640() {
-  at<L>(*this, 28, true, [this](L& l) {
-    l.showHint("h_tovi");
-    m(l).to("tovi1", "normal");
-    restart(l);
-    holderTo(*this, "normal");
-  });
-}
-
-// --- phase 2, sugar and wafer ---
-
-momtalk__Dropitintopot_659::momtalk__Dropitintopot_659() {
-  labelLoop(*this, &L::talkCount, 4, 20, 2, "continuetalk", 29, [this](L& l) {
-    m(l).moveTo("hint", 347, 224);
-    m(l).mirror("hint");
-    l.showHint("h_sugar");
-    m(l).to("tovi2", "normal");
-    restart(l);
-    holderTo(*this, "normal");
-  });
-}
-
-dropingsugar_736::dropingsugar_736() {
-  at<L>(*this, 21, true, [this](L& l) {
-    m(l).show("gas", true);
-    m(l).show("flame", true);
-    m(l).to("bowl", "leaf");
-    m(l).toFrame("sugar", 3);
-    m(l).toFrame("scube", 1);
-    m(l).to("mom1", "laugh");
-    l.playEffects("laugh");
-    l.playEffects("momlaugh");
-    holderTo(*this, "laugh");
-  });
-}
-
-bodyBaby3_4laugh_01_143::bodyBaby3_4laugh_01_143() {
-  countedLoop<L>(*this, 5, &L::laughCount, 2, [this](L& l) {
-    stopSound(SC::SOUND_MOMLAUGH);
-    m(l).to("mom1", "normal");
-    l.showHint("h_wafer");
-    restart(l);
-    holderTo(*this, "normal");
-  });
-}
-
-eatchockletwafer_740::eatchockletwafer_740() {
-  cue<L>(*this, 5, "cookieeat");
-  stopSoundAt<Crumpla>(*this, 23, SC::SOUND_COOKIEEAT);
-}
-
-waitinganimcopy_641::waitinganimcopy_641() {
-  countedLoop<L>(*this, 7, &L::thinkCount, 4, [this](L& l) {
-    l.showMHint("h_mom");
-    holderTo(*this, "normal");
-  });
-}
-
-// --- phase 3, the ants ---
-
-antwithsugar_763::antwithsugar_763() {
-  addFrameScript(45, [this] {
-    stop();
-    if (auto* holder = parent() ? parent()->asMovieClip() : nullptr) holder->gotoAndStop(4);
-  });
-}
-
-Symbol29copy_762::Symbol29copy_762() {
-  at<L>(*this, 27, true, [](L& l) {
-    stopSound(SC::SOUND_COOKIEEAT);
-    l.playEffects("shock");
-    m(l).to("tovi2", "shock");
-  });
-}
-
-bodyBaby3_4shockanim_755::bodyBaby3_4shockanim_755() {
-  at<L>(*this, 13, true, [this](L& l) {
-    l.showHint("h_magnifier");
-    restart(l);
-    holderTo(*this, "lookdown");
-  });
-}
-
-antwithsugarwalk_764::antwithsugarwalk_764() {
-  at<L>(*this, 10, false, [](L& l) { m(l).to("tovi2", "anttalk"); });
-  common::levels::stopAt(*this, 25);
-}
-
-tjiwithMglasstalk_756::tjiwithMglasstalk_756() {
-  cue<L>(*this, 3, "talk");
-  labelLoop(*this, &L::talkCount, 4, 14, 2, "continuetalk", 19, [this](L& l) {
-    m(l).takesTaps("pickant", true);
-    l.showHint("h_ant");
-    m(l).toFrame("magnifier", 1);
-    restart(l);
-    holderTo(*this, "lookdown");
-  });
-  stopSoundAt<Crumpla>(*this, 15, SC::SOUND_TALK);
-}
-
-droppants_616::droppants_616() {
-  at<L>(*this, 55, true, [this](L& l) {
-    l.playEffects("clap");
-    holderTo(*this, "clap");
-  });
-}
-
-bodyBaby3_4claping_01_155::bodyBaby3_4claping_01_155() {
-  countedLoop<L>(*this, 5, &L::clapCount, 2, [this](L& l) {
-    m(l).toFrame("spoon", 1);
-    m(l).mirror("mhint");
-    m(l).moveTo("mhint", 177, 160);
-    l.showMHint("h_mom1");
-    m(l).show("momtable", true);
-    m(l).show("mombowl", true);
-    m(l).to("mom3", "normal");
-    restart(l);
-    holderTo(*this, "normal");
-  });
-}
-
-// --- phase 4, strawberries ---
-
-waitinganim_689::waitinganim_689() {
-  labelLoop(*this, &L::thinkCount, 4, 15, 2, "continuethink", 19,
-            [this](L&) { holderTo(*this, "remember"); });
-}
-
-momtalk_remember_690::momtalk_remember_690() {
-  addFrameScript(26, [this] {
-    stop();
-    holderTo(*this, "asktovi");
-  });
-}
-
-momtalk_Babybringstrawberry_691::momtalk_Babybringstrawberry_691() {
-  at<L>(*this, 28, true, [this](L& l) {
-    m(l).to("tovi3", "sayyes");
-    holderTo(*this, "normal");
-  });
-}
-
-tjitalk__yesmom_copy_613::tjitalk__yesmom_copy_613() {
-  cue<L>(*this, 7, "sayyes");
-  at<L>(*this, 21, true, [this](L& l) {
-    stopSound(SC::SOUND_YES);
-    m(l).moveTo("hint", 600, 110);
-    l.showHint("h_momtovi");
-    restart(l);
-    holderTo(*this, "normal");
-  });
-}
-
-dogjumptotji_kitchen_550::dogjumptotji_kitchen_550() {
-  at<L>(*this, 30, true, [this](L& l) {
-    l.playEffects("jump");
-    holderTo(*this, "dogjump");
-  });
-}
-
-jumpintohand_562::jumpintohand_562() {
-  addFrameScript(12, [this] {
-    stop();
-    stopSound(SC::SOUND_JUMP);
-    holderTo(*this, "dogtalk");
-  });
-}
-
-tjitalk_Leoyouareverynaughty_569::tjitalk_Leoyouareverynaughty_569() {
-  cue<L>(*this, 4, "talk");
-  stopSoundAt<Crumpla>(*this, 37, SC::SOUND_TALK);
-  at<L>(*this, 40, true, [this](L& l) {
-    m(l).handTo(16);
-    m(l).toviHintCalled = true;
-    restart(l);
-    holderTo(*this, "Expnormaldog");
-  });
-}
-
-dogjumpoutwindow_573::dogjumpoutwindow_573() {
-  cue<L>(*this, 2, "jump");
-  stopSoundAt<Crumpla>(*this, 16, SC::SOUND_JUMP);
-  at<L>(*this, 28, true, [this](L& l) {
-    m(l).handTo(17);
-    m(l).toviHintCalled = true;
-    restart(l);
-    holderTo(*this, "normal");
-  });
-}
-
-bodyBaby3_4normalaskmom_757::bodyBaby3_4normalaskmom_757() {
-  at<L>(*this, 5, false, [](L& l) { m(l).show("mhint", false); });
-  cue<L>(*this, 7, "talk");
-  stopSoundAt<Crumpla>(*this, 24, SC::SOUND_TALK);
-  at<L>(*this, 30, true, [this](L& l) {
-    m(l).to("mom2", "talk");
-    restart(l);
-    holderTo(*this, "Expnormalsberry");
-  });
-}
-
-momtalk__Dropitintopotcopy_692::momtalk__Dropitintopotcopy_692() {
-  at<L>(*this, 36, true, [this](L& l) {
-    restart(l);
-    m(l).moveTo("hint", 347, 224);
-    l.showHint("h_pot");
-    holderTo(*this, "looktovi");
-  });
-}
-
-dropinstrobery_751::dropinstrobery_751() {
-  at<L>(*this, 21, true, [this](L& l) {
-    m(l).show("gas", true);
-    m(l).show("flame", true);
-    m(l).to("bowl", "strawberry");
-    m(l).to("mom2", "arrangefood");
-    holderTo(*this, "lookmom");
-  });
-}
-
-boilingwate_Sberycopy_775::boilingwate_Sberycopy_775() {
-  addFrameScript(5, [this] {
-    stop();
-    holderTo(*this, "tea");
-  });
-}
-
-momtalk_let_sarrangethefoodforparty_693::momtalk_let_sarrangethefoodforparty_693() {
-  at<L>(*this, 24, true, [this](L& l) {
-    m(l).to("tovi2", "sayyes");
-    holderTo(*this, "looktovi");
-  });
-}
-
-tjitalk__yesmom__754::tjitalk__yesmom__754() {
-  cue<L>(*this, 6, "sayyes");
-  at<L>(*this, 18, true, [this](L& l) {
-    stopSound(SC::SOUND_YES);
-    l.showHint("h_tovi3");
-    m(l).to("mom2", "normal");
-    restart(l);
-    holderTo(*this, "normal");
-  });
-}
-
-// --- phase 5, tea ---
-
-looktea_697::looktea_697() {
-  addFrameScript(6, [this] {
-    stop();
-    holderTo(*this, "ready");
-  });
-}
-
-momtalk_Teaisready____695::momtalk_Teaisready____695() {
-  at<L>(*this, 22, true, [this](L& l) {
-    stopSound(SC::SOUND_BOIL);
-    m(l).toFrame("flame", 2);
-    l.playEffects("yipee");
-    m(l).to("tovi1", "yipee");
-    holderTo(*this, "normal");
-  });
-}
-
-yippeeanimation__724::yippeeanimation__724() {
-  countedLoop<L>(*this, 5, &L::yipeeCount, 2, [this](L& l) {
-    stopSound(SC::SOUND_YIPEE);
-    l.showMHint("h_teapot");
-    restart(l);
-    holderTo(*this, "normal");
-  });
-}
-
-puttingmeshstrainer_717::puttingmeshstrainer_717() {
-  at<L>(*this, 8, false, [](L& l) { m(l).to("teapot", "withsieve"); });
-  at<L>(*this, 13, true, [this](L& l) {
-    m(l).moveTo("mhint", 290, 165);
-    l.showMHint("h_asktpot");
-    restart(l);
-    holderTo(*this, "normal");
-  });
-}
-
-grd_699::grd_699() {
-  at<L>(*this, 5, true, [this](L& l) {
-    stopSound(SC::SOUND_APPEAR);
-    m(l).to("mom1", "normal");
-    m(l).mirror("mhint");
-    m(l).moveTo("mhint", 433, 137);
-    l.showMHint("h_tpot");
-    holderTo(*this, "blank");
-  });
-}
-
-pouringteaintpot_661::pouringteaintpot_661() {
-  cue<L>(*this, 3, "pour");
-  stopSoundAt<Crumpla>(*this, 14, SC::SOUND_POUR);
-  at<L>(*this, 30, false, [](L& l) { m(l).toFrame("bowl", 7); });
-  at<L>(*this, 36, true, [this](L& l) {
-    m(l).show("gas", true);
-    m(l).toFrame("gas", 1);
-    m(l).to("teapot", "final");
-    m(l).toFrame("sieve", 1);
-    l.playEffects("appear");
-    m(l).to("mom2", "comegas");
-    holderTo(*this, "blank");
-  });
-}
-
-grdcopy_700::grdcopy_700() {
-  at<L>(*this, 5, true, [this](L& l) {
-    stopSound(SC::SOUND_APPEAR);
-    m(l).to("tovi1", "smell");
-    holderTo(*this, "smellgood");
-  });
-}
-
-momtalksmellgood_696::momtalksmellgood_696() {
-  addFrameScript(26, [this] {
-    stop();
-    holderTo(*this, "normal");
-  });
-}
-
-// --- phase 6, the snack tray ---
-
-namespace {
+constexpr Owner kL = inLevel(2);
 
 struct Snack {
   const char* inner;  // the clip's own picture of the snack
@@ -434,100 +25,286 @@ constexpr Snack kCookies{"incookies", "traycookies", &L::askCookies};
 // The placing clips of the three snacks: frame 1 shows the snacks already
 // on the tray inside the animation, `trayFrame` (and frame 8 when `again`)
 // shows the tray, `last` counts the snack.
-void placeSnack(engine::MovieClip& clip, const Snack& placed, const Snack& a, const Snack& b,
-                int trayFrame, bool again, int last) {
-  at<L>(clip, 1, false, [&clip, placed, a, b](L& l) {
-    if (auto own = clip.getChildByName(placed.inner)) own->setVisible(false);
-    for (const Snack& other : {a, b}) {
-      const bool on = l.*other.flag;
-      if (on) m(l).show(other.tray, false);
-      if (auto inner = clip.getChildByName(other.inner)) inner->setVisible(on);
-    }
-  });
-  const auto showTray = [placed, a, b](L& l) {
-    for (const char* n : {"tray", placed.tray, "gas", "teapot"}) m(l).show(n, true);
-    for (const Snack& other : {a, b})
-      if (l.*other.flag) m(l).show(other.tray, true);
-  };
-  at<L>(clip, trayFrame, false, showTray);
+std::vector<ScriptFrame> placeSnack(Snack placed, Snack a, Snack b, int trayFrame, bool again,
+                                    int last) {
+  std::vector<ScriptFrame> frames = {{1, {on<L>([placed, a, b](engine::MovieClip& clip, L& l) {
+                                        if (auto own = clip.getChildByName(placed.inner))
+                                          own->setVisible(false);
+                                        for (const Snack& other : {a, b}) {
+                                          const bool on = l.*other.flag;
+                                          if (on) l.machinery().show(other.tray, false);
+                                          if (auto inner = clip.getChildByName(other.inner))
+                                            inner->setVisible(on);
+                                        }
+                                      })}},
+                                     {trayFrame, {on<L>([placed, a, b](L& l) {
+                                        for (const char* n : {"tray", placed.tray, "gas", "teapot"})
+                                          l.machinery().show(n, true);
+                                        for (const Snack& other : {a, b})
+                                          if (l.*other.flag) l.machinery().show(other.tray, true);
+                                      })}}};
   if (again)
-    at<L>(clip, 8, false, [placed](L& l) {
-      for (const char* n : {"tray", placed.tray, "gas"}) m(l).show(n, true);
-    });
-  at<L>(clip, last, true, [&clip, placed](L& l) {
-    l.*placed.flag = true;
-    restart(l);
-    m(l).to("tovi1", "normal");
-    l.busy = false;
-    l.orderTime = 5;
-    l.checkComplete();
-    holderTo(clip, "normal");
-  });
+    frames.push_back({8, {on<L>([placed](L& l) {
+                        for (const char* n : {"tray", placed.tray, "gas"})
+                          l.machinery().show(n, true);
+                      })}});
+  frames.push_back({last,
+                    {stop(), needsLevel(), on<L>([placed](L& l) {
+                       l.*placed.flag = true;
+                       l.machinery().responseTime = 0;
+                       l.machinery().to("tovi1", "normal");
+                       l.busy = false;
+                       l.orderTime = 5;
+                       l.checkComplete();
+                     }),
+                     host("normal")}});
+  return frames;
 }
 
 }  // namespace
 
-keepcakeplateintray_680::keepcakeplateintray_680() {
-  placeSnack(*this, kCupcake, kCakepop, kCookies, 6, true, 10);
+namespace {
+
+std::vector<common::levels::ClipScript> scripts() {
+  return {
+      {"keepcakeplateintray_680", kL, placeSnack(kCupcake, kCakepop, kCookies, 6, true, 10)},
+      {"keepcakepointray_682", kL, placeSnack(kCakepop, kCupcake, kCookies, 16, false, 25)},
+      {"keepcookiesintray_673", kL, placeSnack(kCookies, kCupcake, kCakepop, 7, true, 10)},
+      {"tji_hint_02_802", kL, {{1, {stop()}}, {3, {stop(), on<L>([](L& l) { l.actHint(); })}}}},
+      {"tji_hint_02mom_812", kL, {{1, {stop()}}, {3, {stop(), on<L>([](L& l) { l.SetHand(); })}}}},
+      {"droppinghibiscus_643",
+       kL,
+       {{21,
+         {stop(), needsLevel(), show("gas"), show("flame"), frame("gas", 1), send("bowl", "leaf"),
+          show("hibbiscus1"), play("smokeAnim", 2), host("normal")}}}},
+      {"Mc_smoke_777",
+       kL,
+       {{1, {stop()}}, {13, {frame("bread", 3), send("tovi1", "smell")}}, {46, {stop()}}}},
+      {"tjismelltea_713",
+       kL,
+       {{4, {cue("smell")}},
+        {14, {silence(SC::SOUND_SMELL)}},
+        {16, {stop(), on<L>([](engine::MovieClip& clip, L& l) {
+                const engine::MovieClip* mom2 = l.clip("mom2");
+                if (mom2 && mom2->currentLabel() == "blank") {
+                  l.machinery().to("mom1", "looktovi");
+                  return common::levels::holderTo(clip, "askmom");
+                }
+                l.machinery().mirror("mhint");
+                l.machinery().moveTo("mhint", 290, 150);
+                l.busy = false;
+                l.orderTime = 5;
+                l.machinery().responseTime = 0;
+                common::levels::holderTo(clip, "normal");
+              })}}}},
+      {"tji02talk__Momwhichspecialtea_714",
+       kL,
+       {{4, {cue("talk")}},
+        {8, {count("talkCount")}},
+        {19, {needsLevel(), loopUntil("talkCount", 2, "continuetalk")}},
+        {27, {stop(), needsLevel(), send("mom1", "ok"), host("lookmom")}},
+        {25, {silence(SC::SOUND_TALK)}}}},
+      {"momtalk_ok_youcanjoinme_640",
+       kL,
+       {{28,
+         {stop(), needsLevel(), hint("h_tovi"), send("tovi1", "normal"), calm(), host("normal")}}}},
+      {"momtalk__Dropitintopot_659",
+       kL,
+       {{4, {count("talkCount")}},
+        {20, {needsLevel(), loopUntil("talkCount", 2, "continuetalk")}},
+        {29,
+         {stop(), needsLevel(), on<L>([](L& l) {
+            l.machinery().moveTo("hint", 347, 224);
+            l.machinery().mirror("hint");
+          }),
+          hint("h_sugar"), send("tovi2", "normal"), calm(), host("normal")}}}},
+      {"dropingsugar_736",
+       kL,
+       {{21,
+         {stop(), needsLevel(), show("gas"), show("flame"), send("bowl", "leaf"), frame("sugar", 3),
+          frame("scube", 1), send("mom1", "laugh"), cue("laugh"), cue("momlaugh"),
+          host("laugh")}}}},
+      {"bodyBaby3_4laugh_01_143",
+       kL,
+       {{1, {count("laughCount")}},
+        {5,
+         {stop(), needsLevel(), loopUntil("laughCount", 2), silence(SC::SOUND_MOMLAUGH),
+          send("mom1", "normal"), hint("h_wafer"), calm(), host("normal")}}}},
+      {"eatchockletwafer_740", kL, {{5, {cue("cookieeat")}}, {23, {silence(SC::SOUND_COOKIEEAT)}}}},
+      {"waitinganimcopy_641",
+       kL,
+       {{1, {count("thinkCount")}},
+        {7,
+         {stop(), needsLevel(), loopUntil("thinkCount", 4),
+          on<L>([](L& l) { l.showMHint("h_mom"); }), host("normal")}}}},
+      {"antwithsugar_763", kL, {{45, {stop(), hostFrame(4)}}}},
+      {"Symbol29copy_762",
+       kL,
+       {{27,
+         {stop(), needsLevel(), silence(SC::SOUND_COOKIEEAT), cue("shock"),
+          send("tovi2", "shock")}}}},
+      {"bodyBaby3_4shockanim_755",
+       kL,
+       {{13, {stop(), needsLevel(), hint("h_magnifier"), calm(), host("lookdown")}}}},
+      {"antwithsugarwalk_764", kL, {{10, {send("tovi2", "anttalk")}}, {25, {stop()}}}},
+      {"tjiwithMglasstalk_756",
+       kL,
+       {{3, {cue("talk")}},
+        {4, {count("talkCount")}},
+        {14, {needsLevel(), loopUntil("talkCount", 2, "continuetalk")}},
+        {19,
+         {stop(), needsLevel(), on<L>([](L& l) { l.machinery().takesTaps("pickant", true); }),
+          hint("h_ant"), frame("magnifier", 1), calm(), host("lookdown")}},
+        {15, {silence(SC::SOUND_TALK)}}}},
+      {"droppants_616", kL, {{55, {stop(), needsLevel(), cue("clap"), host("clap")}}}},
+      {"bodyBaby3_4claping_01_155",
+       kL,
+       {{1, {count("clapCount")}},
+        {5,
+         {stop(), needsLevel(), loopUntil("clapCount", 2), frame("spoon", 1), on<L>([](L& l) {
+            l.machinery().mirror("mhint");
+            l.machinery().moveTo("mhint", 177, 160);
+            l.showMHint("h_mom1");
+          }),
+          show("momtable"), show("mombowl"), send("mom3", "normal"), calm(), host("normal")}}}},
+      {"waitinganim_689",
+       kL,
+       {{4, {count("thinkCount")}},
+        {15, {needsLevel(), loopUntil("thinkCount", 2, "continuethink")}},
+        {19, {stop(), needsLevel(), host("remember")}}}},
+      {"momtalk_remember_690", kL, {{26, {stop(), host("asktovi")}}}},
+      {"momtalk_Babybringstrawberry_691",
+       kL,
+       {{28, {stop(), needsLevel(), send("tovi3", "sayyes"), host("normal")}}}},
+      {"tjitalk__yesmom_copy_613",
+       kL,
+       {{7, {cue("sayyes")}},
+        {21,
+         {stop(), needsLevel(), silence(SC::SOUND_YES),
+          on<L>([](L& l) { l.machinery().moveTo("hint", 600, 110); }), hint("h_momtovi"), calm(),
+          host("normal")}}}},
+      {"dogjumptotji_kitchen_550",
+       kL,
+       {{30, {stop(), needsLevel(), cue("jump"), host("dogjump")}}}},
+      {"jumpintohand_562", kL, {{12, {stop(), silence(SC::SOUND_JUMP), host("dogtalk")}}}},
+      {"tjitalk_Leoyouareverynaughty_569",
+       kL,
+       {{4, {cue("talk")}},
+        {37, {silence(SC::SOUND_TALK)}},
+        {40,
+         {stop(), needsLevel(), on<L>([](L& l) {
+            l.machinery().handTo(16);
+            l.machinery().toviHintCalled = true;
+          }),
+          calm(), host("Expnormaldog")}}}},
+      {"dogjumpoutwindow_573",
+       kL,
+       {{2, {cue("jump")}},
+        {16, {silence(SC::SOUND_JUMP)}},
+        {28,
+         {stop(), needsLevel(), on<L>([](L& l) {
+            l.machinery().handTo(17);
+            l.machinery().toviHintCalled = true;
+          }),
+          calm(), host("normal")}}}},
+      {"bodyBaby3_4normalaskmom_757",
+       kL,
+       {{5, {show("mhint", false)}},
+        {7, {cue("talk")}},
+        {24, {silence(SC::SOUND_TALK)}},
+        {30, {stop(), needsLevel(), send("mom2", "talk"), calm(), host("Expnormalsberry")}}}},
+      {"momtalk__Dropitintopotcopy_692",
+       kL,
+       {{36,
+         {stop(), needsLevel(), calm(), on<L>([](L& l) { l.machinery().moveTo("hint", 347, 224); }),
+          hint("h_pot"), host("looktovi")}}}},
+      {"dropinstrobery_751",
+       kL,
+       {{21,
+         {stop(), needsLevel(), show("gas"), show("flame"), send("bowl", "strawberry"),
+          send("mom2", "arrangefood"), host("lookmom")}}}},
+      {"boilingwate_Sberycopy_775", kL, {{5, {stop(), host("tea")}}}},
+      {"momtalk_let_sarrangethefoodforparty_693",
+       kL,
+       {{24, {stop(), needsLevel(), send("tovi2", "sayyes"), host("looktovi")}}}},
+      {"tjitalk__yesmom__754",
+       kL,
+       {{6, {cue("sayyes")}},
+        {18,
+         {stop(), needsLevel(), silence(SC::SOUND_YES), hint("h_tovi3"), send("mom2", "normal"),
+          calm(), host("normal")}}}},
+      {"looktea_697", kL, {{6, {stop(), host("ready")}}}},
+      {"momtalk_Teaisready____695",
+       kL,
+       {{22,
+         {stop(), needsLevel(), silence(SC::SOUND_BOIL), frame("flame", 2), cue("yipee"),
+          send("tovi1", "yipee"), host("normal")}}}},
+      {"yippeeanimation__724",
+       kL,
+       {{1, {count("yipeeCount")}},
+        {5,
+         {stop(), needsLevel(), loopUntil("yipeeCount", 2), silence(SC::SOUND_YIPEE),
+          on<L>([](L& l) { l.showMHint("h_teapot"); }), calm(), host("normal")}}}},
+      {"puttingmeshstrainer_717",
+       kL,
+       {{8, {send("teapot", "withsieve")}},
+        {13,
+         {stop(), needsLevel(), on<L>([](L& l) {
+            l.machinery().moveTo("mhint", 290, 165);
+            l.showMHint("h_asktpot");
+          }),
+          calm(), host("normal")}}}},
+      {"grd_699",
+       kL,
+       {{5,
+         {stop(), needsLevel(), silence(SC::SOUND_APPEAR), send("mom1", "normal"), on<L>([](L& l) {
+            l.machinery().mirror("mhint");
+            l.machinery().moveTo("mhint", 433, 137);
+            l.showMHint("h_tpot");
+          }),
+          host("blank")}}}},
+      {"pouringteaintpot_661",
+       kL,
+       {{3, {cue("pour")}},
+        {14, {silence(SC::SOUND_POUR)}},
+        {30, {frame("bowl", 7)}},
+        {36,
+         {stop(), needsLevel(), show("gas"), frame("gas", 1), send("teapot", "final"),
+          frame("sieve", 1), cue("appear"), send("mom2", "comegas"), host("blank")}}}},
+      {"grdcopy_700",
+       kL,
+       {{5,
+         {stop(), needsLevel(), silence(SC::SOUND_APPEAR), send("tovi1", "smell"),
+          host("smellgood")}}}},
+      {"momtalksmellgood_696", kL, {{26, {stop(), host("normal")}}}},
+      {"mouthlickinganim_719",
+       kL,
+       {{3, {cue("lick")}}, {22, {silence(SC::SOUND_LICK)}}, {24, {stop(), host("trypick")}}}},
+      {"trytopickcookies_726",
+       kL,
+       {{7, {stop(), needsLevel(), send("mom2", "cookiewait"), host("lookmom")}}}},
+      {"momtalk_WaitTovi_686",
+       kL,
+       {{15, {cue("sobbing"), send("tovi1", "cookietense")}},
+        {22,
+         {stop(), needsLevel(), on<L>([](L& l) { l.showMHint("h_cookie"); }), host("normal")}}}},
+      {"givecookitotji_684", kL, {{8, {stop(), send("tovi1", "takecookie")}}}},
+      {"takingcookiestomom_725",
+       kL,
+       {{10, {stop(), needsLevel(), send("mom2", "normal"), host("thanks")}}}},
+      {"tji02talksaythankyou_728",
+       kL,
+       {{4, {cue("thanks")}},
+        {19, {silence(SC::SOUND_THANKS)}},
+        {21,
+         {stop(), needsLevel(), cue("laugh"), cue("momlaugh"), send("mom2", "laugh"),
+          host("happy")}}}}};
 }
 
-keepcakepointray_682::keepcakepointray_682() {
-  placeSnack(*this, kCakepop, kCupcake, kCookies, 16, false, 25);
-}
+}  // namespace
 
-keepcookiesintray_673::keepcookiesintray_673() {
-  placeSnack(*this, kCookies, kCupcake, kCakepop, 7, true, 10);
-}
-
-// --- phase 7, the cookie ---
-
-mouthlickinganim_719::mouthlickinganim_719() {
-  cue<L>(*this, 3, "lick");
-  stopSoundAt<Crumpla>(*this, 22, SC::SOUND_LICK);
-  addFrameScript(24, [this] {
-    stop();
-    holderTo(*this, "trypick");
-  });
-}
-
-trytopickcookies_726::trytopickcookies_726() {
-  at<L>(*this, 7, true, [this](L& l) {
-    m(l).to("mom2", "cookiewait");
-    holderTo(*this, "lookmom");
-  });
-}
-
-momtalk_WaitTovi_686::momtalk_WaitTovi_686() {
-  at<L>(*this, 15, false, [](L& l) {
-    l.playEffects("sobbing");
-    m(l).to("tovi1", "cookietense");
-  });
-  at<L>(*this, 22, true, [this](L& l) {
-    l.showMHint("h_cookie");
-    holderTo(*this, "normal");
-  });
-}
-
-givecookitotji_684::givecookitotji_684() {
-  at<L>(*this, 8, true, [](L& l) { m(l).to("tovi1", "takecookie"); });
-}
-
-takingcookiestomom_725::takingcookiestomom_725() {
-  at<L>(*this, 10, true, [this](L& l) {
-    m(l).to("mom2", "normal");
-    holderTo(*this, "thanks");
-  });
-}
-
-tji02talksaythankyou_728::tji02talksaythankyou_728() {
-  cue<L>(*this, 4, "thanks");
-  stopSoundAt<Crumpla>(*this, 19, SC::SOUND_THANKS);
-  at<L>(*this, 21, true, [this](L& l) {
-    l.playEffects("laugh");
-    l.playEffects("momlaugh");
-    m(l).to("mom2", "laugh");
-    holderTo(*this, "happy");
-  });
+void registerLevel2Scripts(engine::ModuleRegistrar& r) {
+  common::levels::registerScripts(r, clipGame(), scripts());
 }
 
 }  // namespace crumpla::clips

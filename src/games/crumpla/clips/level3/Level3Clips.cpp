@@ -1,9 +1,8 @@
 #include "games/crumpla/clips/level3/Level3Clips.h"
 
-#include <utility>
-
-#include "games/crumpla/clips/ClipScript.h"
+#include "games/crumpla/clips/CrumplaClips.h"
 #include "games/crumpla/levels/Step3_Crumpla.h"
+#include "games/crumpla/sound/SoundController_Crumpla.h"
 
 namespace crumpla::clips {
 
@@ -11,399 +10,196 @@ namespace {
 
 using L = Step3_Crumpla;
 using SC = SoundController_Crumpla;
+constexpr Owner kL = inLevel(3);
 
-machinery::LevelMachinery& m(L& l) {
-  return l.machinery();
-}
-void restart(L& l) {
-  l.machinery().responseTime = 0;
-}
-void bubbleTo(L& l, double x, double y) {
-  l.machinery().moveTo("hint", x, y);
-}
-
-// Counted loop whose frame 1 also runs `first` (a cue) after counting.
-void loop(engine::MovieClip& clip, int testFrame, int L::*counter, int count, Action<L> done,
-          Action<L> first = {}) {
-  at<L>(clip, 1, false, [counter, first = std::move(first)](L& l) {
-    ++(l.*counter);
-    if (first) first(l);
-  });
-  at<L>(clip, testFrame, true, [&clip, counter, count, done = std::move(done)](L& l) {
-    if (l.*counter < count) return clip.gotoAndPlay(1);
-    l.*counter = 0;
-    done(l);
-  });
-}
-
-// A meowing cat: the cue on frame 6; at frame 36 the meow stops, the pets'
-// timer starts again and the cat rests on `rest`.
-void meow(engine::MovieClip& clip, const char* rest) {
-  cue<L>(clip, 6, "cat");
-  at<L>(clip, 36, true, [&clip, rest](L& l) {
-    stopSound(SC::SOUND_CAT);
-    l.petresponseTime() = 0;
-    holderTo(clip, rest);
-  });
+std::vector<common::levels::ClipScript> scripts() {
+  return {
+      {"tji_hint_03_1005", kL, {{1, {stop()}}, {3, {stop(), on<L>([](L& l) { l.actHint(); })}}}},
+      {"applynailpaint_991", kL, {{11, {on<L>([](L& l) {
+                                     const engine::DisplayObject* dress =
+                                         l.machinery().find("beddress");
+                                     if (dress && dress->visible())
+                                       l.machinery().to("dog1", "stand");
+                                   })}}}},
+      {"dogontwolegs_928",
+       kL,
+       {{16, {stop(), needsLevel(), cue("dog"), show("beddress", false), host("pulldress")}}}},
+      {"dragfrokdown_929",
+       kL,
+       {{4, {cue("dresspull")}},
+        {18, {silence(SC::SOUND_DRESSPULL)}},
+        {23, {cue("jump")}},
+        {35,
+         {stop(), needsLevel(), silence(SC::SOUND_JUMP), send("dog2", "jump"), show("falldress"),
+          frame("falldress", 3), host("blank")}}}},
+      {"dogjump_920",
+       kL,
+       {{1, {count("jumpCount"), cue("jump")}},
+        {17,
+         {stop(), needsLevel(), loopUntil("jumpCount", 2), hint("h_tovi"), show("nailpaint"),
+          send("tovi1", "lookatdog"), host("normal")}},
+        {8, {silence(SC::SOUND_JUMP)}}}},
+      {"tjiangry_826",
+       kL,
+       {{5, {cue("dogtense"), send("dog2", "tense"), cue("catlaugh"), send("cat1", "laugh")}},
+        {4, {cue("talk")}},
+        {6, {count("talkCount")}},
+        {25, {needsLevel(), loopUntil("talkCount", 2, "continuetalk"), silence(SC::SOUND_TALK)}},
+        {28,
+         {stop(), needsLevel(), silence(SC::SOUND_CATLAUGH), silence(SC::SOUND_DOGTENSE),
+          send("cat1", "normal"), calm(),
+          on<L>([](L& l) { l.machinery().moveTo("hint", 509, 146); }), hint("h_dog1"),
+          host("normal")}}}},
+      {"in_969",
+       kL,
+       {{5,
+         {stop(), needsLevel(), silence(SC::SOUND_TALK), send("tovi2", "lookmom"),
+          host("dresstalk")}}}},
+      {"momtalk_Calmdownbaby_974",
+       kL,
+       {{29, {stop(), needsLevel(), cue("clap"), send("tovi2", "jump"), host("normaldress")}}}},
+      {"tjiajumpwithjpy_828",
+       kL,
+       {{1, {count("jumpCount")}},
+        {7,
+         {stop(), needsLevel(), loopUntil("jumpCount", 4),
+          on<L>([](L& l) { l.machinery().moveTo("hint", 500, 145); }), hint("h_dress"), calm(),
+          host("normal")}}}},
+      {"momtalk___Iamarrangingyourcrumpla_975",
+       kL,
+       {{40, {stop(), needsLevel(), send("tovi2", "sayok"), host("normal")}}}},
+      {"tjiwithnewdresslookmomsayok_832",
+       kL,
+       {{5, {cue("sayok")}},
+        {25, {stop(), needsLevel(), silence(SC::SOUND_OK), cue("appear"), send("mom1", "goout")}}}},
+      {"goingtokitchencopy_967",
+       kL,
+       {{5,
+         {stop(), needsLevel(), silence(SC::SOUND_APPEAR),
+          on<L>([](L& l) { l.machinery().moveTo("hint", 500, 146); }), hint("h_dress1"), calm(),
+          send("tovi2", "Expnormaldress"), host("blank")}}}},
+      {"holdnewdress_833",
+       kL,
+       {{1, {count("danceCount")}},
+        {13, {stop(), needsLevel(), loopUntil("danceCount", 3), host("dogtalk")}}}},
+      {"tjidogtalk_838",
+       kL,
+       {{4, {cue("talk"), cue("dogtense"), send("dog3", "tense1")}},
+        {10, {count("talkCount")}},
+        {25, {needsLevel(), loopUntil("talkCount", 2, "continuetalk")}},
+        {31, {stop(), needsLevel(), calm(), hint("h_dog"), host("Expnormalnewdress")}},
+        {28, {silence(SC::SOUND_TALK)}}}},
+      {"tjipamperdog_844",
+       kL,
+       {{1, {count("pamperCount")}},
+        {7,
+         {stop(), needsLevel(), loopUntil("pamperCount", 4), hint("h_bow"), calm(),
+          host("Expnormaldog")}}}},
+      {"tjidogboetietodog_849", kL, {{11, {stop(), host("dogjump")}}}},
+      {"dogjumpfromtji_850",
+       kL,
+       {{2, {cue("jump")}},
+        {12, {needsLevel(), silence(SC::SOUND_JUMP), send("dog1", "runaway")}},
+        {17, {stop(), needsLevel(), cue("laugh"), host("dresslaugh")}}}},
+      {"bodyBabynewlaugh_843",
+       kL,
+       {{1, {count("laughCount")}},
+        {7,
+         {stop(), needsLevel(), loopUntil("laughCount", 4), calm(), hint("h_gloves"),
+          host("Expnormalnewdress")}}}},
+      {"bodyBabynormal_applylipstick_857",
+       kL,
+       {{30, {cue("jump")}},
+        {50, {silence(SC::SOUND_JUMP)}},
+        {60,
+         {stop(), needsLevel(), frame("lipstick", 1), send("cat2", "wearcrown"), calm(),
+          cue("sobbing"), host("sobbinglipstick")}}}},
+      {"wearcrown_940",
+       kL,
+       {{7, {show("tiera", false)}},
+        {17, {stop(), needsLevel(), hint("h_tissue"), host("normalcrown")}}}},
+      {"bodyBabyhappycopy_875",
+       kL,
+       {{1, {count("laughCount")}},
+        {8,
+         {stop(), needsLevel(), loopUntil("laughCount", 4), calm(), hint("h_makeupbox"),
+          host("Expnormalearring")}}}},
+      {"brushdip_983", kL, {{42, {stop(), on<L>([](L& l) { l.attachBrusher(); })}}}},
+      {"bodyBabynormal_makeupbrush_876",
+       kL,
+       {{16,
+         {stop(), needsLevel(), frame("brush", 1), hint("h_necklase"), calm(),
+          host("Expnormalearring")}}}},
+      {"bodyBabynormal_neckless_thimking_889",
+       kL,
+       {{35,
+         {stop(), needsLevel(), on<L>([](L& l) { l.machinery().openNow("hint", "h_think"); }),
+          host("remember")}}}},
+      {"tjitalkl_oh_yestiara_893",
+       kL,
+       {{7, {cue("sayyes")}},
+        {15,
+         {stop(), needsLevel(), silence(SC::SOUND_YES), show("hint", false), host("asktiera")}}}},
+      {"tjitalk__CattyGivemytiaraback_896",
+       kL,
+       {{4, {cue("talk")}},
+        {29, {silence(SC::SOUND_TALK)}},
+        {32, {stop(), needsLevel(), cue("catno"), send("cat2", "sayno"), host("lookcat")}}}},
+      {"catnoanim_945",
+       kL,
+       {{1, {count("catnoCount")}},
+        {13,
+         {stop(), needsLevel(), loopUntil("catnoCount", 2), silence(SC::SOUND_CATNO),
+          send("tovi2", "idea"), host("normalcrown")}}}},
+      {"tjihavingdomeidia_897",
+       kL,
+       {{31, {stop(), needsLevel(), calm(), hint("h_cookie"), host("Expnormalnecklase")}}}},
+      {"cateatbidcute_952", kL, {{6, {cue("cateat")}}, {27, {silence(SC::SOUND_CATEAT)}}}},
+      {"bodyBabylaughwithcrown_901",
+       kL,
+       {{1, {count("laughCount")}},
+        {7,
+         {stop(), needsLevel(), loopUntil("laughCount", 4), silence(SC::SOUND_CATLAUGH),
+          send("cat2", "tiera"), calm(), hint("h_shoes"), host("Expnormalcrown")}}}},
+      {"tjiwearshoes_902",
+       kL,
+       {{49, {stop(), needsLevel(), cue("appear"), send("mom1", "comestick"), host("lookmom1")}}}},
+      {"momin_withwind_978", kL, {{5, {stop(), silence(SC::SOUND_APPEAR), host("sticktalk")}}}},
+      {"momtalk___ohmyprincessislookingsobeautiful__976",
+       kL,
+       {{46,
+         {stop(), needsLevel(), calm(), hint("h_stick"), send("tovi2", "Expnormalshoes"),
+          host("sticknormal")}}}},
+      {"bodyBabynormal_withwandanim_913",
+       kL,
+       {{1, {count("moveCount")}},
+        {7,
+         {stop(), needsLevel(), loopUntil("moveCount", 2), cue("momlaugh"), cue("laugh"),
+          send("mom1", "laugh"), host("happy")}}}},
+      {"cattablemeow_936",
+       kL,
+       {{6, {cue("cat")}},
+        {36,
+         {stop(), needsLevel(), silence(SC::SOUND_CAT),
+          on<L>([](L& l) { l.petresponseTime() = 0; }), host("normal")}}}},
+      {"cattablemeowcrown_943",
+       kL,
+       {{6, {cue("cat")}},
+        {36,
+         {stop(), needsLevel(), silence(SC::SOUND_CAT),
+          on<L>([](L& l) { l.petresponseTime() = 0; }), host("normalcrown")}}}},
+      {"catonbed_937", kL, {{1, {stop()}}, {9, {silence(SC::SOUND_CATANGRY)}}}},
+      {"neckl3001_104",
+       kL,
+       {{1, {stop(), pointer(true), children(false)}},
+        {2, {stop(), pointer(false), children(true)}}}},
+      {"octagonpearl_1001", kL, {{1, {stop(), children(false)}}, {2, {pointer(false)}}}}};
 }
 
 }  // namespace
 
-// --- the bubble ---
-
-tji_hint_03_1005::tji_hint_03_1005() {
-  common::levels::stopAt(*this, 1);
-  at<L>(*this, 3, true, [](L& l) { l.actHint(); });
-}
-
-// --- the nails and the dog pulling the dress down ---
-
-applynailpaint_991::applynailpaint_991() {
-  at<L>(*this, 11, false, [](L& l) {
-    const engine::DisplayObject* dress = m(l).find("beddress");
-    if (dress && dress->visible()) m(l).to("dog1", "stand");
-  });
-}
-
-dogontwolegs_928::dogontwolegs_928() {
-  at<L>(*this, 16, true, [this](L& l) {
-    l.playEffects("dog");
-    m(l).show("beddress", false);
-    holderTo(*this, "pulldress");
-  });
-}
-
-dragfrokdown_929::dragfrokdown_929() {
-  cue<L>(*this, 4, "dresspull");
-  stopSoundAt<Crumpla>(*this, 18, SC::SOUND_DRESSPULL);
-  cue<L>(*this, 23, "jump");
-  at<L>(*this, 35, true, [this](L& l) {
-    stopSound(SC::SOUND_JUMP);
-    m(l).to("dog2", "jump");
-    m(l).show("falldress", true);
-    m(l).toFrame("falldress", 3);
-    holderTo(*this, "blank");
-  });
-}
-
-dogjump_920::dogjump_920() {
-  loop(
-      *this, 17, &L::jumpCount, 2,
-      [this](L& l) {
-        l.showHint("h_tovi");
-        m(l).show("nailpaint", true);
-        m(l).to("tovi1", "lookatdog");
-        holderTo(*this, "normal");
-      },
-      [](L& l) { l.playEffects("jump"); });
-  stopSoundAt<Crumpla>(*this, 8, SC::SOUND_JUMP);
-}
-
-// --- the child scolds the pets; mom brings a new dress ---
-
-tjiangry_826::tjiangry_826() {
-  at<L>(*this, 5, false, [](L& l) {
-    l.playEffects("dogtense");
-    m(l).to("dog2", "tense");
-    l.playEffects("catlaugh");
-    m(l).to("cat1", "laugh");
-  });
-  talkLoop<L>(
-      *this, "talk", 4, 6, 25, 2, [](L&) { stopSound(SC::SOUND_TALK); }, 28,
-      [this](L& l) {
-        stopSound(SC::SOUND_CATLAUGH);
-        stopSound(SC::SOUND_DOGTENSE);
-        m(l).to("cat1", "normal");
-        restart(l);
-        bubbleTo(l, 509, 146);
-        l.showHint("h_dog1");
-        holderTo(*this, "normal");
-      });
-}
-
-in_969::in_969() {
-  at<L>(*this, 5, true, [this](L& l) {
-    stopSound(SC::SOUND_TALK);
-    m(l).to("tovi2", "lookmom");
-    holderTo(*this, "dresstalk");
-  });
-}
-
-momtalk_Calmdownbaby_974::momtalk_Calmdownbaby_974() {
-  at<L>(*this, 29, true, [this](L& l) {
-    l.playEffects("clap");
-    m(l).to("tovi2", "jump");
-    holderTo(*this, "normaldress");
-  });
-}
-
-tjiajumpwithjpy_828::tjiajumpwithjpy_828() {
-  loop(*this, 7, &L::jumpCount, 4, [this](L& l) {
-    bubbleTo(l, 500, 145);
-    l.showHint("h_dress");
-    restart(l);
-    holderTo(*this, "normal");
-  });
-}
-
-momtalk___Iamarrangingyourcrumpla_975::momtalk___Iamarrangingyourcrumpla_975() {
-  at<L>(*this, 40, true, [this](L& l) {
-    m(l).to("tovi2", "sayok");
-    holderTo(*this, "normal");
-  });
-}
-
-tjiwithnewdresslookmomsayok_832::tjiwithnewdresslookmomsayok_832() {
-  cue<L>(*this, 5, "sayok");
-  at<L>(*this, 25, true, [](L& l) {
-    stopSound(SC::SOUND_OK);
-    l.playEffects("appear");
-    m(l).to("mom1", "goout");
-  });
-}
-
-goingtokitchencopy_967::goingtokitchencopy_967() {
-  at<L>(*this, 5, true, [this](L& l) {
-    stopSound(SC::SOUND_APPEAR);
-    bubbleTo(l, 500, 146);
-    l.showHint("h_dress1");
-    restart(l);
-    m(l).to("tovi2", "Expnormaldress");
-    holderTo(*this, "blank");
-  });
-}
-
-// --- the dance, the dog and its bow ---
-
-holdnewdress_833::holdnewdress_833() {
-  loop(*this, 13, &L::danceCount, 3, [this](L&) { holderTo(*this, "dogtalk"); });
-}
-
-tjidogtalk_838::tjidogtalk_838() {
-  at<L>(*this, 4, false, [](L& l) {
-    l.playEffects("talk");
-    l.playEffects("dogtense");
-    m(l).to("dog3", "tense1");
-  });
-  talkLoop<L>(*this, "", 0, 10, 25, 2, {}, 31, [this](L& l) {
-    restart(l);
-    l.showHint("h_dog");
-    holderTo(*this, "Expnormalnewdress");
-  });
-  stopSoundAt<Crumpla>(*this, 28, SC::SOUND_TALK);
-}
-
-tjipamperdog_844::tjipamperdog_844() {
-  loop(*this, 7, &L::pamperCount, 4, [this](L& l) {
-    l.showHint("h_bow");
-    restart(l);
-    holderTo(*this, "Expnormaldog");
-  });
-}
-
-tjidogboetietodog_849::tjidogboetietodog_849() {
-  addFrameScript(11, [this] {
-    stop();
-    holderTo(*this, "dogjump");
-  });
-}
-
-dogjumpfromtji_850::dogjumpfromtji_850() {
-  cue<L>(*this, 2, "jump");
-  at<L>(*this, 12, false, [](L& l) {
-    stopSound(SC::SOUND_JUMP);
-    m(l).to("dog1", "runaway");
-  });
-  at<L>(*this, 17, true, [this](L& l) {
-    l.playEffects("laugh");
-    holderTo(*this, "dresslaugh");
-  });
-}
-
-bodyBabynewlaugh_843::bodyBabynewlaugh_843() {
-  loop(*this, 7, &L::laughCount, 4, [this](L& l) {
-    restart(l);
-    l.showHint("h_gloves");
-    holderTo(*this, "Expnormalnewdress");
-  });
-}
-
-// --- the lipstick, the cat and the tissue ---
-
-bodyBabynormal_applylipstick_857::bodyBabynormal_applylipstick_857() {
-  cue<L>(*this, 30, "jump");
-  stopSoundAt<Crumpla>(*this, 50, SC::SOUND_JUMP);
-  at<L>(*this, 60, true, [this](L& l) {
-    m(l).toFrame("lipstick", 1);
-    m(l).to("cat2", "wearcrown");
-    restart(l);
-    l.playEffects("sobbing");
-    holderTo(*this, "sobbinglipstick");
-  });
-}
-
-wearcrown_940::wearcrown_940() {
-  at<L>(*this, 7, false, [](L& l) { m(l).show("tiera", false); });
-  at<L>(*this, 17, true, [this](L& l) {
-    l.showHint("h_tissue");
-    holderTo(*this, "normalcrown");
-  });
-}
-
-bodyBabyhappycopy_875::bodyBabyhappycopy_875() {
-  loop(*this, 8, &L::laughCount, 4, [this](L& l) {
-    restart(l);
-    l.showHint("h_makeupbox");
-    holderTo(*this, "Expnormalearring");
-  });
-}
-
-// --- make-up ---
-
-brushdip_983::brushdip_983() {
-  at<L>(*this, 42, true, [](L& l) { l.attachBrusher(); });
-}
-
-bodyBabynormal_makeupbrush_876::bodyBabynormal_makeupbrush_876() {
-  at<L>(*this, 16, true, [this](L& l) {
-    m(l).toFrame("brush", 1);
-    l.showHint("h_necklase");
-    restart(l);
-    holderTo(*this, "Expnormalearring");
-  });
-}
-
-// --- the necklace and the tiara won back ---
-
-bodyBabynormal_neckless_thimking_889::bodyBabynormal_neckless_thimking_889() {
-  at<L>(*this, 35, true, [this](L& l) {
-    m(l).openNow("hint", "h_think");
-    holderTo(*this, "remember");
-  });
-}
-
-tjitalkl_oh_yestiara_893::tjitalkl_oh_yestiara_893() {
-  cue<L>(*this, 7, "sayyes");
-  at<L>(*this, 15, true, [this](L& l) {
-    stopSound(SC::SOUND_YES);
-    m(l).show("hint", false);
-    holderTo(*this, "asktiera");
-  });
-}
-
-tjitalk__CattyGivemytiaraback_896::tjitalk__CattyGivemytiaraback_896() {
-  cue<L>(*this, 4, "talk");
-  stopSoundAt<Crumpla>(*this, 29, SC::SOUND_TALK);
-  at<L>(*this, 32, true, [this](L& l) {
-    l.playEffects("catno");
-    m(l).to("cat2", "sayno");
-    holderTo(*this, "lookcat");
-  });
-}
-
-catnoanim_945::catnoanim_945() {
-  loop(*this, 13, &L::catnoCount, 2, [this](L& l) {
-    stopSound(SC::SOUND_CATNO);
-    m(l).to("tovi2", "idea");
-    holderTo(*this, "normalcrown");
-  });
-}
-
-tjihavingdomeidia_897::tjihavingdomeidia_897() {
-  at<L>(*this, 31, true, [this](L& l) {
-    restart(l);
-    l.showHint("h_cookie");
-    holderTo(*this, "Expnormalnecklase");
-  });
-}
-
-cateatbidcute_952::cateatbidcute_952() {
-  cue<L>(*this, 6, "cateat");
-  stopSoundAt<Crumpla>(*this, 27, SC::SOUND_CATEAT);
-}
-
-bodyBabylaughwithcrown_901::bodyBabylaughwithcrown_901() {
-  loop(*this, 7, &L::laughCount, 4, [this](L& l) {
-    stopSound(SC::SOUND_CATLAUGH);
-    m(l).to("cat2", "tiera");
-    restart(l);
-    l.showHint("h_shoes");
-    holderTo(*this, "Expnormalcrown");
-  });
-}
-
-// --- shoes and mom's wand ---
-
-tjiwearshoes_902::tjiwearshoes_902() {
-  at<L>(*this, 49, true, [this](L& l) {
-    l.playEffects("appear");
-    m(l).to("mom1", "comestick");
-    holderTo(*this, "lookmom1");
-  });
-}
-
-momin_withwind_978::momin_withwind_978() {
-  addFrameScript(5, [this] {
-    stop();
-    stopSound(SC::SOUND_APPEAR);
-    holderTo(*this, "sticktalk");
-  });
-}
-
-momtalk___ohmyprincessislookingsobeautiful__976::momtalk___ohmyprincessislookingsobeautiful__976() {
-  at<L>(*this, 46, true, [this](L& l) {
-    restart(l);
-    l.showHint("h_stick");
-    m(l).to("tovi2", "Expnormalshoes");
-    holderTo(*this, "sticknormal");
-  });
-}
-
-bodyBabynormal_withwandanim_913::bodyBabynormal_withwandanim_913() {
-  loop(*this, 7, &L::moveCount, 2, [this](L& l) {
-    l.playEffects("momlaugh");
-    l.playEffects("laugh");
-    m(l).to("mom1", "laugh");
-    holderTo(*this, "happy");
-  });
-}
-
-// --- the cats' meows ---
-
-cattablemeow_936::cattablemeow_936() {
-  meow(*this, "normal");
-}
-
-cattablemeowcrown_943::cattablemeowcrown_943() {
-  meow(*this, "normalcrown");
-}
-
-// --- props ---
-
-catonbed_937::catonbed_937() {
-  common::levels::stopAt(*this, 1);
-  stopSoundAt<Crumpla>(*this, 9, SC::SOUND_CATANGRY);
-}
-
-neckl3001_104::neckl3001_104() {
-  addFrameScript(1, [this] {
-    stop();
-    setMouseEnabled(true);
-    setMouseChildren(false);
-  });
-  addFrameScript(2, [this] {
-    stop();
-    setMouseEnabled(false);
-    setMouseChildren(true);
-  });
-}
-
-octagonpearl_1001::octagonpearl_1001() {
-  addFrameScript(1, [this] {
-    stop();
-    setMouseChildren(false);
-  });
-  addFrameScript(2, [this] { setMouseEnabled(false); });
+void registerLevel3Scripts(engine::ModuleRegistrar& r) {
+  common::levels::registerScripts(r, clipGame(), scripts());
 }
 
 }  // namespace crumpla::clips

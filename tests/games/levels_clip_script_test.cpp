@@ -1,0 +1,153 @@
+// The clip vocabulary's runner on a small display tree: the counted passes
+// keep their own rules, a frame without its level runs only what needs none,
+// and the gates end a frame's list or the whole frame as they say.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/display/MovieClip.h"
+#include "games/common/levels/ClipScript.h"
+
+namespace {
+
+using namespace common::levels::steps;
+using common::levels::ClipStage;
+using common::levels::clipscript::Runner;
+
+// A level with one counter `n` that records the operations called on it.
+class Level : public engine::MovieClip {
+ public:
+  int n = 0;
+  std::vector<std::string> calls;
+};
+
+class Stage : public ClipStage {
+ public:
+  explicit Stage(Level& level) : level_(level) {}
+  engine::DisplayObject& level() override { return level_; }
+  void playEffects(const std::string&) override {}
+  void callLevel(const std::string& method) override { level_.calls.push_back(method); }
+  engine::DisplayObject* find(const std::string&) override { return nullptr; }
+  int* counter(std::string_view name) override { return name == "n" ? &level_.n : nullptr; }
+
+ private:
+  Level& level_;
+};
+
+class Game : public common::levels::ClipGame {
+ public:
+  std::unique_ptr<ClipStage> stage(const engine::MovieClip& clip,
+                                   const Owner& owner) const override {
+    auto* level = common::levels::owningLevel<Level>(clip, owner.up);
+    return level ? std::make_unique<Stage>(*level) : nullptr;
+  }
+  void stopSound(int) const override {}
+};
+
+constexpr Owner kInLevel{.level = 1, .up = {2, 2}};
+
+// A clip in a holder, itself placed in a level (or on nothing).
+struct Tree {
+  explicit Tree(bool inLevel) {
+    holder->addChild(clip);
+    if (inLevel) level->addChild(holder);
+  }
+  std::shared_ptr<Level> level = std::make_shared<Level>();
+  std::shared_ptr<engine::MovieClip> holder = std::make_shared<engine::MovieClip>();
+  std::shared_ptr<engine::MovieClip> clip = std::make_shared<engine::MovieClip>();
+};
+
+const Game kGame;
+
+TEST(ClipScript, CountedPassesKeepTheirOwnRules) {
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<int> counts;  // the counter after each pass
+    std::vector<int> done;    // how often the level was called by then
+    bool loopsBack;           // the first pass sent the clip back to play again
+  };
+  const Case cases[] = {
+      // Equal once: the count is kept and counts on past its bound.
+      {"countTo", {countTo("n", 2, {call("done")})}, {1, 2, 3, 4}, {0, 1, 1, 1}, false},
+      // Reached: back to 0, so every second pass ends.
+      {"countReset", {countReset("n", 2, {call("done")})}, {1, 0, 1, 0}, {0, 1, 1, 2}, false},
+      // Below its bound the clip plays again and nothing after the loop runs.
+      {"loopUntil",
+       {count("n"), loopUntil("n", 2), call("done")},
+       {1, 0, 1, 0},
+       {0, 1, 1, 2},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tree tree(true);
+    Runner runner(*tree.clip, kGame, kInLevel, {{5, c.steps}});
+    for (std::size_t pass = 0; pass < c.counts.size(); ++pass) {
+      tree.clip->stop();
+      runner.run(5);
+      EXPECT_EQ(tree.level->n, c.counts[pass]) << "pass " << pass + 1;
+      EXPECT_EQ(tree.level->calls.size(), static_cast<std::size_t>(c.done[pass]))
+          << "pass " << pass + 1;
+      if (pass == 0) {
+        EXPECT_EQ(tree.clip->isPlaying(), c.loopsBack);
+      }
+    }
+  }
+}
+
+TEST(ClipScript, AFreshCountStartsAtZeroOncePerClip) {
+  Tree tree(true);
+  tree.level->n = 5;
+  Runner runner(*tree.clip, kGame, kInLevel, {{1, {fresh("n")}}});
+  runner.run(1);
+  EXPECT_EQ(tree.level->n, 0);
+  tree.level->n = 5;
+  runner.run(1);
+  EXPECT_EQ(tree.level->n, 5) << "a later pass leaves the count alone";
+}
+
+TEST(ClipScript, WithoutItsLevelAFrameRunsOnlyWhatNeedsNone) {
+  for (bool inLevel : {false, true}) {
+    SCOPED_TRACE(inLevel ? "in its level" : "on nothing");
+    Tree tree(inLevel);
+    tree.clip->play();
+    Runner runner(*tree.clip, kGame, kInLevel,
+                  {{3, {stop(), call("early"), needsLevel(), visible(false), call("late")}}});
+    runner.run(3);
+    EXPECT_FALSE(tree.clip->isPlaying()) << "the clip's own step runs either way";
+    EXPECT_EQ(tree.clip->visible(), !inLevel) << "after needsLevel only in the level";
+    const std::vector<std::string> calls =
+        inLevel ? std::vector<std::string>{"early", "late"} : std::vector<std::string>{};
+    EXPECT_EQ(tree.level->calls, calls);
+  }
+}
+
+TEST(ClipScript, AGateEndsItsListALoopBackEndsTheFrame) {
+  struct Case {
+    const char* name;
+    std::vector<ScriptFrame> frames;
+    int n;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {"when, not met", {{2, {when("n", 1), call("a")}}, {2, {call("b")}}}, 0, {"b"}},
+      {"when, met", {{2, {when("n", 1), call("a")}}, {2, {call("b")}}}, 1, {"a", "b"}},
+      {"unless", {{2, {unless("n", 1), call("a")}}, {2, {call("b")}}}, 1, {"b"}},
+      {"loop back", {{2, {loopUntil("n", 5), call("a")}}, {2, {call("b")}}}, 0, {}},
+      {"another frame", {{2, {call("a")}}, {3, {call("b")}}}, 0, {"a"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tree tree(true);
+    tree.level->n = c.n;
+    Runner runner(*tree.clip, kGame, kInLevel, c.frames);
+    runner.run(2);
+    EXPECT_EQ(tree.level->calls, c.calls);
+  }
+}
+
+}  // namespace
