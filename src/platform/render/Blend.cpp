@@ -1,0 +1,67 @@
+#include "platform/render/Blend.h"
+
+#include <algorithm>
+
+namespace platform::blend {
+
+namespace {
+// x / 255 rounding down, for 0 <= x <= 255 * 255, on the two 16-bit halves
+// of a word at once (red and blue, or alpha and green): neither half
+// carries into the other.
+constexpr std::uint32_t div255Pair(std::uint32_t x) {
+  return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
+// A premultiplied colour over a pixel, keeping `inva` / 255 of the pixel.
+// Branch-free, so that loops of it widen: a clear colour adds nothing to the
+// whole pixel, an opaque one keeps nothing of it.
+inline std::uint32_t over(std::uint32_t pixel, std::uint32_t colour, std::uint32_t inva) {
+  const std::uint32_t ag =
+      div255Pair(((pixel >> 8) & 0x00FF00FFu) * inva) + ((colour >> 8) & 0x00FF00FFu);
+  const std::uint32_t rb = div255Pair((pixel & 0x00FF00FFu) * inva) + (colour & 0x00FF00FFu);
+  return (ag << 8) | rb;
+}
+}  // namespace
+
+void fillRow(std::uint32_t* px, int n, Rgba c) {
+  if (c.a == 255) {
+    const std::uint32_t argb =
+        (0xFFu << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | std::uint32_t{c.b};
+    std::fill(px, px + n, argb);
+    return;
+  }
+  const std::uint32_t a = c.a, inva = 255 - a;
+  const std::uint32_t r = c.r * a / 255, g = c.g * a / 255, b = c.b * a / 255;
+  const std::uint32_t colour = (a << 24) | (r << 16) | (g << 8) | b;
+  for (int i = 0; i < n; ++i) px[i] = over(px[i], colour, inva);
+}
+
+std::vector<Span> opaqueSpans(const std::uint32_t* argb, int width, int height) {
+  std::vector<Span> spans(static_cast<std::size_t>(std::max(0, height)));
+  for (int y = 0; y < height; ++y) {
+    const std::uint32_t* row = argb + static_cast<std::size_t>(y) * width;
+    int begin = 0, end = width;
+    while (begin < width && (row[begin] >> 24) == 0) ++begin;
+    while (end > begin && (row[end - 1] >> 24) == 0) --end;
+    spans[y] = {begin, end};
+  }
+  return spans;
+}
+
+void premultiply(const std::uint32_t* src, std::uint32_t* out, std::size_t n, Rgba mod) {
+  const bool colour = (mod.r & mod.g & mod.b) != 0xFF, opacity = mod.a != 0xFF;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint32_t s = src[i];
+    std::uint32_t sa = s >> 24, sr = (s >> 16) & 0xFF, sg = (s >> 8) & 0xFF, sb = s & 0xFF;
+    if (colour) sr = sr * mod.r / 255, sg = sg * mod.g / 255, sb = sb * mod.b / 255;
+    if (opacity) sa = sa * mod.a / 255;
+    if (sa < 255) sr = sr * sa / 255, sg = sg * sa / 255, sb = sb * sa / 255;
+    out[i] = (sa << 24) | (sr << 16) | (sg << 8) | sb;
+  }
+}
+
+void overRow(std::uint32_t* dst, const std::uint32_t* src, int n) {
+  for (int i = 0; i < n; ++i) dst[i] = over(dst[i], src[i], 255 - (src[i] >> 24));
+}
+
+}  // namespace platform::blend
