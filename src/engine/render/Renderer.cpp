@@ -114,6 +114,7 @@ void Renderer::drawTree(const DisplayObject& root, const Matrix& toCanvas, bool 
 }
 
 void Renderer::findCovered(const DisplayObject& root, const Matrix& toCanvas) {
+  kinds_.reset();
   masks_.clear();
   collectMasks(root);
   std::sort(masks_.begin(), masks_.end());
@@ -168,15 +169,16 @@ void Renderer::listDrawing(const DisplayObject& o, const Matrix& parent, double 
     clip = intersect(clip ? *clip : canvasArea, paint::pixelRect(*own));
     if (clip->empty()) return;
   }
-  if (dynamic_cast<const SimpleButton*>(&o)) {
+  const Kind kind = kinds_.of(o);
+  if (kind == Kind::Button) {
     ++places_;  // its state is drawn as it is
     return;
   }
   const std::size_t at = places_++;
   // Own drawing that stays within the object's own bounds: a box, a text
   // field's text, a bitmap (vector drawing may stroke past them).
-  const auto* sprite = dynamic_cast<const Sprite*>(&o);
-  const bool bounded = !dynamic_cast<const Shape*>(&o) && !(sprite && !sprite->graphics().empty());
+  const bool bounded = kind != Kind::Shape &&
+                       !(kind == Kind::Sprite && !static_cast<const Sprite&>(o).graphics().empty());
   if (bounded) {
     constexpr double kMargin = 2;  // edges that round outwards
     Rectangle r = m.applyBounds(o.ownBounds());
@@ -205,8 +207,8 @@ void Renderer::collectMasks(const DisplayObject& o) {
   if (auto m = o.mask()) masks_.push_back(m.get());
   if (auto* c = o.asContainer())
     for (auto& child : c->children()) collectMasks(*child);
-  if (auto* b = dynamic_cast<const SimpleButton*>(&o))
-    if (auto* s = b->currentState()) collectMasks(*s);
+  if (kinds_.of(o) == Kind::Button)
+    if (auto* s = static_cast<const SimpleButton&>(o).currentState()) collectMasks(*s);
 }
 
 bool Renderer::isMask(const DisplayObject& o) const {
@@ -285,7 +287,8 @@ void Renderer::drawObject(const DisplayObject& o, const Matrix& parent, double p
   if (!canvas_.clipEmpty()) {
     if (!knockout) {
       ++drawn_;
-      if (mayTouchClip(o, m)) drawOwn(o, m, alpha);
+      const Kind kind = kinds_.of(o);
+      if (mayTouchClip(o, kind, m)) drawOwn(o, kind, m, alpha);
       if (auto* c = o.asContainer())
         for (auto& child : c->children()) drawObject(*child, m, alpha, false);
     }
@@ -299,9 +302,9 @@ void Renderer::drawObject(const DisplayObject& o, const Matrix& parent, double p
 }
 
 // False when the object's own drawing lies wholly outside the canvas's clip.
-bool Renderer::mayTouchClip(const DisplayObject& o, const Matrix& m) const {
+bool Renderer::mayTouchClip(const DisplayObject& o, Kind kind, const Matrix& m) const {
   // A button's own drawing is its state, which is tested as it is drawn.
-  if (dynamic_cast<const SimpleButton*>(&o)) return true;
+  if (kind == Kind::Button) return true;
   constexpr double kMargin = 2;  // edges that round outwards, minimum stroke widths
   Rectangle r = m.applyBounds(o.ownBounds());
   platform::PixelRect c = canvas_.clip();
@@ -309,26 +312,34 @@ bool Renderer::mayTouchClip(const DisplayObject& o, const Matrix& m) const {
          r.bottom() + kMargin > c.y;
 }
 
-void Renderer::drawOwn(const DisplayObject& o, const Matrix& m, double alpha) {
+void Renderer::drawOwn(const DisplayObject& o, Kind kind, const Matrix& m, double alpha) {
   if (!covered_.empty() && std::binary_search(covered_.begin(), covered_.end(), &o)) return;
   if (const auto& look = o.look()) paint::paintLook(canvas_, *look, m, alpha);
-  if (o.asContainer()) {
-    if (auto* s = dynamic_cast<const Sprite*>(&o); s && !s->graphics().empty())
-      paint::paintGraphics(canvas_, s->graphics(), m, alpha);
-    return;
-  }
-  if (auto* s = dynamic_cast<const Shape*>(&o)) {
-    paint::paintGraphics(canvas_, s->graphics(), m, alpha);
-  } else if (auto* t = dynamic_cast<const TextField*>(&o)) {
-    paintTextField(canvas_, *t, m, alpha);
-  } else if (auto* b = dynamic_cast<const Bitmap*>(&o)) {
-    if (const auto& data = b->bitmapData()) {
-      platform::PixelSource src{data->pixels().data(), data->width(),  data->height(), data.get(),
-                                data->lifeToken(),     data->version()};
-      canvas_.drawImage(src, paint::affine(m), alpha, smoothing_ || b->smoothing());
-    }
-  } else if (auto* btn = dynamic_cast<const SimpleButton*>(&o)) {
-    if (auto* state = btn->currentState()) drawObject(*state, m, alpha, false);
+  switch (kind) {
+    case Kind::Sprite:
+      if (const auto& s = static_cast<const Sprite&>(o); !s.graphics().empty())
+        paint::paintGraphics(canvas_, s.graphics(), m, alpha);
+      break;
+    case Kind::Shape:
+      paint::paintGraphics(canvas_, static_cast<const Shape&>(o).graphics(), m, alpha);
+      break;
+    case Kind::Text:
+      paintTextField(canvas_, static_cast<const TextField&>(o), m, alpha);
+      break;
+    case Kind::Bitmap:
+      if (const auto& data = static_cast<const Bitmap&>(o).bitmapData()) {
+        platform::PixelSource src{data->pixels().data(), data->width(),  data->height(), data.get(),
+                                  data->lifeToken(),     data->version()};
+        canvas_.drawImage(src, paint::affine(m), alpha,
+                          smoothing_ || static_cast<const Bitmap&>(o).smoothing());
+      }
+      break;
+    case Kind::Button:
+      if (auto* state = static_cast<const SimpleButton&>(o).currentState())
+        drawObject(*state, m, alpha, false);
+      break;
+    case Kind::Other:
+      break;
   }
 }
 

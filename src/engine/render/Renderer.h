@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/render/DrawKinds.h"
 #include "platform/render/Types.h"
 
 namespace platform {
@@ -68,8 +69,9 @@ class Renderer {
   };
   Placed place(const DisplayObject& o, const Matrix& parent, double parentAlpha, bool isRoot) const;
   void drawObject(const DisplayObject& o, const Matrix& base, double alpha, bool isRoot);
-  void drawOwn(const DisplayObject& o, const Matrix& m, double alpha);
-  bool mayTouchClip(const DisplayObject& o, const Matrix& m) const;
+  using Kind = DrawKinds::Kind;
+  void drawOwn(const DisplayObject& o, Kind kind, const Matrix& m, double alpha);
+  bool mayTouchClip(const DisplayObject& o, Kind kind, const Matrix& m) const;
   Rectangle subtreeBounds(const DisplayObject& o, const Matrix& m) const;
   Matrix toCanvasOf(const DisplayObject& o) const;
 
@@ -78,6 +80,7 @@ class Renderer {
   const DisplayObject* root_ = nullptr;
   Matrix rootToCanvas_;
   std::vector<const DisplayObject*> masks_;
+  DrawKinds kinds_;
   // The drawing in order: what may be skipped when covered (its own drawing's
   // canvas extent) and the opaque boxes that cover, each with its place.
   struct Drawing {

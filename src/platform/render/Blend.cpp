@@ -1,10 +1,15 @@
 #include "platform/render/Blend.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform::blend {
 
 namespace {
+// Four pixels at a time, each channel in a 16-bit lane of its own.
+using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
+using Lanes8 = std::uint16_t __attribute__((vector_size(16)));
+
 // x / 255 rounding down, for 0 <= x <= 255 * 255, on the two 16-bit halves
 // of a word at once (red and blue, or alpha and green): neither half
 // carries into the other.
@@ -12,14 +17,35 @@ constexpr std::uint32_t div255Pair(std::uint32_t x) {
   return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
 }
 
-// A premultiplied colour over a pixel, keeping `inva` / 255 of the pixel.
-// Branch-free, so that loops of it widen: a clear colour adds nothing to the
-// whole pixel, an opaque one keeps nothing of it.
+// A premultiplied colour over a pixel, keeping `inva` / 255 of the pixel: a
+// clear colour adds nothing to the whole pixel, an opaque one keeps nothing
+// of it.
 inline std::uint32_t over(std::uint32_t pixel, std::uint32_t colour, std::uint32_t inva) {
   const std::uint32_t ag =
       div255Pair(((pixel >> 8) & 0x00FF00FFu) * inva) + ((colour >> 8) & 0x00FF00FFu);
   const std::uint32_t rb = div255Pair((pixel & 0x00FF00FFu) * inva) + (colour & 0x00FF00FFu);
   return (ag << 8) | rb;
+}
+
+// The same on four pixels; `inva` holds each pixel's share twice, once per
+// half of its word.
+inline Pixels4 over(Pixels4 pixel, Pixels4 colour, Lanes8 inva) {
+  const Pixels4 mask = Pixels4{} + 0x00FF00FFu;
+  Lanes8 ag = reinterpret_cast<Lanes8>((pixel >> 8) & mask) * inva;
+  Lanes8 rb = reinterpret_cast<Lanes8>(pixel & mask) * inva;
+  ag = (ag + 1 + (ag >> 8)) >> 8;
+  rb = (rb + 1 + (rb >> 8)) >> 8;
+  return ((reinterpret_cast<Pixels4>(ag) + ((colour >> 8) & mask)) << 8) |
+         (reinterpret_cast<Pixels4>(rb) + (colour & mask));
+}
+
+Pixels4 load(const std::uint32_t* p) {
+  Pixels4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+void store(std::uint32_t* p, Pixels4 v) {
+  std::memcpy(p, &v, sizeof v);
 }
 }  // namespace
 
@@ -33,7 +59,11 @@ void fillRow(std::uint32_t* px, int n, Rgba c) {
   const std::uint32_t a = c.a, inva = 255 - a;
   const std::uint32_t r = c.r * a / 255, g = c.g * a / 255, b = c.b * a / 255;
   const std::uint32_t colour = (a << 24) | (r << 16) | (g << 8) | b;
-  for (int i = 0; i < n; ++i) px[i] = over(px[i], colour, inva);
+  const Pixels4 colours = Pixels4{} + colour;
+  const Lanes8 share = Lanes8{} + static_cast<std::uint16_t>(inva);
+  int i = 0;
+  for (; i + 4 <= n; i += 4) store(px + i, over(load(px + i), colours, share));
+  for (; i < n; ++i) px[i] = over(px[i], colour, inva);
 }
 
 std::vector<Span> opaqueSpans(const std::uint32_t* argb, int width, int height) {
@@ -61,7 +91,12 @@ void premultiply(const std::uint32_t* src, std::uint32_t* out, std::size_t n, Rg
 }
 
 void overRow(std::uint32_t* dst, const std::uint32_t* src, int n) {
-  for (int i = 0; i < n; ++i) dst[i] = over(dst[i], src[i], 255 - (src[i] >> 24));
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const Pixels4 s = load(src + i), inva = 255 - (s >> 24);
+    store(dst + i, over(load(dst + i), s, reinterpret_cast<Lanes8>(inva | (inva << 16))));
+  }
+  for (; i < n; ++i) dst[i] = over(dst[i], src[i], 255 - (src[i] >> 24));
 }
 
 }  // namespace platform::blend
