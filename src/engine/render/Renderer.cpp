@@ -93,8 +93,7 @@ const std::vector<platform::PixelRect>& Renderer::renderStageChanges(Stage& stag
     if (!contains(onStage, r)) canvas_.fillRect(r.x, r.y, r.w, r.h, {0, 0, 0, 255});
     paintStage(stage, background, toWindow, true);
   }
-  covered_.clear();
-  frontCovers_.clear();
+  forgetCovers();
   canvas_.setRepaintArea(std::nullopt);
   return repainted_;
 }
@@ -110,7 +109,7 @@ void Renderer::drawTree(const DisplayObject& root, const Matrix& toCanvas, bool 
   drawn_ = 0;
   drawObject(root, toCanvas, 1, true);
   root_ = nullptr;
-  if (!keepListing) covered_.clear(), frontCovers_.clear();
+  if (!keepListing) forgetCovers();
 }
 
 void Renderer::findCovered(const DisplayObject& root, const Matrix& toCanvas) {
@@ -120,7 +119,7 @@ void Renderer::findCovered(const DisplayObject& root, const Matrix& toCanvas) {
   std::sort(masks_.begin(), masks_.end());
   coverable_.clear();
   covers_.clear();
-  covered_.clear();
+  forgetCovers();
   places_ = 0;
   root_ = &root;
   rootToCanvas_ = toCanvas;
@@ -139,11 +138,35 @@ void Renderer::findCovered(const DisplayObject& root, const Matrix& toCanvas) {
   auto cover = covers_.rbegin();
   for (auto d = coverable_.rbegin(); d != coverable_.rend(); ++d) {
     for (; cover != covers_.rend() && cover->place > d->place; ++cover) addFront(*cover);
-    if (covered(d->extent)) covered_.push_back(d->object);
+    if (covered(d->extent)) {
+      covered_.push_back(d->object);
+      continue;
+    }
+    // Covers that hide part of it: its fill may leave what they hide.
+    const std::size_t first = holeRects_.size();
+    for (const Cover& c : frontCovers_)
+      if (!intersect(c.rect, d->extent).empty()) holeRects_.push_back(c.rect);
+    if (holeRects_.size() > first) holes_.push_back({d->object, first, holeRects_.size() - first});
   }
   // The rest, for what is drawn before every object (the stage's background).
   for (; cover != covers_.rend(); ++cover) addFront(*cover);
   std::sort(covered_.begin(), covered_.end());
+  std::sort(holes_.begin(), holes_.end(),
+            [](const Holes& a, const Holes& b) { return a.object < b.object; });
+}
+
+void Renderer::forgetCovers() {
+  covered_.clear();
+  frontCovers_.clear();
+  holes_.clear();
+  holeRects_.clear();
+}
+
+std::span<const platform::PixelRect> Renderer::holesIn(const DisplayObject& o) const {
+  auto it = std::lower_bound(holes_.begin(), holes_.end(), &o,
+                             [](const Holes& h, const DisplayObject* p) { return h.object < p; });
+  if (it == holes_.end() || it->object != &o) return {};
+  return {holeRects_.data() + it->first, it->count};
 }
 
 bool Renderer::covered(const platform::PixelRect& r) const {
@@ -314,7 +337,12 @@ bool Renderer::mayTouchClip(const DisplayObject& o, Kind kind, const Matrix& m) 
 
 void Renderer::drawOwn(const DisplayObject& o, Kind kind, const Matrix& m, double alpha) {
   if (!covered_.empty() && std::binary_search(covered_.begin(), covered_.end(), &o)) return;
-  if (const auto& look = o.look()) paint::paintLook(canvas_, *look, m, alpha);
+  if (const auto& look = o.look()) {
+    const std::span<const platform::PixelRect> holes = holesIn(o);
+    if (!holes.empty()) canvas_.setCoveredAreas(holes);
+    paint::paintLook(canvas_, *look, m, alpha);
+    if (!holes.empty()) canvas_.setCoveredAreas({});
+  }
   switch (kind) {
     case Kind::Sprite:
       if (const auto& s = static_cast<const Sprite&>(o); !s.graphics().empty())

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -57,6 +58,9 @@ class Renderer {
   void listDrawing(const DisplayObject& o, const Matrix& parent, double parentAlpha, bool isRoot,
                    std::optional<platform::PixelRect> clip);
   bool covered(const platform::PixelRect& r) const;
+  void forgetCovers();
+  // The covers in front of an object's own drawing that hide part of it.
+  std::span<const platform::PixelRect> holesIn(const DisplayObject& o) const;
   // Draws what findCovered listed; `keepListing` keeps that for another area.
   void drawTree(const DisplayObject& root, const Matrix& toCanvas, bool keepListing);
   void collectMasks(const DisplayObject& o);
@@ -97,6 +101,12 @@ class Renderer {
   std::size_t places_ = 0;
   std::vector<const DisplayObject*> covered_;  // sorted
   std::vector<Cover> frontCovers_;             // the largest covers in front of a place
+  struct Holes {
+    const DisplayObject* object;
+    std::size_t first, count;  // in holeRects_
+  };
+  std::vector<Holes> holes_;  // sorted by object
+  std::vector<platform::PixelRect> holeRects_;
   int drawn_ = 0;
   // What renderStageChanges drew last.
   struct LastFrame {

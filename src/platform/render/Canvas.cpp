@@ -32,6 +32,17 @@ constexpr double kEps = 1e-9;
 // The widest or tallest line of text the canvas renders, in pixels.
 constexpr int kMaxTextPixels = 16384;
 
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+  int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+bool inside(const PixelRect& a, const PixelRect& outer) {
+  return a.x >= outer.x && a.y >= outer.y && a.x + a.w <= outer.x + outer.w &&
+         a.y + a.h <= outer.y + outer.h;
+}
+
 bool near(double a, double b) {
   return std::abs(a - b) < 1e-6;
 }
@@ -47,6 +58,10 @@ struct Canvas::Impl {
   std::vector<PixelRect> clips;     // in force: each within the repaint area
   std::vector<PixelRect> contents;  // the same clips without the repaint area
   std::optional<PixelRect> area;    // the repaint area, while part of a frame is drawn
+  std::vector<PixelRect> covered;   // what fills may leave
+  std::vector<PixelRect> holeScratch;
+  std::vector<int> edgeScratch;
+  std::vector<std::pair<int, int>> runScratch;
   std::vector<SDL_Vertex> vertexScratch;
   std::vector<std::uint32_t> pixelScratch;
 
@@ -118,8 +133,12 @@ struct Canvas::Impl {
     std::erase_if(images, [](auto& kv) { return kv.second.life.expired(); });
   }
 
-  // Sets or blends the pixels of [x0, x1) x [y0, y1) within the clip.
+  // Sets or blends the pixels of [x0, x1) x [y0, y1) within the clip, but
+  // for those in the covered areas.
   void fill(long x0, long y0, long x1, long y1, Rgba c);
+  void fillRows(int x0, int y0, int x1, int y1, Rgba c);
+  // The parts of `r` outside the covered areas that cut it, in bands of rows.
+  void fillAround(const PixelRect& r, Rgba c);
   // The texture of a line of text, made when first needed.
   SDL_Texture* textureOf(TextEntry& e);
   // Copies a line of text upright and unscaled with its top left at (x, y),
@@ -198,11 +217,48 @@ void Canvas::Impl::fill(long x0, long y0, long x1, long y1, Rgba c) {
   const long fy1 = std::min({y1, long{cl.y} + cl.h, long{height}});
   if (fx1 <= fx0 || fy1 <= fy0) return;
   SDL_RenderFlush(renderer.get());
+  const PixelRect r{static_cast<int>(fx0), static_cast<int>(fy0), static_cast<int>(fx1 - fx0),
+                    static_cast<int>(fy1 - fy0)};
+  if (covered.empty())
+    fillRows(r.x, r.y, r.x + r.w, r.y + r.h, c);
+  else
+    fillAround(r, c);
+}
+
+void Canvas::Impl::fillRows(int x0, int y0, int x1, int y1, Rgba c) {
   SDL_Surface* s = surface.get();
-  for (long y = fy0; y < fy1; ++y) {
+  for (int y = y0; y < y1; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
                                                  static_cast<std::size_t>(y) * s->pitch);
-    blend::fillRow(row + fx0, static_cast<int>(fx1 - fx0), c);
+    blend::fillRow(row + x0, x1 - x0, c);
+  }
+}
+
+void Canvas::Impl::fillAround(const PixelRect& r, Rgba c) {
+  auto& holes = holeScratch;
+  holes.clear();
+  for (const PixelRect& a : covered)
+    if (PixelRect h = intersect(a, r); !h.empty()) holes.push_back(h);
+  // Bands of rows between the holes' top and bottom edges: across each, the
+  // same holes cut the same columns.
+  auto& edges = edgeScratch;
+  edges.assign({r.y, r.y + r.h});
+  for (const PixelRect& h : holes) edges.insert(edges.end(), {h.y, h.y + h.h});
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  auto& runs = runScratch;
+  for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+    const int top = edges[i], bottom = edges[i + 1];
+    runs.clear();
+    for (const PixelRect& h : holes)
+      if (h.y <= top && h.y + h.h >= bottom) runs.emplace_back(h.x, h.x + h.w);
+    std::sort(runs.begin(), runs.end());
+    int x = r.x;
+    for (auto [from, to] : runs) {
+      if (from > x) fillRows(x, top, from, bottom, c);
+      x = std::max(x, to);
+    }
+    if (x < r.x + r.w) fillRows(x, top, r.x + r.w, bottom, c);
   }
 }
 
@@ -355,19 +411,6 @@ void Canvas::Impl::copyCut(SDL_Texture* tex, int tw, int th, double x0, double y
   SDL_Rect src{u0, v0, u1 - u0, v1 - v0};
   copyScaled(tex, &src, SDL_Rect{dx0, dy0, dx1 - dx0, dy1 - dy0});
 }
-
-namespace {
-PixelRect intersect(const PixelRect& a, const PixelRect& b) {
-  int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-  if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-bool inside(const PixelRect& a, const PixelRect& outer) {
-  return a.x >= outer.x && a.y >= outer.y && a.x + a.w <= outer.x + outer.w &&
-         a.y + a.h <= outer.y + outer.h;
-}
-}  // namespace
 
 // A scaled copy samples the texture by where its clip cuts it. While part of
 // a frame is repainted, the copy is clipped as in a whole frame (by the clips
@@ -557,6 +600,10 @@ void Canvas::Impl::copyText(TextEntry& e, int x, int y, Rgba mod) {
     blend::overRow(dst + x0, &e.tinted[static_cast<std::size_t>(row - y) * e.w + (x0 - x)],
                    x1 - x0);
   }
+}
+
+void Canvas::setCoveredAreas(std::span<const PixelRect> areas) {
+  impl_->covered.assign(areas.begin(), areas.end());
 }
 
 void Canvas::pushClip(PixelRect r) {
