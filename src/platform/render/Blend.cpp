@@ -50,17 +50,22 @@ void store(std::uint32_t* p, Pixels4 v) {
 }
 }  // namespace
 
-void fillRow(std::uint32_t* px, int n, Rgba c) {
+void fill(std::uint32_t* first, std::size_t stride, int w, int h, Rgba c) {
+  if (w <= 0 || h <= 0) return;
+  const std::size_t n = static_cast<std::size_t>(w);
   if (c.a == 255) {
     const std::uint32_t argb =
         (0xFFu << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | std::uint32_t{c.b};
-    // The C library's wide fill is tuned to the processor it runs on: two or
-    // three times the speed of a plain loop here.
-    if constexpr (sizeof(wchar_t) == sizeof(std::uint32_t))
-      std::wmemset(reinterpret_cast<wchar_t*>(px), static_cast<wchar_t>(argb),
-                   static_cast<std::size_t>(std::max(0, n)));
-    else
-      std::fill(px, px + std::max(0, n), argb);
+    // The C library's wide fill is tuned to the processor it runs on, two
+    // or three times the speed of a plain loop on long rows; a short row
+    // (an outline's side) costs less than the call.
+    constexpr std::size_t kShort = 8;
+    for (int y = 0; y < h; ++y, first += stride) {
+      if (n <= kShort || sizeof(wchar_t) != sizeof(std::uint32_t))
+        std::fill(first, first + n, argb);
+      else
+        std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(argb), n);
+    }
     return;
   }
   const std::uint32_t a = c.a, inva = 255 - a;
@@ -68,9 +73,11 @@ void fillRow(std::uint32_t* px, int n, Rgba c) {
   const std::uint32_t colour = (a << 24) | (r << 16) | (g << 8) | b;
   const Pixels4 colours = Pixels4{} + colour;
   const Lanes8 share = Lanes8{} + static_cast<std::uint16_t>(inva);
-  int i = 0;
-  for (; i + 4 <= n; i += 4) store(px + i, over(load(px + i), colours, share));
-  for (; i < n; ++i) px[i] = over(px[i], colour, inva);
+  for (int y = 0; y < h; ++y, first += stride) {
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) store(first + i, over(load(first + i), colours, share));
+    for (; i < n; ++i) first[i] = over(first[i], colour, inva);
+  }
 }
 
 std::vector<Span> opaqueSpans(const std::uint32_t* argb, int width, int height) {

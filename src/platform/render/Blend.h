@@ -12,8 +12,9 @@
 // rounding down.
 namespace platform::blend {
 
-// One row of a rectangle fill: set when opaque, else blended.
-void fillRow(std::uint32_t* px, int n, Rgba c);
+// A rectangle of w x h pixels from `first`, rows `stride` words apart: set
+// when opaque, else blended.
+void fill(std::uint32_t* first, std::size_t stride, int w, int h, Rgba c);
 
 // Where an image has texels that are not wholly transparent: per row, the
 // columns [begin, end) between the first and the last of them (empty rows

@@ -227,11 +227,10 @@ void Canvas::Impl::fill(long x0, long y0, long x1, long y1, Rgba c) {
 
 void Canvas::Impl::fillRows(int x0, int y0, int x1, int y1, Rgba c) {
   SDL_Surface* s = surface.get();
-  for (int y = y0; y < y1; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
-                                                 static_cast<std::size_t>(y) * s->pitch);
-    blend::fillRow(row + x0, x1 - x0, c);
-  }
+  auto* first = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
+                                                 static_cast<std::size_t>(y0) * s->pitch) +
+                x0;
+  blend::fill(first, static_cast<std::size_t>(s->pitch) / 4, x1 - x0, y1 - y0, c);
 }
 
 void Canvas::Impl::fillAround(const PixelRect& r, Rgba c) {
