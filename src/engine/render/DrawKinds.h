@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <typeinfo>
-#include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -18,10 +18,21 @@ class DrawKinds {
 
   Kind of(const DisplayObject& o);
   // Forgets the classes seen; before each drawing.
-  void reset() { kinds_.clear(); }
+  void reset();
 
  private:
-  std::unordered_map<const std::type_info*, Kind> kinds_;
+  // An open-addressed table: a slot of another drawing is free.
+  struct Slot {
+    const std::type_info* type = nullptr;
+    std::uint32_t drawing = 0;
+    Kind kind = Kind::Other;
+  };
+  Slot* find(const std::type_info* type);
+  void grow();
+
+  std::vector<Slot> slots_ = std::vector<Slot>(64);
+  std::uint32_t drawing_ = 1;
+  std::size_t count_ = 0;
 };
 
 }  // namespace engine
