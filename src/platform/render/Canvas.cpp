@@ -556,7 +556,9 @@ TextSize Canvas::drawText(std::string_view utf8, const TextStyle& style, const A
   // Tinted or translucent text, upright and unscaled, is blended here, as
   // the renderer would copy it; the renderer copies the rest.
   const bool tinted = (mod.r & mod.g & mod.b) != 0xFF || mod.a != 0xFF;
-  if (unscaled && tinted && t.a > 0 && t.d > 0 && e.w * t.a <= width_ && e.h * t.d <= height_) {
+  // (The test for size is the one drawTexture makes before a plain copy.)
+  if (unscaled && tinted && t.a > 0 && t.d > 0 && (t.tx + e.w * t.a) - t.tx <= width_ &&
+      (t.ty + e.h * t.d) - t.ty <= height_) {
     // Far off the canvas (or not a number) draws nothing.
     constexpr double kFar = 1 << 20;
     if (mod.a != 0 && std::abs(t.tx) < kFar && std::abs(t.ty) < kFar)
