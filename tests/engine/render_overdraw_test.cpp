@@ -26,6 +26,7 @@ struct Placed {
 };
 
 TEST(RenderOverdraw, BoxesPartlyHiddenDrawAsPaintedInOrder) {
+  // Each box under a cover is large enough for its fill to leave what is hidden.
   const Placed boxes[] = {
       {{0, 0, 800, 480}, 0xC0C0C0, 1, "background"},
       {{100, 100, 200, 100}, 0xFF0000, 1, "under the blue"},
@@ -36,7 +37,7 @@ TEST(RenderOverdraw, BoxesPartlyHiddenDrawAsPaintedInOrder) {
       {{380, 100, 80, 80}, 0x804000, 1, "one"},
       {{420, 150, 100, 80}, 0x408000, 1, "two"},
       // A cover cut by a scroll rectangle hides only what lies inside it.
-      {{520, 320, 200, 50}, 0xFF00FF, 1, "runs past the clip"},
+      {{520, 310, 200, 90}, 0xFF00FF, 1, "runs past the clip"},
       {{550, 300, 200, 100}, 0xFFFF00, 1, "clipped", true},
       // A cover along a whole edge, and one inside another.
       {{40, 300, 200, 150}, 0x00FFFF, 1, "parent"},

@@ -36,6 +36,8 @@ Rectangle stageArea(const Stage& stage, const Matrix& toWindow) {
 // Covers kept per place: the largest, so that the check stays cheap however
 // many boxes the stage holds.
 constexpr std::size_t kFrontCovers = 8;
+// The smallest drawing (in canvas pixels) whose fill leaves what covers hide.
+constexpr long long kHoledArea = 128 * 128;
 }  // namespace
 
 void Renderer::renderStage(const Stage& stage, std::uint32_t background) {
@@ -142,7 +144,9 @@ void Renderer::findCovered(const DisplayObject& root, const Matrix& toCanvas) {
       covered_.push_back(d->object);
       continue;
     }
-    // Covers that hide part of it: its fill may leave what they hide.
+    // Covers that hide part of a large drawing: its fill may leave what they
+    // hide. (On a small one that saves less than the listing costs.)
+    if (static_cast<long long>(d->extent.w) * d->extent.h < kHoledArea) continue;
     const std::size_t first = holeRects_.size();
     for (const Cover& c : frontCovers_)
       if (!intersect(c.rect, d->extent).empty()) holeRects_.push_back(c.rect);
