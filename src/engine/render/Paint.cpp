@@ -62,7 +62,13 @@ platform::Affine affine(const Matrix& m) {
 }
 
 platform::PixelRect pixelRect(const Rectangle& r) {
-  auto px = [](double v) { return static_cast<int>(std::clamp(std::floor(v + 0.5), -1e9, 1e9)); };
+  // floor(v + 0.5) within +-1e9, by truncation: a call to floor costs more
+  // than the rest of this on the processors the build targets.
+  auto px = [](double v) {
+    const double c = std::clamp(v + 0.5, -1e9, 1e9);
+    const int t = static_cast<int>(c);
+    return t - (c < t ? 1 : 0);
+  };
   int x0 = px(r.x), y0 = px(r.y), x1 = px(r.right()), y1 = px(r.bottom());
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }

@@ -36,6 +36,8 @@ Rectangle stageArea(const Stage& stage, const Matrix& toWindow) {
 // Covers kept per place: the largest, so that the check stays cheap however
 // many boxes the stage holds.
 constexpr std::size_t kFrontCovers = 8;
+// The smallest drawing (in canvas pixels) whose fill leaves what covers hide.
+constexpr long long kHoledArea = 128 * 128;
 }  // namespace
 
 void Renderer::renderStage(const Stage& stage, std::uint32_t background) {
@@ -93,8 +95,7 @@ const std::vector<platform::PixelRect>& Renderer::renderStageChanges(Stage& stag
     if (!contains(onStage, r)) canvas_.fillRect(r.x, r.y, r.w, r.h, {0, 0, 0, 255});
     paintStage(stage, background, toWindow, true);
   }
-  covered_.clear();
-  frontCovers_.clear();
+  forgetCovers();
   canvas_.setRepaintArea(std::nullopt);
   return repainted_;
 }
@@ -110,16 +111,17 @@ void Renderer::drawTree(const DisplayObject& root, const Matrix& toCanvas, bool 
   drawn_ = 0;
   drawObject(root, toCanvas, 1, true);
   root_ = nullptr;
-  if (!keepListing) covered_.clear(), frontCovers_.clear();
+  if (!keepListing) forgetCovers();
 }
 
 void Renderer::findCovered(const DisplayObject& root, const Matrix& toCanvas) {
+  kinds_.reset();
   masks_.clear();
   collectMasks(root);
   std::sort(masks_.begin(), masks_.end());
   coverable_.clear();
   covers_.clear();
-  covered_.clear();
+  forgetCovers();
   places_ = 0;
   root_ = &root;
   rootToCanvas_ = toCanvas;
@@ -138,11 +140,37 @@ void Renderer::findCovered(const DisplayObject& root, const Matrix& toCanvas) {
   auto cover = covers_.rbegin();
   for (auto d = coverable_.rbegin(); d != coverable_.rend(); ++d) {
     for (; cover != covers_.rend() && cover->place > d->place; ++cover) addFront(*cover);
-    if (covered(d->extent)) covered_.push_back(d->object);
+    if (covered(d->extent)) {
+      covered_.push_back(d->object);
+      continue;
+    }
+    // Covers that hide part of a large drawing: its fill may leave what they
+    // hide. (On a small one that saves less than the listing costs.)
+    if (static_cast<long long>(d->extent.w) * d->extent.h < kHoledArea) continue;
+    const std::size_t first = holeRects_.size();
+    for (const Cover& c : frontCovers_)
+      if (!intersect(c.rect, d->extent).empty()) holeRects_.push_back(c.rect);
+    if (holeRects_.size() > first) holes_.push_back({d->object, first, holeRects_.size() - first});
   }
   // The rest, for what is drawn before every object (the stage's background).
   for (; cover != covers_.rend(); ++cover) addFront(*cover);
   std::sort(covered_.begin(), covered_.end());
+  std::sort(holes_.begin(), holes_.end(),
+            [](const Holes& a, const Holes& b) { return a.object < b.object; });
+}
+
+void Renderer::forgetCovers() {
+  covered_.clear();
+  frontCovers_.clear();
+  holes_.clear();
+  holeRects_.clear();
+}
+
+std::span<const platform::PixelRect> Renderer::holesIn(const DisplayObject& o) const {
+  auto it = std::lower_bound(holes_.begin(), holes_.end(), &o,
+                             [](const Holes& h, const DisplayObject* p) { return h.object < p; });
+  if (it == holes_.end() || it->object != &o) return {};
+  return {holeRects_.data() + it->first, it->count};
 }
 
 bool Renderer::covered(const platform::PixelRect& r) const {
@@ -168,15 +196,16 @@ void Renderer::listDrawing(const DisplayObject& o, const Matrix& parent, double 
     clip = intersect(clip ? *clip : canvasArea, paint::pixelRect(*own));
     if (clip->empty()) return;
   }
-  if (dynamic_cast<const SimpleButton*>(&o)) {
+  const Kind kind = kinds_.of(o);
+  if (kind == Kind::Button) {
     ++places_;  // its state is drawn as it is
     return;
   }
   const std::size_t at = places_++;
   // Own drawing that stays within the object's own bounds: a box, a text
   // field's text, a bitmap (vector drawing may stroke past them).
-  const auto* sprite = dynamic_cast<const Sprite*>(&o);
-  const bool bounded = !dynamic_cast<const Shape*>(&o) && !(sprite && !sprite->graphics().empty());
+  const bool bounded = kind != Kind::Shape &&
+                       !(kind == Kind::Sprite && !static_cast<const Sprite&>(o).graphics().empty());
   if (bounded) {
     constexpr double kMargin = 2;  // edges that round outwards
     Rectangle r = m.applyBounds(o.ownBounds());
@@ -205,8 +234,8 @@ void Renderer::collectMasks(const DisplayObject& o) {
   if (auto m = o.mask()) masks_.push_back(m.get());
   if (auto* c = o.asContainer())
     for (auto& child : c->children()) collectMasks(*child);
-  if (auto* b = dynamic_cast<const SimpleButton*>(&o))
-    if (auto* s = b->currentState()) collectMasks(*s);
+  if (kinds_.of(o) == Kind::Button)
+    if (auto* s = static_cast<const SimpleButton&>(o).currentState()) collectMasks(*s);
 }
 
 bool Renderer::isMask(const DisplayObject& o) const {
@@ -285,7 +314,8 @@ void Renderer::drawObject(const DisplayObject& o, const Matrix& parent, double p
   if (!canvas_.clipEmpty()) {
     if (!knockout) {
       ++drawn_;
-      if (mayTouchClip(o, m)) drawOwn(o, m, alpha);
+      const Kind kind = kinds_.of(o);
+      if (mayTouchClip(o, kind, m)) drawOwn(o, kind, m, alpha);
       if (auto* c = o.asContainer())
         for (auto& child : c->children()) drawObject(*child, m, alpha, false);
     }
@@ -299,9 +329,9 @@ void Renderer::drawObject(const DisplayObject& o, const Matrix& parent, double p
 }
 
 // False when the object's own drawing lies wholly outside the canvas's clip.
-bool Renderer::mayTouchClip(const DisplayObject& o, const Matrix& m) const {
+bool Renderer::mayTouchClip(const DisplayObject& o, Kind kind, const Matrix& m) const {
   // A button's own drawing is its state, which is tested as it is drawn.
-  if (dynamic_cast<const SimpleButton*>(&o)) return true;
+  if (kind == Kind::Button) return true;
   constexpr double kMargin = 2;  // edges that round outwards, minimum stroke widths
   Rectangle r = m.applyBounds(o.ownBounds());
   platform::PixelRect c = canvas_.clip();
@@ -309,26 +339,39 @@ bool Renderer::mayTouchClip(const DisplayObject& o, const Matrix& m) const {
          r.bottom() + kMargin > c.y;
 }
 
-void Renderer::drawOwn(const DisplayObject& o, const Matrix& m, double alpha) {
+void Renderer::drawOwn(const DisplayObject& o, Kind kind, const Matrix& m, double alpha) {
   if (!covered_.empty() && std::binary_search(covered_.begin(), covered_.end(), &o)) return;
-  if (const auto& look = o.look()) paint::paintLook(canvas_, *look, m, alpha);
-  if (o.asContainer()) {
-    if (auto* s = dynamic_cast<const Sprite*>(&o); s && !s->graphics().empty())
-      paint::paintGraphics(canvas_, s->graphics(), m, alpha);
-    return;
+  if (const auto& look = o.look()) {
+    const std::span<const platform::PixelRect> holes = holesIn(o);
+    if (!holes.empty()) canvas_.setCoveredAreas(holes);
+    paint::paintLook(canvas_, *look, m, alpha);
+    if (!holes.empty()) canvas_.setCoveredAreas({});
   }
-  if (auto* s = dynamic_cast<const Shape*>(&o)) {
-    paint::paintGraphics(canvas_, s->graphics(), m, alpha);
-  } else if (auto* t = dynamic_cast<const TextField*>(&o)) {
-    paintTextField(canvas_, *t, m, alpha);
-  } else if (auto* b = dynamic_cast<const Bitmap*>(&o)) {
-    if (const auto& data = b->bitmapData()) {
-      platform::PixelSource src{data->pixels().data(), data->width(),  data->height(), data.get(),
-                                data->lifeToken(),     data->version()};
-      canvas_.drawImage(src, paint::affine(m), alpha, smoothing_ || b->smoothing());
-    }
-  } else if (auto* btn = dynamic_cast<const SimpleButton*>(&o)) {
-    if (auto* state = btn->currentState()) drawObject(*state, m, alpha, false);
+  switch (kind) {
+    case Kind::Sprite:
+      if (const auto& s = static_cast<const Sprite&>(o); !s.graphics().empty())
+        paint::paintGraphics(canvas_, s.graphics(), m, alpha);
+      break;
+    case Kind::Shape:
+      paint::paintGraphics(canvas_, static_cast<const Shape&>(o).graphics(), m, alpha);
+      break;
+    case Kind::Text:
+      paintTextField(canvas_, static_cast<const TextField&>(o), m, alpha);
+      break;
+    case Kind::Bitmap:
+      if (const auto& data = static_cast<const Bitmap&>(o).bitmapData()) {
+        platform::PixelSource src{data->pixels().data(), data->width(),  data->height(), data.get(),
+                                  data->lifeToken(),     data->version()};
+        canvas_.drawImage(src, paint::affine(m), alpha,
+                          smoothing_ || static_cast<const Bitmap&>(o).smoothing());
+      }
+      break;
+    case Kind::Button:
+      if (auto* state = static_cast<const SimpleButton&>(o).currentState())
+        drawObject(*state, m, alpha, false);
+      break;
+    case Kind::Other:
+      break;
   }
 }
 

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/render/DrawKinds.h"
 #include "platform/render/Types.h"
 
 namespace platform {
@@ -56,6 +58,9 @@ class Renderer {
   void listDrawing(const DisplayObject& o, const Matrix& parent, double parentAlpha, bool isRoot,
                    std::optional<platform::PixelRect> clip);
   bool covered(const platform::PixelRect& r) const;
+  void forgetCovers();
+  // The covers in front of an object's own drawing that hide part of it.
+  std::span<const platform::PixelRect> holesIn(const DisplayObject& o) const;
   // Draws what findCovered listed; `keepListing` keeps that for another area.
   void drawTree(const DisplayObject& root, const Matrix& toCanvas, bool keepListing);
   void collectMasks(const DisplayObject& o);
@@ -68,8 +73,9 @@ class Renderer {
   };
   Placed place(const DisplayObject& o, const Matrix& parent, double parentAlpha, bool isRoot) const;
   void drawObject(const DisplayObject& o, const Matrix& base, double alpha, bool isRoot);
-  void drawOwn(const DisplayObject& o, const Matrix& m, double alpha);
-  bool mayTouchClip(const DisplayObject& o, const Matrix& m) const;
+  using Kind = DrawKinds::Kind;
+  void drawOwn(const DisplayObject& o, Kind kind, const Matrix& m, double alpha);
+  bool mayTouchClip(const DisplayObject& o, Kind kind, const Matrix& m) const;
   Rectangle subtreeBounds(const DisplayObject& o, const Matrix& m) const;
   Matrix toCanvasOf(const DisplayObject& o) const;
 
@@ -78,6 +84,7 @@ class Renderer {
   const DisplayObject* root_ = nullptr;
   Matrix rootToCanvas_;
   std::vector<const DisplayObject*> masks_;
+  DrawKinds kinds_;
   // The drawing in order: what may be skipped when covered (its own drawing's
   // canvas extent) and the opaque boxes that cover, each with its place.
   struct Drawing {
@@ -94,6 +101,12 @@ class Renderer {
   std::size_t places_ = 0;
   std::vector<const DisplayObject*> covered_;  // sorted
   std::vector<Cover> frontCovers_;             // the largest covers in front of a place
+  struct Holes {
+    const DisplayObject* object;
+    std::size_t first, count;  // in holeRects_
+  };
+  std::vector<Holes> holes_;  // sorted by object
+  std::vector<platform::PixelRect> holeRects_;
   int drawn_ = 0;
   // What renderStageChanges drew last.
   struct LastFrame {

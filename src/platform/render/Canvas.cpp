@@ -9,6 +9,8 @@
 #include <optional>
 #include <unordered_map>
 
+#include "platform/render/Blend.h"
+
 namespace platform {
 
 namespace {
@@ -30,30 +32,19 @@ constexpr double kEps = 1e-9;
 // The widest or tallest line of text the canvas renders, in pixels.
 constexpr int kMaxTextPixels = 16384;
 
-bool near(double a, double b) {
-  return std::abs(a - b) < 1e-6;
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+  int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+bool inside(const PixelRect& a, const PixelRect& outer) {
+  return a.x >= outer.x && a.y >= outer.y && a.x + a.w <= outer.x + outer.w &&
+         a.y + a.h <= outer.y + outer.h;
 }
 
-// One row of a rectangle fill: set when opaque, else blended source-over
-// with the software renderer's arithmetic (colour premultiplied by alpha,
-// every product divided by 255 rounding down).
-void fillRow(std::uint32_t* px, int n, Rgba c) {
-  if (c.a == 255) {
-    const std::uint32_t argb =
-        (0xFFu << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | std::uint32_t{c.b};
-    std::fill(px, px + n, argb);
-    return;
-  }
-  const std::uint32_t a = c.a, inva = 255 - a;
-  const std::uint32_t r = c.r * a / 255, g = c.g * a / 255, b = c.b * a / 255;
-  for (int i = 0; i < n; ++i) {
-    const std::uint32_t p = px[i];
-    const std::uint32_t pa = (inva * (p >> 24)) / 255 + a;
-    const std::uint32_t pr = (inva * ((p >> 16) & 0xFF)) / 255 + r;
-    const std::uint32_t pg = (inva * ((p >> 8) & 0xFF)) / 255 + g;
-    const std::uint32_t pb = (inva * (p & 0xFF)) / 255 + b;
-    px[i] = (pa << 24) | (pr << 16) | (pg << 8) | pb;
-  }
+bool near(double a, double b) {
+  return std::abs(a - b) < 1e-6;
 }
 
 }  // namespace
@@ -67,10 +58,21 @@ struct Canvas::Impl {
   std::vector<PixelRect> clips;     // in force: each within the repaint area
   std::vector<PixelRect> contents;  // the same clips without the repaint area
   std::optional<PixelRect> area;    // the repaint area, while part of a frame is drawn
+  std::vector<PixelRect> covered;   // what fills may leave
+  std::vector<PixelRect> holeScratch;
+  std::vector<int> edgeScratch;
+  std::vector<std::pair<int, int>> runScratch;
   std::vector<SDL_Vertex> vertexScratch;
   std::vector<std::uint32_t> pixelScratch;
 
   struct TextEntry {
+    // The rendered line, white with its coverage as alpha, and where that is
+    // not clear; the texture is made from it when the renderer must copy it.
+    std::vector<std::uint32_t> argb;
+    std::vector<blend::Span> spans;
+    // The texels through the colour and opacity last drawn with.
+    std::vector<std::uint32_t> tinted;
+    std::optional<Rgba> tint;
     TexturePtr texture;
     int w = 0, h = 0;
     std::uint64_t lastUse = 0;
@@ -131,6 +133,17 @@ struct Canvas::Impl {
     std::erase_if(images, [](auto& kv) { return kv.second.life.expired(); });
   }
 
+  // Sets or blends the pixels of [x0, x1) x [y0, y1) within the clip, but
+  // for those in the covered areas.
+  void fill(long x0, long y0, long x1, long y1, Rgba c);
+  void fillRows(int x0, int y0, int x1, int y1, Rgba c);
+  // The parts of `r` outside the covered areas that cut it, in bands of rows.
+  void fillAround(const PixelRect& r, Rgba c);
+  // The texture of a line of text, made when first needed.
+  SDL_Texture* textureOf(TextEntry& e);
+  // Copies a line of text upright and unscaled with its top left at (x, y),
+  // through the colour and opacity of `mod`.
+  void copyText(TextEntry& e, int x, int y, Rgba mod);
   // Draws a texture of tw x th pixels through m (texture pixels to canvas).
   void drawTexture(SDL_Texture* tex, int tw, int th, const Affine& m, double alpha, Rgba mod,
                    bool smooth);
@@ -189,26 +202,62 @@ void Canvas::clear(Rgba c) {
 
 void Canvas::fillRect(double x, double y, double w, double h, Rgba c) {
   if (!valid() || c.a == 0 || w <= 0 || h <= 0 || impl_->clipped()) return;
-  long x0 = std::lround(x), y0 = std::lround(y), x1 = std::lround(x + w), y1 = std::lround(y + h);
-  x0 = std::max(x0, -1L), y0 = std::max(y0, -1L);
-  x1 = std::min<long>(x1, width_ + 1), y1 = std::min<long>(y1, height_ + 1);
-  if (x1 <= x0 || y1 <= y0) return;
-  // The pixels are set or blended here, exactly as the software renderer's
-  // rectangle fill does, but through the cache and a loop the compiler can
-  // widen: its own opaque fill streams past the cache, which costs more than
-  // it saves on the small areas a frame repaints.
-  PixelRect cl = clip();
-  int fx0 = std::max<int>(static_cast<int>(x0), std::max(cl.x, 0));
-  int fy0 = std::max<int>(static_cast<int>(y0), std::max(cl.y, 0));
-  int fx1 = std::min<int>(static_cast<int>(x1), std::min(cl.x + cl.w, width_));
-  int fy1 = std::min<int>(static_cast<int>(y1), std::min(cl.y + cl.h, height_));
+  impl_->fill(std::lround(x), std::lround(y), std::lround(x + w), std::lround(y + h), c);
+}
+
+// The pixels are set or blended here, exactly as the software renderer's
+// rectangle fill does, but through the cache and a loop the compiler can
+// widen: its own opaque fill streams past the cache, which costs more than
+// it saves on the small areas a frame repaints.
+void Canvas::Impl::fill(long x0, long y0, long x1, long y1, Rgba c) {
+  const std::optional<PixelRect> in = clipInForce();
+  const PixelRect cl = in ? *in : PixelRect{0, 0, width, height};
+  const long fx0 = std::max({x0, long{cl.x}, 0L}), fy0 = std::max({y0, long{cl.y}, 0L});
+  const long fx1 = std::min({x1, long{cl.x} + cl.w, long{width}});
+  const long fy1 = std::min({y1, long{cl.y} + cl.h, long{height}});
   if (fx1 <= fx0 || fy1 <= fy0) return;
-  SDL_RenderFlush(impl_->renderer.get());
-  SDL_Surface* s = impl_->surface.get();
-  for (int y = fy0; y < fy1; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
-                                                 static_cast<std::size_t>(y) * s->pitch);
-    fillRow(row + fx0, fx1 - fx0, c);
+  SDL_RenderFlush(renderer.get());
+  const PixelRect r{static_cast<int>(fx0), static_cast<int>(fy0), static_cast<int>(fx1 - fx0),
+                    static_cast<int>(fy1 - fy0)};
+  if (covered.empty())
+    fillRows(r.x, r.y, r.x + r.w, r.y + r.h, c);
+  else
+    fillAround(r, c);
+}
+
+void Canvas::Impl::fillRows(int x0, int y0, int x1, int y1, Rgba c) {
+  SDL_Surface* s = surface.get();
+  auto* first = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
+                                                 static_cast<std::size_t>(y0) * s->pitch) +
+                x0;
+  blend::fill(first, static_cast<std::size_t>(s->pitch) / 4, x1 - x0, y1 - y0, c);
+}
+
+void Canvas::Impl::fillAround(const PixelRect& r, Rgba c) {
+  auto& holes = holeScratch;
+  holes.clear();
+  for (const PixelRect& a : covered)
+    if (PixelRect h = intersect(a, r); !h.empty()) holes.push_back(h);
+  // Bands of rows between the holes' top and bottom edges: across each, the
+  // same holes cut the same columns.
+  auto& edges = edgeScratch;
+  edges.assign({r.y, r.y + r.h});
+  for (const PixelRect& h : holes) edges.insert(edges.end(), {h.y, h.y + h.h});
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  auto& runs = runScratch;
+  for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+    const int top = edges[i], bottom = edges[i + 1];
+    runs.clear();
+    for (const PixelRect& h : holes)
+      if (h.y <= top && h.y + h.h >= bottom) runs.emplace_back(h.x, h.x + h.w);
+    std::sort(runs.begin(), runs.end());
+    int x = r.x;
+    for (auto [from, to] : runs) {
+      if (from > x) fillRows(x, top, from, bottom, c);
+      x = std::max(x, to);
+    }
+    if (x < r.x + r.w) fillRows(x, top, r.x + r.w, bottom, c);
   }
 }
 
@@ -219,19 +268,18 @@ void Canvas::strokeRect(double x, double y, double w, double h, Rgba c) {
   // An edge far off the canvas is drawn just outside it, where it shows as
   // little, so no coordinate overflows on the way to whole pixels.
   auto pixel = [](double v, int side) {
-    return static_cast<int>(std::lround(std::clamp(v, -2.0, side + 2.0)));
+    return static_cast<long>(std::lround(std::clamp(v, -2.0, side + 2.0)));
   };
-  int x0 = pixel(x, width_), y0 = pixel(y, height_);
-  int x1 = pixel(x + w, width_), y1 = pixel(y + h, height_);
-  int rw = x1 - x0, rh = y1 - y0;
-  if (rw <= 0 || rh <= 0) return;
-  SDL_Rect edges[4] = {
-      {x0, y0, rw, 1}, {x0, y1 - 1, rw, 1}, {x0, y0 + 1, 1, rh - 2}, {x1 - 1, y0 + 1, 1, rh - 2}};
-  int n = rh > 2 ? 4 : rh == 2 ? 2 : 1;
-  SDL_Renderer* r = impl_->renderer.get();
-  impl_->setBlend(c.a == 255);
-  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRects(r, edges, n);
+  const long x0 = pixel(x, width_), y0 = pixel(y, height_);
+  const long x1 = pixel(x + w, width_), y1 = pixel(y + h, height_);
+  if (x1 <= x0 || y1 <= y0) return;
+  // The top and bottom rows whole, then the two sides between them.
+  impl_->fill(x0, y0, x1, y0 + 1, c);
+  if (y1 - y0 >= 2) impl_->fill(x0, y1 - 1, x1, y1, c);
+  if (y1 - y0 > 2) {
+    impl_->fill(x0, y0 + 1, x0 + 1, y1 - 1, c);
+    impl_->fill(x1 - 1, y0 + 1, x1, y1 - 1, c);
+  }
 }
 
 void Canvas::fillTriangles(const CanvasVertex* v, int count, const int* indices, int indexCount) {
@@ -363,19 +411,6 @@ void Canvas::Impl::copyCut(SDL_Texture* tex, int tw, int th, double x0, double y
   copyScaled(tex, &src, SDL_Rect{dx0, dy0, dx1 - dx0, dy1 - dy0});
 }
 
-namespace {
-PixelRect intersect(const PixelRect& a, const PixelRect& b) {
-  int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-  if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-bool inside(const PixelRect& a, const PixelRect& outer) {
-  return a.x >= outer.x && a.y >= outer.y && a.x + a.w <= outer.x + outer.w &&
-         a.y + a.h <= outer.y + outer.h;
-}
-}  // namespace
-
 // A scaled copy samples the texture by where its clip cuts it. While part of
 // a frame is repainted, the copy is clipped as in a whole frame (by the clips
 // pushed) and the pixels it changed outside the repaint area are put back,
@@ -482,10 +517,19 @@ TextSize Canvas::drawText(std::string_view utf8, const TextStyle& style, const A
       font = nullptr;
     if (font) {
       SurfacePtr s(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
-      if (s) {
-        entry.texture.reset(SDL_CreateTextureFromSurface(impl_->renderer.get(), s.get()));
-        entry.w = s->w;
-        entry.h = s->h;
+      SurfacePtr argb;
+      if (s) argb.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+      if (argb && SDL_LockSurface(argb.get()) == 0) {
+        entry.w = argb->w;
+        entry.h = argb->h;
+        entry.argb.resize(static_cast<std::size_t>(entry.w) * entry.h);
+        for (int y = 0; y < entry.h; ++y)
+          std::memcpy(&entry.argb[static_cast<std::size_t>(y) * entry.w],
+                      static_cast<const std::uint8_t*>(argb->pixels) +
+                          static_cast<std::size_t>(y) * argb->pitch,
+                      static_cast<std::size_t>(entry.w) * 4);
+        SDL_UnlockSurface(argb.get());
+        entry.spans = blend::opaqueSpans(entry.argb.data(), entry.w, entry.h);
       }
     }
     impl_->evictTexts();
@@ -496,7 +540,7 @@ TextSize Canvas::drawText(std::string_view utf8, const TextStyle& style, const A
   // The texture is rendered at the drawn size: px texture pixels per em.
   double unit = style.size / px;  // text units per texture pixel
   TextSize size{e.w * unit, e.h * unit};
-  if (!e.texture || impl_->clipped() || alpha <= 0) return size;
+  if (e.argb.empty() || impl_->clipped() || alpha <= 0) return size;
   // Texture pixels -> text units (shifted by the anchor) -> canvas.
   double ox = -anchorX * size.width, oy = -anchorY * size.height;
   Affine t{m.a * unit,
@@ -507,8 +551,60 @@ TextSize Canvas::drawText(std::string_view utf8, const TextStyle& style, const A
            m.b * ox + m.d * oy + m.ty};
   bool upright = std::abs(t.b) < kEps && std::abs(t.c) < kEps;
   bool unscaled = upright && near(t.a, 1) && near(t.d, 1);
-  impl_->drawTexture(e.texture.get(), e.w, e.h, t, alpha, style.color, !unscaled);
+  const Rgba mod{style.color.r, style.color.g, style.color.b,
+                 static_cast<std::uint8_t>(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5)};
+  // Tinted or translucent text, upright and unscaled, is blended here, as
+  // the renderer would copy it; the renderer copies the rest.
+  const bool tinted = (mod.r & mod.g & mod.b) != 0xFF || mod.a != 0xFF;
+  // (The test for size is the one drawTexture makes before a plain copy.)
+  if (unscaled && tinted && t.a > 0 && t.d > 0 && (t.tx + e.w * t.a) - t.tx <= width_ &&
+      (t.ty + e.h * t.d) - t.ty <= height_) {
+    // Far off the canvas (or not a number) draws nothing.
+    constexpr double kFar = 1 << 20;
+    if (mod.a != 0 && std::abs(t.tx) < kFar && std::abs(t.ty) < kFar)
+      impl_->copyText(e, static_cast<int>(std::lround(t.tx)), static_cast<int>(std::lround(t.ty)),
+                      mod);
+    return size;
+  }
+  if (SDL_Texture* tex = impl_->textureOf(e))
+    impl_->drawTexture(tex, e.w, e.h, t, alpha, style.color, !unscaled);
   return size;
+}
+
+SDL_Texture* Canvas::Impl::textureOf(TextEntry& e) {
+  if (e.texture || e.argb.empty()) return e.texture.get();
+  e.texture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_STATIC, e.w, e.h));
+  if (!e.texture) return nullptr;
+  SDL_UpdateTexture(e.texture.get(), nullptr, e.argb.data(), e.w * 4);
+  SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+  return e.texture.get();
+}
+
+void Canvas::Impl::copyText(TextEntry& e, int x, int y, Rgba mod) {
+  const std::optional<PixelRect> in = clipInForce();
+  const PixelRect to = intersect(in ? *in : PixelRect{0, 0, width, height}, {x, y, e.w, e.h});
+  if (to.empty()) return;
+  if (e.tint != mod) {
+    e.tinted.resize(e.argb.size());
+    blend::premultiply(e.argb.data(), e.tinted.data(), e.argb.size(), mod);
+    e.tint = mod;
+  }
+  SDL_RenderFlush(renderer.get());
+  SDL_Surface* s = surface.get();
+  for (int row = to.y; row < to.y + to.h; ++row) {
+    const blend::Span& span = e.spans[static_cast<std::size_t>(row - y)];
+    const int x0 = std::max(to.x, x + span.begin), x1 = std::min(to.x + to.w, x + span.end);
+    if (x1 <= x0) continue;
+    auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
+                                                 static_cast<std::size_t>(row) * s->pitch);
+    blend::overRow(dst + x0, &e.tinted[static_cast<std::size_t>(row - y) * e.w + (x0 - x)],
+                   x1 - x0);
+  }
+}
+
+void Canvas::setCoveredAreas(std::span<const PixelRect> areas) {
+  impl_->covered.assign(areas.begin(), areas.end());
 }
 
 void Canvas::pushClip(PixelRect r) {

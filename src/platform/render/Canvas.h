@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,9 @@ class Canvas {
   void popClip();
   PixelRect clip() const;
   bool clipEmpty() const { return clip().empty(); }
+  // Areas that an opaque drawing still to come covers: fills may leave
+  // their pixels as they are. Until the next call (an empty list clears them).
+  void setCoveredAreas(std::span<const PixelRect> areas);
   // While set, only `area` is drawn, with exactly the pixels a whole frame
   // has there: what is drawn clips to it as to a clip beneath every other.
   // Set and cleared with no clip pushed.
