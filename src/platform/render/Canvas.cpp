@@ -1,13 +1,14 @@
 #include "platform/render/Canvas.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
 #include <unordered_map>
+
+#include "platform/render/TtfApi.h"
 
 namespace platform {
 
@@ -477,11 +478,12 @@ TextSize Canvas::drawText(std::string_view utf8, const TextStyle& style, const A
     // A line longer than any texture can hold is measured first and not
     // rendered, so a long text cannot ask for gigabytes of pixels.
     int tw = 0, th = 0;
-    if (font && (TTF_SizeUTF8(font, text.c_str(), &tw, &th) != 0 || tw > kMaxTextPixels ||
-                 th > kMaxTextPixels))
+    if (font && (lib.api()->TTF_SizeUTF8(font, text.c_str(), &tw, &th) != 0 ||
+                 tw > kMaxTextPixels || th > kMaxTextPixels))
       font = nullptr;
     if (font) {
-      SurfacePtr s(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+      SurfacePtr s(
+          lib.api()->TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
       if (s) {
         entry.texture.reset(SDL_CreateTextureFromSurface(impl_->renderer.get(), s.get()));
         entry.w = s->w;
