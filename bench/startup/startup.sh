@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Start-up, each figure beside a bare SDL program in the same run (the median
-# of RUNS runs, 20 by default, with the fastest in brackets):
+# Start-up, each figure beside a bare SDL program in the same run: the wall
+# time to being ready (the median of RUNS runs, 20 by default, the fastest in
+# brackets), the processor time to the exit (user + system, median), which a
+# busy machine disturbs less, and the shared libraries loaded.
 #  - headless: the start to the picker (to the script's report, intro
-#    skipped) and `tovi --help`, beside a trivial program linked to the same
-#    SDL; and the shared libraries each loads;
+#    skipped) and `tovi --help` (to its exit), beside a trivial program
+#    linked to the same SDL;
 #  - in a window under Xvfb: the start to the picker, beside a bare SDL
 #    window that opens and presents one frame the way the app presents (the
 #    window surface), and the same bare window presented as SDL would choose
@@ -31,27 +33,34 @@ printf 'until exists **.@Main within 60\n' >"$work/picker.tovi"
 picker=(--skip-intro --script "$work/picker.tovi" --app-dir "$build/app"
   --storage-dir "$work/storage" --publisher http://127.0.0.1:1)
 
-# "READY_MEDIAN READY_MIN EXIT_MEDIAN EXIT_MIN" in milliseconds.
-timed() { "$timer" "$runs" "$@"; }
 # The shared libraries a command loads.
 libraries() {
   rm -f "$work"/libs.*
   LD_DEBUG=libs LD_DEBUG_OUTPUT="$work/libs" "$@" >/dev/null 2>&1 || true
   cat "$work"/libs.* | grep -c "calling init:" || true
 }
-row() { printf '%-50s %s\n' "$1" "$2"; }
-ms() { printf '%6.1f ms (%5.1f)' "$1" "$2"; }
+# One row: what, its goal or note, the text the command prints when ready,
+# the command. With to=exit set, the wall time is to the command's exit.
+row() {
+  local what=$1 note=$2 text=$3
+  shift 3
+  local r
+  r=$("$timer" "$runs" "$text" "$@") || { echo "startup: $what failed" >&2; exit 1; }
+  read -r ready ready_min exited exited_min cpu _ <<<"$r"
+  if [ "${to:-}" = exit ]; then ready=$exited ready_min=$exited_min; fi
+  last=$ready
+  printf '%-44s %6.1f ms (%5.1f) %6.1f ms %5s   %s\n' "$what" "$ready" "$ready_min" "$cpu" \
+    "$(libraries "$@")" "$note"
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
-read -r floor floor_min _ _ < <(timed ready "$bare")
-read -r _ _ help help_min < <(timed usage: "$tovi" --help)
-read -r pick pick_min _ _ < <(timed "1 passed" "$tovi" --headless "${picker[@]}")
-row "start-up, median of $runs runs (fastest)" "   time               libraries"
-row "headless start to picker" "$(ms "$pick" "$pick_min")   $(libraries "$tovi" --headless "${picker[@]}")   (goal: under 30 ms)"
-row "tovi --help, to its exit" "$(ms "$help" "$help_min")   $(libraries "$tovi" --help)"
-row "trivial program linked to SDL (reference)" "$(ms "$floor" "$floor_min")   $(libraries "$bare")"
+printf '%-44s %s\n' "start-up, $runs runs" "   wall (fastest)       CPU  libraries"
+row "headless start to picker" "(goal: under 30 ms)" "1 passed" "$tovi" --headless "${picker[@]}"
+to=exit row "tovi --help, to its exit" "" usage: "$tovi" --help
+row "trivial program linked to SDL (reference)" "" ready "$bare"
 
 if ! command -v Xvfb >/dev/null; then
-  row "window start to picker" "skipped: Xvfb is not installed"
+  echo "window start to picker: skipped, Xvfb is not installed"
   exit 0
 fi
 display=:$((100 + RANDOM % 800))
@@ -59,10 +68,10 @@ Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 sleep 1
 export DISPLAY=$display
-read -r win win_min _ _ < <(timed presented "$bare" --window)
-read -r gl gl_min _ _ < <(timed presented "$bare" --window-default)
-read -r apw apw_min _ _ < <(timed "1 passed" "$tovi" "${picker[@]}")
-ratio() { awk -v a="$apw" -v b="$1" 'BEGIN { printf "%.2f", a / b }'; }
-row "window start to picker (Xvfb)" "$(ms "$apw" "$apw_min")   $(ratio "$win")x the bare window (goal: under 1.5x)"
-row "bare SDL window, one frame (reference)" "$(ms "$win" "$win_min")"
-row "bare SDL window, one frame as SDL chooses" "$(ms "$gl" "$gl_min")   (the app: $(ratio "$gl")x)"
+row "bare SDL window, one frame (reference)" "" presented "$bare" --window
+win=$last
+row "bare SDL window, one frame as SDL chooses" "" presented "$bare" --window-default
+gl=$last
+row "window start to picker (Xvfb)" "" "1 passed" "$tovi" "${picker[@]}"
+echo "  window start: $(ratio "$last" "$win")x the bare window (goal: under 1.5x);" \
+  "$(ratio "$last" "$gl")x the bare window as SDL chooses"

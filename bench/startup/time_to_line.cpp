@@ -1,10 +1,13 @@
 // Times a command from its start to the first line of its standard output
 // that contains a text (the moment it reports being ready), and to its exit,
-// over several runs, and prints the median and the fastest of each:
+// with the processor time it used (user + system, which a busy machine
+// disturbs less than the wall clock), over several runs:
 //   time_to_line RUNS TEXT COMMAND [ARG...]
-// prints "READY_MEDIAN READY_MIN EXIT_MEDIAN EXIT_MIN" in milliseconds. The
-// command's output is read through a pipe; its standard error is discarded.
+// prints "READY_MEDIAN READY_MIN EXIT_MEDIAN EXIT_MIN CPU_MEDIAN CPU_MIN" in
+// milliseconds. The command's output is read through a pipe; its standard
+// error is discarded.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,8 +27,17 @@ double msSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// One run: milliseconds to the line (negative when it never came) and to the exit.
-bool runOnce(char** command, const std::string& text, double& ready, double& exited) {
+double ms(const timeval& t) {
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0;
+}
+
+struct Run {
+  double ready = -1;  // to the line; negative when it never came
+  double exited = 0;
+  double cpu = 0;
+};
+
+bool runOnce(char** command, const std::string& text, Run& run) {
   int out[2];
   if (pipe(out) != 0) return false;
   const Clock::time_point start = Clock::now();
@@ -41,7 +53,7 @@ bool runOnce(char** command, const std::string& text, double& ready, double& exi
     _exit(127);
   }
   close(out[1]);
-  ready = -1;
+  double& ready = run.ready;
   std::string line;
   char buf[4096];
   for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) {
@@ -53,8 +65,10 @@ bool runOnce(char** command, const std::string& text, double& ready, double& exi
   }
   close(out[0]);
   int status = 0;
-  waitpid(pid, &status, 0);
-  exited = msSince(start);
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  run.exited = msSince(start);
+  run.cpu = ms(usage.ru_utime) + ms(usage.ru_stime);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 && ready >= 0;
 }
 
@@ -72,18 +86,20 @@ int main(int argc, char** argv) {
   }
   const int runs = std::atoi(argv[1]);
   const std::string text = argv[2];
-  std::vector<double> ready, exited;
+  std::vector<double> ready, exited, cpu;
   for (int i = 0; i < runs; ++i) {
-    double r = 0, e = 0;
-    if (!runOnce(argv + 3, text, r, e)) {
+    Run r;
+    if (!runOnce(argv + 3, text, r)) {
       std::fprintf(stderr, "time_to_line: %s failed or never printed '%s'\n", argv[3],
                    text.c_str());
       return 1;
     }
-    ready.push_back(r);
-    exited.push_back(e);
+    ready.push_back(r.ready);
+    exited.push_back(r.exited);
+    cpu.push_back(r.cpu);
   }
-  std::printf("%.1f %.1f %.1f %.1f\n", median(ready), *std::min_element(ready.begin(), ready.end()),
-              median(exited), *std::min_element(exited.begin(), exited.end()));
+  for (const auto* v : {&ready, &exited, &cpu})
+    std::printf("%.1f %.1f ", median(*v), *std::min_element(v->begin(), v->end()));
+  std::printf("\n");
   return 0;
 }
