@@ -52,6 +52,7 @@ bench: deps
 	./build/release/bench/tovi_bench
 	./bench/games/whole-games.sh build/release
 	./bench/idle/idle-cpu.sh build/release
+	./bench/startup/startup.sh build/release
 
 # libFuzzer targets (fuzz/) built with clang in build/fuzz, each run for
 # FUZZ_SECONDS (60 by default). Not part of `make test` or CI.

@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "platform/fs/Directories.h"
+#include "platform/window/Window.h"
 
 namespace engine {
 namespace {
@@ -57,6 +58,10 @@ std::unique_ptr<SystemServices> SystemServices::create(const SystemSettings& set
   device.headless = settings.headless;
   device.headlessScreenWidth = settings.headlessScreenWidth;
   device.headlessScreenHeight = settings.headlessScreenHeight;
+  // The video system started for the display's size stays up for the
+  // window, instead of stopping and starting again when it opens.
+  if (!settings.headless && platform::displayAvailable())
+    s->video_ = std::make_unique<platform::VideoSession>();
   s->device_ = platform::resolveDeviceFacts(device, tell);
 
   if (settings.headless) {

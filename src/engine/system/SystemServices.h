@@ -12,6 +12,7 @@
 #include "platform/device/UrlOpener.h"
 #include "platform/fs/Diagnostics.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/window/VideoSession.h"
 
 namespace engine {
 
@@ -92,6 +93,10 @@ class SystemServices {
 
  private:
   SystemServices() = default;
+  // A desktop run's video system, from before the display is first asked
+  // about until everything else here has gone; null headless or without a
+  // display.
+  std::unique_ptr<platform::VideoSession> video_;
   bool headless_ = false;
   std::string appDir_;
   std::string storageDir_;

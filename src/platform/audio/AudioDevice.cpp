@@ -1,19 +1,27 @@
 #include "platform/audio/AudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
 
+#include "platform/audio/MixerApi.h"
+
 namespace platform {
 
 namespace {
 
+// The mixer's table, for code that runs only once a device has opened (and
+// so once the mixer has loaded).
+const MixerApi& mix() {
+  std::string unused;
+  return *mixerApi(unused);
+}
+
 struct ChunkDeleter {
-  void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+  void operator()(Mix_Chunk* c) const { mix().Mix_FreeChunk(c); }
 };
 using Chunk = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 
@@ -21,8 +29,8 @@ using Chunk = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 struct MixerSession {
   MixerSession() = default;
   ~MixerSession() {
-    if (opened) Mix_CloseAudio();
-    if (decoders) Mix_Quit();
+    if (opened) mix().Mix_CloseAudio();
+    if (decoders) mix().Mix_Quit();
     if (audio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   MixerSession(const MixerSession&) = delete;
@@ -54,11 +62,11 @@ struct AudioDevice::Impl {
   int bytesPerFrame = 0;
 
   ~Impl() {
-    if (session.opened) Mix_HaltChannel(-1);
+    if (session.opened) mix().Mix_HaltChannel(-1);
   }
   void apply(int voice, const VoiceLevels& levels) const {
-    Mix_Volume(voice, static_cast<int>(std::lround(levels.volume * MIX_MAX_VOLUME)));
-    Mix_SetPanning(voice, gain(levels.left), gain(levels.right));
+    mix().Mix_Volume(voice, static_cast<int>(std::lround(levels.volume * MIX_MAX_VOLUME)));
+    mix().Mix_SetPanning(voice, gain(levels.left), gain(levels.right));
   }
   double lengthMs(const Mix_Chunk& c) const {
     if (frequency <= 0 || bytesPerFrame <= 0) return 0;
@@ -70,6 +78,11 @@ AudioDevice::AudioDevice(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 AudioDevice::~AudioDevice() = default;
 
 std::unique_ptr<AudioDevice> AudioDevice::open(int voices, std::string& error) {
+  std::string unavailable;
+  if (!mixerApi(unavailable)) {
+    error = unavailable;
+    return nullptr;
+  }
   auto impl = std::make_unique<Impl>();
   MixerSession& s = impl->session;
   s.audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
@@ -78,21 +91,21 @@ std::unique_ptr<AudioDevice> AudioDevice::open(int voices, std::string& error) {
     return nullptr;
   }
   // Ogg support is optional: without it .ogg files fail to load one by one.
-  s.decoders = Mix_Init(MIX_INIT_OGG) != 0;
-  s.opened = Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+  s.decoders = mix().Mix_Init(MIX_INIT_OGG) != 0;
+  s.opened = mix().Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
   if (!s.opened) {
     error = Mix_GetError();
     return nullptr;
   }
   Uint16 format = 0;
   int channels = 0;
-  if (Mix_QuerySpec(&impl->frequency, &format, &channels) == 0) {
+  if (mix().Mix_QuerySpec(&impl->frequency, &format, &channels) == 0) {
     error = Mix_GetError();
     return nullptr;
   }
   impl->bytesPerFrame = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
   const int count = std::max(1, voices);
-  Mix_AllocateChannels(count);
+  mix().Mix_AllocateChannels(count);
   impl->voices.resize(static_cast<std::size_t>(count));
   return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(impl)));
 }
@@ -109,7 +122,7 @@ int AudioDevice::voicesInUse() const {
 std::optional<double> AudioDevice::load(const std::string& path, std::string& error) {
   auto it = impl_->sounds.find(path);
   if (it == impl_->sounds.end()) {
-    Chunk chunk(Mix_LoadWAV(path.c_str()));
+    Chunk chunk(mix().Mix_LoadWAV(path.c_str()));
     if (!chunk) {
       error = Mix_GetError();
       return std::nullopt;
@@ -137,7 +150,7 @@ AudioDevice::Start AudioDevice::play(const std::string& path, double startMs, in
   const Uint32 offset =
       static_cast<Uint32>(std::min(frames * impl_->bytesPerFrame, static_cast<double>(whole.alen)));
   if (offset >= whole.alen) return Start::Silent;
-  Chunk part(Mix_QuickLoad_RAW(whole.abuf + offset, whole.alen - offset));
+  Chunk part(mix().Mix_QuickLoad_RAW(whole.abuf + offset, whole.alen - offset));
   if (!part) {
     error = Mix_GetError();
     return Start::Silent;
@@ -145,7 +158,7 @@ AudioDevice::Start AudioDevice::play(const std::string& path, double startMs, in
   const int index = static_cast<int>(free - impl_->voices.begin());
   // Levels go on before the start so the first samples already have them.
   impl_->apply(index, levels);
-  if (Mix_PlayChannel(index, part.get(), std::max(0, loops)) < 0) {
+  if (mix().Mix_PlayChannel(index, part.get(), std::max(0, loops)) < 0) {
     error = Mix_GetError();
     return Start::Silent;
   }
@@ -166,13 +179,13 @@ void AudioDevice::stop(int voice) {
   Voice& v = impl_->voices[static_cast<std::size_t>(voice)];
   if (!v.inUse) return;
   // Halting waits for the mixing thread, so the samples are free afterwards.
-  Mix_HaltChannel(voice);
+  mix().Mix_HaltChannel(voice);
   v.fromOffset.reset();
   v.inUse = false;
 }
 
 void AudioDevice::stopAll() {
-  Mix_HaltChannel(-1);
+  mix().Mix_HaltChannel(-1);
   for (Voice& v : impl_->voices) {
     v.fromOffset.reset();
     v.inUse = false;

@@ -1,37 +1,35 @@
 #include "platform/net/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <new>
 #include <string_view>
 #include <system_error>
 
+#include "platform/net/CurlApi.h"
 #include "platform/net/LocalFiles.h"
 
 namespace platform::net {
 
 namespace {
 
-// curl_global_init is process-wide and not safe to race; the first client
-// does it once and it stays for the life of the process.
-void initCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// The library's table, for code that runs only once a transfer has started
+// (and so once the library has loaded).
+const CurlApi& curl() {
+  std::string unused;
+  return *curlApi(unused);
 }
 
 struct EasyDeleter {
-  void operator()(CURL* c) const { curl_easy_cleanup(c); }
+  void operator()(CURL* c) const { curl().curl_easy_cleanup(c); }
 };
 struct MultiDeleter {
-  void operator()(CURLM* m) const { curl_multi_cleanup(m); }
+  void operator()(CURLM* m) const { curl().curl_multi_cleanup(m); }
 };
 struct SlistDeleter {
-  void operator()(curl_slist* s) const { curl_slist_free_all(s); }
+  void operator()(curl_slist* s) const { curl().curl_slist_free_all(s); }
 };
 
 std::string tooLarge(std::uint64_t maxBytes) {
@@ -43,7 +41,7 @@ HttpEvent failure(CURLcode code, const char* errorBuffer, long osErrno, long tim
   HttpEvent e;
   e.kind = HttpEvent::Kind::Failed;
   e.failure = NetFailure::Io;
-  std::string_view detail = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
+  std::string_view detail = errorBuffer[0] ? errorBuffer : curl().curl_easy_strerror(code);
   switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
@@ -118,13 +116,10 @@ struct HttpClient::Impl {
     std::uint64_t maxBytes;
   };
 
-  explicit Impl(std::string dir) : appDir(std::move(dir)) {
-    initCurlOnce();
-    multi.reset(curl_multi_init());
-  }
+  explicit Impl(std::string dir) : appDir(std::move(dir)) {}
   ~Impl() {
     // Easy handles leave the multi handle before either is cleaned up.
-    for (auto& [id, t] : transfers) curl_multi_remove_handle(multi.get(), t->easy.get());
+    for (auto& [id, t] : transfers) curl().curl_multi_remove_handle(multi.get(), t->easy.get());
     transfers.clear();
   }
 
@@ -142,7 +137,13 @@ struct HttpClient::Impl {
     t->id = id;
     t->timeoutMs = request.timeoutMs;
     t->maxBytes = request.maxBytes;
-    t->easy.reset(curl_easy_init());
+    // The library loads with the first transfer: a run that only reads local
+    // files never loads it.
+    std::string unavailable;
+    if (!curlApi(unavailable))
+      return refuse(id, NetFailure::Io, "HTTP client unavailable: " + unavailable);
+    if (!multi) multi.reset(curl().curl_multi_init());
+    t->easy.reset(curl().curl_easy_init());
     if (!multi || !t->easy) return refuse(id, NetFailure::Io, "HTTP client unavailable");
     CURL* c = t->easy.get();
     std::string url = request.url;
@@ -150,30 +151,31 @@ struct HttpClient::Impl {
     bool post = request.method == HttpRequest::Method::Post;
     if (!post && !form.empty()) url += (url.find('?') == std::string::npos ? "?" : "&") + form;
 
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl().curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl().curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl().curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl().curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl().curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
+    curl().curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     // Loopback never goes through a proxy set in the environment.
-    curl_easy_setopt(c, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, t->error.data());
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &appendBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, t.get());
+    curl().curl_easy_setopt(c, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl().curl_easy_setopt(c, CURLOPT_ERRORBUFFER, t->error.data());
+    curl().curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &appendBody);
+    curl().curl_easy_setopt(c, CURLOPT_WRITEDATA, t.get());
     // An announced size past the bound is refused before the body comes.
-    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE,
-                     static_cast<curl_off_t>(std::min<std::uint64_t>(t->maxBytes, INT64_MAX)));
-    curl_easy_setopt(c, CURLOPT_PRIVATE, t.get());
-    if (request.timeoutMs > 0) curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, request.timeoutMs);
+    curl().curl_easy_setopt(
+        c, CURLOPT_MAXFILESIZE_LARGE,
+        static_cast<curl_off_t>(std::min<std::uint64_t>(t->maxBytes, INT64_MAX)));
+    curl().curl_easy_setopt(c, CURLOPT_PRIVATE, t.get());
+    if (request.timeoutMs > 0) curl().curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, request.timeoutMs);
     if (post) {
-      curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(form.size()));
-      curl_easy_setopt(c, CURLOPT_COPYPOSTFIELDS, form.c_str());
+      curl().curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(form.size()));
+      curl().curl_easy_setopt(c, CURLOPT_COPYPOSTFIELDS, form.c_str());
       t->headers.reset(
-          curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded"));
-      curl_easy_setopt(c, CURLOPT_HTTPHEADER, t->headers.get());
+          curl().curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded"));
+      curl().curl_easy_setopt(c, CURLOPT_HTTPHEADER, t->headers.get());
     }
-    if (curl_multi_add_handle(multi.get(), c) != CURLM_OK)
+    if (curl().curl_multi_add_handle(multi.get(), c) != CURLM_OK)
       return refuse(id, NetFailure::Io, "HTTP client unavailable");
     transfers.emplace(id, std::move(t));
   }
@@ -205,7 +207,7 @@ struct HttpClient::Impl {
 
   static long statusOf(CURL* c) {
     long code = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);
+    curl().curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);
     return code;
   }
 
@@ -217,7 +219,7 @@ struct HttpClient::Impl {
     if (t.body.size() == t.reported) return;
     t.reported = t.body.size();
     curl_off_t total = -1;
-    curl_easy_getinfo(t.easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    curl().curl_easy_getinfo(t.easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
     out.push_back(HttpEvent{t.id,
                             HttpEvent::Kind::Progress,
                             t.reported,
@@ -241,7 +243,7 @@ struct HttpClient::Impl {
           t.id, HttpEvent::Kind::Failed, 0, -1, status, {}, NetFailure::Io, tooLarge(t.maxBytes)});
     } else if (result != CURLE_OK) {
       long osErrno = 0;
-      curl_easy_getinfo(t.easy.get(), CURLINFO_OS_ERRNO, &osErrno);
+      curl().curl_easy_getinfo(t.easy.get(), CURLINFO_OS_ERRNO, &osErrno);
       HttpEvent e = failure(result, t.error.data(), osErrno, t.timeoutMs);
       e.id = t.id;
       e.status = status;
@@ -271,15 +273,15 @@ struct HttpClient::Impl {
     if (transfers.empty()) return out;
 
     int running = 0;
-    curl_multi_perform(multi.get(), &running);
+    curl().curl_multi_perform(multi.get(), &running);
     for (auto& [id, t] : transfers) reportProgress(*t, out);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi.get(), &left)) {
+    while (CURLMsg* msg = curl().curl_multi_info_read(multi.get(), &left)) {
       if (msg->msg != CURLMSG_DONE) continue;
       Transfer* t = nullptr;
-      curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+      curl().curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
       CURLcode result = msg->data.result;
-      curl_multi_remove_handle(multi.get(), msg->easy_handle);
+      curl().curl_multi_remove_handle(multi.get(), msg->easy_handle);
       if (!t) continue;
       finish(*t, result, out);
       transfers.erase(t->id);
@@ -317,7 +319,7 @@ void HttpClient::cancel(HttpRequestId id) {
   std::erase_if(impl_->locals, [id](const Impl::Local& l) { return l.id == id; });
   auto it = impl_->transfers.find(id);
   if (it == impl_->transfers.end()) return;
-  curl_multi_remove_handle(impl_->multi.get(), it->second->easy.get());
+  curl().curl_multi_remove_handle(impl_->multi.get(), it->second->easy.get());
   impl_->transfers.erase(it);
 }
 

@@ -1,7 +1,6 @@
 #include "platform/render/Canvas.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/render/Blend.h"
+#include "platform/render/TtfApi.h"
 
 namespace platform {
 
@@ -512,11 +512,12 @@ TextSize Canvas::drawText(std::string_view utf8, const TextStyle& style, const A
     // A line longer than any texture can hold is measured first and not
     // rendered, so a long text cannot ask for gigabytes of pixels.
     int tw = 0, th = 0;
-    if (font && (TTF_SizeUTF8(font, text.c_str(), &tw, &th) != 0 || tw > kMaxTextPixels ||
-                 th > kMaxTextPixels))
+    if (font && (lib.api()->TTF_SizeUTF8(font, text.c_str(), &tw, &th) != 0 ||
+                 tw > kMaxTextPixels || th > kMaxTextPixels))
       font = nullptr;
     if (font) {
-      SurfacePtr s(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+      SurfacePtr s(
+          lib.api()->TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
       SurfacePtr argb;
       if (s) argb.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
       if (argb && SDL_LockSurface(argb.get()) == 0) {

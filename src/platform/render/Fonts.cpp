@@ -1,10 +1,9 @@
 #include "platform/render/Fonts.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/TtfApi.h"
 #include "platform/render/Utf8.h"
 
 namespace platform {
@@ -17,11 +16,15 @@ constexpr int kMaxPixelSize = 512;
 }  // namespace
 
 void FontLibrary::FontCloser::operator()(void* f) const {
-  if (f) TTF_CloseFont(static_cast<TTF_Font*>(f));
+  // A font was opened, so the font engine is loaded.
+  std::string unused;
+  if (const TtfApi* ttf = ttfApi(unused); f && ttf) ttf->TTF_CloseFont(static_cast<TTF_Font*>(f));
 }
 
-FontLibrary::FontLibrary() {
-  if (TTF_Init() == 0) {
+FontLibrary::FontLibrary() : ttf_(ttfApi(error_)) {
+  if (!ttf_) {
+    error_ = "font engine failed to start: " + error_;
+  } else if (ttf_->TTF_Init() == 0) {
     started_ = true;
   } else {
     error_ = std::string("font engine failed to start: ") + TTF_GetError();
@@ -30,7 +33,7 @@ FontLibrary::FontLibrary() {
 
 FontLibrary::~FontLibrary() {
   fonts_.clear();  // fonts close before the engine stops
-  if (started_) TTF_Quit();
+  if (started_) ttf_->TTF_Quit();
 }
 
 const char* FontLibrary::pathOf(Face face) {
@@ -56,23 +59,23 @@ void* FontLibrary::font(Face face, int pixelSize) {
   auto key = std::make_pair(face, pixelSize);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
   if (missing_[face]) return nullptr;
-  TTF_Font* f = TTF_OpenFont(pathOf(face), pixelSize);
+  TTF_Font* f = ttf_->TTF_OpenFont(pathOf(face), pixelSize);
   if (!f) {
     // A missing file stays missing: remember it instead of retrying every frame.
     missing_[face] = true;
     error_ = std::string("cannot open font ") + pathOf(face) + ": " + TTF_GetError();
     // Without the bold file, bold text uses the regular face made bold.
     if (face == Face::SansBold) {
-      if (TTF_Font* regular = TTF_OpenFont(kSans, pixelSize)) {
-        TTF_SetFontStyle(regular, TTF_STYLE_BOLD);
+      if (TTF_Font* regular = ttf_->TTF_OpenFont(kSans, pixelSize)) {
+        ttf_->TTF_SetFontStyle(regular, TTF_STYLE_BOLD);
         missing_[face] = false;
         f = regular;
       }
     }
     if (!f) return nullptr;
   }
-  if (face == Face::CjkBold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
-  TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+  if (face == Face::CjkBold) ttf_->TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+  ttf_->TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
   void* handle = f;
   fonts_.emplace(key, std::unique_ptr<void, FontCloser>(handle));
   return handle;
@@ -85,7 +88,7 @@ FontLibrary::Face FontLibrary::faceFor(std::string_view utf8, bool bold) {
   if (sans) {
     for (std::size_t i = 0; i < utf8.size() && !needCjk;) {
       char32_t cp = decodeUtf8(utf8, i);
-      if (cp >= 0x80 && !TTF_GlyphIsProvided32(sans, cp)) needCjk = true;
+      if (cp >= 0x80 && !ttf_->TTF_GlyphIsProvided32(sans, cp)) needCjk = true;
     }
   }
   if (!needCjk) return main;
@@ -105,9 +108,9 @@ TextSize FontLibrary::measure(std::string_view utf8, double size, bool bold) {
   }
   std::string text(utf8);
   int w = 0, h = 0;
-  if (TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return {0, size * 1.2};
+  if (ttf_->TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return {0, size * 1.2};
   double k = size / px;
-  return {w * k, TTF_FontHeight(f) * k};
+  return {w * k, ttf_->TTF_FontHeight(f) * k};
 }
 
 TextSize measureText(std::string_view utf8, double size, bool bold) {

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+struct TtfApi;
+
 struct TextSize {
   double width = 0;
   double height = 0;
@@ -39,11 +41,15 @@ class FontLibrary {
   void* font(Face face, int pixelSize);
 
   static const char* pathOf(Face face);
+  // The font engine's functions, null when it could not be loaded (and then
+  // no font opens).
+  const TtfApi* api() const { return ttf_; }
 
  private:
   struct FontCloser {
     void operator()(void* f) const;
   };
+  const TtfApi* ttf_ = nullptr;
   bool started_ = false;
   std::string error_;
   std::map<std::pair<Face, int>, std::unique_ptr<void, FontCloser>> fonts_;

@@ -3,11 +3,11 @@
 #include "platform/render/PngEncoder.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 #include <memory>
 
+#include "platform/render/ImageApi.h"
 #include "platform/render/ImageHeader.h"
 
 namespace platform {
@@ -54,6 +54,12 @@ std::optional<Image> Image::decode(const std::uint8_t* data, std::size_t size, c
     setError(error, "image data too large");
     return std::nullopt;
   }
+  std::string unavailable;
+  const ImageApi* img = imageApi(unavailable);
+  if (!img) {
+    setError(error, "cannot decode image: " + unavailable);
+    return std::nullopt;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (!rw) {
     setError(error, std::string("cannot read image data: ") + SDL_GetError());
@@ -61,8 +67,8 @@ std::optional<Image> Image::decode(const std::uint8_t* data, std::size_t size, c
   }
   // The decoder of the format the header named, so that bytes cannot pass
   // the size check as one format and decode as another.
-  SurfacePtr loaded(header->format == ImageHeader::Format::Png ? IMG_LoadPNG_RW(rw)
-                                                               : IMG_LoadJPG_RW(rw));
+  SurfacePtr loaded(header->format == ImageHeader::Format::Png ? img->IMG_LoadPNG_RW(rw)
+                                                               : img->IMG_LoadJPG_RW(rw));
   SDL_RWclose(rw);
   if (loaded && (loaded->w > limits.maxSide || loaded->h > limits.maxSide ||
                  std::int64_t{loaded->w} * loaded->h > limits.maxPixels)) {

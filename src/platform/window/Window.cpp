@@ -6,29 +6,11 @@
 #include <cstdlib>
 #include <map>
 
+#include "platform/window/VideoSession.h"
+
 namespace platform {
 
 namespace {
-
-struct SdlVideo {
-  SdlVideo() {
-    // The screen may idle as usual unless keep-awake is asked for.
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    // The renderer draws every frame in software: the window's surface is
-    // shown as it is, never uploaded through a GL texture. Where no GPU
-    // exists that GL is itself a software rasteriser, a dozen threads that
-    // cost several times the drawing. An environment setting
-    // (SDL_FRAMEBUFFER_ACCELERATION) still takes precedence.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  }
-  ~SdlVideo() {
-    if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
-  SdlVideo(const SdlVideo&) = delete;
-  SdlVideo& operator=(const SdlVideo&) = delete;
-  bool ok = false;
-};
 
 struct WindowDeleter {
   void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -44,7 +26,7 @@ struct CursorDeleter {
 
 // Members are destroyed in reverse order: cursors, window, then video.
 struct Window::Impl {
-  SdlVideo video;
+  VideoSession video;
   std::unique_ptr<SDL_Window, WindowDeleter> window;
   // The window's surface was made anew (a resize) or its pixels were lost:
   // the next frame is shown whole.
@@ -172,7 +154,7 @@ Window::~Window() = default;
 std::unique_ptr<Window> Window::open(const std::string& title, int width, int height,
                                      std::string& error) {
   auto impl = std::make_unique<Impl>();
-  if (!impl->video.ok) {
+  if (!impl->video.ok()) {
     error = std::string("cannot start the video system: ") + SDL_GetError();
     return nullptr;
   }
