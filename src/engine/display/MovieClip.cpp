@@ -16,6 +16,10 @@ void retireTree(DisplayObject& o) {
 }  // namespace
 
 MovieClip::MovieClip() {
+  if (timeline_) {
+    totalFrames_ = timeline_->def->frames;
+    frameFlags_ = timeline_->frameFlags.data();
+  }
   if (Runtime* rt = Runtime::currentOrNull()) rt->noteFreshClip(this);
   pending_ = 1;
 }
@@ -100,7 +104,9 @@ void MovieClip::addFrameScript(int frame, std::function<void()> action) {
 }
 
 bool MovieClip::hasFrameAction(int frame) const {
-  return scripts_.count(frame) != 0 || (timeline_ && timeline_->def->stopsAt(frame));
+  return (frameFlags_ && frame >= 1 && frame <= totalFrames_ &&
+          (frameFlags_[frame] & TimelineState::kStops)) ||
+         (!scripts_.empty() && scripts_.count(frame) != 0);
 }
 
 void MovieClip::gotoFrame(int frame, bool play) {
@@ -126,7 +132,7 @@ void MovieClip::moveTo(int frame) {
   if (!timeline_) return;
   timeline_->created.clear();
   // One frame on inside every span: the children stay as they are.
-  if (frame == from + 1 && !timeline_->entersOrLeaves[frame]) return;
+  if (frame == from + 1 && !stepChangesChildren(frame)) return;
   const auto& defs = timeline_->def->children;
   // Leave spans first, so a name moving from one span to the next is replaced.
   for (std::size_t i = 0; i < defs.size(); ++i) {
@@ -190,18 +196,22 @@ void MovieClip::runCreatedChildrenActions() {
   }
 }
 
-bool MovieClip::advanceFrame(std::uint64_t tick) {
-  if (!playing_ || fresh_) return false;
-  int total = totalFrames();
-  int next = currentFrame_ < total ? currentFrame_ + 1 : 1;
-  if (next == currentFrame_) return false;  // a one-frame clip stays where it is
-  moveTo(next);
-  pending_ = next;
+void MovieClip::stepTo(int frame, std::uint64_t tick, Runtime& rt) {
+  if (stepChangesChildren(frame)) {
+    // The children this step makes wait for step 3 as new clips: none is
+    // left listed as made by a go-to.
+    struct ForgetCreated {
+      TimelineState& timeline;
+      ~ForgetCreated() { timeline.created.clear(); }
+    } forget{*timeline_};
+    moveTo(frame);
+  } else {
+    currentFrame_ = frame;
+  }
+  pending_ = frame;
   pendingTick_ = tick;
   // Step 3 visits only the clips whose new frame has something to run.
-  if (hasFrameAction(next))
-    if (Runtime* rt = Runtime::currentOrNull()) rt->noteWaitingClip(this);
-  return true;
+  if (hasFrameAction(frame)) rt.noteWaitingClip(this);
 }
 
 void MovieClip::runWaitingAction(std::uint64_t tick) {
