@@ -71,8 +71,8 @@ struct TimelineState {
   std::vector<std::weak_ptr<DisplayObject>> instances;
   // Instances created by the last reconcile, in depth order.
   std::vector<std::weak_ptr<DisplayObject>> created;
-  // What entering each frame means, one set of kStep* bits per frame
-  // (index 0 unused); never resized once made.
+  // What entering each frame means, one set of the bits below per frame
+  // (index 0 unused; the high bit is the clip's own); never resized once made.
   std::vector<std::uint8_t> frameFlags;
   // Stepping on into the frame (from the one before, or round from the last
   // frame into frame 1) starts or ends some child's span.

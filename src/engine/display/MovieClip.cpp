@@ -6,6 +6,9 @@
 namespace engine {
 
 namespace {
+// A clip's own mark in its timeline's frame flags: the frame has a script.
+constexpr std::uint8_t kHasScript = 0x80;
+
 // A clip taken off its holder's timeline runs no further frame action, nor do
 // its descendants.
 void retireTree(DisplayObject& o) {
@@ -91,11 +94,14 @@ void MovieClip::prevFrame() {
 }
 
 void MovieClip::addFrameScript(int frame, std::function<void()> action) {
+  const bool onTimeline = timeline_ && frame >= 1 && frame <= totalFrames_;
   if (!action) {
     scripts_.erase(frame);
+    if (onTimeline) timeline_->frameFlags[frame] &= static_cast<std::uint8_t>(~kHasScript);
     return;
   }
   scripts_[frame] = std::move(action);
+  if (onTimeline) timeline_->frameFlags[frame] |= kHasScript;
   // The frame this tick's step 1 entered, whose action step 3 has not run yet:
   // the runtime learns that it has one now.
   if (Runtime* rt = Runtime::currentOrNull();
@@ -104,9 +110,9 @@ void MovieClip::addFrameScript(int frame, std::function<void()> action) {
 }
 
 bool MovieClip::hasFrameAction(int frame) const {
-  return (frameFlags_ && frame >= 1 && frame <= totalFrames_ &&
-          (frameFlags_[frame] & TimelineState::kStops)) ||
-         (!scripts_.empty() && scripts_.count(frame) != 0);
+  if (frameFlags_ && frame >= 1 && frame <= totalFrames_)
+    return frameFlags_[frame] & (TimelineState::kStops | kHasScript);
+  return scripts_.count(frame) != 0;
 }
 
 void MovieClip::gotoFrame(int frame, bool play) {

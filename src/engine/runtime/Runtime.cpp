@@ -129,13 +129,17 @@ class AdvanceWalk {
 
   void visit(DisplayObject& o) {
     path_.objects.push_back(&o);
+    DisplayObjectContainer* c = nullptr;
     if (MovieClip* clip = o.asMovieClip()) {
       if (int frame = clip->frameAfterStep()) {
         if (clip->stepChangesChildren(frame)) pinPath();
         clip->stepTo(frame, rt_.tickCount(), rt_);
       }
+      c = clip;
+    } else {
+      c = o.asContainer();
     }
-    if (auto* c = o.asContainer()) {
+    if (c) {
       // Index walk: a step changes only that clip's own children; code run
       // by it may change any list, and the walk goes on from the same index.
       for (std::size_t i = 0; i < c->children().size(); ++i) visit(*c->children()[i]);
