@@ -308,6 +308,34 @@ TEST_F(TimelineTest, ClipRemovingItselfOrItsWholeLevelInsideItsAction) {
   EXPECT_TRUE(weakAnim.expired());
 }
 
+TEST_F(TimelineTest, CodeRunWhileClipsAdvanceMayDiscardTheLevelTheyAreIn) {
+  // A level holding a holder about to change its "part" and a playing clip
+  // after it. The new "part" joining the holder as clips advance discards
+  // the whole level; the advance goes on through what it was in.
+  auto level = make<Sprite>();
+  auto holder = domain->create<MovieClip>("Holder");
+  auto after = domain->create<Anim>("Anim");
+  level->addChild(holder);
+  level->addChild(after);
+  rt.stage().addChild(level);
+  rt.tick();
+  holder->gotoAndStop(3);
+  holder->play();
+  std::weak_ptr<Sprite> weakLevel = level;
+  std::weak_ptr<MovieClip> weakHolder = holder;
+  level->addEventListener(Event::ADDED, [&](Event&) {
+    if (!level) return;
+    rt.stage().removeChild(level.get());
+    level.reset();
+  });
+  holder.reset();
+  rt.tick();
+  EXPECT_TRUE(weakLevel.expired());
+  EXPECT_TRUE(weakHolder.expired());
+  EXPECT_EQ(after->currentFrame(), 2);
+  EXPECT_EQ(after->log.size(), 1u);  // off the stage when frame actions ran
+}
+
 TEST_F(TimelineTest, InstanceNamesAndOneFrameClips) {
   auto a = make<MovieClip>();
   auto b = make<MovieClip>();

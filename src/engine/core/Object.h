@@ -24,7 +24,11 @@ class Object : public std::enable_shared_from_this<Object> {
   // not owned by a shared_ptr.
   std::shared_ptr<Object> strongRef() { return weak_from_this().lock(); }
   // Expires when the object is destroyed; usable even during construction.
-  std::weak_ptr<const int> lifeToken() const { return life_; }
+  // Made when first asked for: most objects never need one.
+  std::weak_ptr<const int> lifeToken() const {
+    if (!life_) life_ = std::make_shared<const int>(0);
+    return life_;
+  }
 
   template <class T>
   std::shared_ptr<T> strongAs() {
@@ -33,7 +37,7 @@ class Object : public std::enable_shared_from_this<Object> {
 
  private:
   mutable std::string className_;
-  std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
+  mutable std::shared_ptr<const int> life_;
 };
 
 // Creates an object the way the runtime expects objects to be held.

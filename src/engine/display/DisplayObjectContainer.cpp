@@ -33,12 +33,19 @@ DisplayObjectContainer::DisplayObjectContainer() {
   timeline_ = std::make_unique<TimelineState>();
   timeline_->def = symbol();
   timeline_->instances.resize(symbol()->children.size());
-  timeline_->entersOrLeaves.assign(static_cast<std::size_t>(symbol()->frames) + 2, false);
+  const int frames = symbol()->frames;
+  timeline_->frameFlags.assign(static_cast<std::size_t>(frames) + 1, 0);
+  auto changesAt = [&](int f) {
+    if (f >= 2 && f <= frames) timeline_->frameFlags[f] |= TimelineState::kStepChangesChildren;
+  };
   for (const ChildDef& def : symbol()->children) {
-    if (def.from >= 1 && def.from <= symbol()->frames) timeline_->entersOrLeaves[def.from] = true;
-    if (def.to + 1 >= 1 && def.to + 1 <= symbol()->frames)
-      timeline_->entersOrLeaves[def.to + 1] = true;
+    changesAt(def.from);
+    changesAt(def.to + 1);
+    if (def.onFrame(1) != def.onFrame(frames))
+      timeline_->frameFlags[1] |= TimelineState::kStepChangesChildren;
   }
+  for (int f = 1; f <= frames; ++f)
+    if (symbol()->stopsAt(f)) timeline_->frameFlags[f] |= TimelineState::kStops;
   // The symbol's frame-1 children are in place before a derived constructor runs.
   for (std::size_t i = 0; i < symbol()->children.size(); ++i) {
     const ChildDef& def = symbol()->children[i];

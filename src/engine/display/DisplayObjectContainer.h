@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,9 +71,14 @@ struct TimelineState {
   std::vector<std::weak_ptr<DisplayObject>> instances;
   // Instances created by the last reconcile, in depth order.
   std::vector<std::weak_ptr<DisplayObject>> created;
-  // entersOrLeaves[f]: some child's span starts at frame f or ends at f - 1, so
-  // stepping from f - 1 to f changes the children (index 0 unused).
-  std::vector<bool> entersOrLeaves;
+  // What entering each frame means, one set of the bits below per frame
+  // (index 0 unused; the high bit is the clip's own); never resized once made.
+  std::vector<std::uint8_t> frameFlags;
+  // Stepping on into the frame (from the one before, or round from the last
+  // frame into frame 1) starts or ends some child's span.
+  static constexpr std::uint8_t kStepChangesChildren = 1;
+  // The frame's action stops the clip.
+  static constexpr std::uint8_t kStops = 2;
 };
 
 }  // namespace engine

@@ -6,6 +6,9 @@
 namespace engine {
 
 namespace {
+// A clip's own mark in its timeline's frame flags: the frame has a script.
+constexpr std::uint8_t kHasScript = 0x80;
+
 // A clip taken off its holder's timeline runs no further frame action, nor do
 // its descendants.
 void retireTree(DisplayObject& o) {
@@ -16,6 +19,10 @@ void retireTree(DisplayObject& o) {
 }  // namespace
 
 MovieClip::MovieClip() {
+  if (timeline_) {
+    totalFrames_ = timeline_->def->frames;
+    frameFlags_ = timeline_->frameFlags.data();
+  }
   if (Runtime* rt = Runtime::currentOrNull()) rt->noteFreshClip(this);
   pending_ = 1;
 }
@@ -87,11 +94,14 @@ void MovieClip::prevFrame() {
 }
 
 void MovieClip::addFrameScript(int frame, std::function<void()> action) {
+  const bool onTimeline = timeline_ && frame >= 1 && frame <= totalFrames_;
   if (!action) {
     scripts_.erase(frame);
+    if (onTimeline) timeline_->frameFlags[frame] &= static_cast<std::uint8_t>(~kHasScript);
     return;
   }
   scripts_[frame] = std::move(action);
+  if (onTimeline) timeline_->frameFlags[frame] |= kHasScript;
   // The frame this tick's step 1 entered, whose action step 3 has not run yet:
   // the runtime learns that it has one now.
   if (Runtime* rt = Runtime::currentOrNull();
@@ -100,7 +110,9 @@ void MovieClip::addFrameScript(int frame, std::function<void()> action) {
 }
 
 bool MovieClip::hasFrameAction(int frame) const {
-  return scripts_.count(frame) != 0 || (timeline_ && timeline_->def->stopsAt(frame));
+  if (frameFlags_ && frame >= 1 && frame <= totalFrames_)
+    return frameFlags_[frame] & (TimelineState::kStops | kHasScript);
+  return scripts_.count(frame) != 0;
 }
 
 void MovieClip::gotoFrame(int frame, bool play) {
@@ -126,7 +138,7 @@ void MovieClip::moveTo(int frame) {
   if (!timeline_) return;
   timeline_->created.clear();
   // One frame on inside every span: the children stay as they are.
-  if (frame == from + 1 && !timeline_->entersOrLeaves[frame]) return;
+  if (frame == from + 1 && !stepChangesChildren(frame)) return;
   const auto& defs = timeline_->def->children;
   // Leave spans first, so a name moving from one span to the next is replaced.
   for (std::size_t i = 0; i < defs.size(); ++i) {
@@ -190,18 +202,22 @@ void MovieClip::runCreatedChildrenActions() {
   }
 }
 
-bool MovieClip::advanceFrame(std::uint64_t tick) {
-  if (!playing_ || fresh_) return false;
-  int total = totalFrames();
-  int next = currentFrame_ < total ? currentFrame_ + 1 : 1;
-  if (next == currentFrame_) return false;  // a one-frame clip stays where it is
-  moveTo(next);
-  pending_ = next;
+void MovieClip::stepTo(int frame, std::uint64_t tick, Runtime& rt) {
+  if (stepChangesChildren(frame)) {
+    // The children this step makes wait for step 3 as new clips: none is
+    // left listed as made by a go-to.
+    struct ForgetCreated {
+      TimelineState& timeline;
+      ~ForgetCreated() { timeline.created.clear(); }
+    } forget{*timeline_};
+    moveTo(frame);
+  } else {
+    currentFrame_ = frame;
+  }
+  pending_ = frame;
   pendingTick_ = tick;
   // Step 3 visits only the clips whose new frame has something to run.
-  if (hasFrameAction(next))
-    if (Runtime* rt = Runtime::currentOrNull()) rt->noteWaitingClip(this);
-  return true;
+  if (hasFrameAction(frame)) rt.noteWaitingClip(this);
 }
 
 void MovieClip::runWaitingAction(std::uint64_t tick) {

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Runtime;
+
 // A timeline clip. Frames count from 1. A go-to runs at once: children are
 // updated and the target frame's action runs before the call returns; a go-to
 // to the frame already shown only applies play or stop.
@@ -20,7 +22,7 @@ class MovieClip : public Sprite {
   ~MovieClip() override;
 
   int currentFrame() const { return currentFrame_; }
-  int totalFrames() const { return timeline_ ? timeline_->def->frames : 1; }
+  int totalFrames() const { return totalFrames_; }
   // Label of the current frame or of the nearest labelled frame before it ("" if none).
   std::string currentLabel() const;
   // Label of exactly the current frame ("" if none).
@@ -45,9 +47,20 @@ class MovieClip : public Sprite {
   MovieClip* asMovieClip() override { return this; }
 
   // --- used by the runtime's tick ---
-  // Step 1 of tick `tick`: a playing clip moves one frame on (wrapping);
-  // returns true if it moved.
-  bool advanceFrame(std::uint64_t tick);
+  // Step 1: the frame a playing clip moves on to (wrapping), 0 when it stays.
+  int frameAfterStep() const {
+    if (!playing_ || fresh_) return 0;
+    int next = currentFrame_ < totalFrames_ ? currentFrame_ + 1 : 1;
+    return next == currentFrame_ ? 0 : next;  // a one-frame clip stays where it is
+  }
+  // Whether stepping on to `frame` (from frameAfterStep) adds or removes
+  // children, and so runs their constructors and event listeners.
+  bool stepChangesChildren(int frame) const {
+    return frameFlags_ && (frameFlags_[frame] & TimelineState::kStepChangesChildren);
+  }
+  // Step 1 of tick `tick`: moves to `frame` (from frameAfterStep) and lists
+  // the clip with `rt` when that frame has an action for step 3.
+  void stepTo(int frame, std::uint64_t tick, Runtime& rt);
   // Step 3 of tick `tick`: a new clip runs its frame-1 action; another runs the
   // action of the frame it entered in this tick's step 1, if it still shows it.
   // An action from an earlier tick (the clip was off the display list in that
@@ -79,13 +92,16 @@ class MovieClip : public Sprite {
   bool hasFrameAction(int frame) const;
   void runCreatedChildrenActions();
 
+  // What step 1 reads first, together.
   int currentFrame_ = 1;
+  int totalFrames_ = 1;
   bool playing_ = true;
-  std::optional<int> pending_;     // frame whose action waits for step 3
-  std::uint64_t pendingTick_ = 0;  // the tick whose step 1 entered that frame
-  bool fresh_ = true;              // created, and no frame-action step has run yet
-  std::map<int, std::function<void()>> scripts_;
+  bool fresh_ = true;                         // created, and no frame-action step has run yet
+  const std::uint8_t* frameFlags_ = nullptr;  // the timeline's, by frame
+  std::optional<int> pending_;                // frame whose action waits for step 3
+  std::uint64_t pendingTick_ = 0;             // the tick whose step 1 entered that frame
   TickSlots tickSlots_;
+  std::map<int, std::function<void()>> scripts_;
 };
 
 }  // namespace engine

@@ -27,6 +27,8 @@ struct EventDispatcher::Record {
 EventDispatcher::EventDispatcher() = default;
 
 EventDispatcher::~EventDispatcher() {
+  // Only a dispatcher that was ever listed can still be listed.
+  if (!broadcasts_) return;
   if (auto* rt = Runtime::currentOrNull()) rt->forgetDispatcher(this);
 }
 
@@ -74,7 +76,10 @@ void EventDispatcher::addRecord(const std::string& type, const ListenerKey& key,
                           [&](const std::shared_ptr<Record>& r) { return r->priority < priority; });
   te->records.insert(pos, std::move(rec));
   if (isBroadcastType(type) && te->records.size() == 1) {
-    if (auto* rt = Runtime::currentOrNull()) rt->registerBroadcast(this, type);
+    if (auto* rt = Runtime::currentOrNull()) {
+      rt->registerBroadcast(this, type);
+      broadcasts_ = true;
+    }
   }
 }
 

@@ -122,6 +122,7 @@ class EventDispatcher : public Object {
 
   std::vector<TypeEntry> entries_;
   std::uint64_t order_ = 0;
+  bool broadcasts_ = false;  // has been listed for enter- or exit-frame
 };
 
 }  // namespace engine

@@ -118,16 +118,46 @@ void Runtime::tick() {
 }
 
 namespace {
-void advanceTree(DisplayObject& o, std::uint64_t tick) {
-  if (auto* clip = o.asMovieClip()) clip->advanceFrame(tick);
-  if (auto* c = o.asContainer()) {
-    // Index walk: advancing a child changes only that child's own children.
-    for (std::size_t i = 0; i < c->children().size(); ++i) {
-      std::shared_ptr<DisplayObject> child = c->children()[i];
-      advanceTree(*child, tick);
+// Step 1's walk of the display list, parents before children. It holds no
+// reference while nothing can run code: only a step that adds or removes
+// children runs code (constructors, event listeners), and before such a step
+// every object on the walk's path is pinned, so that code removing one of
+// them frees nothing the walk still stands in.
+class AdvanceWalk {
+ public:
+  AdvanceWalk(Runtime& rt, AdvancePath& path) : rt_(rt), path_(path) {}
+
+  void visit(DisplayObject& o) {
+    path_.objects.push_back(&o);
+    DisplayObjectContainer* c = nullptr;
+    if (MovieClip* clip = o.asMovieClip()) {
+      if (int frame = clip->frameAfterStep()) {
+        if (clip->stepChangesChildren(frame)) pinPath();
+        clip->stepTo(frame, rt_.tickCount(), rt_);
+      }
+      c = clip;
+    } else {
+      c = o.asContainer();
     }
+    if (c) {
+      // Index walk: a step changes only that clip's own children; code run
+      // by it may change any list, and the walk goes on from the same index.
+      for (std::size_t i = 0; i < c->children().size(); ++i) visit(*c->children()[i]);
+    }
+    if (path_.pins.size() == path_.objects.size()) path_.pins.pop_back();
+    path_.objects.pop_back();
   }
-}
+
+ private:
+  // The pinned objects are always the top of the path, so pinning goes on
+  // from the first that is not pinned yet.
+  void pinPath() {
+    for (std::size_t i = path_.pins.size(); i < path_.objects.size(); ++i)
+      path_.pins.push_back(path_.objects[i]->strongRef());
+  }
+  Runtime& rt_;
+  AdvancePath& path_;
+};
 
 // The clips of a tree that have an action for this tick's step 3, parents
 // before children: with `pass`, only the subtrees that pass marked (those
@@ -176,7 +206,13 @@ bool drawsBefore(const DisplayObject& a, const DisplayObject& b) {
 }  // namespace
 
 void Runtime::advanceClips() {
-  advanceTree(*stage_, tickCount_);
+  // The path is kept between ticks; a tick run from inside this one (by code
+  // a step ran) walks with a path of its own.
+  AdvancePath path = std::move(advancePath_);
+  path.objects.clear();
+  path.pins.clear();
+  AdvanceWalk(*this, path).visit(*stage_);
+  advancePath_ = std::move(path);
 }
 
 void Runtime::runFrameActions() {

@@ -24,6 +24,14 @@ class MovieClip;
 class Domain;
 class Scheduler;
 class SoundMixer;
+class DisplayObject;
+
+// The path of step 1's walk from the stage down, and references to the top
+// of it once pinned.
+struct AdvancePath {
+  std::vector<DisplayObject*> objects;
+  std::vector<std::shared_ptr<Object>> pins;
+};
 
 struct RuntimeOptions {
   int stageWidth = 800;
@@ -169,6 +177,7 @@ class Runtime {
   BroadcastList exitFrame_;
   // Clips for the next frame-action step; an entry is null once its clip is gone.
   std::vector<MovieClip*> freshClips_;
+  AdvancePath advancePath_;  // reused by step 1's walk
   std::vector<MovieClip*> waitingClips_;
   // Clips given an action for their entered frame while step 3 runs, each
   // with the clip whose action was running then.
