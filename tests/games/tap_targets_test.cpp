@@ -599,9 +599,6 @@ const std::map<std::string, std::string> kBubbleWordsNotYetClear = {
     {"Step2_Whiskit_frame1_hint", "it covers the level-up panel's score label"},
     {"Step3_Whiskit_frame1_hint", "it covers the level-up panel's score labels"},
     {"Step4_Whiskit_frame1_hint", "it covers the level-up panel's score label"},
-    {"Step4_Crumpla_mhint", "it covers the first gift's caption"},
-    {"Step4_Crumpla_lhint", "it covers the second gift's caption"},
-    {"Step4_Crumpla_jhint", "it covers the third gift's caption"},
 };
 
 // Every caption and text in sight while the bubble stands at a place (of a
