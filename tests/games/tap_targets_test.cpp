@@ -596,9 +596,6 @@ const std::map<std::string, std::string> kBubbleWordsNotYetClear = {
     {"Step6_Zorbo_frame2_hint", "it covers the clock"},
     {"BathRoom_Zorbo_hint", "it covers the clock"},
     {"LeavingRoom_Zorbo_hint", "it covers the television's caption"},
-    {"Step2_Whiskit_frame1_hint", "it covers the level-up panel's score label"},
-    {"Step3_Whiskit_frame1_hint", "it covers the level-up panel's score labels"},
-    {"Step4_Whiskit_frame1_hint", "it covers the level-up panel's score label"},
 };
 
 // Every caption and text in sight while the bubble stands at a place (of a
