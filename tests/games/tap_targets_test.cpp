@@ -593,9 +593,6 @@ const std::map<std::string, std::string> kBubbleWordsNotYetClear = {
     {"Step2_Posyla_bubble1", "it covers the sink's caption"},
     {"Step3_Posyla_bubble", "it covers Nillo's, the crib's, the seat's and the plates' captions"},
     {"Step3_Posyla_bubble1", "it covers the plates' caption"},
-    {"Step6_Zorbo_frame2_hint", "it covers the clock"},
-    {"BathRoom_Zorbo_hint", "it covers the clock"},
-    {"LeavingRoom_Zorbo_hint", "it covers the television's caption"},
 };
 
 // Every caption and text in sight while the bubble stands at a place (of a
