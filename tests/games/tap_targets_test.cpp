@@ -1,7 +1,8 @@
 // What a child taps in a level, in every game's library: each tap region
 // lies on the thing it stands for (a tap on that thing's middle lands on it,
 // or the region sits inside the thing), and no hint bubble, at any of the
-// places the level's code puts it, hides anything to tap.
+// places the level's code puts it, hides anything to tap or the words a
+// child reads there.
 //
 // A tap region is an instance named "hit..." or "...hit" ("hitTV", "tovihit",
 // "doorHit"). It stands for the object its name gives beside it in the same
@@ -582,8 +583,8 @@ bool ofOtherBubble(const BubbleRow& row, const std::string& path) {
   return false;
 }
 
-// The bubbles whose places still hide words, until their art is laid out
-// again, with why.
+// The bubbles whose places still hide words, with what they hide: their
+// scenes' art is being laid out again apart from this check.
 const std::map<std::string, std::string> kBubbleWordsNotYetClear = {
     {"Step2_Haybell_hintH",
      "it covers the duck nest's, the doors', the swing's and the tap's captions"},
