@@ -11,6 +11,7 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
 #include "support/Headless.h"
 
 namespace layout_test {
@@ -81,6 +82,46 @@ bool covers(const engine::Rectangle& outer, const engine::Rectangle& inner) {
 bool inside(const std::string& path, const std::string& holderPath) {
   return path.size() > holderPath.size() && path.compare(0, holderPath.size(), holderPath) == 0 &&
          path[holderPath.size()] == '.';
+}
+
+std::optional<engine::Rectangle> captionOf(const Placed& p, const engine::DisplayObject& stage,
+                                           platform::FontLibrary& fonts) {
+  const auto& look = p.object->look();
+  if (!look || look->caption.empty()) return std::nullopt;
+  const engine::Rectangle box = onStage(*p.object, look->box, stage);
+  const platform::TextSize text = fonts.measure(look->caption, kCaptionSize);
+  const double cx = box.x + box.width / 2, cy = box.y + box.height / 2;
+  return engine::Rectangle{cx - text.width / 2, cy - kCaptionSize / 2, text.width, kCaptionSize};
+}
+
+double drawnAlpha(const engine::DisplayObject& object) {
+  double alpha = 1;
+  for (const engine::DisplayObject* at = &object; at; at = at->parent()) alpha *= at->alpha();
+  return alpha;
+}
+
+std::vector<Words> wordsOf(const std::vector<Placed>& placed, const engine::DisplayObject& stage,
+                           platform::FontLibrary& fonts) {
+  std::vector<Words> out;
+  for (const Placed& p : placed) {
+    if (drawnAlpha(*p.object) < 0.5) continue;
+    if (auto caption = captionOf(p, stage, fonts)) {
+      const engine::Rectangle box = onStage(*p.object, p.object->look()->box, stage);
+      if (box.width >= 8 && box.height >= 8)
+        out.push_back({&p, p.object->look()->caption, caption->intersection(box)});
+    }
+    const auto* field = dynamic_cast<const engine::TextField*>(p.object);
+    if (!field || field->text().empty()) continue;
+    const engine::TextFormat& f = field->defaultTextFormat();
+    const std::string line = field->text().substr(0, field->text().find('\n'));
+    const engine::Rectangle box = onStage(*p.object, field->ownBounds(), stage);
+    const double width = std::min(fonts.measure(line, f.size, f.bold).width, box.width);
+    double x = box.x + kTextMargin;
+    if (f.align == "center") x = box.x + (box.width - width) / 2;
+    if (f.align == "right") x = box.right() - kTextMargin - width;
+    out.push_back({&p, line, {x, box.y + kTextMargin, width, std::min(f.size, box.height)}});
+  }
+  return out;
 }
 
 Pickables::Pickables(const SceneRow& row, const std::vector<Placed>& placed) {

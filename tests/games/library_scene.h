@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -23,6 +24,8 @@ constexpr double kStageWidth = 800;
 constexpr double kStageHeight = 480;
 // The size in pixels at which placeholder boxes draw their captions.
 constexpr double kCaptionSize = 11;
+// A text field's inner margin, in pixels.
+constexpr double kTextMargin = 2;
 
 // A holder that the level moves by whole views (shelves scrolled by a
 // button): `count` views, the holder's x stepping by `step` from its place.
@@ -83,6 +86,26 @@ engine::Rectangle onStage(const engine::DisplayObject& object, const engine::Rec
 bool covers(const engine::Rectangle& outer, const engine::Rectangle& inner);
 // Whether `path` names an object inside the one at `holderPath`.
 bool inside(const std::string& path, const std::string& holderPath);
+
+// Where the caption of `p` is drawn on the stage (centred in its box), or
+// nothing when it has none.
+std::optional<engine::Rectangle> captionOf(const Placed& p, const engine::DisplayObject& stage,
+                                           platform::FontLibrary& fonts);
+
+// What a child reads in a scene: a caption of a placeholder box or the first
+// line of a text field, where it is drawn on the stage.
+struct Words {
+  const Placed* owner;
+  std::string text;
+  engine::Rectangle at;
+};
+
+// How opaque an object is drawn: its alpha times its holders'.
+double drawnAlpha(const engine::DisplayObject& object);
+
+// The words of the placed objects drawn at least half opaque.
+std::vector<Words> wordsOf(const std::vector<Placed>& placed, const engine::DisplayObject& stage,
+                           platform::FontLibrary& fonts);
 
 // Which objects of a scene a player picks up: those with a drag copy, an
 // instance "D" + their name, or "D" + their name without the trailing number

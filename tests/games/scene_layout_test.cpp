@@ -43,23 +43,10 @@ namespace {
 
 using namespace layout_test;
 
-// A text field's inner margin and line height (times its text size).
-constexpr double kTextMargin = 2;
+// A text field's line height (times its text size).
 constexpr double kLineHeight = 1.2;
 // The smallest text size a person reads without effort.
 constexpr double kSmallestText = 9;
-
-// Where the caption of `p` is drawn on the stage (centred in its box), or
-// nothing when it has none.
-std::optional<engine::Rectangle> captionOf(const Placed& p, const engine::DisplayObject& stage,
-                                           platform::FontLibrary& fonts) {
-  const auto& look = p.object->look();
-  if (!look || look->caption.empty()) return std::nullopt;
-  const engine::Rectangle box = onStage(*p.object, look->box, stage);
-  const platform::TextSize text = fonts.measure(look->caption, kCaptionSize);
-  const double cx = box.x + box.width / 2, cy = box.y + box.height / 2;
-  return engine::Rectangle{cx - text.width / 2, cy - kCaptionSize / 2, text.width, kCaptionSize};
-}
 
 // A view of the scene: as placed (no scroll), or a stop of one scroll.
 struct View {
@@ -93,45 +80,6 @@ class Showing {
   engine::DisplayObject* moved_;
   double home_ = 0;
 };
-
-// What a child reads in a scene: a caption of a placeholder box or the first
-// line of a text field, where it is drawn on the stage.
-struct Words {
-  const Placed* owner;
-  std::string text;
-  engine::Rectangle at;
-};
-
-// How opaque an object is drawn: its alpha times its holders'.
-double drawnAlpha(const engine::DisplayObject& object) {
-  double alpha = 1;
-  for (const engine::DisplayObject* at = &object; at; at = at->parent()) alpha *= at->alpha();
-  return alpha;
-}
-
-std::vector<Words> wordsOf(const std::vector<Placed>& placed, const engine::DisplayObject& stage,
-                           platform::FontLibrary& fonts) {
-  std::vector<Words> out;
-  for (const Placed& p : placed) {
-    if (drawnAlpha(*p.object) < 0.5) continue;
-    if (auto caption = captionOf(p, stage, fonts)) {
-      const engine::Rectangle box = onStage(*p.object, p.object->look()->box, stage);
-      if (box.width >= 8 && box.height >= 8)
-        out.push_back({&p, p.object->look()->caption, caption->intersection(box)});
-    }
-    const auto* field = dynamic_cast<const engine::TextField*>(p.object);
-    if (!field || field->text().empty()) continue;
-    const engine::TextFormat& f = field->defaultTextFormat();
-    const std::string line = field->text().substr(0, field->text().find('\n'));
-    const engine::Rectangle box = onStage(*p.object, field->ownBounds(), stage);
-    const double width = std::min(fonts.measure(line, f.size, f.bold).width, box.width);
-    double x = box.x + kTextMargin;
-    if (f.align == "center") x = box.x + (box.width - width) / 2;
-    if (f.align == "right") x = box.right() - kTextMargin - width;
-    out.push_back({&p, line, {x, box.y + kTextMargin, width, std::min(f.size, box.height)}});
-  }
-  return out;
-}
 
 // A box drawn over words hides the part of them it covers (more than a
 // sliver at their edge).
