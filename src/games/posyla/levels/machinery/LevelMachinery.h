@@ -73,7 +73,6 @@ class LevelMachinery : public common::levels::LevelClock,
                  LevelHooks& hooks);
   LevelMachinery(const LevelMachinery&) = delete;
   LevelMachinery& operator=(const LevelMachinery&) = delete;
-  ~LevelMachinery() = default;
 
   const LevelParams& params() const { return params_; }
 
@@ -169,11 +168,10 @@ class LevelMachinery : public common::levels::LevelClock,
   // The final laugh of levels 1 and 2: the laugh stops and the panel comes up.
   void finalLaugh();
 
-  // The fly-back's default: the carried copy's home, in the level's
-  // coordinates.
-  engine::Point homePoint() const;
-
  private:
+  // Where a copy flies back to unless the level says: its home, in the
+  // level's coordinates.
+  engine::Point homePoint() const;
   void setTweenValue();
   void onMotionFinish();
   void happyStep();
