@@ -154,15 +154,15 @@ struct PosylaEnd : frame_test::PosylaTable, RealLevels<posyla::Step1_Posyla> {
   static void loseLevelByItself(F& f) {
     auto* first = dynamic_cast<posyla::Step1_Posyla*>(f.game->container->step.get());
     ASSERT_TRUE(first);
-    first->levelTime = 1;
-    first->tempTime = 0;
+    first->m.levelTime = 1;
+    first->m.tempTime = 0;
     f.rt_.ticks(30);
   }
   template <class F>
   static void openLevelUp(F& f) {
     auto* first = dynamic_cast<posyla::Step1_Posyla*>(f.game->container->step.get());
     ASSERT_TRUE(first);
-    first->finalLaugh();
+    first->m.finalLaugh();
   }
 };
 

@@ -39,30 +39,30 @@ class PosylaLevel1 : public frame_test::GameFrame<frame_test::PosylaTable> {
   Step1_Posyla* level() const {
     return game->container ? dynamic_cast<Step1_Posyla*>(game->container->step.get()) : nullptr;
   }
-  engine::MovieClip* clip(const std::string& path) const { return level()->clip(path); }
+  engine::MovieClip* clip(const std::string& path) const { return level()->m.clip(path); }
   void tap(const std::string& name) { play("tap **.@Step1_Posyla." + name + "\n"); }
   // Ticks until the child's (or the dad's) bubble may be answered.
   void untilCanAct(const char* bubble = "bubble") {
     play(std::string("until **.@Step1_Posyla.") + bubble + ".label == \"canAct\" within 900\n");
   }
-  int bar() const { return level()->clip("gameBar")->currentFrame(); }
+  int bar() const { return level()->m.clip("gameBar")->currentFrame(); }
 };
 
 TEST_F(PosylaLevel1, TheFirstRequestAndTheLadderKeepTheirTicksThroughAPause) {
   startLevel();
   Step1_Posyla& l = *level();
-  EXPECT_EQ(level()->text("txtTime")->text(), "05:00");
+  EXPECT_EQ(level()->m.text("txtTime")->text(), "05:00");
   rt_.ticks(9);
-  EXPECT_EQ(l.nextAction, "");
+  EXPECT_EQ(l.m.nextAction, "");
   rt_.tick();
-  EXPECT_EQ(l.nextAction, "wantChair") << "tick 10";
+  EXPECT_EQ(l.m.nextAction, "wantChair") << "tick 10";
   rt_.ticks(3);
   EXPECT_EQ(clip("bubble")->currentFrame(), 1);
   rt_.tick();
   EXPECT_EQ(clip("bubble")->currentFrame(), 2) << "tick 14";
   rt_.tick();
   EXPECT_EQ(clip("bubble")->currentLabel(), "canAct") << "tick 15";
-  EXPECT_FALSE(l.isWaiting);
+  EXPECT_FALSE(l.m.isWaiting);
   rt_.ticks(60);
   EXPECT_EQ(clip("baby")->currentLabel(), "normal");
   rt_.tick();
@@ -70,15 +70,15 @@ TEST_F(PosylaLevel1, TheFirstRequestAndTheLadderKeepTheirTicksThroughAPause) {
 
   // Paused at tick 100 for 200 ticks: the clock and the ladder stand still.
   rt_.ticks(24);
-  const int seconds = l.levelTime, tempTime = l.tempTime, waiting = l.waitingTime;
+  const int seconds = l.m.levelTime, tempTime = l.m.tempTime, waiting = l.m.waitingTime;
   tap("btnPause");
   ASSERT_TRUE(Posyla::Paused);
   rt_.ticks(200);
-  EXPECT_EQ(l.levelTime, seconds);
-  EXPECT_EQ(l.tempTime, tempTime);
-  EXPECT_EQ(l.waitingTime, waiting);
+  EXPECT_EQ(l.m.levelTime, seconds);
+  EXPECT_EQ(l.m.tempTime, tempTime);
+  EXPECT_EQ(l.m.waitingTime, waiting);
   EXPECT_EQ(clip("baby")->currentLabel(), "watch");
-  EXPECT_EQ(level()->find("bigHand")->x(), -500);
+  EXPECT_EQ(level()->m.find("bigHand")->x(), -500);
   EXPECT_EQ(clip("btnPause")->currentFrame(), 2);
   play("tap **.@PauseScreen_Posyla.btnPlay\n");
   // The next step comes 60 ticks after the last one, counting played ticks.
@@ -100,11 +100,11 @@ TEST_F(PosylaLevel1, BothHomeOrdersReachTheWardrobe) {
     tap("baby");
     tap("hitChair");
     std::string first;
-    for (int step = 0; step < 12 && l.nextAction != "openWard"; ++step) {
+    for (int step = 0; step < 12 && l.m.nextAction != "openWard"; ++step) {
       untilCanAct();
-      const std::string key = l.nextAction;
+      const std::string key = l.m.nextAction;
       if (first.empty()) first = key;
-      const bool onChair = l.currentBaby == clip("baby1");
+      const bool onChair = l.m.currentBaby == clip("baby1");
       if (key == "openDoor") {
         tap("door");
       } else if (key == "pickMe") {
@@ -120,18 +120,18 @@ TEST_F(PosylaLevel1, BothHomeOrdersReachTheWardrobe) {
       } else if (key == "closeDrawer") {
         tap("hitDrawer1");
       } else if (key == "pickMe2") {
-        tap(l.currentBaby == clip("baby2") ? "baby2" : "baby3");
+        tap(l.m.currentBaby == clip("baby2") ? "baby2" : "baby3");
         tap("hitPlace2");
       } else {
         FAIL() << "unexpected request " << key;
       }
     }
     EXPECT_EQ(first, seed == 1 ? "openDoor" : "pickMe1");
-    EXPECT_EQ(l.nextAction, "openWard");
-    EXPECT_EQ(l.gameScore, 800);
+    EXPECT_EQ(l.m.nextAction, "openWard");
+    EXPECT_EQ(l.m.gameScore, 800);
     EXPECT_TRUE(l.arr3.empty());
     EXPECT_EQ(clip("door")->currentFrame(), 1) << "the door is shut behind her";
-    EXPECT_EQ(level()->find("hitChair")->x(), -500) << "the chair is left behind";
+    EXPECT_EQ(level()->m.find("hitChair")->x(), -500) << "the chair is left behind";
     game->removeFromParent();
     game.reset();
     frame_test::PosylaTable::resetState();
@@ -155,19 +155,19 @@ TEST_F(PosylaLevel1, AWrongDropFliesHomeAndCostsOnlyWhileASlotIsArmed) {
     rt_.ticks(c.ticksBefore);
     const int before = bar();
     tap("doll");
-    ASSERT_TRUE(l.carrying("Ddoll"));
-    EXPECT_FALSE(level()->find("doll")->visible());
+    ASSERT_TRUE(l.m.carrying("Ddoll"));
+    EXPECT_FALSE(level()->m.find("doll")->visible());
     tap("hitSofa");  // no demand there: a wrong drop
-    EXPECT_TRUE(l.flying());
+    EXPECT_TRUE(l.m.flying());
     EXPECT_EQ(bar(), before - c.cost);
     EXPECT_EQ(clip("baby")->currentLabel(), c.mood);
     tap("plane");  // lost while the copy flies
-    EXPECT_FALSE(l.carrying("Dplane"));
+    EXPECT_FALSE(l.m.carrying("Dplane"));
     rt_.ticks(30);  // 0.5 s
-    EXPECT_FALSE(l.flying());
-    EXPECT_FALSE(l.dragObject);
-    EXPECT_TRUE(level()->find("doll")->visible());
-    EXPECT_EQ(level()->find("Ddoll")->x(), -300);
+    EXPECT_FALSE(l.m.flying());
+    EXPECT_FALSE(l.m.dragObject);
+    EXPECT_TRUE(level()->m.find("doll")->visible());
+    EXPECT_EQ(level()->m.find("Ddoll")->x(), -300);
   }
 }
 
@@ -175,12 +175,12 @@ TEST_F(PosylaLevel1, PauseIsRefusedWhileCarryingAndWhileThePanelIsUp) {
   startLevel();
   Step1_Posyla& l = *level();
   tap("pillow");
-  ASSERT_TRUE(l.carrying("Dpillow"));
+  ASSERT_TRUE(l.m.carrying("Dpillow"));
   tap("btnPause");
   EXPECT_FALSE(Posyla::Paused);
-  EXPECT_TRUE(l.flying()) << "the tap on the button counts as a drop";
+  EXPECT_TRUE(l.m.flying()) << "the tap on the button counts as a drop";
   rt_.ticks(30);
-  l.finalLaugh();
+  l.m.finalLaugh();
   tap("btnPause");
   EXPECT_FALSE(Posyla::Paused);
   EXPECT_FALSE(shown(game->pauseScreen));
@@ -200,17 +200,17 @@ TEST_F(PosylaLevel1, TheLevelUpRatesTheSecondsLeft) {
     auto host = engine::make<PopupHost>();
     startLevel(host);
     Step1_Posyla& l = *level();
-    l.gameScore = 3300;
-    l.levelTime = c.seconds;
-    l.finalLaugh();
+    l.m.gameScore = 3300;
+    l.m.levelTime = c.seconds;
+    l.m.finalLaugh();
     EXPECT_EQ(Posyla::star, c.star);
     EXPECT_EQ(Posyla::starCount, c.star);
     EXPECT_EQ(Posyla::totalScore1, 3300 + c.seconds * 10);
     EXPECT_TRUE(Posyla::isLevelUp);
     EXPECT_EQ(host->popups, 1) << "asked for as the panel enters its frame 2";
     rt_.tick();
-    EXPECT_EQ(l.text("levelUp.scoreBox.happyScore")->text(), c.bonus);
-    EXPECT_EQ(l.text("levelUp.scoreBox.levelScore")->text(), "3300");
+    EXPECT_EQ(l.m.text("levelUp.scoreBox.happyScore")->text(), c.bonus);
+    EXPECT_EQ(l.m.text("levelUp.scoreBox.levelScore")->text(), "3300");
     EXPECT_EQ(clip("levelUp.scoreBox.mySmiley")->currentFrame(), c.star);
     rt_.ticks(10);
     play("tap **.@Step1_Posyla.levelUp.btnNext\nexpect exists **.@Step1_Posyla\n");
@@ -230,7 +230,7 @@ TEST_F(PosylaLevel1, TheClockRunningOutLosesWithTheBareScore) {
   startLevel();
   rt_.ticks(7499);
   ASSERT_TRUE(level());
-  EXPECT_EQ(level()->text("txtTime")->text(), "00:01");
+  EXPECT_EQ(level()->m.text("txtTime")->text(), "00:01");
   rt_.tick();
   EXPECT_FALSE(game->container);
   play(
@@ -243,10 +243,10 @@ TEST_F(PosylaLevel1, TheClockRunningOutDuringTheFinalLaughLoses) {
   startLevel();
   Step1_Posyla& l = *level();
   l.gotoAndStop(12);  // the mall
-  l.gameScore = 3300;
+  l.m.gameScore = 3300;
   l.fiveDone();
-  l.levelTime = 1;
-  l.tempTime = 10;
+  l.m.levelTime = 1;
+  l.m.tempTime = 10;
   rt_.ticks(15);
   EXPECT_FALSE(game->container);
   play(
@@ -260,9 +260,9 @@ TEST_F(PosylaLevel1, TheClockRunningOutDuringAFlyBackReachesTheLoseScreen) {
   Step1_Posyla& l = *level();
   tap("doll");
   tap("hitSofa");
-  ASSERT_TRUE(l.flying());
-  l.levelTime = 1;
-  l.tempTime = 24;
+  ASSERT_TRUE(l.m.flying());
+  l.m.levelTime = 1;
+  l.m.tempTime = 24;
   rt_.tick();
   EXPECT_FALSE(game->container);
   rt_.ticks(40);  // the tween's end comes after the level has gone
@@ -275,7 +275,7 @@ TEST_F(PosylaLevel1, CuesAreSilentOnceTheLevelHasEnded) {
   l.playEffects("laugh");
   play("expect sound.Posyla.SOUND_LAUGH.playing == true\n");
   l.playEffects("stopLaugh");
-  l.endGame = true;
+  l.m.endGame = true;
   l.playEffects("laugh");
   play("expect sound.Posyla.SOUND_LAUGH.playing == false\n");
 }
@@ -316,18 +316,18 @@ TEST_F(PosylaLevel1, ClipsActOnlyOnTheirOwnLevel) {
   EXPECT_EQ(clip("dad")->currentLabel(), "blank") << "countDone was not called";
   loose->removeFromParent();
 
-  l.loopCnt = 5;
+  l.m.loopCnt = 5;
   l.arr3 = {"pickMe1"};
   clip("baby2")->gotoAndStop("thinkAnim");
   rt_.ticks(200);
   EXPECT_EQ(clip("baby2")->currentLabel(), "thinkAnim");
-  EXPECT_NE(l.nextAction, "pickMe1");
-  l.loopCnt = 0;
+  EXPECT_NE(l.m.nextAction, "pickMe1");
+  l.m.loopCnt = 0;
   clip("baby2")->gotoAndStop("normal");
   clip("baby2")->gotoAndStop("thinkAnim");
   rt_.ticks(60);
-  EXPECT_EQ(l.nextAction, "pickMe1") << "two passes from 0";
-  EXPECT_EQ(l.loopCnt, 0);
+  EXPECT_EQ(l.m.nextAction, "pickMe1") << "two passes from 0";
+  EXPECT_EQ(l.m.loopCnt, 0);
 }
 
 }  // namespace

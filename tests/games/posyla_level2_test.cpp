@@ -30,9 +30,9 @@ class PosylaLevel2 : public frame_test::GameFrame<frame_test::PosylaTable> {
     return game && game->container ? dynamic_cast<Step2_Posyla*>(game->container->step.get())
                                    : nullptr;
   }
-  engine::MovieClip* clip(const std::string& path) const { return level()->clip(path); }
+  engine::MovieClip* clip(const std::string& path) const { return level()->m.clip(path); }
   void tap(const std::string& name) { play("tap **.@Step2_Posyla." + name + "\n"); }
-  int bar() const { return level()->clip("gameBar")->currentFrame(); }
+  int bar() const { return level()->m.clip("gameBar")->currentFrame(); }
 };
 
 // A decoy dropped: nothing before a slot is armed, 4 bar frames while the
@@ -49,19 +49,19 @@ TEST_F(PosylaLevel2, AWrongDropCostsByTheArmedSlots) {
   const Case cases[] = {{false, false, 0}, {true, false, 4}, {false, true, 2}, {true, true, 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cost);
-    l.isWaiting = !c.child;
-    l.isWaiting1 = !c.dad;
-    l.waitingTime = l.waitingTime1 = 30;
-    l.currentDad = clip("dad");
+    l.m.isWaiting = !c.child;
+    l.m.isWaiting1 = !c.dad;
+    l.m.waitingTime = l.m.waitingTime1 = 30;
+    l.m.currentDad = clip("dad");
     const int before = bar();
     tap("spatula");
     tap("hitPlace");
-    EXPECT_TRUE(l.flying());
+    EXPECT_TRUE(l.m.flying());
     EXPECT_EQ(bar(), before - c.cost);
-    EXPECT_EQ(l.waitingTime, 0);
-    EXPECT_EQ(l.waitingTime1, 0);
+    EXPECT_EQ(l.m.waitingTime, 0);
+    EXPECT_EQ(l.m.waitingTime1, 0);
     rt_.ticks(30);
-    EXPECT_TRUE(level()->find("spatula")->visible());
+    EXPECT_TRUE(level()->m.find("spatula")->visible());
   }
 }
 
@@ -70,18 +70,18 @@ TEST_F(PosylaLevel2, TheEggBowlGivesEggsUntilTheThirdThenItself) {
   Step2_Posyla& l = *level();
   rt_.ticks(20);
   tap("eggBowl");
-  EXPECT_TRUE(l.carrying("Degg"));
+  EXPECT_TRUE(l.m.carrying("Degg"));
   EXPECT_EQ(clip("eggBowl")->currentFrame(), 2);
   tap("hitPlace");
   rt_.ticks(30);
   EXPECT_EQ(clip("eggBowl")->currentFrame(), 1) << "a fly-back steps it back";
   l.isEggClkd = true;
   tap("eggBowl");
-  EXPECT_TRUE(l.carrying("DeggBowl"));
-  EXPECT_FALSE(level()->find("eggBowl")->visible());
+  EXPECT_TRUE(l.m.carrying("DeggBowl"));
+  EXPECT_FALSE(level()->m.find("eggBowl")->visible());
   tap("hitPlace");
   rt_.ticks(30);
-  EXPECT_TRUE(level()->find("eggBowl")->visible());
+  EXPECT_TRUE(level()->m.find("eggBowl")->visible());
   EXPECT_EQ(clip("eggBowl")->currentFrame(), 1);
 }
 
@@ -107,10 +107,10 @@ TEST_F(PosylaLevel2, DoorsToggleAndTheSecondShutsTheFirstSilently) {
 TEST_F(PosylaLevel2, TheClockRunningOutDuringTheHandshakeLoses) {
   startLevel();
   Step2_Posyla& l = *level();
-  l.gameScore = 4100;
+  l.m.gameScore = 4100;
   l.shakeDone();
-  l.levelTime = 1;
-  l.tempTime = 10;
+  l.m.levelTime = 1;
+  l.m.tempTime = 10;
   rt_.ticks(15);
   EXPECT_FALSE(game->container);
   play(

@@ -40,7 +40,7 @@ class PosylaLevel3 : public frame_test::GameFrame<frame_test::PosylaTable> {
     return game && game->container ? dynamic_cast<Step3_Posyla*>(game->container->step.get())
                                    : nullptr;
   }
-  engine::MovieClip* clip(const std::string& path) const { return level()->clip(path); }
+  engine::MovieClip* clip(const std::string& path) const { return level()->m.clip(path); }
   void tap(const std::string& name) { play("tap **.@Step3_Posyla." + name + "\n"); }
   void untilCanAct(const char* bubble) {
     play(std::string("until **.@Step3_Posyla.") + bubble + ".label == \"canAct\" within 600\n");
@@ -73,26 +73,26 @@ class PosylaLevel3 : public frame_test::GameFrame<frame_test::PosylaTable> {
       tap(step[2]);
     }
     untilCanAct("bubble1");
-    ASSERT_EQ(level()->nextAction1, "wantCake");
+    ASSERT_EQ(level()->m.nextAction1, "wantCake");
   }
 };
 
 TEST_F(PosylaLevel3, TheNightStartsWithTheSleepTheKnockAndTheHandAtTheDoor) {
   startLevel();
   Step3_Posyla& l = *level();
-  EXPECT_EQ(l.text("txtTime")->text(), "04:00");
+  EXPECT_EQ(l.m.text("txtTime")->text(), "04:00");
   tap("dad3");  // before the hand points at the door
-  EXPECT_EQ(l.gameScore, 0);
+  EXPECT_EQ(l.m.gameScore, 0);
   rt_.ticks(10);
-  EXPECT_EQ(l.nextAction, "openDoor");
+  EXPECT_EQ(l.m.nextAction, "openDoor");
   EXPECT_EQ(clip("hand1")->currentFrame(), 2);
   EXPECT_EQ(clip("bubble")->currentFrame(), 1);
   tap("hitDad");  // the door is still shut
-  EXPECT_EQ(l.gameScore, 0);
+  EXPECT_EQ(l.m.gameScore, 0);
   tap("dad3");
-  EXPECT_EQ(l.gameScore, 100);
-  EXPECT_EQ(l.nextAction1, "wantTovi");
-  EXPECT_FALSE(l.isWaiting1) << "the dad's wait is armed at once";
+  EXPECT_EQ(l.m.gameScore, 100);
+  EXPECT_EQ(l.m.nextAction1, "wantTovi");
+  EXPECT_FALSE(l.m.isWaiting1) << "the dad's wait is armed at once";
 }
 
 TEST_F(PosylaLevel3, WithNoTapTheLoseScreenComesOnTick6000) {
@@ -118,10 +118,10 @@ TEST_F(PosylaLevel3, EveryOrderAtTheTableEndsWithTheKnife) {
     Step3_Posyla& l = *level();
     std::string asker;
     for (int placed = 0; placed < 4; ++placed) {
-      for (int t = 0; t < 400 && !l.childCanAct() && !l.dadCanAct(); ++t) rt_.tick();
-      const bool dad = l.dadCanAct();
+      for (int t = 0; t < 400 && !l.m.childCanAct() && !l.m.dadCanAct(); ++t) rt_.tick();
+      const bool dad = l.m.dadCanAct();
       if (placed == 0) asker = dad ? "dad" : "child";
-      const std::string key = dad ? l.nextAction1 : l.nextAction;
+      const std::string key = dad ? l.m.nextAction1 : l.m.nextAction;
       const bool cup = key == "wantChoco";
       ASSERT_TRUE(cup || key == "wantTrophy") << key;
       const std::string item = std::string("trolly1.") + (cup ? "choco" : "t") +
@@ -130,14 +130,14 @@ TEST_F(PosylaLevel3, EveryOrderAtTheTableEndsWithTheKnife) {
         // Offered to the other party first: it flies home.
         tap(item);
         tap(dad ? "baby3.hit3" : "dad1.hit1");
-        EXPECT_TRUE(l.flying());
+        EXPECT_TRUE(l.m.flying());
         rt_.ticks(30);
       }
       tap(item);
       tap(dad ? "dad1.hit1" : "baby3.hit3");
     }
-    for (int t = 0; t < 400 && !l.childCanAct(); ++t) rt_.tick();
-    EXPECT_EQ(l.nextAction, "wantKnife");
+    for (int t = 0; t < 400 && !l.m.childCanAct(); ++t) rt_.tick();
+    EXPECT_EQ(l.m.nextAction, "wantKnife");
     EXPECT_EQ(clip("table.c1")->currentFrame(), 2);
     EXPECT_EQ(clip("table.c2")->currentFrame(), 2);
     EXPECT_EQ(clip("table.tp1")->currentFrame(), 2);
@@ -162,15 +162,15 @@ TEST_F(PosylaLevel3, LightsOfferedToTheChildWhileOnlyTheDadAsksFlyHome) {
     tap(step[2]);
   }
   untilCanAct("bubble1");
-  ASSERT_EQ(l.nextAction1, "wantL1");
+  ASSERT_EQ(l.m.nextAction1, "wantL1");
   const int frame = clip("trolly1.lights")->currentFrame();
   tap("trolly1.lights");
   EXPECT_EQ(clip("trolly1.lights")->currentFrame(), frame + 1);
   tap("baby1");
-  EXPECT_TRUE(l.flying());
+  EXPECT_TRUE(l.m.flying());
   rt_.ticks(30);
   EXPECT_EQ(clip("trolly1.lights")->currentFrame(), frame);
-  EXPECT_EQ(l.gameScore, 500);
+  EXPECT_EQ(l.m.gameScore, 500);
 }
 
 // After the last demand the clock may reach 0 in the laugh hold without
@@ -179,26 +179,26 @@ TEST_F(PosylaLevel3, LightsOfferedToTheChildWhileOnlyTheDadAsksFlyHome) {
 TEST_F(PosylaLevel3, AfterTheLastDemandTheClockNoLongerEndsTheLevel) {
   startLevel();
   Step3_Posyla& l = *level();
-  l.gameScore = 2800;
-  l.to("baby4", "endLaugh");
+  l.m.gameScore = 2800;
+  l.m.to("baby4", "endLaugh");
   l.endFlag = true;
-  l.isHappy = true;
-  l.levelTime = 1;
-  l.tempTime = 20;
+  l.m.isHappy = true;
+  l.m.levelTime = 1;
+  l.m.tempTime = 20;
   rt_.ticks(5);
   ASSERT_TRUE(level()) << "the clock at 0 did not end the level";
-  EXPECT_EQ(l.levelTime, 0);
+  EXPECT_EQ(l.m.levelTime, 0);
   rt_.ticks(15);
   EXPECT_EQ(Posyla::star, 3);
-  EXPECT_EQ(l.text("levelUp.scoreBox.happyScore")->text(), "0");
+  EXPECT_EQ(l.m.text("levelUp.scoreBox.happyScore")->text(), "0");
   EXPECT_EQ(Posyla::totalScore3, 2800);
 
   restart();
   Step3_Posyla& again = *level();
-  again.to("baby1", "laugh");
-  again.isHappy = true;
-  again.levelTime = 1;
-  again.tempTime = 20;
+  again.m.to("baby1", "laugh");
+  again.m.isHappy = true;
+  again.m.levelTime = 1;
+  again.m.tempTime = 20;
   rt_.ticks(5);
   EXPECT_FALSE(game->container) << "the first hold is lost to the clock";
   play("expect exists **.@YouLose_Posyla\n");

@@ -4,24 +4,25 @@
 
 #include "games/posyla/Posyla.h"
 #include "games/posyla/levels/Step4_Posyla.h"
-#include "games/posyla/levels/machinery/LevelMachinery.h"
+#include "games/posyla/levels/machinery/LevelHost.h"
 
 namespace posyla::clips {
 
 namespace {
 
 using common::levels::ClipStage;
-using machinery::LevelMachinery;
+using machinery::LevelHost;
 
-// What the steps reach of a level of the shared machinery or of level 4.
+// What the steps reach of a level of the shared machinery (through the
+// machinery it holds) or of level 4.
 template <class Level>
 class Stage : public common::levels::LevelStage<Level> {
  public:
   using common::levels::LevelStage<Level>::LevelStage;
 
   int* counter(std::string_view name) override {
-    if constexpr (std::is_same_v<Level, LevelMachinery>) {
-      if (name == "loopCnt") return &level_.loopCnt;
+    if constexpr (std::is_same_v<Level, LevelHost>) {
+      if (name == "loopCnt") return &level_.machinery().loopCnt;
     } else {
       if (name == "laughCount") return &level_.laughCount;
       if (name == "talkCount") return &level_.talkCount;
@@ -37,17 +38,17 @@ class Stage : public common::levels::LevelStage<Level> {
   }
 
   void showHint(const std::string& key) override {
-    if constexpr (!std::is_same_v<Level, LevelMachinery>) level_.showHint(key);
+    if constexpr (!std::is_same_v<Level, LevelHost>) level_.showHint(key);
   }
   void calm() override {
-    if constexpr (!std::is_same_v<Level, LevelMachinery>) level_.responseTime = 0;
+    if constexpr (!std::is_same_v<Level, LevelHost>) level_.responseTime = 0;
   }
 
  private:
   bool* flag(std::string_view name) {
-    if constexpr (std::is_same_v<Level, LevelMachinery>) {
-      if (name == "showBubble") return &level_.showBubble;
-      if (name == "showBubble1") return &level_.showBubble1;
+    if constexpr (std::is_same_v<Level, LevelHost>) {
+      if (name == "showBubble") return &level_.machinery().showBubble;
+      if (name == "showBubble1") return &level_.machinery().showBubble1;
     } else {
       if (name == "busy") return &level_.busy;
       if (name == "dadAsk") return &level_.dadAsk;
@@ -67,9 +68,9 @@ class PosylaGame : public common::levels::ClipGame {
       auto* level = common::levels::owningLevel<Step4_Posyla>(clip, owner.up);
       return level ? std::make_unique<Stage<Step4_Posyla>>(*level) : nullptr;
     }
-    auto* level = common::levels::owningLevel<LevelMachinery>(clip, owner.up);
-    if (!level || level->params().level != owner.level) return nullptr;
-    return std::make_unique<Stage<LevelMachinery>>(*level);
+    auto* level = common::levels::owningLevel<LevelHost>(clip, owner.up);
+    if (!level || level->machinery().params().level != owner.level) return nullptr;
+    return std::make_unique<Stage<LevelHost>>(*level);
   }
   void stopSound(int id) const override {
     if (Posyla::soundController) Posyla::soundController->stopSound(id);

@@ -81,7 +81,7 @@ int shelfFrame(const engine::MovieClip* shelf) {
 
 }  // namespace
 
-Step1_Posyla::Step1_Posyla() : LevelMachinery(machinery::kLevelParams[0], kTables) {
+Step1_Posyla::Step1_Posyla() : m(*this, machinery::kLevelParams[0], kTables, *this) {
   addFrameScript(1, [this] { stop(); });
   addFrameScript(12, [this] {
     stop();
@@ -137,37 +137,37 @@ void Step1_Posyla::setUp() {
   gotoAndStop(2);
   for (const char* name : kBlankAtStart) {
     if (std::string_view(name) == "baby") continue;
-    to(name, "blank");
-    if (auto* c = clip(name)) c->setMouseChildren(false);
+    m.to(name, "blank");
+    if (auto* c = m.clip(name)) c->setMouseChildren(false);
   }
-  for (const char* name : {"money", "pigi1", "pigi", "pillow1"}) show(name, false);
+  for (const char* name : {"money", "pigi1", "pigi", "pillow1"}) m.show(name, false);
   arr2.assign(kShoppingList.begin(), kShoppingList.end());
-  currentBaby = clip("baby");
-  for (const char* area : kHitAreas) tappable(area, false);
+  m.currentBaby = m.clip("baby");
+  for (const char* area : kHitAreas) m.tappable(area, false);
 }
 
 void Step1_Posyla::decideFirstAction() {
-  requestChild("wantChair");
-  idleChild();
+  m.requestChild("wantChair");
+  m.idleChild();
 }
 
 // --- return points ---
 
-engine::Point Step1_Posyla::returnPoint() const {
-  const std::string name = targetObject ? targetObject->name() : std::string();
-  const int frame = shelfFrame(targetObject ? targetObject->asMovieClip() : nullptr);
-  if (name == "mString" && frame == 3) return {131, 113};
+std::optional<engine::Point> Step1_Posyla::returnPoint() const {
+  const std::string name = m.targetObject ? m.targetObject->name() : std::string();
+  const int frame = shelfFrame(m.targetObject ? m.targetObject->asMovieClip() : nullptr);
+  if (name == "mString" && frame == 3) return engine::Point{131, 113};
   if (name == "chocolate") return frame == 2 ? engine::Point{96, 204} : engine::Point{23, 206};
-  if (name == "lights" && frame == 3) return {571, 127};
-  if (name == "teddy" && frame == 3) return {596, 133};
-  if (name == "gDress1") return {67, 396};
-  if (name == "gDress2") return {98, 385};
-  if (name == "mDress1") return {196, 420};
-  return LevelMachinery::returnPoint();
+  if (name == "lights" && frame == 3) return engine::Point{571, 127};
+  if (name == "teddy" && frame == 3) return engine::Point{596, 133};
+  if (name == "gDress1") return engine::Point{67, 396};
+  if (name == "gDress2") return engine::Point{98, 385};
+  if (name == "mDress1") return engine::Point{196, 420};
+  return std::nullopt;
 }
 
 void Step1_Posyla::afterFlyBack(const std::string&) {
-  if (auto* pointing = clip("hand1"); pointing && pointing->currentFrame() == 14) hand(1);
+  if (auto* pointing = m.clip("hand1"); pointing && pointing->currentFrame() == 14) m.hand(1);
 }
 
 bool Step1_Posyla::isShelf(const engine::Sprite& home) const {
@@ -177,40 +177,40 @@ bool Step1_Posyla::isShelf(const engine::Sprite& home) const {
 // --- bubbles ---
 
 void Step1_Posyla::armChild(const std::string& key) {
-  if (key == "pickMe" || (key == "pickMe1" && !arr3.empty())) tappable("hitChair", true);
+  if (key == "pickMe" || (key == "pickMe1" && !arr3.empty())) m.tappable("hitChair", true);
   if (key == "openDrawer") {
-    tappable("hitDrawer", true);
-    hand(5);
+    m.tappable("hitDrawer", true);
+    m.hand(5);
   } else if (key == "closeDrawer") {
-    tappable("hitDrawer1", true);
+    m.tappable("hitDrawer1", true);
   } else if (key == "openWard") {
-    tappable("hitWard", true);
-    hand(6);
+    m.tappable("hitWard", true);
+    m.hand(6);
   } else if (key == "openBox") {
-    tappable("hitPigi", true);
-    hand(8);
+    m.tappable("hitPigi", true);
+    m.hand(8);
   } else if (key == "openNet") {
-    tappable("hitPigi1", true);
-    hand(18);
+    m.tappable("hitPigi1", true);
+    m.hand(18);
   } else if (key == "wannaSit") {
-    tappable("hitNet1", true);
+    m.tappable("hitNet1", true);
   } else if (key == "scanDress") {
-    hand(3);
+    m.hand(3);
   } else if (key == "putDress") {
-    tappable("hitMomDress", true);
-    hand(16);
-  } else if (dragObject && key == "fr_" + carriedName().substr(1)) {
-    hand(14);
+    m.tappable("hitMomDress", true);
+    m.hand(16);
+  } else if (m.dragObject && key == "fr_" + m.carriedName().substr(1)) {
+    m.hand(14);
   }
 }
 
 void Step1_Posyla::armDad(const std::string& key) {
   if (key == "seeDress") {
-    tappable("hitRack", true);
-    hand(13);
+    m.tappable("hitRack", true);
+    m.hand(13);
   } else if (key == "putDress") {
-    tappable("hitGrannyDress", true);
-    hand(15);
+    m.tappable("hitGrannyDress", true);
+    m.hand(15);
   }
 }
 
@@ -223,112 +223,112 @@ void Step1_Posyla::pick(const std::string& name) {
 
 void Step1_Posyla::carryChild(const char* instance, const char* area, int handFrame,
                               int copyFrame) {
-  pickCharacter(instance, "Dbaby", false);
-  currentBaby = nullptr;
-  if (copyFrame > 0) toFrame("Dbaby", copyFrame);
-  tappable(area, true);
-  hand(handFrame);
+  m.pickCharacter(instance, "Dbaby", false);
+  m.currentBaby = nullptr;
+  if (copyFrame > 0) m.toFrame("Dbaby", copyFrame);
+  m.tappable(area, true);
+  m.hand(handFrame);
 }
 
 bool Step1_Posyla::homeTap(const std::string& name) {
-  const bool can = childCanAct();
-  const std::string& key = nextAction;
+  const bool can = m.childCanAct();
+  const std::string& key = m.nextAction;
   if (name == "baby" && key == "wantChair" && can) {
     carryChild("baby", "hitChair", 2);
-  } else if (name == "door" && key == "openDoor" && can && clip("door")->currentFrame() == 1) {
-    metChild();
-    toFrame("door", 2);
+  } else if (name == "door" && key == "openDoor" && can && m.clip("door")->currentFrame() == 1) {
+    m.metChild();
+    m.toFrame("door", 2);
     playEffects("dOpen");
-    to(currentBaby == clip("baby1") ? "baby1" : "baby3", "normal");
-    requestChild("pickMe");
+    m.to(m.currentBaby == m.clip("baby1") ? "baby1" : "baby3", "normal");
+    m.requestChild("pickMe");
   } else if ((name == "hitChair" || name == "baby3") && key == "pickMe" && can) {
     if (name == "hitChair") {
-      moveTo("hitChair", -500, find("hitChair")->y());
-      tappable("hitChair", false);
+      m.moveTo("hitChair", -500, m.find("hitChair")->y());
+      m.tappable("hitChair", false);
     }
     carryChild(name == "hitChair" ? "baby1" : "baby3", "hitPlace1", 3);
   } else if (name == "baby2" && key == "scanDress" && can) {
-    metChild();
-    to("baby2", "blank");
-    toFrame("door", 3);
+    m.metChild();
+    m.to("baby2", "blank");
+    m.toFrame("door", 3);
   } else if (((name == "hitChair" && !arr3.empty()) || name == "baby2") && key == "pickMe1" &&
              can) {
     if (name == "hitChair") {
-      moveTo("hitChair", -500, find("hitChair")->y());
-      tappable("hitChair", false);
+      m.moveTo("hitChair", -500, m.find("hitChair")->y());
+      m.tappable("hitChair", false);
     } else {
-      toFrame("door", 1);
+      m.toFrame("door", 1);
       playEffects("dClose");
     }
     carryChild(name == "hitChair" ? "baby1" : "baby2", "hitPlace2", 4);
   } else if (name == "hitDrawer" && key == "openDrawer" && can &&
-             clip("drawer")->currentFrame() == 1) {
-    metChild();
-    tappable("hitDrawer", false);
-    toFrame("drawer", 3);
-    loopCnt = 0;
+             m.clip("drawer")->currentFrame() == 1) {
+    m.metChild();
+    m.tappable("hitDrawer", false);
+    m.toFrame("drawer", 3);
+    m.loopCnt = 0;
     playEffects("drawer");
-    to("baby3", "drawerAnim");
+    m.to("baby3", "drawerAnim");
   } else if (name == "hitDrawer1" && key == "closeDrawer" && can) {
-    metChild();
-    to("baby3", "normal");
-    moveTo("hitDrawer1", -500, find("hitDrawer1")->y());
-    toFrame("drawer", 1);
+    m.metChild();
+    m.to("baby3", "normal");
+    m.moveTo("hitDrawer1", -500, m.find("hitDrawer1")->y());
+    m.toFrame("drawer", 1);
     playEffects("drawer");
     std::string next = "pickMe2";
     if (!arr3.empty()) {
       next = arr3.front();
       arr3.erase(arr3.begin());
     }
-    requestChild(next);
+    m.requestChild(next);
   } else if ((name == "baby2" || name == "baby3") && key == "pickMe2" && can) {
     if (name == "baby2") {
-      toFrame("door", 1);
+      m.toFrame("door", 1);
       playEffects("dClose");
     }
-    moveTo("hitPlace2", 347.1, 181.25);
+    m.moveTo("hitPlace2", 347.1, 181.25);
     carryChild(name.c_str(), "hitPlace2", 12);
-  } else if (name == "hitWard" && key == "openWard" && can && clip("ward")->currentFrame() == 1) {
-    metChild();
-    tappable("hitWard", false);
-    toFrame("ward", 2);
+  } else if (name == "hitWard" && key == "openWard" && can && m.clip("ward")->currentFrame() == 1) {
+    m.metChild();
+    m.tappable("hitWard", false);
+    m.toFrame("ward", 2);
     playEffects("dOpen");
-    loopCnt = 0;
-    to("baby4", "lookPigi");
+    m.loopCnt = 0;
+    m.to("baby4", "lookPigi");
   } else if (name == "baby4" && key == "hideMe" && can) {
     carryChild("baby4", "hitNet", 7, 2);
   } else if (name == "hitPigi" && key == "openBox" && can) {
-    metChild();
-    tappable("hitPigi", false);
-    to("baby5", "moneyDropAnim");
-  } else if (name == "dad" && nextAction1 == "wannaSit" && dadCanAct() && clip("dad1") &&
-             clip("dad1")->currentLabel() == "blank") {
-    pickCharacter("dad", "Ddad", true);
-    currentDad = nullptr;
-    tappable("hitSofa", true);
-    hand(9);
+    m.metChild();
+    m.tappable("hitPigi", false);
+    m.to("baby5", "moneyDropAnim");
+  } else if (name == "dad" && m.nextAction1 == "wannaSit" && m.dadCanAct() && m.clip("dad1") &&
+             m.clip("dad1")->currentLabel() == "blank") {
+    m.pickCharacter("dad", "Ddad", true);
+    m.currentDad = nullptr;
+    m.tappable("hitSofa", true);
+    m.hand(9);
   } else if (name == "hitPigi1" && key == "openNet" && can) {
-    metChild();
-    moveTo("hitPigi1", -500, find("hitPigi1")->y());
-    show("money", false);
-    show("pigi1", false);
-    to("baby5", "openAnim");
+    m.metChild();
+    m.moveTo("hitPigi1", -500, m.find("hitPigi1")->y());
+    m.show("money", false);
+    m.show("pigi1", false);
+    m.to("baby5", "openAnim");
   } else if (name == "hitNet1" && key == "wannaSit" && can) {
-    tappable("hitNet1", false);
-    moveTo("hitSofa", 346.05, 201.55);
+    m.tappable("hitNet1", false);
+    m.moveTo("hitSofa", 346.05, 201.55);
     carryChild("baby5", "hitSofa", 10, 1);
-  } else if (name == "hintArrow" && key == "goShop" && clip("hintArrow") &&
-             clip("hintArrow")->currentLabel() == "end") {
-    updateScoreBar();
-    hand(1);
+  } else if (name == "hintArrow" && key == "goShop" && m.clip("hintArrow") &&
+             m.clip("hintArrow")->currentLabel() == "end") {
+    m.updateScoreBar();
+    m.hand(1);
     flag = false;
-    idleChild();
+    m.idleChild();
     playEffects("click");
-    currentBaby = nullptr;
-    currentDad = nullptr;
-    canPick = false;
-    nextAction.clear();
-    clip("hintArrow")->gotoAndPlay("fr_go");
+    m.currentBaby = nullptr;
+    m.currentDad = nullptr;
+    m.canPick = false;
+    m.nextAction.clear();
+    m.clip("hintArrow")->gotoAndPlay("fr_go");
   } else {
     return false;
   }
@@ -336,28 +336,28 @@ bool Step1_Posyla::homeTap(const std::string& name) {
 }
 
 bool Step1_Posyla::mallTap(const std::string& name) {
-  if (name == "hitRack" && nextAction1 == "seeDress" && dadCanAct()) {
-    metDad();
-    tappable("hitRack", false);
-    to("dad", "blank");
-    toFrame("dressRack", 2);
+  if (name == "hitRack" && m.nextAction1 == "seeDress" && m.dadCanAct()) {
+    m.metDad();
+    m.tappable("hitRack", false);
+    m.to("dad", "blank");
+    m.toFrame("dressRack", 2);
     dropFlag = true;
-    tappable("hitTrolly", true);
+    m.tappable("hitTrolly", true);
     decideRandom();
-  } else if (name == "hitGrannyDress" && nextAction1 == "putDress" && dadCanAct()) {
-    tappable("hitGrannyDress", false);
-    waitingTime1 = 0;
-    carryWithoutHome("DgDress1");
-    tappable("hitTrolly", true);
-    hand(14);
-    to("dad", "normal");
-  } else if (name == "hitMomDress" && nextAction == "putDress" && childCanAct()) {
-    tappable("hitMomDress", false);
-    carryWithoutHome("DmDress1");
-    tappable("hitTrolly", true);
-    waitingTime = 0;
-    hand(14);
-    to("baby", "normal");
+  } else if (name == "hitGrannyDress" && m.nextAction1 == "putDress" && m.dadCanAct()) {
+    m.tappable("hitGrannyDress", false);
+    m.waitingTime1 = 0;
+    m.carryWithoutHome("DgDress1");
+    m.tappable("hitTrolly", true);
+    m.hand(14);
+    m.to("dad", "normal");
+  } else if (name == "hitMomDress" && m.nextAction == "putDress" && m.childCanAct()) {
+    m.tappable("hitMomDress", false);
+    m.carryWithoutHome("DmDress1");
+    m.tappable("hitTrolly", true);
+    m.waitingTime = 0;
+    m.hand(14);
+    m.to("baby", "normal");
   } else {
     return false;
   }
@@ -367,97 +367,97 @@ bool Step1_Posyla::mallTap(const std::string& name) {
 void Step1_Posyla::genericPick(const std::string& name) {
   const bool pigi1 = name == "pigi1";
   if (!among(kPickable, name) && !pigi1) return;
-  if (pigi1 && !(nextAction == "fr_showPigi" && childCanAct())) return;
+  if (pigi1 && !(m.nextAction == "fr_showPigi" && m.childCanAct())) return;
   const bool rack = among(kRackDresses, name);
-  std::shared_ptr<engine::Sprite> home = sprite(rack ? "dressRack." + name : name);
+  std::shared_ptr<engine::Sprite> home = m.sprite(rack ? "dressRack." + name : name);
   const bool shelf = among(kShelfItems, name);
-  attachDragObject(pigi1 ? "Dpigi" : "D" + name, home, shelf);
-  if (!dragObject) return;
+  m.attachDragObject(pigi1 ? "Dpigi" : "D" + name, home, shelf);
+  if (!m.dragObject) return;
   // The copy shows the piece that was taken.
   if (name == "trophy" || name == "chocolate" || name == "lights")
-    toFrame("D" + name, std::max(shelfFrame(home->asMovieClip()) - 1, 1));
-  if (nextAction == "fr_" + name && childCanAct()) hand(14);
+    m.toFrame("D" + name, std::max(shelfFrame(home->asMovieClip()) - 1, 1));
+  if (m.nextAction == "fr_" + name && m.childCanAct()) m.hand(14);
 }
 
 // --- drops ---
 
 void Step1_Posyla::dropTests() {
-  if (carrying("DgDress1") && !targetObject && nextAction1 == "putDress" && dadCanAct() &&
-      pointerIn("hitTrolly")) {
-    metDad();
-    tappable("hitTrolly", false);
-    show("trolly.SgDress1");
-    to("dad", "lookKids");
-    to("baby", "normal");
-    nextAction1 = "wantGray";
+  if (m.carrying("DgDress1") && !m.targetObject && m.nextAction1 == "putDress" && m.dadCanAct() &&
+      m.pointerIn("hitTrolly")) {
+    m.metDad();
+    m.tappable("hitTrolly", false);
+    m.show("trolly.SgDress1");
+    m.to("dad", "lookKids");
+    m.to("baby", "normal");
+    m.nextAction1 = "wantGray";
   }
-  if (carrying("DmDress1") && !targetObject && nextAction == "putDress" && childCanAct() &&
-      pointerIn("hitTrolly")) {
-    metChild();
-    canPick = false;
-    tappable("hitTrolly", false);
-    show("trolly.SmDress1");
-    to("dad", "give5Anim");
-    to("baby", "blank");
+  if (m.carrying("DmDress1") && !m.targetObject && m.nextAction == "putDress" && m.childCanAct() &&
+      m.pointerIn("hitTrolly")) {
+    m.metChild();
+    m.canPick = false;
+    m.tappable("hitTrolly", false);
+    m.show("trolly.SmDress1");
+    m.to("dad", "give5Anim");
+    m.to("baby", "blank");
   }
-  if (dropFlag && dragObject && pointerIn("hitTrolly")) {
-    const std::string item = carriedName().substr(1);
-    if (nextAction == "fr_" + item && childCanAct()) {
-      metChild();
-      to("baby", "lookDown");
-      show("trolly.S" + item);
+  if (dropFlag && m.dragObject && m.pointerIn("hitTrolly")) {
+    const std::string item = m.carriedName().substr(1);
+    if (m.nextAction == "fr_" + item && m.childCanAct()) {
+      m.metChild();
+      m.to("baby", "lookDown");
+      m.show("trolly.S" + item);
     }
   }
-  if (carrying("Dbaby") && checkBabyAct()) return;
-  if (carrying("Ddad") && checkDadAct()) return;
-  if (dragObject) onBabyClick();
+  if (m.carrying("Dbaby") && checkBabyAct()) return;
+  if (m.carrying("Ddad") && checkDadAct()) return;
+  if (m.dragObject) onBabyClick();
 }
 
 void Step1_Posyla::arrive(const char* baby, double scaleX, double x, double y) {
-  currentBaby = clip(baby);
-  placeBubble("bubble", scaleX, x, y);
+  m.currentBaby = m.clip(baby);
+  m.placeBubble("bubble", scaleX, x, y);
 }
 
 bool Step1_Posyla::checkBabyAct() {
-  const std::string& key = nextAction;
-  if (key == "wantChair" && pointerIn("hitChair")) {
-    metChild();
-    tappable("hitChair", false);
-    to("baby1", "chairAnim");
+  const std::string& key = m.nextAction;
+  if (key == "wantChair" && m.pointerIn("hitChair")) {
+    m.metChild();
+    m.tappable("hitChair", false);
+    m.to("baby1", "chairAnim");
     playEffects("chair");
     arrive("baby1", -1, 575.3, 225.6);
-  } else if (key == "pickMe" && pointerIn("hitPlace1")) {
-    metChild();
-    tappable("hitPlace1", false);
-    to("baby2", "normal");
-    requestChild("scanDress");
+  } else if (key == "pickMe" && m.pointerIn("hitPlace1")) {
+    m.metChild();
+    m.tappable("hitPlace1", false);
+    m.to("baby2", "normal");
+    m.requestChild("scanDress");
     arrive("baby2", -1, 484.7, 131.55);
-  } else if (key == "pickMe1" && pointerIn("hitPlace2")) {
-    metChild();
-    tappable("hitPlace2", false);
+  } else if (key == "pickMe1" && m.pointerIn("hitPlace2")) {
+    m.metChild();
+    m.tappable("hitPlace2", false);
     arrive("baby3", -1, 371.3, 107.8);
-    to("baby3", "normal");
-    tappable("baby3", true);
-    requestChild("openDrawer");
-  } else if (key == "pickMe2" && pointerIn("hitPlace2")) {
-    metChild();
-    tappable("hitPlace2", false);
+    m.to("baby3", "normal");
+    m.tappable("baby3", true);
+    m.requestChild("openDrawer");
+  } else if (key == "pickMe2" && m.pointerIn("hitPlace2")) {
+    m.metChild();
+    m.tappable("hitPlace2", false);
     arrive("baby4", -1, 296.5, 104.8);
-    loopCnt = 0;
-    to("baby4", "normal");
-    tappable("baby4", true);
-    requestChild("openWard");
-  } else if (key == "hideMe" && pointerIn("hitNet")) {
-    metChild();
-    tappable("hitNet", false);
+    m.loopCnt = 0;
+    m.to("baby4", "normal");
+    m.tappable("baby4", true);
+    m.requestChild("openWard");
+  } else if (key == "hideMe" && m.pointerIn("hitNet")) {
+    m.metChild();
+    m.tappable("hitNet", false);
     arrive("baby5", 1, 309.45, 217.8);
-    to("baby5", "hideAnim");
-  } else if (key == "wannaSit" && pointerIn("hitSofa")) {
-    metChild();
-    tappable("hitSofa", false);
+    m.to("baby5", "hideAnim");
+  } else if (key == "wannaSit" && m.pointerIn("hitSofa")) {
+    m.metChild();
+    m.tappable("hitSofa", false);
     arrive("baby6", 1, 508.85, 105.45);
-    loopCnt = 0;
-    to("dad1", "massageAnim");
+    m.loopCnt = 0;
+    m.to("dad1", "massageAnim");
   } else {
     return false;
   }
@@ -465,64 +465,66 @@ bool Step1_Posyla::checkBabyAct() {
 }
 
 bool Step1_Posyla::checkDadAct() {
-  if (nextAction1 != "wannaSit" || !pointerIn("hitSofa")) return false;
-  metDad();
-  tappable("hitSofa", false);
-  to("dad1", "normal");
-  currentDad = clip("dad1");
-  placeBubble("bubble1", -1, 161.85, 148.25);
-  loopCnt = 0;
-  to("baby5", "thinkAnim");
+  if (m.nextAction1 != "wannaSit" || !m.pointerIn("hitSofa")) return false;
+  m.metDad();
+  m.tappable("hitSofa", false);
+  m.to("dad1", "normal");
+  m.currentDad = m.clip("dad1");
+  m.placeBubble("bubble1", -1, 161.85, 148.25);
+  m.loopCnt = 0;
+  m.to("baby5", "thinkAnim");
   playEffects("hmm");
   return true;
 }
 
 bool Step1_Posyla::onBabyClick() {
-  const std::string& key = nextAction;
-  const std::string& key1 = nextAction1;
-  const bool can = childCanAct();
+  const std::string& key = m.nextAction;
+  const std::string& key1 = m.nextAction1;
+  const bool can = m.childCanAct();
   auto onChild = [&](const char* instance, const char* area) {
-    return currentBaby && currentBaby == clip(instance) && pointerIn(area);
+    return m.currentBaby && m.currentBaby == m.clip(instance) && m.pointerIn(area);
   };
-  auto onDad = [&] { return currentDad && currentDad == clip("dad") && pointerIn("dad.hitD"); };
-  if (carrying("Dpillow") && key == "wantPillow" && can && onChild("baby4", "baby4")) {
-    metChild();
-    loopCnt = 0;
-    to("baby4", "pillowTry");
-  } else if (carrying("Dpigi") && key == "wantPigi" && can && onChild("baby4", "baby4")) {
-    metChild();
-    loopCnt = 0;
-    to("baby4", "pigiCheck");
+  auto onDad = [&] {
+    return m.currentDad && m.currentDad == m.clip("dad") && m.pointerIn("dad.hitD");
+  };
+  if (m.carrying("Dpillow") && key == "wantPillow" && can && onChild("baby4", "baby4")) {
+    m.metChild();
+    m.loopCnt = 0;
+    m.to("baby4", "pillowTry");
+  } else if (m.carrying("Dpigi") && key == "wantPigi" && can && onChild("baby4", "baby4")) {
+    m.metChild();
+    m.loopCnt = 0;
+    m.to("baby4", "pigiCheck");
     playEffects("coin");
-  } else if (carrying("Dglass") && key == "wantGlass" && can && onChild("baby6", "baby6.hit6")) {
-    metChild();
-    loopCnt = 0;
-    to("baby6", "blank");
-    to("dad1", "glassAnim");
-  } else if (carrying("Dpigi") && key == "fr_showPigi" && can && onChild("baby6", "baby6.hit6")) {
-    metChild();
-    loopCnt = 0;
-    to("baby6", "fr_d1");
-  } else if (carrying("DgDress2") && key1 == "wantDress1" && dadCanAct() && onDad()) {
-    metDad();
-    loopCnt = 0;
-    to("dad", "showAnim");
-    to("baby", "noAnim");
-  } else if (carrying("DgDress1") && targetObject && key1 == "wantDress2" && dadCanAct() &&
+  } else if (m.carrying("Dglass") && key == "wantGlass" && can && onChild("baby6", "baby6.hit6")) {
+    m.metChild();
+    m.loopCnt = 0;
+    m.to("baby6", "blank");
+    m.to("dad1", "glassAnim");
+  } else if (m.carrying("Dpigi") && key == "fr_showPigi" && can && onChild("baby6", "baby6.hit6")) {
+    m.metChild();
+    m.loopCnt = 0;
+    m.to("baby6", "fr_d1");
+  } else if (m.carrying("DgDress2") && key1 == "wantDress1" && m.dadCanAct() && onDad()) {
+    m.metDad();
+    m.loopCnt = 0;
+    m.to("dad", "showAnim");
+    m.to("baby", "noAnim");
+  } else if (m.carrying("DgDress1") && m.targetObject && key1 == "wantDress2" && m.dadCanAct() &&
              onDad()) {
-    metDad();
-    loopCnt = 0;
-    to("dad", "showAnim1");
-    to("baby", "thinkAnim");
-  } else if (carrying("DhDress") && key1 == "wantGray" && dadCanAct() && onDad()) {
-    metDad();
-    loopCnt = 0;
-    to("dad", "fr_d1");
-  } else if (carrying("DmDress1") && targetObject && key == "wantDress" && can &&
+    m.metDad();
+    m.loopCnt = 0;
+    m.to("dad", "showAnim1");
+    m.to("baby", "thinkAnim");
+  } else if (m.carrying("DhDress") && key1 == "wantGray" && m.dadCanAct() && onDad()) {
+    m.metDad();
+    m.loopCnt = 0;
+    m.to("dad", "fr_d1");
+  } else if (m.carrying("DmDress1") && m.targetObject && key == "wantDress" && can &&
              onChild("baby", "baby.hit")) {
-    metChild();
-    to("dad", "thumpUpAnim");
-    to("baby", "showAnim");
+    m.metChild();
+    m.to("dad", "thumpUpAnim");
+    m.to("baby", "showAnim");
   } else {
     return false;
   }
@@ -532,195 +534,195 @@ bool Step1_Posyla::onBabyClick() {
 // --- callbacks at home ---
 
 void Step1_Posyla::thinkDone() {
-  to("baby1", "normal");
+  m.to("baby1", "normal");
   arr3 = {"openDoor", "pickMe1"};
   const auto index = static_cast<std::size_t>(
       std::floor(engine::Runtime::current().random().next() * static_cast<double>(arr3.size())));
   const std::string key = arr3[std::min(index, arr3.size() - 1)];
   arr3.erase(arr3.begin() + static_cast<std::ptrdiff_t>(std::min(index, arr3.size() - 1)));
-  requestChild(key);
+  m.requestChild(key);
 }
 
 void Step1_Posyla::searchDone() {
-  toFrame("door", 4);
-  loopCnt = 0;
-  to("baby2", "noAnim");
+  m.toFrame("door", 4);
+  m.loopCnt = 0;
+  m.to("baby2", "noAnim");
 }
 
 void Step1_Posyla::decideWhat() {
   if (!arr3.empty()) {
-    to("baby2", "thinkAnim");
+    m.to("baby2", "thinkAnim");
     return;
   }
-  to("baby2", "normal");
-  requestChild("pickMe2");
-  waitingTime = 0;
+  m.to("baby2", "normal");
+  m.requestChild("pickMe2");
+  m.waitingTime = 0;
 }
 
 void Step1_Posyla::searchShelf() {
-  to("baby2", "normal");
-  tappable("baby2", true);
-  waitingTime = 0;
+  m.to("baby2", "normal");
+  m.tappable("baby2", true);
+  m.waitingTime = 0;
   if (!arr3.empty()) arr3.erase(arr3.begin());
-  requestChild("pickMe1");
+  m.requestChild("pickMe1");
 }
 
 void Step1_Posyla::questDone() {
-  to("baby3", "normal");
-  toFrame("drawer", 2);
-  loopCnt = 0;
-  waitingTime = 0;
-  requestChild("closeDrawer");
+  m.to("baby3", "normal");
+  m.toFrame("drawer", 2);
+  m.loopCnt = 0;
+  m.waitingTime = 0;
+  m.requestChild("closeDrawer");
 }
 
 void Step1_Posyla::sofaTryDone() {
-  to("baby4", "normal");
-  requestChild("wantPillow");
-  waitingTime = 0;
+  m.to("baby4", "normal");
+  m.requestChild("wantPillow");
+  m.waitingTime = 0;
 }
 
 void Step1_Posyla::showPigi() {
-  show("pigi");
-  toFrame("ward", 5);
+  m.show("pigi");
+  m.toFrame("ward", 5);
 }
 
 void Step1_Posyla::pillowThrown() {
-  to("baby4", "normal");
-  show("pillow1");
-  toFrame("ward", 1);
-  requestChild("wantPigi");
-  waitingTime = 0;
+  m.to("baby4", "normal");
+  m.show("pillow1");
+  m.toFrame("ward", 1);
+  m.requestChild("wantPigi");
+  m.waitingTime = 0;
 }
 
 void Step1_Posyla::momCame() {
-  to("mom", "fr_d1");
-  to("baby4", "hideAnim");
+  m.to("mom", "fr_d1");
+  m.to("baby4", "hideAnim");
 }
 
 void Step1_Posyla::momTalkDone() {
-  to("mom", "normal");
-  loopCnt = 0;
-  to("baby4", "fr_ok");
+  m.to("mom", "normal");
+  m.loopCnt = 0;
+  m.to("baby4", "fr_ok");
 }
 
 void Step1_Posyla::okDone() {
-  to("baby4", "listen");
-  to("mom", "goAnim");
+  m.to("baby4", "listen");
+  m.to("mom", "goAnim");
 }
 
 void Step1_Posyla::momGone() {
-  to("baby4", "ExpNormalPigi");
-  requestChild("hideMe");
+  m.to("baby4", "ExpNormalPigi");
+  m.requestChild("hideMe");
 }
 
 void Step1_Posyla::hideDone() {
-  to("baby5", "ExpNormalPigi");
-  requestChild("openBox");
+  m.to("baby5", "ExpNormalPigi");
+  m.requestChild("openBox");
 }
 
 void Step1_Posyla::countDone() {
-  to("baby5", "tense5");
+  m.to("baby5", "tense5");
   playEffects("tense");
-  to("dad", "comeAnim");
-  waitingTime = 0;
+  m.to("dad", "comeAnim");
+  m.waitingTime = 0;
 }
 
 void Step1_Posyla::dadCame() {
-  to("dad", "normal");
-  tappable("dad", true);
-  idleDad();
-  currentDad = clip("dad");
-  requestDad("wannaSit");
+  m.to("dad", "normal");
+  m.tappable("dad", true);
+  m.idleDad();
+  m.currentDad = m.clip("dad");
+  m.requestDad("wannaSit");
 }
 
 void Step1_Posyla::gotIdea() {
-  to("baby5", "normal");
-  show("pigi1");
-  show("money");
-  if (auto* baby = clip("baby5")) {
+  m.to("baby5", "normal");
+  m.show("pigi1");
+  m.show("money");
+  if (auto* baby = m.clip("baby5")) {
     baby->setMouseEnabled(true);
     baby->setMouseChildren(true);
   }
-  requestChild("openNet");
+  m.requestChild("openNet");
 }
 
 void Step1_Posyla::openDone() {
-  to("baby5", "normal1");
-  show("money");
-  show("pigi1");
-  toFrame("money", 2);
-  toFrame("pigi1", 2);
-  requestChild("wannaSit");
-  waitingTime = 0;
+  m.to("baby5", "normal1");
+  m.show("money");
+  m.show("pigi1");
+  m.toFrame("money", 2);
+  m.toFrame("pigi1", 2);
+  m.requestChild("wannaSit");
+  m.waitingTime = 0;
 }
 
 void Step1_Posyla::massageDone() {
-  to("dad1", "normal");
-  to("baby6", "normal");
-  requestChild("wantGlass");
+  m.to("dad1", "normal");
+  m.to("baby6", "normal");
+  m.requestChild("wantGlass");
 }
 
 void Step1_Posyla::glassTaken() {
-  to("dad1", "drinkAnim");
+  m.to("dad1", "drinkAnim");
   playEffects("water");
-  to("baby6", "lookDad");
+  m.to("baby6", "lookDad");
 }
 
 void Step1_Posyla::drinkDone() {
-  show("glass");
-  toFrame("glass", 2);
+  m.show("glass");
+  m.toFrame("glass", 2);
   if (Posyla::soundController) Posyla::soundController->stopSound(SC::SOUND_WATER);
-  to("dad1", "fr_d1");
-  to("baby6", "blank");
+  m.to("dad1", "fr_d1");
+  m.to("baby6", "blank");
 }
 
 void Step1_Posyla::dadDone() {
-  to("dad1", "lookTovi");
-  to("baby6", "normal");
-  if (auto* baby = clip("baby6")) {
+  m.to("dad1", "lookTovi");
+  m.to("baby6", "normal");
+  if (auto* baby = m.clip("baby6")) {
     baby->setMouseEnabled(true);
     baby->setMouseChildren(true);
   }
-  requestChild("fr_showPigi");
+  m.requestChild("fr_showPigi");
 }
 
 void Step1_Posyla::noDone() {
-  to("baby6", "blank");
-  to("dad1", "remindAnim");
-  waitingTime = 0;
+  m.to("baby6", "blank");
+  m.to("dad1", "remindAnim");
+  m.waitingTime = 0;
 }
 
 void Step1_Posyla::makeToviHappy() {
-  to("dad1", "lookTovi");
-  to("baby6", "fr_d2");
+  m.to("dad1", "lookTovi");
+  m.to("baby6", "fr_d2");
 }
 
 void Step1_Posyla::hurrayDone() {
-  to("baby6", "normal1");
-  to("dad1", "normal");
+  m.to("baby6", "normal1");
+  m.to("dad1", "normal");
   flag = true;
-  waitingTime = 0;
-  if (auto* arrow = clip("hintArrow")) {
+  m.waitingTime = 0;
+  if (auto* arrow = m.clip("hintArrow")) {
     arrow->setMouseChildren(false);
     arrow->gotoAndPlay(2);
   }
-  nextAction = "goShop";
+  m.nextAction = "goShop";
 }
 
 // --- the mall ---
 
 void Step1_Posyla::startShopping() {
-  canPick = true;
-  for (const char* picture : kTrolleyPictures) show(std::string("trolly.") + picture, false);
-  requestDad("seeDress");
-  currentDad = clip("dad");
-  idleChild();
-  idleDad();
-  currentBaby = clip("baby");
+  m.canPick = true;
+  for (const char* picture : kTrolleyPictures) m.show(std::string("trolly.") + picture, false);
+  m.requestDad("seeDress");
+  m.currentDad = m.clip("dad");
+  m.idleChild();
+  m.idleDad();
+  m.currentBaby = m.clip("baby");
 }
 
 void Step1_Posyla::decideRandom() {
-  to("baby", "normal");
+  m.to("baby", "normal");
   if (!arr2.empty()) {
     const auto index =
         std::min(static_cast<std::size_t>(std::floor(engine::Runtime::current().random().next() *
@@ -728,71 +730,71 @@ void Step1_Posyla::decideRandom() {
                  arr2.size() - 1);
     const std::string key = arr2[index];
     arr2.erase(arr2.begin() + static_cast<std::ptrdiff_t>(index));
-    waitingTime = 0;
-    requestChild(key);
+    m.waitingTime = 0;
+    m.requestChild(key);
     return;
   }
-  toFrame("dressRack", 1);
-  if (auto* rack = clip("dressRack")) rack->setMouseChildren(true);
+  m.toFrame("dressRack", 1);
+  if (auto* rack = m.clip("dressRack")) rack->setMouseChildren(true);
   dropFlag = false;
-  to("dad", "normal");
-  if (auto* dad = clip("dad")) {
+  m.to("dad", "normal");
+  if (auto* dad = m.clip("dad")) {
     dad->setMouseEnabled(true);
     dad->setMouseChildren(true);
   }
-  requestDad("wantDress1");
+  m.requestDad("wantDress1");
 }
 
 void Step1_Posyla::babyNoDone() {
-  to("baby", "normal");
-  to("dad", "dress1DisAppearAnim");
+  m.to("baby", "normal");
+  m.to("dad", "dress1DisAppearAnim");
 }
 
 void Step1_Posyla::dress1Gone() {
-  show("dressRack.gDress2");
-  to("dad", "normal");
-  requestDad("wantDress2");
+  m.show("dressRack.gDress2");
+  m.to("dad", "normal");
+  m.requestDad("wantDress2");
 }
 
 void Step1_Posyla::toviOkDone() {
-  to("baby", "normal");
-  to("dad", "normal2");
-  waitingTime1 = 0;
-  requestDad("putDress");
+  m.to("baby", "normal");
+  m.to("dad", "normal2");
+  m.waitingTime1 = 0;
+  m.requestDad("putDress");
 }
 
 void Step1_Posyla::dadSaeDone() {
-  to("dad", "grayNormal");
-  to("baby", "fr_smart");
+  m.to("dad", "grayNormal");
+  m.to("baby", "fr_smart");
 }
 
 void Step1_Posyla::toviGood() {
-  to("baby", "lookDad");
-  to("dad", "gayOkAnim");
+  m.to("baby", "lookDad");
+  m.to("dad", "gayOkAnim");
 }
 
 void Step1_Posyla::grayGone() {
-  show("hDress");
-  to("dad", "normal");
-  to("baby", "lookDress");
-  nextAction = "wantDress";
-  waitingTime = 0;
+  m.show("hDress");
+  m.to("dad", "normal");
+  m.to("baby", "lookDress");
+  m.nextAction = "wantDress";
+  m.waitingTime = 0;
 }
 
 void Step1_Posyla::dadThumbDone() {
-  to("dad", "normal");
-  to("baby", "ExpNormalDress");
-  requestChild("putDress");
+  m.to("dad", "normal");
+  m.to("baby", "ExpNormalDress");
+  m.requestChild("putDress");
 }
 
 void Step1_Posyla::fiveDone() {
-  to("dad", "laugh");
-  to("baby", "endLaugh");
+  m.to("dad", "laugh");
+  m.to("baby", "endLaugh");
   playEffects("laugh");
   playEffects("dadLaugh");
-  if (auto* bar = clip("gameBar")) bar->gotoAndStop(common::levels::kBarFull);
-  tappable("btnPause", false);
-  isHappy = true;
+  if (auto* bar = m.clip("gameBar")) bar->gotoAndStop(common::levels::kBarFull);
+  m.tappable("btnPause", false);
+  m.isHappy = true;
 }
 
 }  // namespace posyla

@@ -78,7 +78,7 @@ void stopSound(int id) {
 
 }  // namespace
 
-Step2_Posyla::Step2_Posyla() : LevelMachinery(machinery::kLevelParams[1], kTables) {}
+Step2_Posyla::Step2_Posyla() : m(*this, machinery::kLevelParams[1], kTables, *this) {}
 
 bool Step2_Posyla::callLevel(const std::string& method) {
   using Call = common::levels::LevelCall<Step2_Posyla>;
@@ -118,78 +118,78 @@ bool Step2_Posyla::callLevel(const std::string& method) {
 
 void Step2_Posyla::setUp() {
   for (const char* name : {"baby2", "dad"}) {
-    to(name, "blank");
-    tappable(name, false);
+    m.to(name, "blank");
+    m.tappable(name, false);
   }
-  currentBaby = clip("baby");
-  for (const char* area : kDropAreas) tappable(area, false);
-  for (const char* name : kHiddenAtStart) show(name, false);
+  m.currentBaby = m.clip("baby");
+  for (const char* area : kDropAreas) m.tappable(area, false);
+  for (const char* name : kHiddenAtStart) m.show(name, false);
 }
 
 void Step2_Posyla::decideFirstAction() {
-  requestChild("wantBowl");
-  idleChild();
+  m.requestChild("wantBowl");
+  m.idleChild();
 }
 
-engine::Point Step2_Posyla::returnPoint() const {
-  if (carrying("Degg") || carrying("DeggBowl"))
-    if (auto* bowl = find("eggBowl")) return {bowl->x(), bowl->y()};
-  if (carrying("DpipeBag")) return {158, 162};
-  if (carrying("DpinkMix")) return {147, 200};
-  return LevelMachinery::returnPoint();
+std::optional<engine::Point> Step2_Posyla::returnPoint() const {
+  if (m.carrying("Degg") || m.carrying("DeggBowl"))
+    if (auto* bowl = m.find("eggBowl")) return engine::Point{bowl->x(), bowl->y()};
+  if (m.carrying("DpipeBag")) return engine::Point{158, 162};
+  if (m.carrying("DpinkMix")) return engine::Point{147, 200};
+  return std::nullopt;
 }
 
 bool Step2_Posyla::isShelf(const engine::Sprite& home) const {
   const std::string& name = home.name();
-  return (name == "eggBowl" && !isEggClkd && !carrying("DeggBowl")) || name == "bowl" ||
+  return (name == "eggBowl" && !isEggClkd && !m.carrying("DeggBowl")) || name == "bowl" ||
          name == "wcream1";
 }
 
 void Step2_Posyla::afterFlyBack(const std::string& copy) {
-  if (copy == "Dmilk") show("milkC", false);
-  auto* pointing = clip("hand1");
+  if (copy == "Dmilk") m.show("milkC", false);
+  auto* pointing = m.clip("hand1");
   const bool handBack =
       copy == "Dwhisk" || copy == "Dpot" || copy == "Dwcream1" || copy == "DpotT" ||
       copy == "Dstand" || copy == "Dteddy" || copy == "Dbowl" ||
       (pointing && pointing->currentFrame() == 14) ||
-      (dadCanAct() && (nextAction1 == "wantBatterPan" || nextAction1 == "basinBowl"));
-  if (handBack) hand(1);
-  if (copy == "Dstand") tappable("hitStand", false);
-  if (copy == "Dteddy") tappable("hitTeddy", false);
-  if (copy == "Dbowl") tappable("hitRibbon", false);
+      (m.dadCanAct() && (m.nextAction1 == "wantBatterPan" || m.nextAction1 == "basinBowl"));
+  if (handBack) m.hand(1);
+  if (copy == "Dstand") m.tappable("hitStand", false);
+  if (copy == "Dteddy") m.tappable("hitTeddy", false);
+  if (copy == "Dbowl") m.tappable("hitRibbon", false);
   if (copy == "DpinkMix") {
-    hand(23);
-    tappable("hitPinkBowl", true);
+    m.hand(23);
+    m.tappable("hitPinkBowl", true);
   }
-  if (nextAction == "wantPipe" && childCanAct()) hand(23);
+  if (m.nextAction == "wantPipe" && m.childCanAct()) m.hand(23);
 }
 
 // --- helpers ---
 
 void Step2_Posyla::hideTable() {
-  show("tabelOutside", false);
-  show("bowlStart", false);
+  m.show("tabelOutside", false);
+  m.show("bowlStart", false);
 }
 
 void Step2_Posyla::showTable() {
-  show("tabelOutside");
-  show("bowlStart");
+  m.show("tabelOutside");
+  m.show("bowlStart");
 }
 
 void Step2_Posyla::nextFrame(const char* path) {
-  if (auto* c = clip(path)) c->gotoAndStop(c->currentFrame() + 1);
+  if (auto* c = m.clip(path)) c->gotoAndStop(c->currentFrame() + 1);
 }
 
 void Step2_Posyla::dadTappable(bool on) {
-  if (auto* dad = clip("dad")) {
+  if (auto* dad = m.clip("dad")) {
     dad->setMouseEnabled(on);
     dad->setMouseChildren(on);
   }
 }
 
 void Step2_Posyla::dadBeside(bool inFront) {
-  auto* dad = find("dad");
-  auto* baby = find("baby");
+  auto* dad = m.find("dad");
+  auto* baby = m.find("baby");
   if (!dad || !baby || dad->parent() != this || baby->parent() != this) return;
   const int babyAt = getChildIndex(baby);
   const int dadAt = getChildIndex(dad);
@@ -202,74 +202,74 @@ void Step2_Posyla::dadBeside(bool inFront) {
 // --- bubbles ---
 
 void Step2_Posyla::actProp(const std::string& copy) {
-  const bool can = childCanAct();
-  const bool can1 = dadCanAct();
-  const std::string& key = nextAction;
-  const std::string& key1 = nextAction1;
+  const bool can = m.childCanAct();
+  const bool can1 = m.dadCanAct();
+  const std::string& key = m.nextAction;
+  const std::string& key1 = m.nextAction1;
   if (copy == "Dwhisk" && key == "wantWhisk" && can) {
-    hand(5);
+    m.hand(5);
   } else if (copy == "Dpot" && key1 == "wantBakingPan" && can1) {
-    hand(10);
+    m.hand(10);
   } else if (copy == "Dwcream1" && key == "wantCakeSpray" && can) {
-    hand(11);
+    m.hand(11);
   } else if (copy == "DpotT" && key == "wantMixPan" && can) {
-    hand(13);
+    m.hand(13);
   } else if (key1 == "basinBowl" && can1 &&
              (copy == "DbowlStart" || copy == "Dsugar" || copy == "DeggBowl")) {
-    hand(14);
+    m.hand(14);
   } else if (copy == "DpinkMix" && key == "wantStwberryBowl" && can) {
-    hand(15);
-    tappable("hitPinkBowl", true);
+    m.hand(15);
+    m.tappable("hitPinkBowl", true);
   } else if (copy == "Dstand" && key == "wantStand" && can) {
-    hand(19);
-    tappable("hitStand", true);
+    m.hand(19);
+    m.tappable("hitStand", true);
   } else if (copy == "Dteddy" && key == "wantTeddy" && can) {
-    hand(20);
-    tappable("hitTeddy", true);
+    m.hand(20);
+    m.tappable("hitTeddy", true);
   } else if (copy == "Dbowl" && key == "wantBowl" && can) {
-    hand(22);
-    tappable("hitRibbon", true);
+    m.hand(22);
+    m.tappable("hitRibbon", true);
   }
 }
 
 void Step2_Posyla::armChild(const std::string& key) {
-  const std::string copy = carriedName();
+  const std::string copy = m.carriedName();
   if (key == "wantWhisk" && copy == "Dwhisk") {
-    hand(5);
+    m.hand(5);
   } else if (key == "wantCakeSpray" && copy == "Dwcream1") {
-    hand(11);
+    m.hand(11);
   } else if (key == "wantStwberryBowl") {
-    hand(copy == "DpinkMix" ? 15 : 23);
+    m.hand(copy == "DpinkMix" ? 15 : 23);
   } else if (key == "wantStand" && copy == "Dstand") {
-    hand(19);
-    tappable("hitStand", true);
+    m.hand(19);
+    m.tappable("hitStand", true);
   } else if (key == "wantTeddy" && copy == "Dteddy") {
-    hand(20);
-    tappable("hitTeddy", true);
+    m.hand(20);
+    m.tappable("hitTeddy", true);
   } else if (key == "wantBowl" && copy == "Dbowl") {
-    hand(22);
-    tappable("hitRibbon", true);
+    m.hand(22);
+    m.tappable("hitRibbon", true);
   } else if (key == "braekEgg") {
-    hand(9);
+    m.hand(9);
   } else if (key == "openTap") {
-    hand(17);
+    m.hand(17);
   } else if (key == "wantPipe" && copy != "DpipeBag") {
-    hand(23);
+    m.hand(23);
   } else if (key == "wantFinalCake") {
-    tappable("hitTeddy", true);
+    m.tappable("hitTeddy", true);
   }
 }
 
 void Step2_Posyla::armDad(const std::string& key) {
   if (key == "wantTovi") {
-    hand(6);
+    m.hand(6);
   } else if (key == "wantTovi1") {
-    hand(8);
-  } else if (key == "wantBakingPan" && carrying("Dpot")) {
-    hand(10);
-    tappable("hitPanPlace", true);
+    m.hand(8);
+  } else if (key == "wantBakingPan" && m.carrying("Dpot")) {
+    m.hand(10);
+    m.tappable("hitPanPlace", true);
   } else if (key == "wantPipe") {
-    hand(21);
+    m.hand(21);
   }
 }
 
@@ -277,12 +277,12 @@ void Step2_Posyla::armDad(const std::string& key) {
 
 void Step2_Posyla::pick(const std::string& name) {
   if (name == "door1" || name == "door2" || name == "door3") {
-    auto* door = clip(name);
+    auto* door = m.clip(name);
     if (!door) return;
     if (door->currentFrame() == 1) {
       door->gotoAndStop(2);
       playEffects("dOpen");
-      if (name == "door2") toFrame("door1", 1);
+      if (name == "door2") m.toFrame("door1", 1);
     } else {
       door->gotoAndStop(1);
       playEffects("dClose");
@@ -290,8 +290,8 @@ void Step2_Posyla::pick(const std::string& name) {
     return;
   }
   if (name == "fridgeDoor") {
-    if ((nextAction == "wantStwberryBowl" || nextAction == "wantPipe") && childCanAct())
-      toFrame("fridgeDoor", 2);
+    if ((m.nextAction == "wantStwberryBowl" || m.nextAction == "wantPipe") && m.childCanAct())
+      m.toFrame("fridgeDoor", 2);
     return;
   }
   if (scriptTap(name)) return;
@@ -300,146 +300,147 @@ void Step2_Posyla::pick(const std::string& name) {
 
 void Step2_Posyla::genericPick(const std::string& name) {
   if (name == "eggBowl") {
-    std::shared_ptr<engine::Sprite> bowl = sprite("eggBowl");
+    std::shared_ptr<engine::Sprite> bowl = m.sprite("eggBowl");
     if (!isEggClkd) {
-      attachDragObject("Degg", bowl, true);
+      m.attachDragObject("Degg", bowl, true);
       return;
     }
-    if (dragObject || !bowl) return;
+    if (m.dragObject || !bowl) return;
     bowl->setVisible(false);
-    carry(sprite("DeggBowl"), bowl);
-    show("bigHand", false);
-    if (nextAction1 == "basinBowl" && dadCanAct()) hand(14);
+    m.carry(m.sprite("DeggBowl"), bowl);
+    m.show("bigHand", false);
+    if (m.nextAction1 == "basinBowl" && m.dadCanAct()) m.hand(14);
     return;
   }
   if (!among(kPickable, name)) return;
   const bool inFridge = name == "pinkMix" || name == "pipeBag";
-  std::shared_ptr<engine::Sprite> home = sprite(inFridge ? "fridgeDoor." + name : name);
-  attachDragObject("D" + name, home, name == "bowl" || name == "wcream1");
-  if (!dragObject) return;
-  if (name == "pipeBag" && nextAction == "wantPipe") hand(1);
-  if (name == "milk") show("milkC");
-  if (name == "sugar" && clip("sugar") && clip("sugar")->currentFrame() == 2) toFrame("Dsugar", 2);
+  std::shared_ptr<engine::Sprite> home = m.sprite(inFridge ? "fridgeDoor." + name : name);
+  m.attachDragObject("D" + name, home, name == "bowl" || name == "wcream1");
+  if (!m.dragObject) return;
+  if (name == "pipeBag" && m.nextAction == "wantPipe") m.hand(1);
+  if (name == "milk") m.show("milkC");
+  if (name == "sugar" && m.clip("sugar") && m.clip("sugar")->currentFrame() == 2)
+    m.toFrame("Dsugar", 2);
   actProp("D" + name);
 }
 
 bool Step2_Posyla::scriptTap(const std::string& name) {
-  const std::string& key = nextAction;
-  const std::string& key1 = nextAction1;
-  const bool can = childCanAct();
-  const bool can1 = dadCanAct();
+  const std::string& key = m.nextAction;
+  const std::string& key1 = m.nextAction1;
+  const bool can = m.childCanAct();
+  const bool can1 = m.dadCanAct();
   if (name == "hitDad" && key1 == "wantTovi" && can1) {
-    pickCharacter("dad", "Ddad", true);
-    currentDad = nullptr;
-    tappable("hitPlaceDad", true);
-    hand(7);
+    m.pickCharacter("dad", "Ddad", true);
+    m.currentDad = nullptr;
+    m.tappable("hitPlaceDad", true);
+    m.hand(7);
   } else if (name == "hitDad" && key1 == "wantTovi1" && can1) {
-    metDad();
-    to("dad", "statueAct");
+    m.metDad();
+    m.to("dad", "statueAct");
   } else if (name == "bowlStart" && (key1 == "wantCakeMixB" || key1 == "wantCakeMixB1") && can1) {
-    metDad();
+    m.metDad();
     hideTable();
-    to("baby", "blank");
-    to("dad", key1 == "wantCakeMixB" ? "creamonFace" : "creamOnLips");
+    m.to("baby", "blank");
+    m.to("dad", key1 == "wantCakeMixB" ? "creamonFace" : "creamOnLips");
   } else if (name == "bowlStart" && key1 == "wantEggBowl" && can1) {
-    show("bowlStart", false);
-    carryWithoutHome("Dbowl", 2);
-    tappable("hitBowlStart1", true);
-    hand(19);
+    m.show("bowlStart", false);
+    m.carryWithoutHome("Dbowl", 2);
+    m.tappable("hitBowlStart1", true);
+    m.hand(19);
   } else if (name == "bowlStart1" && key == "wantEggBowl" && can) {
-    show("bowlStart1", false);
-    carryWithoutHome("Dbowl", 3);
-    tappable("hitRibbon", true);
-    hand(22);
+    m.show("bowlStart1", false);
+    m.carryWithoutHome("Dbowl", 3);
+    m.tappable("hitRibbon", true);
+    m.hand(22);
   } else if (name == "bowlStart" && key == "braekEgg" && can) {
-    metChild();
+    m.metChild();
     hideTable();
-    to("baby", "eggBrokeB");
+    m.to("baby", "eggBrokeB");
   } else if (name == "bowlStart" && key1 == "wantBatterPan" && can1) {
-    hand(12);
-    to("dad", "ExpNormalF");
-    attachDragObject("DbowlStart", sprite("bowlStart"), false);
+    m.hand(12);
+    m.to("dad", "ExpNormalF");
+    m.attachDragObject("DbowlStart", m.sprite("bowlStart"), false);
   } else if (name == "bowlStart" && key1 == "basinBowl" && can1) {
-    attachDragObject("DbowlStart", sprite("bowlStart"), false);
-    toFrame("DbowlStart", 3);
-    hand(14);
+    m.attachDragObject("DbowlStart", m.sprite("bowlStart"), false);
+    m.toFrame("DbowlStart", 3);
+    m.hand(14);
   } else if (name == "hitOven" && key == "wantOvenOpen" && can) {
-    metChild();
-    toFrame("oven", 2);
+    m.metChild();
+    m.toFrame("oven", 2);
     playEffects("oven");
-    to("baby", "normal");
-    requestChild("wantMixPan");
+    m.to("baby", "normal");
+    m.requestChild("wantMixPan");
   } else if (name == "potT" && key == "wantMixPan" && can) {
-    attachDragObject("DpotT", sprite("potT"), false);
-    hand(13);
+    m.attachDragObject("DpotT", m.sprite("potT"), false);
+    m.hand(13);
   } else if (name == "hitOvenOn" && key == "startButton" && can) {
-    metChild();
+    m.metChild();
     nextFrame("oven");
     playEffects("bake");
-    to("baby", "normal");
-    idleDad();
-    if (auto* b = find("bubble1")) b->setScaleY(1);
-    moveTo("bubble1", 521.9, 192.1);
-    requestDad("basinBowl");
-  } else if (name == "tap" && key == "openTap" && can && clip("tap")->currentFrame() == 1) {
-    metChild();
-    loopCnt = 0;
-    toFrame("tap", 2);
-    to("baby2", "washAnim");
+    m.to("baby", "normal");
+    m.idleDad();
+    if (auto* b = m.find("bubble1")) b->setScaleY(1);
+    m.moveTo("bubble1", 521.9, 192.1);
+    m.requestDad("basinBowl");
+  } else if (name == "tap" && key == "openTap" && can && m.clip("tap")->currentFrame() == 1) {
+    m.metChild();
+    m.loopCnt = 0;
+    m.toFrame("tap", 2);
+    m.to("baby2", "washAnim");
     playEffects("tap");
-    toFrame("oven", 6);
-    requestDad("offOven");
+    m.toFrame("oven", 6);
+    m.requestDad("offOven");
   } else if (name == "hitOvenOff" && key1 == "offOven" && can1) {
-    metDad();
+    m.metDad();
     stopSound(SC::SOUND_BAKE);
-    to("dad", "ExpNormalF");
+    m.to("dad", "ExpNormalF");
     nextFrame("oven");
-    requestDad("removeCake");
+    m.requestDad("removeCake");
   } else if (name == "hitOven" && key1 == "removeCake" && can1) {
-    metDad();
+    m.metDad();
     nextFrame("oven");
     playEffects("oven");
-    to("dad", "ExpNormalF");
-    requestDad("takeCakeOut");
+    m.to("dad", "ExpNormalF");
+    m.requestDad("takeCakeOut");
   } else if (name == "hitOven" && key1 == "takeCakeOut" && can1) {
-    toFrame("oven", 2);
-    updateScoreBar();
-    moveTo("hitPanPlace", 523.55, 467.55);
-    tappable("hitPanPlace", true);
-    hand(12);
-    carryWithoutHome("DpotT", 2);
+    m.toFrame("oven", 2);
+    m.updateScoreBar();
+    m.moveTo("hitPanPlace", 523.55, 467.55);
+    m.tappable("hitPanPlace", true);
+    m.hand(12);
+    m.carryWithoutHome("DpotT", 2);
   } else if (name == "baby" && key == "wannaTaste" && can) {
-    metChild();
-    show("tabelOutside", false);
-    show("pinkMixture", false);
-    to("baby", "tasteAnim");
+    m.metChild();
+    m.show("tabelOutside", false);
+    m.show("pinkMixture", false);
+    m.to("baby", "tasteAnim");
   } else if (name == "baby" && key == "wannaWash" && can) {
-    pickCharacter("baby", "Dbaby", false);
-    currentBaby = nullptr;
-    tappable("hitBasin", true);
-    hand(16);
+    m.pickCharacter("baby", "Dbaby", false);
+    m.currentBaby = nullptr;
+    m.tappable("hitBasin", true);
+    m.hand(16);
   } else if (name == "baby2" && key == "dropMe" && can) {
-    pickCharacter("baby2", "Dbaby", false);
-    currentBaby = nullptr;
-    tappable("hitPlace", true);
-    hand(18);
+    m.pickCharacter("baby2", "Dbaby", false);
+    m.currentBaby = nullptr;
+    m.tappable("hitPlace", true);
+    m.hand(18);
   } else if (name == "potT" && key == "wantCake" && can &&
-             clip("potT")->currentLabel() == "fr_ready") {
-    toFrame("potT", 1);
-    carryWithoutHome("Dcake");
-    tappable("hitStand", true);
-    hand(19);
+             m.clip("potT")->currentLabel() == "fr_ready") {
+    m.toFrame("potT", 1);
+    m.carryWithoutHome("Dcake");
+    m.tappable("hitStand", true);
+    m.hand(19);
   } else if (name == "baby" && key1 == "wantPipe" && can1) {
-    to("baby", "tense");
-    idleChild();
-    carryWithoutHome("DpipeBag");
-    hand(1);
+    m.to("baby", "tense");
+    m.idleChild();
+    m.carryWithoutHome("DpipeBag");
+    m.hand(1);
   } else if (name == "hitTeddy" && key == "wantFinalCake" && can) {
-    show("cakePan1", false);
-    moveTo("hitTeddy", -500, find("hitTeddy")->y());
-    carryWithoutHome("Dstand", 2);
-    tappable("hitRibbon", true);
-    hand(9);
+    m.show("cakePan1", false);
+    m.moveTo("hitTeddy", -500, m.find("hitTeddy")->y());
+    m.carryWithoutHome("Dstand", 2);
+    m.tappable("hitRibbon", true);
+    m.hand(9);
   } else {
     return false;
   }
@@ -450,174 +451,174 @@ bool Step2_Posyla::scriptTap(const std::string& name) {
 
 void Step2_Posyla::dropTests() {
   if (areaDrops()) return;
-  if (carrying("Dbaby") && checkBabyAct()) return;
-  if (carrying("Ddad") && checkDadAct()) return;
-  if (dragObject) onBabyClick();
+  if (m.carrying("Dbaby") && checkBabyAct()) return;
+  if (m.carrying("Ddad") && checkDadAct()) return;
+  if (m.dragObject) onBabyClick();
 }
 
 bool Step2_Posyla::areaDrops() {
   // The copies the dad takes to the basin, one after another.
   static constexpr auto basin = [](Step2_Posyla& l) {
-    l.removeDragObject();
-    l.hand(1);
-    l.updateScoreBar();
+    l.m.removeDragObject();
+    l.m.hand(1);
+    l.m.updateScoreBar();
     l.nextFrame("basinArea");
-    l.waitingTime1 = 0;
-    l.to("dad", "ExpNormalF");
-    if (l.clip("basinArea") && l.clip("basinArea")->currentFrame() >= 4) {
-      common::levels::closeBubble(l.clip("bubble1"));
-      l.idleChild();
-      l.idleDad();
-      l.to("baby", "normal");
+    l.m.waitingTime1 = 0;
+    l.m.to("dad", "ExpNormalF");
+    if (l.m.clip("basinArea") && l.m.clip("basinArea")->currentFrame() >= 4) {
+      common::levels::closeBubble(l.m.clip("bubble1"));
+      l.m.idleChild();
+      l.m.idleDad();
+      l.m.to("baby", "normal");
       l.dadTappable(false);
-      l.requestChild("wantStwberryBowl");
+      l.m.requestChild("wantStwberryBowl");
     }
   };
   // clang-format off
   static constexpr AreaDrop kDrops[] = {
       {"Dbowl", "", "wantBowl", "hitRibbon", [](Step2_Posyla& l) {
-         l.metChild();
-         l.tappable("hitRibbon", false);
-         l.show("bowlStart");
-         l.toFrame("door3", 1);
-         l.tappable("door3", false);
+         l.m.metChild();
+         l.m.tappable("hitRibbon", false);
+         l.m.show("bowlStart");
+         l.m.toFrame("door3", 1);
+         l.m.tappable("door3", false);
          l.playEffects("dClose");
-         l.to("baby", "fr_d11");
+         l.m.to("baby", "fr_d11");
        }, {.home = Home::kept}},
       {"Dbowl", "", "wantEggBowl", "hitBowlStart1", [](Step2_Posyla& l) {
-         l.toFrame("Dbowl", 1);
-         l.metDad();
-         l.tappable("hitBowlStart1", false);
-         l.to("dad", "ExpNormalF");
-         l.moveTo("hitBowlStart1", -500, l.find("hitBowlStart1")->y());
-         l.show("bowlStart1");
-         l.requestDad("wantEggD");
+         l.m.toFrame("Dbowl", 1);
+         l.m.metDad();
+         l.m.tappable("hitBowlStart1", false);
+         l.m.to("dad", "ExpNormalF");
+         l.m.moveTo("hitBowlStart1", -500, l.m.find("hitBowlStart1")->y());
+         l.m.show("bowlStart1");
+         l.m.requestDad("wantEggD");
        }, {.who = Who::dad, .home = Home::none}},
       {"Dbowl", "", "wantEggBowl", "hitRibbon", [](Step2_Posyla& l) {
-         l.toFrame("Dbowl", 1);
-         l.metChild();
-         l.tappable("hitRibbon", false);
-         l.to("dad", "ExpNormalF");
-         l.to("baby", "ExpNormalEgg");
-         l.show("bowlStart");
-         l.toFrame("bowlStart", 5);
-         l.requestChild("braekEgg");
+         l.m.toFrame("Dbowl", 1);
+         l.m.metChild();
+         l.m.tappable("hitRibbon", false);
+         l.m.to("dad", "ExpNormalF");
+         l.m.to("baby", "ExpNormalEgg");
+         l.m.show("bowlStart");
+         l.m.toFrame("bowlStart", 5);
+         l.m.requestChild("braekEgg");
        }, {.home = Home::none}},
       {"Dpot", "", "wantBakingPan", "hitPanPlace", [](Step2_Posyla& l) {
-         l.metDad();
-         l.tappable("hitPanPlace", false);
-         l.show("bowlStart");
-         l.toFrame("bowlStart", 8);
-         l.show("tabelOutside");
-         l.show("potT");
-         l.show("whisk");
+         l.m.metDad();
+         l.m.tappable("hitPanPlace", false);
+         l.m.show("bowlStart");
+         l.m.toFrame("bowlStart", 8);
+         l.m.show("tabelOutside");
+         l.m.show("potT");
+         l.m.show("whisk");
          stopSound(SC::SOUND_BEAT);
-         l.to("dad", "ExpNormalF");
-         l.to("baby", "normal");
-         if (auto* b = l.find("bubble1")) b->setScaleY(1);
-         l.placeBubble("bubble1", 1, 521.9, 192.1);
-         l.idleChild();
-         l.requestChild("wantCakeSpray");
+         l.m.to("dad", "ExpNormalF");
+         l.m.to("baby", "normal");
+         if (auto* b = l.m.find("bubble1")) b->setScaleY(1);
+         l.m.placeBubble("bubble1", 1, 521.9, 192.1);
+         l.m.idleChild();
+         l.m.requestChild("wantCakeSpray");
        }, {.who = Who::dad}},
       {"Dwcream1", "", "wantCakeSpray", "potT", [](Step2_Posyla& l) {
-         l.metChild();
-         l.to("potT", "cakeCream");
-         l.to("baby", "normal");
+         l.m.metChild();
+         l.m.to("potT", "cakeCream");
+         l.m.to("baby", "normal");
        }},
       {"DbowlStart", "", "wantBatterPan", "potT", [](Step2_Posyla& l) {
-         l.metDad();
-         l.to("potT", "pourCream");
-         l.to("baby", "lookPan");
-         l.to("dad", "ExpNormalF");
+         l.m.metDad();
+         l.m.to("potT", "pourCream");
+         l.m.to("baby", "lookPan");
+         l.m.to("dad", "ExpNormalF");
        }, {.who = Who::dad}},
       {"DpotT", "", "wantMixPan", "oven.hitOven", [](Step2_Posyla& l) {
-         l.metChild();
-         l.toFrame("oven", 4);
+         l.m.metChild();
+         l.m.toFrame("oven", 4);
          l.playEffects("oven");
-         l.to("baby", "normal");
-         l.requestChild("startButton");
+         l.m.to("baby", "normal");
+         l.m.requestChild("startButton");
        }, {.home = Home::kept}},
       {"DbowlStart", "", "basinBowl", "basinArea", basin, {.who = Who::dad}},
       {"Dsugar", "", "basinBowl", "basinArea", basin, {.who = Who::dad}},
       {"DeggBowl", "", "basinBowl", "basinArea", basin, {.who = Who::dad}},
       {"DpinkMix", "", "wantStwberryBowl", "hitPinkBowl", [](Step2_Posyla& l) {
-         l.metChild();
-         l.show("pinkMixture");
-         l.toFrame("fridgeDoor", 1);
+         l.m.metChild();
+         l.m.show("pinkMixture");
+         l.m.toFrame("fridgeDoor", 1);
          l.dadTappable(true);
-         l.to("baby", "normal");
-         l.requestChild("wannaTaste");
+         l.m.to("baby", "normal");
+         l.m.requestChild("wannaTaste");
        }},
       {"DpotT", "", "takeCakeOut", "hitPanPlace", [](Step2_Posyla& l) {
-         l.metDad();
-         l.tappable("hitPanPlace", false);
-         l.show("potT");
-         l.to("potT", "fr_ready");
-         l.toFrame("oven", 1);
-         l.to("dad", "ExpNormalF");
+         l.m.metDad();
+         l.m.tappable("hitPanPlace", false);
+         l.m.show("potT");
+         l.m.to("potT", "fr_ready");
+         l.m.toFrame("oven", 1);
+         l.m.to("dad", "ExpNormalF");
          l.washDone();
        }, {.who = Who::dad, .home = Home::none,
-           .also = [](Step2_Posyla& l) { return l.clip("DpotT")->currentFrame() == 2; }}},
+           .also = [](Step2_Posyla& l) { return l.m.clip("DpotT")->currentFrame() == 2; }}},
       {"Dstand", "", "wantStand", "hitStand", [](Step2_Posyla& l) {
-         l.metChild();
-         l.show("cakePan1");
-         l.toFrame("cakePan1", 1);
-         l.to("baby", "normal");
-         l.tappable("potT", true);
-         l.requestChild("wantCake");
+         l.m.metChild();
+         l.m.show("cakePan1");
+         l.m.toFrame("cakePan1", 1);
+         l.m.to("baby", "normal");
+         l.m.tappable("potT", true);
+         l.m.requestChild("wantCake");
        }, {.home = Home::kept}},
       {"Dcake", "", "wantCake", "hitStand", [](Step2_Posyla& l) {
-         l.metChild();
-         l.tappable("hitStand", false);
+         l.m.metChild();
+         l.m.tappable("hitStand", false);
          l.nextFrame("cakePan1");
-         l.to("baby", "normal");
+         l.m.to("baby", "normal");
          l.dadTappable(true);
-         l.currentDad = l.clip("dad");
-         l.requestDad("wantSpatula");
+         l.m.currentDad = l.m.clip("dad");
+         l.m.requestDad("wantSpatula");
        }},
       {"Dteddy", "", "wantTeddy", "hitTeddy", [](Step2_Posyla& l) {
-         l.metChild();
+         l.m.metChild();
          l.nextFrame("cakePan1");
-         l.to("baby", "laugh");
+         l.m.to("baby", "laugh");
          l.playEffects("laugh");
-         l.to("potT", "fr_disAppear");
-         l.isHappy = true;
+         l.m.to("potT", "fr_disAppear");
+         l.m.isHappy = true;
        }},
       {"Dstand", "", "wantFinalCake", "hitRibbon", [](Step2_Posyla& l) {
-         l.metChild();
-         l.to("baby", "normal");
-         l.show("cakePan2");
-         l.requestChild("wantRibbon");
+         l.m.metChild();
+         l.m.to("baby", "normal");
+         l.m.show("cakePan2");
+         l.m.requestChild("wantRibbon");
        }, {.home = Home::none}},
   };
   // clang-format on
-  const bool homeless = !targetObject;
+  const bool homeless = !m.targetObject;
   return common::levels::applyFirst(*this, kDrops, [&](const AreaDrop& drop) {
     const bool dad = drop.more.who == Who::dad;
-    if (!carrying(drop.copy)) return false;
+    if (!m.carrying(drop.copy)) return false;
     if (drop.more.home != Home::any && homeless != (drop.more.home == Home::none)) return false;
-    if ((dad ? nextAction1 : nextAction) != drop.demand) return false;
-    if (!(dad ? dadCanAct() : childCanAct())) return false;
-    if (!pointerIn(drop.hit)) return false;
+    if ((dad ? m.nextAction1 : m.nextAction) != drop.demand) return false;
+    if (!(dad ? m.dadCanAct() : m.childCanAct())) return false;
+    if (!m.pointerIn(drop.hit)) return false;
     return !drop.more.also || drop.more.also(*this);
   });
 }
 
 bool Step2_Posyla::checkBabyAct() {
-  if (nextAction == "wannaWash" && pointerIn("hitBasin")) {
-    metChild();
-    tappable("hitBasin", false);
-    to("baby2", "normal");
-    currentBaby = clip("baby2");
-    placeBubble("bubble", -1, 333.2, 260.5);
-    requestChild("openTap");
-  } else if (nextAction == "dropMe" && pointerIn("hitPlace")) {
-    metChild();
-    tappable("hitPlace", false);
-    to("baby", "normal");
-    currentBaby = clip("baby");
-    placeBubble("bubble", 1, 682.1, 271.4);
-    requestChild("wantStand");
+  if (m.nextAction == "wannaWash" && m.pointerIn("hitBasin")) {
+    m.metChild();
+    m.tappable("hitBasin", false);
+    m.to("baby2", "normal");
+    m.currentBaby = m.clip("baby2");
+    m.placeBubble("bubble", -1, 333.2, 260.5);
+    m.requestChild("openTap");
+  } else if (m.nextAction == "dropMe" && m.pointerIn("hitPlace")) {
+    m.metChild();
+    m.tappable("hitPlace", false);
+    m.to("baby", "normal");
+    m.currentBaby = m.clip("baby");
+    m.placeBubble("bubble", 1, 682.1, 271.4);
+    m.requestChild("wantStand");
   } else {
     return false;
   }
@@ -625,91 +626,92 @@ bool Step2_Posyla::checkBabyAct() {
 }
 
 bool Step2_Posyla::checkDadAct() {
-  if (nextAction1 != "wantTovi" || !pointerIn("hitPlaceDad")) return false;
-  removeDragObject();
-  tappable("hitPlaceDad", false);
-  hand(1);
-  updateScoreBar();
-  to("dad", "fr_start");
+  if (m.nextAction1 != "wantTovi" || !m.pointerIn("hitPlaceDad")) return false;
+  m.removeDragObject();
+  m.tappable("hitPlaceDad", false);
+  m.hand(1);
+  m.updateScoreBar();
+  m.to("dad", "fr_start");
   return true;
 }
 
 bool Step2_Posyla::onBabyClick() {
-  const std::string& key = nextAction;
-  const std::string& key1 = nextAction1;
-  const bool can = childCanAct();
-  const bool can1 = dadCanAct();
-  const bool onChild = pointerIn("baby");
-  if (carrying("Dflour") && key == "wantCakeMix" && can && onChild) {
-    metChild();
+  const std::string& key = m.nextAction;
+  const std::string& key1 = m.nextAction1;
+  const bool can = m.childCanAct();
+  const bool can1 = m.dadCanAct();
+  const bool onChild = m.pointerIn("baby");
+  if (m.carrying("Dflour") && key == "wantCakeMix" && can && onChild) {
+    m.metChild();
     hideTable();
-    to("baby", "cakeMixAnim");
-  } else if (carrying("Dsugar") && key == "wantSugar" && can && onChild &&
-             clip("Dsugar")->currentFrame() == 1) {
-    metChild();
-    toFrame("Dsugar", 2);
+    m.to("baby", "cakeMixAnim");
+  } else if (m.carrying("Dsugar") && key == "wantSugar" && can && onChild &&
+             m.clip("Dsugar")->currentFrame() == 1) {
+    m.metChild();
+    m.toFrame("Dsugar", 2);
     hideTable();
-    to("baby", "sugarAnim");
-  } else if (carrying("Dmilk") && key == "wantMilk" && can && onChild) {
-    metChild();
+    m.to("baby", "sugarAnim");
+  } else if (m.carrying("Dmilk") && key == "wantMilk" && can && onChild) {
+    m.metChild();
     hideTable();
-    to("baby", "milkAnim");
-  } else if (carrying("Dwhisk") && (key == "wantWhisk" || key == "wantWhiskD") && can && onChild) {
-    metChild();
+    m.to("baby", "milkAnim");
+  } else if (m.carrying("Dwhisk") && (key == "wantWhisk" || key == "wantWhiskD") && can &&
+             onChild) {
+    m.metChild();
     hideTable();
-    placeBubble("bubble", 1, 682.1, 271.4);
+    m.placeBubble("bubble", 1, 682.1, 271.4);
     playEffects("beat");
     if (key == "wantWhisk") {
-      to("baby", "withWhisk");
+      m.to("baby", "withWhisk");
     } else {
-      to("baby", "whishkMicing");
-      if (auto* b = find("bubble1")) b->setScaleY(-1);
-      placeBubble("bubble1", -1, 19.65, 117.45);
-      idleDad();
-      requestDad("wantBakingPan");
+      m.to("baby", "whishkMicing");
+      if (auto* b = m.find("bubble1")) b->setScaleY(-1);
+      m.placeBubble("bubble1", -1, 19.65, 117.45);
+      m.idleDad();
+      m.requestDad("wantBakingPan");
     }
-  } else if (carrying("Degg") && (key == "wantEgg" || key == "wantEgg1") && can && onChild) {
-    metChild();
+  } else if (m.carrying("Degg") && (key == "wantEgg" || key == "wantEgg1") && can && onChild) {
+    m.metChild();
     if (key == "wantEgg") {
-      to("baby", "tryEggBreak");
+      m.to("baby", "tryEggBreak");
     } else {
       hideTable();
       isEggClkd = true;
-      to("baby", "dropEggAnim1");
+      m.to("baby", "dropEggAnim1");
     }
-  } else if (carrying("Degg") && key1 == "wantEggD" && can1 && pointerIn("dad.hitDad")) {
-    metDad();
-    show("tabelOutside", false);
-    show("bowlStart1", false);
-    to("baby", "lookDadEgg");
+  } else if (m.carrying("Degg") && key1 == "wantEggD" && can1 && m.pointerIn("dad.hitDad")) {
+    m.metDad();
+    m.show("tabelOutside", false);
+    m.show("bowlStart1", false);
+    m.to("baby", "lookDadEgg");
     dadBeside(true);
-    to("dad", "eggBroke");
-  } else if (carrying("Dspatula") && key1 == "wantSpatula" && can1 && pointerIn("dad")) {
-    metDad();
-    show("cakePan1", false);
-    show("tabelOutside", false);
-    show("pinkMixture", false);
+    m.to("dad", "eggBroke");
+  } else if (m.carrying("Dspatula") && key1 == "wantSpatula" && can1 && m.pointerIn("dad")) {
+    m.metDad();
+    m.show("cakePan1", false);
+    m.show("tabelOutside", false);
+    m.show("pinkMixture", false);
     dadBeside(true);
-    to("dad", "glazeAnim");
-  } else if (carrying("DpipeBag") && targetObject && key == "wantPipe" && can && onChild) {
-    metChild();
-    toFrame("fridgeDoor", 1);
+    m.to("dad", "glazeAnim");
+  } else if (m.carrying("DpipeBag") && m.targetObject && key == "wantPipe" && can && onChild) {
+    m.metChild();
+    m.toFrame("fridgeDoor", 1);
     dadTappable(true);
-    to("baby", "pipeAnim");
-  } else if (carrying("DpipeBag") && !targetObject && key1 == "wantPipe" && can1 &&
-             pointerIn("dad")) {
-    metDad();
-    show("tabelOutside", false);
-    show("cakePan1", false);
+    m.to("baby", "pipeAnim");
+  } else if (m.carrying("DpipeBag") && !m.targetObject && key1 == "wantPipe" && can1 &&
+             m.pointerIn("dad")) {
+    m.metDad();
+    m.show("tabelOutside", false);
+    m.show("cakePan1", false);
     dadBeside(true);
-    to("dad", "pipeAnim");
-  } else if (carrying("Dribbon") && key == "wantRibbon" && can && onChild) {
-    metChild();
-    canPick = false;
-    for (const char* door : {"door1", "door2", "door3"}) toFrame(door, 1);
-    show("cakePan2", false);
-    show("tabelOutside", false);
-    to("baby", "ribbonAnim");
+    m.to("dad", "pipeAnim");
+  } else if (m.carrying("Dribbon") && key == "wantRibbon" && can && onChild) {
+    m.metChild();
+    m.canPick = false;
+    for (const char* door : {"door1", "door2", "door3"}) m.toFrame(door, 1);
+    m.show("cakePan2", false);
+    m.show("tabelOutside", false);
+    m.to("baby", "ribbonAnim");
   } else {
     return false;
   }
@@ -718,263 +720,264 @@ bool Step2_Posyla::onBabyClick() {
 
 // --- the happy phases ---
 
-void Step2_Posyla::happyStep() {
-  if (!isHappy) return;
-  ++happyCnt;
-  if (happyCnt < kHappyHold) return;
-  auto* baby = clip("baby");
+bool Step2_Posyla::happyStep() {
+  if (!m.isHappy) return true;
+  ++m.happyCnt;
+  if (m.happyCnt < kHappyHold) return true;
+  auto* baby = m.clip("baby");
   const std::string label = baby ? baby->currentLabel() : std::string();
   const bool phase = label == "clapping" || label == "laugh" || label == "clap1" ||
                      label == "clap2" || label == "endLaugh";
-  if (!phase) return;
+  if (!phase) return true;
   if (label == "endLaugh") {
-    finalLaugh();
-    return;
+    m.finalLaugh();
+    return true;
   }
-  isHappy = false;
-  happyCnt = 0;
+  m.isHappy = false;
+  m.happyCnt = 0;
   if (label == "clapping") {
     stopSound(SC::SOUND_CLAP);
-    to("baby", "normal");
-    idleChild();
-    moveTo("bubble", 579.55, 195.7);
-    requestChild("wantWhiskD");
+    m.to("baby", "normal");
+    m.idleChild();
+    m.moveTo("bubble", 579.55, 195.7);
+    m.requestChild("wantWhiskD");
   } else if (label == "laugh") {
     playEffects("stopLaugh");
-    to("baby", "normal");
-    idleChild();
+    m.to("baby", "normal");
+    m.idleChild();
     dadTappable(false);
-    show("fridgeDoor.pinkMix");
-    requestChild("wantPipe");
+    m.show("fridgeDoor.pinkMix");
+    m.requestChild("wantPipe");
   } else if (label == "clap1") {
     stopSound(SC::SOUND_CLAP);
-    to("baby", "normal");
-    idleChild();
-    to("dad", "ExpNormalF");
-    requestChild("wantFinalCake");
+    m.to("baby", "normal");
+    m.idleChild();
+    m.to("dad", "ExpNormalF");
+    m.requestChild("wantFinalCake");
   } else {
     stopSound(SC::SOUND_CLAP);
-    to("baby", "blank");
-    idleChild();
-    show("tabelOutside", false);
-    to("dad", "shakeAnim");
-    idleDad();
+    m.to("baby", "blank");
+    m.idleChild();
+    m.show("tabelOutside", false);
+    m.to("dad", "shakeAnim");
+    m.idleDad();
   }
+  return true;
 }
 
 // --- callbacks ---
 
 void Step2_Posyla::startCake() {
-  to("baby", "normal");
-  requestChild("wantCakeMix");
+  m.to("baby", "normal");
+  m.requestChild("wantCakeMix");
 }
 
 void Step2_Posyla::mixDone(const char* shown) {
-  to("baby", "normal");
-  idleChild();
+  m.to("baby", "normal");
+  m.idleChild();
   showTable();
   nextFrame("bowlStart");
-  if (shown) show(shown);
+  if (shown) m.show(shown);
 }
 
 void Step2_Posyla::cakeMixDone() {
   mixDone("flour");
-  requestChild("wantSugar");
+  m.requestChild("wantSugar");
 }
 
 void Step2_Posyla::sugarDone() {
   mixDone("sugar");
-  toFrame("sugar", 2);
-  requestChild("wantMilk");
+  m.toFrame("sugar", 2);
+  m.requestChild("wantMilk");
 }
 
 void Step2_Posyla::milkDone() {
   mixDone("milk");
-  show("milkC", false);
-  moveTo("bubble", 579.55, 195.7);
-  requestChild("wantWhisk");
+  m.show("milkC", false);
+  m.moveTo("bubble", 579.55, 195.7);
+  m.requestChild("wantWhisk");
 }
 
 void Step2_Posyla::dadComeDone() {
   dadTappable(true);
-  currentDad = clip("dad");
-  to("dad", "dadCome");
+  m.currentDad = m.clip("dad");
+  m.to("dad", "dadCome");
 }
 
 void Step2_Posyla::dadComeInDone() {
-  to("dad", "lookBack");
-  idleDad();
-  nextAction1 = "wantTovi";
+  m.to("dad", "lookBack");
+  m.idleDad();
+  m.nextAction1 = "wantTovi";
 }
 
 void Step2_Posyla::toviDoNatak() {
   showTable();
-  show("whisk");
+  m.show("whisk");
   stopSound(SC::SOUND_BEAT);
-  to("dad", "lookTovi");
-  to("baby", "talkDad");
-  idleChild();
+  m.to("dad", "lookTovi");
+  m.to("baby", "talkDad");
+  m.idleChild();
 }
 
 void Step2_Posyla::babyAngryDone() {
-  to("baby", "holdHandNormal");
-  idleDad();
-  requestDad("wantTovi1");
+  m.to("baby", "holdHandNormal");
+  m.idleDad();
+  m.requestDad("wantTovi1");
 }
 
 void Step2_Posyla::stuteSayDone() {
-  to("dad", "ExpNormalF");
-  idleDad();
-  requestDad("wantCakeMixB");
+  m.to("dad", "ExpNormalF");
+  m.idleDad();
+  m.requestDad("wantCakeMixB");
 }
 
 void Step2_Posyla::noseCreamDone() {
-  show("bowlStart");
-  show("tabelOutside");
-  to("baby", "holdHandNose");
-  to("dad", "ExpNormalF");
-  idleDad();
-  requestDad("wantCakeMixB1");
+  m.show("bowlStart");
+  m.show("tabelOutside");
+  m.to("baby", "holdHandNose");
+  m.to("dad", "ExpNormalF");
+  m.idleDad();
+  m.requestDad("wantCakeMixB1");
 }
 
 void Step2_Posyla::creamOnLipsDone() {
-  show("bowlStart");
-  show("tabelOutside");
-  to("baby", "lickingAnim");
-  to("dad", "ExpNormalF");
+  m.show("bowlStart");
+  m.show("tabelOutside");
+  m.to("baby", "lickingAnim");
+  m.to("dad", "ExpNormalF");
 }
 
 void Step2_Posyla::creamLikingDone() {
-  to("baby", "normal");
-  idleChild();
-  requestChild("wantEgg");
+  m.to("baby", "normal");
+  m.idleChild();
+  m.requestChild("wantEgg");
 }
 
 void Step2_Posyla::tryToBraekEgg() {
-  to("baby", "lookDadEgg");
-  to("dad", "waitSaying");
+  m.to("baby", "lookDadEgg");
+  m.to("dad", "waitSaying");
 }
 
 void Step2_Posyla::waitSayingDone() {
-  to("baby", "ExpNormalEgg");
-  to("dad", "ExpNormalF");
-  idleDad();
-  requestDad("wantEggBowl");
+  m.to("baby", "ExpNormalEgg");
+  m.to("dad", "ExpNormalF");
+  m.idleDad();
+  m.requestDad("wantEggBowl");
 }
 
 void Step2_Posyla::dadBrokeEggDone() {
-  show("bowlStart1");
-  toFrame("bowlStart1", 2);
-  if (auto* bowl = clip("bowlStart1")) bowl->setMouseChildren(false);
-  show("tabelOutside");
-  to("dad", "ExpNormalF");
-  to("baby", "ExpNormalEgg");
+  m.show("bowlStart1");
+  m.toFrame("bowlStart1", 2);
+  if (auto* bowl = m.clip("bowlStart1")) bowl->setMouseChildren(false);
+  m.show("tabelOutside");
+  m.to("dad", "ExpNormalF");
+  m.to("baby", "ExpNormalEgg");
   dadBeside(false);
-  idleChild();
-  requestChild("wantEggBowl");
+  m.idleChild();
+  m.requestChild("wantEggBowl");
 }
 
 void Step2_Posyla::eggDropBabyDone() {
-  show("bowlStart");
-  toFrame("bowlStart", 6);
-  show("tabelOutside");
-  to("baby", "normal");
-  requestChild("wantEgg1");
+  m.show("bowlStart");
+  m.toFrame("bowlStart", 6);
+  m.show("tabelOutside");
+  m.to("baby", "normal");
+  m.requestChild("wantEgg1");
 }
 
 void Step2_Posyla::eggDropBabyDone1() {
-  show("bowlStart");
-  toFrame("bowlStart", 7);
-  show("tabelOutside");
-  to("dad", "ExpNormalF");
-  to("baby", "clapping");
+  m.show("bowlStart");
+  m.toFrame("bowlStart", 7);
+  m.show("tabelOutside");
+  m.to("dad", "ExpNormalF");
+  m.to("baby", "clapping");
   playEffects("clap");
-  toFrame("milk", 2);
-  toFrame("flour", 2);
-  isHappy = true;
+  m.toFrame("milk", 2);
+  m.toFrame("flour", 2);
+  m.isHappy = true;
 }
 
 void Step2_Posyla::spreyDone() {
-  toFrame("wcream1", 1);
-  show("wcream1");
-  idleDad();
-  requestDad("wantBatterPan");
+  m.toFrame("wcream1", 1);
+  m.show("wcream1");
+  m.idleDad();
+  m.requestDad("wantBatterPan");
 }
 
 void Step2_Posyla::pourBatterDone() {
-  to("potT", "last");
-  show("bowlStart");
-  toFrame("bowlStart", 1);
-  to("baby", "normal");
-  idleChild();
-  requestChild("wantOvenOpen");
+  m.to("potT", "last");
+  m.show("bowlStart");
+  m.toFrame("bowlStart", 1);
+  m.to("baby", "normal");
+  m.idleChild();
+  m.requestChild("wantOvenOpen");
 }
 
 void Step2_Posyla::tasteDone() {
-  to("baby", "normal");
-  show("tabelOutside");
-  show("pinkMixture");
-  requestChild("wannaWash");
+  m.to("baby", "normal");
+  m.show("tabelOutside");
+  m.show("pinkMixture");
+  m.requestChild("wannaWash");
 }
 
 void Step2_Posyla::washDone() {
   stopSound(SC::SOUND_TAP);
-  to("baby2", "normal");
-  toFrame("tap", 1);
-  idleChild();
-  tappable("baby2", true);
-  requestChild("dropMe");
+  m.to("baby2", "normal");
+  m.toFrame("tap", 1);
+  m.idleChild();
+  m.tappable("baby2", true);
+  m.requestChild("dropMe");
 }
 
 void Step2_Posyla::spreadDone() {
   dadBeside(false);
-  to("dad", "ExpNormalF");
-  show("tabelOutside");
-  show("cakePan1");
-  toFrame("cakePan1", 3);
-  show("pinkMixture");
-  to("pinkMixture", "fr_disAppear");
-  show("spatula");
-  requestChild("wantTeddy");
+  m.to("dad", "ExpNormalF");
+  m.show("tabelOutside");
+  m.show("cakePan1");
+  m.toFrame("cakePan1", 3);
+  m.show("pinkMixture");
+  m.to("pinkMixture", "fr_disAppear");
+  m.show("spatula");
+  m.requestChild("wantTeddy");
 }
 
 void Step2_Posyla::babyTryDone() {
-  to("baby", "tensePipe");
+  m.to("baby", "tensePipe");
   playEffects("tense");
-  to("dad", "ExpNormalF");
-  requestDad("wantPipe");
+  m.to("dad", "ExpNormalF");
+  m.requestDad("wantPipe");
 }
 
 void Step2_Posyla::pipeDone() {
   dadBeside(false);
-  show("tabelOutside");
-  to("dad", "laugh");
-  to("baby", "clap1");
+  m.show("tabelOutside");
+  m.to("dad", "laugh");
+  m.to("baby", "clap1");
   playEffects("clap");
   playEffects("dadLaugh");
-  show("cakePan1");
+  m.show("cakePan1");
   nextFrame("cakePan1");
-  isHappy = true;
+  m.isHappy = true;
 }
 
 void Step2_Posyla::ribbonDone() {
-  to("baby", "clap2");
+  m.to("baby", "clap2");
   playEffects("clap");
-  idleChild();
-  show("tabelOutside");
-  show("cakePan2");
-  toFrame("cakePan2", 2);
-  isHappy = true;
+  m.idleChild();
+  m.show("tabelOutside");
+  m.show("cakePan2");
+  m.toFrame("cakePan2", 2);
+  m.isHappy = true;
 }
 
 void Step2_Posyla::shakeDone() {
-  show("tabelOutside");
-  to("baby", "endLaugh");
+  m.show("tabelOutside");
+  m.to("baby", "endLaugh");
   playEffects("laugh");
-  to("dad", "laugh");
+  m.to("dad", "laugh");
   playEffects("dadLaugh");
-  if (auto* bar = clip("gameBar")) bar->gotoAndStop(common::levels::kBarFull);
-  isHappy = true;
+  if (auto* bar = m.clip("gameBar")) bar->gotoAndStop(common::levels::kBarFull);
+  m.isHappy = true;
 }
 
 }  // namespace posyla

@@ -1,16 +1,22 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "games/posyla/levels/machinery/LevelHooks.h"
+#include "games/posyla/levels/machinery/LevelHost.h"
 #include "games/posyla/levels/machinery/LevelMachinery.h"
 
 namespace posyla {
 
 // Level 2: the child bakes a cake for mom in the kitchen, first alone, then
 // with dad, who comes in while she whisks the batter.
-class Step2_Posyla : public machinery::LevelMachinery {
+class Step2_Posyla : public machinery::LevelHost, public machinery::LevelHooks {
  public:
   Step2_Posyla();
+
+  machinery::LevelMachinery& machinery() override { return m; }
+  const machinery::LevelMachinery& machinery() const override { return m; }
 
   // The third egg has been dropped: a tap on the egg bowl takes the bowl.
   bool isEggClkd = false;
@@ -45,6 +51,8 @@ class Step2_Posyla : public machinery::LevelMachinery {
   void ribbonDone();
   void shakeDone();
 
+  machinery::LevelMachinery m;
+
  protected:
   void setUp() override;
   void decideFirstAction() override;
@@ -52,10 +60,10 @@ class Step2_Posyla : public machinery::LevelMachinery {
   void pick(const std::string& name) override;
   void armChild(const std::string& key) override;
   void armDad(const std::string& key) override;
-  engine::Point returnPoint() const override;
+  std::optional<engine::Point> returnPoint() const override;
   void afterFlyBack(const std::string& copy) override;
   bool isShelf(const engine::Sprite& home) const override;
-  void happyStep() override;
+  bool happyStep() override;
   bool pauseButtonFrames() const override { return false; }
 
  private:

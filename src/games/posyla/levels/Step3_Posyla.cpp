@@ -75,7 +75,7 @@ bool among(const std::array<std::string_view, N>& names, std::string_view name) 
 
 }  // namespace
 
-Step3_Posyla::Step3_Posyla() : LevelMachinery(machinery::kLevelParams[2], kTables) {}
+Step3_Posyla::Step3_Posyla() : m(*this, machinery::kLevelParams[2], kTables, *this) {}
 
 bool Step3_Posyla::callLevel(const std::string& method) {
   using Call = common::levels::LevelCall<Step3_Posyla>;
@@ -110,13 +110,13 @@ bool Step3_Posyla::callLevel(const std::string& method) {
 
 void Step3_Posyla::setUp() {
   for (const char* name : kBlankAtStart) {
-    to(name, "blank");
-    if (auto* c = clip(name)) c->setMouseChildren(false);
+    m.to(name, "blank");
+    if (auto* c = m.clip(name)) c->setMouseChildren(false);
   }
-  currentBaby = clip("baby");
-  currentDad = clip("dad3");
-  for (const char* area : kHitAreas) tappable(area, false);
-  for (const char* name : kHiddenAtStart) show(name, false);
+  m.currentBaby = m.clip("baby");
+  m.currentDad = m.clip("dad3");
+  for (const char* area : kHitAreas) m.tappable(area, false);
+  for (const char* name : kHiddenAtStart) m.show(name, false);
 }
 
 void Step3_Posyla::beforeFirstRequest(int tick) {
@@ -125,17 +125,17 @@ void Step3_Posyla::beforeFirstRequest(int tick) {
 }
 
 void Step3_Posyla::decideFirstAction() {
-  nextAction = "openDoor";
-  hand(2);
-  if (auto* door = clip("dad3")) door->setMouseChildren(false);
-  idleChild();
+  m.nextAction = "openDoor";
+  m.hand(2);
+  if (auto* door = m.clip("dad3")) door->setMouseChildren(false);
+  m.idleChild();
 }
 
-engine::Point Step3_Posyla::returnPoint() const {
-  const std::string name = targetObject ? targetObject->name() : std::string();
+std::optional<engine::Point> Step3_Posyla::returnPoint() const {
+  const std::string name = m.targetObject ? m.targetObject->name() : std::string();
   for (const ReturnPoint& p : kReturnPoints)
-    if (p.item == name) return {p.x, p.y};
-  return LevelMachinery::returnPoint();
+    if (p.item == name) return engine::Point{p.x, p.y};
+  return std::nullopt;
 }
 
 bool Step3_Posyla::isShelf(const engine::Sprite& home) const {
@@ -152,12 +152,12 @@ void Step3_Posyla::afterFlyBack(const std::string& copy) {
                                      {"Dpattles", "wantPattles", "hitTable"},
                                      {"Dbaloon", "wantBaloon", "hitFloor"}};
   for (const Armed& a : kArmed) {
-    if (copy == a.copy && nextAction == a.key && childCanAct()) {
-      tappable(a.area, false);
-      hand(1);
+    if (copy == a.copy && m.nextAction == a.key && m.childCanAct()) {
+      m.tappable(a.area, false);
+      m.hand(1);
     }
   }
-  if (nextAction1 == "wantBall" && dadCanAct()) hand(18);
+  if (m.nextAction1 == "wantBall" && m.dadCanAct()) m.hand(18);
 }
 
 // --- bubbles ---
@@ -165,38 +165,38 @@ void Step3_Posyla::afterFlyBack(const std::string& copy) {
 // The drop of an item already carried when its bubble opens, or picked while
 // its bubble is open.
 void Step3_Posyla::armCarried() {
-  if (carrying("DmString") && nextAction == "wantmString" && childCanAct()) {
-    tappable("hitWall", true);
-    hand(4);
-  } else if (carrying("Dpattles") && nextAction == "wantPattles" && childCanAct()) {
-    tappable("hitTable", true);
-    hand(12);
-  } else if (carrying("Dbaloon") && nextAction == "wantBaloon" && childCanAct()) {
-    tappable("hitFloor", true);
-    hand(15);
-  } else if (carrying("Dball") && nextAction1 == "wantBall" && dadCanAct()) {
-    tappable("hitBall", true);
-    hand(16);
+  if (m.carrying("DmString") && m.nextAction == "wantmString" && m.childCanAct()) {
+    m.tappable("hitWall", true);
+    m.hand(4);
+  } else if (m.carrying("Dpattles") && m.nextAction == "wantPattles" && m.childCanAct()) {
+    m.tappable("hitTable", true);
+    m.hand(12);
+  } else if (m.carrying("Dbaloon") && m.nextAction == "wantBaloon" && m.childCanAct()) {
+    m.tappable("hitFloor", true);
+    m.hand(15);
+  } else if (m.carrying("Dball") && m.nextAction1 == "wantBall" && m.dadCanAct()) {
+    m.tappable("hitBall", true);
+    m.hand(16);
   }
 }
 
 void Step3_Posyla::armChild(const std::string& key) {
   armCarried();
   if (key == "wantTrolly") {
-    tappable("hitTrolly", true);
-    hand(17);
+    m.tappable("hitTrolly", true);
+    m.hand(17);
   } else if (key == "placeLights" || key == "placeLights1") {
-    tappable("hitLight", true);
-    hand(6);
+    m.tappable("hitLight", true);
+    m.hand(6);
   } else if (key == "wantNillo") {
-    tappable("hitNillo", true);
+    m.tappable("hitNillo", true);
   } else if (key == "dropNillo") {
-    tappable("hitNillo1", true);
+    m.tappable("hitNillo1", true);
   }
 }
 
 void Step3_Posyla::armDad(const std::string& key) {
-  if (key == "wantBall") hand(carrying("Dball") ? 16 : 18);
+  if (key == "wantBall") m.hand(m.carrying("Dball") ? 16 : 18);
   armCarried();
 }
 
@@ -205,98 +205,98 @@ void Step3_Posyla::armDad(const std::string& key) {
 void Step3_Posyla::pick(const std::string& name) {
   if (scriptTap(name)) return;
   if (!among(kPickable, name)) return;
-  std::shared_ptr<engine::Sprite> home = sprite(name == "ball" ? "ball" : "trolly1." + name);
+  std::shared_ptr<engine::Sprite> home = m.sprite(name == "ball" ? "ball" : "trolly1." + name);
   std::string copy = "D" + name;
   if (name == "t1" || name == "t2") copy = "Dt";
   if (name == "choco1" || name == "choco2") copy = "Dchoco";
-  attachDragObject(copy, home, among(kShelfItems, name));
-  if (dragObject) armCarried();
+  m.attachDragObject(copy, home, among(kShelfItems, name));
+  if (m.dragObject) armCarried();
 }
 
 void Step3_Posyla::carryLightString(int roomFrame) {
-  tappable("hitLight", false);
-  to("dad", "normal");
-  to("baby1", "normal");
-  toFrame("roomLight", roomFrame);
-  tappable("hitPlace1", true);
-  carryWithoutHome("Dl1");
-  hand(7);
+  m.tappable("hitLight", false);
+  m.to("dad", "normal");
+  m.to("baby1", "normal");
+  m.toFrame("roomLight", roomFrame);
+  m.tappable("hitPlace1", true);
+  m.carryWithoutHome("Dl1");
+  m.hand(7);
 }
 
 bool Step3_Posyla::scriptTap(const std::string& name) {
-  const std::string& key = nextAction;
-  const std::string& key1 = nextAction1;
-  const bool can = childCanAct();
-  const bool can1 = dadCanAct();
-  auto* pointing = clip("hand1");
+  const std::string& key = m.nextAction;
+  const std::string& key1 = m.nextAction1;
+  const bool can = m.childCanAct();
+  const bool can1 = m.dadCanAct();
+  auto* pointing = m.clip("hand1");
   const bool handAtDoor = pointing && pointing->currentFrame() == 2;
-  if (name == "dad3" && key == "openDoor" && handAtDoor && clip("dad3")->currentFrame() == 1) {
-    updateScoreBar();
-    hand(1);
-    nextAction.clear();
+  if (name == "dad3" && key == "openDoor" && handAtDoor && m.clip("dad3")->currentFrame() == 1) {
+    m.updateScoreBar();
+    m.hand(1);
+    m.nextAction.clear();
     playEffects("door1");
-    to("dad3", "normal");
-    nextAction1 = "wantTovi";
-    tappable("hitDad", true);
-    hand(2);
-    isWaiting1 = false;
-    waitingTime1 = 0;
+    m.to("dad3", "normal");
+    m.nextAction1 = "wantTovi";
+    m.tappable("hitDad", true);
+    m.hand(2);
+    m.isWaiting1 = false;
+    m.waitingTime1 = 0;
   } else if (name == "hitDad" && key1 == "wantTovi" && handAtDoor) {
-    updateScoreBar();
-    hand(1);
-    nextAction1.clear();
-    to("dad3", "walkAnim");
-    tappable("hitDad", false);
-    idleDad();
+    m.updateScoreBar();
+    m.hand(1);
+    m.nextAction1.clear();
+    m.to("dad3", "walkAnim");
+    m.tappable("hitDad", false);
+    m.idleDad();
   } else if (name == "baby" && key == "wantDad" && can) {
-    pickCharacter("baby", "Dbaby", false);
-    tappable("hitPlace", true);
-    hand(3);
+    m.pickCharacter("baby", "Dbaby", false);
+    m.tappable("hitPlace", true);
+    m.hand(3);
   } else if (name == "hitTrolly" && key == "wantTrolly" && can) {
-    to("dad3", "fr_2");
-    moveTo("hitTrolly", -500, find("hitTrolly")->y());
-    tappable("hitTrolly", false);
-    tappable("hitTrolly1", true);
-    carryWithoutHome("Dtrolly");
-    hand(5);
+    m.to("dad3", "fr_2");
+    m.moveTo("hitTrolly", -500, m.find("hitTrolly")->y());
+    m.tappable("hitTrolly", false);
+    m.tappable("hitTrolly1", true);
+    m.carryWithoutHome("Dtrolly");
+    m.hand(5);
   } else if (name == "hitLight" && key == "placeLights" && can) {
     carryLightString(1);
   } else if (name == "hitLight" && key == "placeLights1" && can) {
     carryLightString(5);
   } else if (name == "baby1" && key == "seeNillo" && can) {
-    pickCharacter("baby1", "Dbaby", false);
-    tappable("hitPlace2", true);
-    hand(8);
+    m.pickCharacter("baby1", "Dbaby", false);
+    m.tappable("hitPlace2", true);
+    m.hand(8);
   } else if (name == "hitNillo" && key == "wantNillo" && can) {
-    to("crib.nillo", "blank");
-    carryWithoutHome("Dnillo");
-    toFrame("Dnillo", 1);
-    tappable("hitNillo", false);
+    m.to("crib.nillo", "blank");
+    m.carryWithoutHome("Dnillo");
+    m.toFrame("Dnillo", 1);
+    m.tappable("hitNillo", false);
   } else if (name == "hitNillo1" && key == "dropNillo" && can) {
-    to("baby2", "normal");
-    carryWithoutHome("Dnillo", 2);
-    waitingTime = 0;
-    tappable("hitNillo1", false);
-    tappable("hitNillo", true);
-    hand(9);
+    m.to("baby2", "normal");
+    m.carryWithoutHome("Dnillo", 2);
+    m.waitingTime = 0;
+    m.tappable("hitNillo1", false);
+    m.tappable("hitNillo", true);
+    m.hand(9);
   } else if (name == "baby2" && key == "pickMe" && can) {
-    pickCharacter("baby2", "Dbaby", false);
-    tappable("hitTableH", true);
-    hand(10);
+    m.pickCharacter("baby2", "Dbaby", false);
+    m.tappable("hitTableH", true);
+    m.hand(10);
   } else if (name == "dad" && key1 == "pickMe" && can1) {
-    pickCharacter("dad", "Ddad", true);
-    tappable("hitTableD", true);
-    hand(11);
+    m.pickCharacter("dad", "Ddad", true);
+    m.tappable("hitTableD", true);
+    m.hand(11);
   } else if ((name == "dad1" || name == "hit1") && key1 == "pickMe1" && can1) {
-    if (auto* light = clip("roomLight")) light->gotoAndStop(light->currentFrame() - 1);
-    if (auto* light = clip("roomLight1")) light->gotoAndStop(light->currentFrame() - 1);
-    pickCharacter("dad1", "Ddad", true);
-    tappable("hitDad1", true);
-    hand(13);
+    if (auto* light = m.clip("roomLight")) light->gotoAndStop(light->currentFrame() - 1);
+    if (auto* light = m.clip("roomLight1")) light->gotoAndStop(light->currentFrame() - 1);
+    m.pickCharacter("dad1", "Ddad", true);
+    m.tappable("hitDad1", true);
+    m.hand(13);
   } else if ((name == "baby3" || name == "hit3") && key == "pickMe1" && can) {
-    pickCharacter("baby3", "Dbaby", false);
-    tappable("hitTableH", true);
-    hand(14);
+    m.pickCharacter("baby3", "Dbaby", false);
+    m.tappable("hitTableH", true);
+    m.hand(14);
   } else {
     return false;
   }
@@ -306,116 +306,116 @@ bool Step3_Posyla::scriptTap(const std::string& name) {
 // --- drops ---
 
 void Step3_Posyla::dropTests() {
-  const std::string& key = nextAction;
-  const bool can = childCanAct();
-  if (carrying("DmString") && key == "wantmString" && can && pointerIn("hitWall")) {
-    metChild();
-    tappable("hitWall", false);
-    show("mString1");
-    to("baby1", "normal");
-    requestDad("wantL1");
-  } else if (carrying("Dtrolly") && key == "wantTrolly" && pointerIn("hitTrolly1")) {
-    metChild();
-    tappable("hitTrolly1", false);
-    toFrame("trolly1", 1);
-    if (auto* trolley = clip("trolly1")) trolley->setMouseChildren(true);
-    to("baby1", "normal");
-    requestChild("wantmString");
-  } else if (carrying("Dl1") && key == "placeLights" && pointerIn("hitPlace1")) {
-    metChild();
-    tappable("hitPlace1", false);
-    toFrame("roomLight", 5);
-    show("l1");
-    show("l3");
-    to("baby1", "normal");
-    requestChild("wantL2");
-  } else if (carrying("Dl1") && key == "placeLights1" && pointerIn("hitPlace1")) {
-    metChild();
-    tappable("hitPlace1", false);
-    toFrame("roomLight", 9);
-    show("l2");
-    show("l4");
-    to("baby1", "laugh");
+  const std::string& key = m.nextAction;
+  const bool can = m.childCanAct();
+  if (m.carrying("DmString") && key == "wantmString" && can && m.pointerIn("hitWall")) {
+    m.metChild();
+    m.tappable("hitWall", false);
+    m.show("mString1");
+    m.to("baby1", "normal");
+    m.requestDad("wantL1");
+  } else if (m.carrying("Dtrolly") && key == "wantTrolly" && m.pointerIn("hitTrolly1")) {
+    m.metChild();
+    m.tappable("hitTrolly1", false);
+    m.toFrame("trolly1", 1);
+    if (auto* trolley = m.clip("trolly1")) trolley->setMouseChildren(true);
+    m.to("baby1", "normal");
+    m.requestChild("wantmString");
+  } else if (m.carrying("Dl1") && key == "placeLights" && m.pointerIn("hitPlace1")) {
+    m.metChild();
+    m.tappable("hitPlace1", false);
+    m.toFrame("roomLight", 5);
+    m.show("l1");
+    m.show("l3");
+    m.to("baby1", "normal");
+    m.requestChild("wantL2");
+  } else if (m.carrying("Dl1") && key == "placeLights1" && m.pointerIn("hitPlace1")) {
+    m.metChild();
+    m.tappable("hitPlace1", false);
+    m.toFrame("roomLight", 9);
+    m.show("l2");
+    m.show("l4");
+    m.to("baby1", "laugh");
     playEffects("laugh");
-    isHappy = true;
-  } else if (carrying("Dbaloon") && key == "wantBaloon" && can && pointerIn("hitFloor")) {
-    metChild();
-    tappable("hitFloor", false);
-    toFrame("baloon1", 1);
-    show("baloon1");
-    show("ball");
-    moveTo("hitFloor", -500, find("hitFloor")->y());
-    to("baby4", "normal");
-    requestChild("wantGun");
-  } else if (carrying("Dpattles") && key == "wantPattles" && can && pointerIn("hitTable")) {
-    metChild();
-    tappable("hitTable", false);
-    if (auto* table = clip("table")) table->gotoAndStop(table->currentFrame() + 1);
-    moveTo("hitTable", -500, find("hitTable")->y());
-    to("baby3", "lookDown");
-  } else if (carrying("Dball") && nextAction1 == "wantBall" && dadCanAct() &&
-             pointerIn("hitBall")) {
-    metDad();
-    tappable("hitBall", false);
-    show("ball1");
-    moveTo("hitBall", -500, find("hitBall")->y());
-    if (auto* bar = clip("gameBar")) bar->gotoAndStop(common::levels::kBarFull);
-    tappable("btnPause", false);
+    m.isHappy = true;
+  } else if (m.carrying("Dbaloon") && key == "wantBaloon" && can && m.pointerIn("hitFloor")) {
+    m.metChild();
+    m.tappable("hitFloor", false);
+    m.toFrame("baloon1", 1);
+    m.show("baloon1");
+    m.show("ball");
+    m.moveTo("hitFloor", -500, m.find("hitFloor")->y());
+    m.to("baby4", "normal");
+    m.requestChild("wantGun");
+  } else if (m.carrying("Dpattles") && key == "wantPattles" && can && m.pointerIn("hitTable")) {
+    m.metChild();
+    m.tappable("hitTable", false);
+    if (auto* table = m.clip("table")) table->gotoAndStop(table->currentFrame() + 1);
+    m.moveTo("hitTable", -500, m.find("hitTable")->y());
+    m.to("baby3", "lookDown");
+  } else if (m.carrying("Dball") && m.nextAction1 == "wantBall" && m.dadCanAct() &&
+             m.pointerIn("hitBall")) {
+    m.metDad();
+    m.tappable("hitBall", false);
+    m.show("ball1");
+    m.moveTo("hitBall", -500, m.find("hitBall")->y());
+    if (auto* bar = m.clip("gameBar")) bar->gotoAndStop(common::levels::kBarFull);
+    m.tappable("btnPause", false);
     endFlag = true;
-    to("baby4", "endLaugh");
-    to("dad2", "laugh");
+    m.to("baby4", "endLaugh");
+    m.to("dad2", "laugh");
     playEffects("laugh");
     playEffects("dadLaugh");
-    isHappy = true;
-  } else if (carrying("Dnillo") && key == "dropNillo" && pointerIn("hitNillo")) {
-    metChild();
-    tappable("hitNillo", false);
-    toFrame("crib.nillo", 1);
-    to("baby2", "normal");
-    tappable("baby2", true);
-    requestChild("pickMe");
-  } else if (carrying("Dbaby") && checkBabyAct()) {
+    m.isHappy = true;
+  } else if (m.carrying("Dnillo") && key == "dropNillo" && m.pointerIn("hitNillo")) {
+    m.metChild();
+    m.tappable("hitNillo", false);
+    m.toFrame("crib.nillo", 1);
+    m.to("baby2", "normal");
+    m.tappable("baby2", true);
+    m.requestChild("pickMe");
+  } else if (m.carrying("Dbaby") && checkBabyAct()) {
     return;
-  } else if (carrying("Ddad") && checkDadAct()) {
+  } else if (m.carrying("Ddad") && checkDadAct()) {
     return;
-  } else if (dragObject) {
+  } else if (m.dragObject) {
     onBabyClick();
   }
 }
 
 bool Step3_Posyla::checkBabyAct() {
-  const std::string& key = nextAction;
-  if (key == "wantDad" && pointerIn("hitPlace")) {
-    metChild();
-    tappable("hitPlace", false);
-    to("baby1", "lookDad");
-    to("dad", "fr_d1");
-    currentBaby = clip("baby1");
-    if (auto* b = find("bubble")) b->setScaleY(1);
-    placeBubble("bubble", 1, 15.9, 244);
-    loopCnt = 0;
-  } else if (key == "seeNillo" && pointerIn("hitPlace2")) {
-    metChild();
-    tappable("hitPlace2", false);
-    to("baby2", "shuAnim");
-    currentBaby = clip("baby2");
-    moveTo("bubble", 444.2, 263.2);
-  } else if (key == "pickMe" && pointerIn("hitTableH")) {
-    metChild();
-    tappable("hitTableH", false);
-    moveTo("hitTableH", 265, 250.6);
-    to("baby3", "normal");
-    currentBaby = clip("baby3");
-    placeBubble("bubble", -1, 489.3, 290.35);
-    requestDad("pickMe");
-  } else if (key == "pickMe1" && pointerIn("hitTableH")) {
-    metChild();
-    tappable("hitTableH", false);
-    to("baby4", "normal");
-    currentBaby = clip("baby4");
-    placeBubble("bubble", -1, 470.5, 209.9);
-    if (auto* dad = clip("dad2")) dad->setMouseChildren(false);
-    requestDad("wantGift");
+  const std::string& key = m.nextAction;
+  if (key == "wantDad" && m.pointerIn("hitPlace")) {
+    m.metChild();
+    m.tappable("hitPlace", false);
+    m.to("baby1", "lookDad");
+    m.to("dad", "fr_d1");
+    m.currentBaby = m.clip("baby1");
+    if (auto* b = m.find("bubble")) b->setScaleY(1);
+    m.placeBubble("bubble", 1, 15.9, 244);
+    m.loopCnt = 0;
+  } else if (key == "seeNillo" && m.pointerIn("hitPlace2")) {
+    m.metChild();
+    m.tappable("hitPlace2", false);
+    m.to("baby2", "shuAnim");
+    m.currentBaby = m.clip("baby2");
+    m.moveTo("bubble", 444.2, 263.2);
+  } else if (key == "pickMe" && m.pointerIn("hitTableH")) {
+    m.metChild();
+    m.tappable("hitTableH", false);
+    m.moveTo("hitTableH", 265, 250.6);
+    m.to("baby3", "normal");
+    m.currentBaby = m.clip("baby3");
+    m.placeBubble("bubble", -1, 489.3, 290.35);
+    m.requestDad("pickMe");
+  } else if (key == "pickMe1" && m.pointerIn("hitTableH")) {
+    m.metChild();
+    m.tappable("hitTableH", false);
+    m.to("baby4", "normal");
+    m.currentBaby = m.clip("baby4");
+    m.placeBubble("bubble", -1, 470.5, 209.9);
+    if (auto* dad = m.clip("dad2")) dad->setMouseChildren(false);
+    m.requestDad("wantGift");
   } else {
     return false;
   }
@@ -423,26 +423,26 @@ bool Step3_Posyla::checkBabyAct() {
 }
 
 bool Step3_Posyla::checkDadAct() {
-  const std::string& key1 = nextAction1;
-  if (key1 == "pickMe" && pointerIn("hitTableD")) {
-    metDad();
-    tappable("hitTableD", false);
+  const std::string& key1 = m.nextAction1;
+  if (key1 == "pickMe" && m.pointerIn("hitTableD")) {
+    m.metDad();
+    m.tappable("hitTableD", false);
     for (const char* light : {"roomLight", "roomLight1"})
-      if (auto* c = clip(light)) c->gotoAndStop(c->currentFrame() + 1);
-    to("dad1", "normal");
-    tappable("dad1", true);
-    currentDad = clip("dad1");
-    placeBubble("bubble1", -1, 354.1, 221.75);
-    loopCnt = 0;
-    requestChild("wantPattles");
-  } else if (key1 == "pickMe1" && pointerIn("hitDad1")) {
-    metDad();
-    tappable("hitDad1", false);
-    to("dad2", "normal");
-    currentDad = clip("dad2");
-    placeBubble("bubble1", -1, 385.2, 188);
-    loopCnt = 0;
-    requestChild("pickMe1");
+      if (auto* c = m.clip(light)) c->gotoAndStop(c->currentFrame() + 1);
+    m.to("dad1", "normal");
+    m.tappable("dad1", true);
+    m.currentDad = m.clip("dad1");
+    m.placeBubble("bubble1", -1, 354.1, 221.75);
+    m.loopCnt = 0;
+    m.requestChild("wantPattles");
+  } else if (key1 == "pickMe1" && m.pointerIn("hitDad1")) {
+    m.metDad();
+    m.tappable("hitDad1", false);
+    m.to("dad2", "normal");
+    m.currentDad = m.clip("dad2");
+    m.placeBubble("bubble1", -1, 385.2, 188);
+    m.loopCnt = 0;
+    m.requestChild("pickMe1");
   } else {
     return false;
   }
@@ -450,58 +450,58 @@ bool Step3_Posyla::checkDadAct() {
 }
 
 bool Step3_Posyla::onBabyClick() {
-  const std::string& key = nextAction;
-  const std::string& key1 = nextAction1;
-  const bool can = childCanAct();
-  const bool can1 = dadCanAct();
-  if (carrying("Dlights") && key1 == "wantL1" && can1 && pointerIn("dad")) {
-    metDad();
-    to("dad", "lightAnim");
-    to("baby1", "lookDad");
-    common::levels::closeBubble(clip("bubble"));
-  } else if (carrying("Dlights") && key == "wantL1" && can && pointerIn("baby1")) {
-    metChild();
-    to("baby1", "lightAnim");
-  } else if (carrying("Dlights") && key == "wantL2" && can && pointerIn("baby1")) {
-    metChild();
-    to("baby1", "lightAnim1");
-    requestDad("wantL2");
-  } else if (carrying("Dlights") && key1 == "wantL2" && can1 && pointerIn("dad")) {
-    metDad();
-    to("dad", "lightAnim1");
-    common::levels::closeBubble(clip("bubble"));
-  } else if (carrying("Dnillo") && key == "wantNillo" && pointerIn("baby2")) {
-    metChild();
-    loopCnt = 0;
-    to("baby2", "loveAnim");
-  } else if (carrying("Dcake") && key1 == "wantCake" && can1 && pointerIn("dad1.hit1")) {
-    metDad();
-    to("dad1", "cakeAnim");
-  } else if (carrying("Dchoco") && key1 == "wantChoco" && can1 && pointerIn("dad1.hit1")) {
-    metDad();
-    to("dad1", "chocoAnim");
-  } else if (carrying("Dt") && key1 == "wantTrophy" && can1 && pointerIn("dad1.hit1")) {
-    metDad();
-    to("dad1", "trophyAnim");
-  } else if (carrying("Dchoco") && key == "wantChoco" && can && pointerIn("baby3.hit3")) {
-    metChild();
-    show("table.table1", false);
-    to("baby3", "chocoAnim");
-  } else if (carrying("Dt") && key == "wantTrophy" && can && pointerIn("baby3.hit3")) {
-    metChild();
-    show("table.table1", false);
-    to("baby3", "trophyAnim");
-  } else if (carrying("Dknife") && key == "wantKnife" && can && pointerIn("baby3.hit3")) {
-    metChild();
-    show("table.table1", false);
-    to("baby3", "knifeAnim");
-  } else if (carrying("Dgift") && key1 == "wantGift" && can1 && pointerIn("dad2")) {
-    metDad();
-    to("dad2", "giftAnim");
-  } else if (carrying("Dgun") && key == "wantGun" && can && pointerIn("baby4")) {
-    metChild();
-    to("baby4", "ExpNormalGun");
-    requestDad("wantBall");
+  const std::string& key = m.nextAction;
+  const std::string& key1 = m.nextAction1;
+  const bool can = m.childCanAct();
+  const bool can1 = m.dadCanAct();
+  if (m.carrying("Dlights") && key1 == "wantL1" && can1 && m.pointerIn("dad")) {
+    m.metDad();
+    m.to("dad", "lightAnim");
+    m.to("baby1", "lookDad");
+    common::levels::closeBubble(m.clip("bubble"));
+  } else if (m.carrying("Dlights") && key == "wantL1" && can && m.pointerIn("baby1")) {
+    m.metChild();
+    m.to("baby1", "lightAnim");
+  } else if (m.carrying("Dlights") && key == "wantL2" && can && m.pointerIn("baby1")) {
+    m.metChild();
+    m.to("baby1", "lightAnim1");
+    m.requestDad("wantL2");
+  } else if (m.carrying("Dlights") && key1 == "wantL2" && can1 && m.pointerIn("dad")) {
+    m.metDad();
+    m.to("dad", "lightAnim1");
+    common::levels::closeBubble(m.clip("bubble"));
+  } else if (m.carrying("Dnillo") && key == "wantNillo" && m.pointerIn("baby2")) {
+    m.metChild();
+    m.loopCnt = 0;
+    m.to("baby2", "loveAnim");
+  } else if (m.carrying("Dcake") && key1 == "wantCake" && can1 && m.pointerIn("dad1.hit1")) {
+    m.metDad();
+    m.to("dad1", "cakeAnim");
+  } else if (m.carrying("Dchoco") && key1 == "wantChoco" && can1 && m.pointerIn("dad1.hit1")) {
+    m.metDad();
+    m.to("dad1", "chocoAnim");
+  } else if (m.carrying("Dt") && key1 == "wantTrophy" && can1 && m.pointerIn("dad1.hit1")) {
+    m.metDad();
+    m.to("dad1", "trophyAnim");
+  } else if (m.carrying("Dchoco") && key == "wantChoco" && can && m.pointerIn("baby3.hit3")) {
+    m.metChild();
+    m.show("table.table1", false);
+    m.to("baby3", "chocoAnim");
+  } else if (m.carrying("Dt") && key == "wantTrophy" && can && m.pointerIn("baby3.hit3")) {
+    m.metChild();
+    m.show("table.table1", false);
+    m.to("baby3", "trophyAnim");
+  } else if (m.carrying("Dknife") && key == "wantKnife" && can && m.pointerIn("baby3.hit3")) {
+    m.metChild();
+    m.show("table.table1", false);
+    m.to("baby3", "knifeAnim");
+  } else if (m.carrying("Dgift") && key1 == "wantGift" && can1 && m.pointerIn("dad2")) {
+    m.metDad();
+    m.to("dad2", "giftAnim");
+  } else if (m.carrying("Dgun") && key == "wantGun" && can && m.pointerIn("baby4")) {
+    m.metChild();
+    m.to("baby4", "ExpNormalGun");
+    m.requestDad("wantBall");
   } else {
     return false;
   }
@@ -510,111 +510,112 @@ bool Step3_Posyla::onBabyClick() {
 
 // --- the holds ---
 
-void Step3_Posyla::happyStep() {
-  if (!isHappy) return;
-  ++happyCnt;
-  if (happyCnt < kLaughHold) return;
-  if (auto* child = clip("baby1"); child && child->currentLabel() == "laugh") {
+bool Step3_Posyla::happyStep() {
+  if (!m.isHappy) return true;
+  ++m.happyCnt;
+  if (m.happyCnt < kLaughHold) return true;
+  if (auto* child = m.clip("baby1"); child && child->currentLabel() == "laugh") {
     playEffects("stopLaugh");
-    isHappy = false;
-    happyCnt = 0;
-    to("baby1", "lookNillo");
-    idleChild();
-    loopCnt = 0;
-    to("crib.nillo", "cry");
+    m.isHappy = false;
+    m.happyCnt = 0;
+    m.to("baby1", "lookNillo");
+    m.idleChild();
+    m.loopCnt = 0;
+    m.to("crib.nillo", "cry");
     playEffects("mCry");
-    nextAction = "seeNillo";
-  } else if (auto* last = clip("baby4"); last && last->currentLabel() == "endLaugh") {
-    finalLaugh();
+    m.nextAction = "seeNillo";
+  } else if (auto* last = m.clip("baby4"); last && last->currentLabel() == "endLaugh") {
+    m.finalLaugh();
   }
+  return true;
 }
 
 // --- callbacks ---
 
 void Step3_Posyla::dadReached() {
-  to("dad3", "fr_1");
-  currentDad = clip("dad");
-  to("dad", "callAnim");
+  m.to("dad3", "fr_1");
+  m.currentDad = m.clip("dad");
+  m.to("dad", "callAnim");
 }
 
 void Step3_Posyla::dadCalled() {
-  to("dad", "normal");
-  to("baby", "shockAnim");
+  m.to("dad", "normal");
+  m.to("baby", "shockAnim");
 }
 
 void Step3_Posyla::babyShockDone() {
-  to("baby", "normal");
-  if (auto* b = find("bubble")) b->setScaleY(-1);
-  placeBubble("bubble", -1, 685.05, 137.05);
-  requestChild("wantDad");
+  m.to("baby", "normal");
+  if (auto* b = m.find("bubble")) b->setScaleY(-1);
+  m.placeBubble("bubble", -1, 685.05, 137.05);
+  m.requestChild("wantDad");
 }
 
 void Step3_Posyla::startDecorate() {
-  to("dad", "lookTovi");
-  to("baby1", "okThumbAnim");
-  idleChild();
+  m.to("dad", "lookTovi");
+  m.to("baby1", "okThumbAnim");
+  m.idleChild();
 }
 
 void Step3_Posyla::okThumbDone() {
-  to("baby1", "normal");
-  to("dad", "normal");
-  requestChild("wantTrolly");
+  m.to("baby1", "normal");
+  m.to("dad", "normal");
+  m.requestChild("wantTrolly");
 }
 
 void Step3_Posyla::dadShuDone() {
   if (Posyla::soundController) Posyla::soundController->stopSound(SC::SOUND_CLAP);
-  to("dad", "normal1");
-  to("baby1", "ohAnim");
+  m.to("dad", "normal1");
+  m.to("baby1", "ohAnim");
 }
 
 void Step3_Posyla::ohDone() {
-  to("baby1", "normal");
-  to("dad", "normal1");
-  idleChild();
-  requestChild("wantL1");
+  m.to("baby1", "normal");
+  m.to("dad", "normal1");
+  m.idleChild();
+  m.requestChild("wantL1");
 }
 
 void Step3_Posyla::toviLightDone() {
-  to("baby1", "ExpNormalL1");
-  idleChild();
-  requestChild("placeLights");
+  m.to("baby1", "ExpNormalL1");
+  m.idleChild();
+  m.requestChild("placeLights");
 }
 
 void Step3_Posyla::toviLightDone1() {
-  to("baby1", "ExpNormalL1");
-  idleChild();
+  m.to("baby1", "ExpNormalL1");
+  m.idleChild();
 }
 
 void Step3_Posyla::dadLightDone() {
-  if (auto* light = clip("roomLight")) light->gotoAndStop(light->currentFrame() + 1);
-  to("baby1", "ExpNormalL1");
-  to("dad", "normal1");
-  idleChild();
-  requestChild("placeLights1");
+  if (auto* light = m.clip("roomLight")) light->gotoAndStop(light->currentFrame() + 1);
+  m.to("baby1", "ExpNormalL1");
+  m.to("dad", "normal1");
+  m.idleChild();
+  m.requestChild("placeLights1");
 }
 
 void Step3_Posyla::babyShuDone() {
-  to("baby2", "normal");
+  m.to("baby2", "normal");
   if (Posyla::soundController) {
     Posyla::soundController->stopSound(SC::SOUND_TOVITALK);
     Posyla::soundController->stopSound(SC::SOUND_BOYCRY);
   }
-  to("crib.nillo", "sob");
+  m.to("crib.nillo", "sob");
   playEffects("mSob");
-  waitingTime = 0;
-  requestChild("wantNillo");
+  m.waitingTime = 0;
+  m.requestChild("wantNillo");
 }
 
 void Step3_Posyla::nilloSleep() {
-  to("baby2", "ExpNormalNillo");
-  idleChild();
-  requestChild("dropNillo");
+  m.to("baby2", "ExpNormalNillo");
+  m.idleChild();
+  m.requestChild("dropNillo");
 }
 
 void Step3_Posyla::pattlesSeen() {
-  to("baby3", "normal");
-  to("dad1", "normal");
-  requestDad("wantCake");
+  m.to("baby3", "normal");
+  m.to("dad1", "normal");
+  m.requestDad("wantCake");
 }
 
 bool Step3_Posyla::dadFirst() const {
@@ -622,69 +623,69 @@ bool Step3_Posyla::dadFirst() const {
 }
 
 void Step3_Posyla::cakeDone() {
-  to("dad1", "normal");
-  if (auto* table = clip("table")) table->gotoAndStop(table->currentFrame() + 1);
+  m.to("dad1", "normal");
+  if (auto* table = m.clip("table")) table->gotoAndStop(table->currentFrame() + 1);
   if (dadFirst())
-    requestDad("wantChoco");
+    m.requestDad("wantChoco");
   else
-    requestChild("wantChoco");
+    m.requestChild("wantChoco");
 }
 
 void Step3_Posyla::nextTableDemand(const char* placedSpot, const char* otherSpot, bool dadPlaced,
                                    const char* key, const char* nextKey) {
-  toFrame(std::string("table.") + placedSpot, 2);
-  auto* other = clip(std::string("table.") + otherSpot);
+  m.toFrame(std::string("table.") + placedSpot, 2);
+  auto* other = m.clip(std::string("table.") + otherSpot);
   if (other && other->currentFrame() == 2) {
     if (std::string_view(nextKey) == "wantKnife")
-      requestChild(nextKey);
+      m.requestChild(nextKey);
     else if (dadFirst())
-      requestDad(nextKey);
+      m.requestDad(nextKey);
     else
-      requestChild(nextKey);
+      m.requestChild(nextKey);
   } else if (dadPlaced) {
-    requestChild(key);
+    m.requestChild(key);
   } else {
-    requestDad(key);
+    m.requestDad(key);
   }
 }
 
 void Step3_Posyla::chocoDone() {
-  to("dad1", "normal");
-  toFrame("table", 4);
+  m.to("dad1", "normal");
+  m.toFrame("table", 4);
   nextTableDemand("c1", "c2", true, "wantChoco", "wantTrophy");
 }
 
 void Step3_Posyla::babyChocoDone() {
-  to("baby3", "normal");
-  show("table.table1");
-  toFrame("table", 4);
+  m.to("baby3", "normal");
+  m.show("table.table1");
+  m.toFrame("table", 4);
   nextTableDemand("c2", "c1", false, "wantChoco", "wantTrophy");
 }
 
 void Step3_Posyla::trophyDone() {
-  to("dad1", "normal");
-  toFrame("table", 5);
+  m.to("dad1", "normal");
+  m.toFrame("table", 5);
   nextTableDemand("tp1", "tp2", true, "wantTrophy", "wantKnife");
 }
 
 void Step3_Posyla::babyTrophyDone() {
-  to("baby3", "normal");
-  show("table.table1");
-  toFrame("table", 5);
+  m.to("baby3", "normal");
+  m.show("table.table1");
+  m.toFrame("table", 5);
   nextTableDemand("tp2", "tp1", false, "wantTrophy", "wantKnife");
 }
 
 void Step3_Posyla::knifeDone() {
-  to("baby3", "normal");
-  show("table.table1");
-  toFrame("table", 6);
-  requestDad("pickMe1");
+  m.to("baby3", "normal");
+  m.show("table.table1");
+  m.toFrame("table", 6);
+  m.requestDad("pickMe1");
 }
 
 void Step3_Posyla::giftDone() {
-  to("dad2", "normal");
-  show("gift1");
-  requestChild("wantBaloon");
+  m.to("dad2", "normal");
+  m.show("gift1");
+  m.requestChild("wantBaloon");
 }
 
 }  // namespace posyla

@@ -44,23 +44,24 @@ void stopSound(int id) {
 
 }  // namespace
 
-LevelMachinery::LevelMachinery(const LevelParams& params, const LevelTables& tables)
-    : params_(params), tables_(tables) {
+LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params,
+                               const LevelTables& tables, LevelHooks& hooks)
+    : level_(level), params_(params), tables_(tables), hooks_(hooks) {
   levelTime = params_.clockLength;
 }
 
 // --- scene lookup ---
 
 engine::DisplayObject* LevelMachinery::find(std::string_view path) const {
-  return common::levels::findPath(*this, path);
+  return common::levels::findPath(level_, path);
 }
 
 engine::MovieClip* LevelMachinery::clip(std::string_view path) const {
-  return common::levels::clipAt(*this, path);
+  return common::levels::clipAt(level_, path);
 }
 
 engine::TextField* LevelMachinery::text(std::string_view path) const {
-  return common::levels::textAt(*this, path);
+  return common::levels::textAt(level_, path);
 }
 
 std::shared_ptr<engine::Sprite> LevelMachinery::sprite(std::string_view path) const {
@@ -70,19 +71,19 @@ std::shared_ptr<engine::Sprite> LevelMachinery::sprite(std::string_view path) co
 }
 
 Posyla* LevelMachinery::game() const {
-  auto* container = parent();
+  auto* container = level_.parent();
   return container ? dynamic_cast<Posyla*>(container->parent()) : nullptr;
 }
 
 engine::Point LevelMachinery::pointer() const {
-  return common::levels::pointerIn(*this);
+  return common::levels::pointerIn(level_);
 }
 
 bool LevelMachinery::pointerIn(std::string_view path) const {
   const engine::DisplayObject* area = find(path);
   if (!area) return false;
   const engine::Point at = pointer();
-  const engine::Rectangle box = area->getBounds(this);
+  const engine::Rectangle box = area->getBounds(&level_);
   return at.x >= box.left() && at.x <= box.right() && at.y >= box.top() && at.y <= box.bottom();
 }
 
@@ -178,41 +179,40 @@ void LevelMachinery::metDad() {
 void LevelMachinery::actHint() {
   waitingTime = 0;
   isWaiting = false;
-  armChild(nextAction);
+  hooks_.armChild(nextAction);
 }
 
 void LevelMachinery::actHint1() {
   waitingTime1 = 0;
   isWaiting1 = false;
-  armDad(nextAction1);
+  hooks_.armDad(nextAction1);
 }
 
 // --- set-up and the tick ---
 
 void LevelMachinery::init() {
-  Step_Posyla::init();
   initTweens([this] { onMotionFinish(); });
   if (auto* clock = text("txtTime")) clock->setText(formatClock(levelTime));
-  setUp();
+  hooks_.setUp();
   canShow = true;
 }
 
-void LevelMachinery::onEnter(engine::Event&) {
+void LevelMachinery::onEnter() {
   if (auto* score = text("scoreText")) score->setText(std::to_string(gameScore));
   if (Posyla::Paused) {
     if (auto* cursor = find("bigHand")) cursor->setX(kHandPausedX);
     return;
   }
-  if (pauseButtonFrames()) toFrame("btnPause", 1);
+  if (hooks_.pauseButtonFrames()) toFrame("btnPause", 1);
   if (levelPop) return;
   attachHand();
   stopToviLoopSounds();
   if (canShow) {
-    beforeFirstRequest(++orderWait);
+    hooks_.beforeFirstRequest(++orderWait);
     if (orderWait == params_.firstRequestDelay) {
       orderWait = 0;
       canShow = false;
-      decideFirstAction();
+      hooks_.decideFirstAction();
     }
   }
   if (auto* panel = dynamic_cast<engine::InteractiveObject*>(find("soundPannel")))
@@ -222,8 +222,8 @@ void LevelMachinery::onEnter(engine::Event&) {
     showHand = false;
   }
   clockStep();
-  if (!parent()) return;  // the time-out took the level down
-  happyStep();
+  if (!level_.parent()) return;  // the time-out took the level down
+  if (!hooks_.happyStep()) happyStep();
   barTick(params_.bar, clip("gameBar"));
   // The bubble's hint is drawn on its open frames only: it is sent to the
   // key once the bubble has begun to open.
@@ -237,7 +237,7 @@ void LevelMachinery::onEnter(engine::Event&) {
     showBubble1 = false;
     bubbleCnt1 = 0;
   }
-  if (!isWaiting || ladderWithoutDemand()) BabyReaction();
+  if (!isWaiting || hooks_.ladderWithoutDemand()) BabyReaction();
   if (!isWaiting1) DadReaction();
 }
 
@@ -245,7 +245,7 @@ void LevelMachinery::clockStep() {
   const Tick tick = LevelClock::tick(params_.ticksPerSecond);
   if (tick == Tick::Stopped || tick == Tick::Counted) return;
   if (auto* clock = text("txtTime")) clock->setText(formatClock(levelTime));
-  if (tick != Tick::RanOut || endGame || !timeOutLoses()) return;
+  if (tick != Tick::RanOut || endGame || !hooks_.timeOutLoses()) return;
   removeDragObject();
   canPick = false;
   if (auto* cursor = find("bigHand")) cursor->setX(kParkedX);
@@ -297,7 +297,7 @@ void LevelMachinery::BabyReaction() {
   if (carrying("Dbaby") || !currentBaby) return;
   if (common::levels::impatienceDue(waitingTime, params_.impatienceStep)) {
     const std::string label = currentBaby->currentLabel();
-    if (watchFallsBack() && (label == "watch" || label == "watch1"))
+    if (hooks_.watchFallsBack() && (label == "watch" || label == "watch1"))
       currentBaby->gotoAndStop(label == "watch" ? "normal" : "normal1");
     else
       moodStep(currentBaby, tables_.childLadder);
@@ -337,9 +337,9 @@ void LevelMachinery::onDown(engine::MouseEvent& e) {
     return;
   }
   if (endGame || flying()) return;
-  if (dragObject) dropTests();
+  if (dragObject) hooks_.dropTests();
   if (dragObject && targetObject && !carrying("Dbaby") && !carrying("Ddad")) setTweenValue();
-  if (!dragObject && canPick) pick(str);
+  if (!dragObject && canPick) hooks_.pick(str);
 }
 
 void LevelMachinery::pauseTap() {
@@ -349,7 +349,7 @@ void LevelMachinery::pauseTap() {
   }
   showHand = false;
   if (dragObject || levelPop || Posyla::Paused) return;
-  if (pauseButtonFrames()) toFrame("btnPause", 2);
+  if (hooks_.pauseButtonFrames()) toFrame("btnPause", 2);
   if (Posyla* doc = game()) doc->pauseGame();
   Posyla::Paused = true;
   showHand = true;
@@ -358,7 +358,7 @@ void LevelMachinery::pauseTap() {
 void LevelMachinery::nextTap() {
   auto* panel = clip("levelUp");
   if (!panel || panel->currentLabel() != "endLevel") return;
-  setMouseEnabled(false);
+  level_.setMouseEnabled(false);
   Posyla::isLevelUp = false;
   gameOver(1);
 }
@@ -402,16 +402,16 @@ void LevelMachinery::carryWithoutHome(const char* copyName, int frame) {
   hideMouse();
 }
 
-engine::Point LevelMachinery::returnPoint() const {
+engine::Point LevelMachinery::homePoint() const {
   if (!targetObject) return {};
   const engine::DisplayObject* holder = targetObject->parent();
   const engine::Point at{targetObject->x(), targetObject->y()};
-  if (!holder || holder == this) return at;
-  return globalToLocal(holder->localToGlobal(at));
+  if (!holder || holder == &level_) return at;
+  return level_.globalToLocal(holder->localToGlobal(at));
 }
 
 void LevelMachinery::setTweenValue() {
-  flyBack(returnPoint());
+  flyBack(hooks_.returnPoint().value_or(homePoint()));
   playEffects("drop");
   waitingTime = 0;
   if (params_.resetsDadWait) waitingTime1 = 0;
@@ -426,10 +426,10 @@ void LevelMachinery::setTweenValue() {
 void LevelMachinery::onMotionFinish() {
   if (!dragObject || !targetObject) return;
   const std::string copy = dragObject->name();
-  if (auto* shelf = isShelf(*targetObject) ? targetObject->asMovieClip() : nullptr)
+  if (auto* shelf = hooks_.isShelf(*targetObject) ? targetObject->asMovieClip() : nullptr)
     shelf->gotoAndStop(std::max(shelf->currentFrame() - 1, 1));
   restoreHome();
-  afterFlyBack(copy);
+  hooks_.afterFlyBack(copy);
   removeDragObject();
 }
 
@@ -478,7 +478,7 @@ void LevelMachinery::hideMouse() const {
 
 void LevelMachinery::playEffects(const std::string& mySound) {
   if (endGame || levelTime <= 0 || !Posyla::soundController) return;
-  if (ownCue(mySound)) return;
+  if (hooks_.ownCue(mySound)) return;
   for (std::span<const Cue> table : {tables_.cues, std::span<const Cue>(kSharedCues)})
     for (const Cue& cue : table) {
       if (cue.name != mySound) continue;

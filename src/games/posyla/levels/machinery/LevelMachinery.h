@@ -8,13 +8,12 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/TextField.h"
-#include "games/common/levels/ClipCallbacks.h"
+#include "engine/events/MouseEvent.h"
 #include "games/common/levels/DragCopy.h"
 #include "games/common/levels/HintBubble.h"
 #include "games/common/levels/LevelClock.h"
-#include "games/common/levels/MachineryHooks.h"
 #include "games/common/levels/ScoreBar.h"
-#include "games/posyla/Step_Posyla.h"
+#include "games/posyla/levels/machinery/LevelHooks.h"
 #include "games/posyla/levels/machinery/LevelParams.h"
 
 namespace posyla {
@@ -62,19 +61,18 @@ struct LevelTables {
 // bubble's "canAct"; the clock, score and happiness bar; tap to pick up a
 // copy and tap to drop it, with the fly-back of a wrong drop; the impatience
 // ladders of child and dad; the cursor hand; the level-up panel and the end.
-// A level class derives from it, gives its values (LevelParams) and overrides
-// the hooks where it differs (those below, and the shared ones): its script's
-// drops and picks, its ladders, cues and return points. Instances are found
-// by their names below the level.
-class LevelMachinery : public Step_Posyla,
-                       public common::levels::LevelHost,
-                       public common::levels::LevelClock,
+// Each level class holds one, made with its row of values (LevelParams), its
+// tables and, as the hooks for its own script, the level itself. Instances
+// are found by their names below the level.
+class LevelMachinery : public common::levels::LevelClock,
                        public common::levels::ScoreBar,
                        public common::levels::BubbleSlot,
-                       public common::levels::DragCopy,
-                       public common::levels::MachineryHooks {
+                       public common::levels::DragCopy {
  public:
-  LevelMachinery(const LevelParams& params, const LevelTables& tables);
+  LevelMachinery(engine::MovieClip& level, const LevelParams& params, const LevelTables& tables,
+                 LevelHooks& hooks);
+  LevelMachinery(const LevelMachinery&) = delete;
+  LevelMachinery& operator=(const LevelMachinery&) = delete;
 
   const LevelParams& params() const { return params_; }
 
@@ -103,12 +101,12 @@ class LevelMachinery : public Step_Posyla,
   std::string str;
 
   // --- the container's calls ---
-  void init() override;
-  void onDown(engine::MouseEvent& e) override;
-  void onEnter(engine::Event& e) override;
+  void init();
+  void onDown(engine::MouseEvent& e);
+  void onEnter();
 
   // --- what clips call ---
-  void playEffects(const std::string& mySound) override;
+  void playEffects(const std::string& mySound);
   void actHint();
   void actHint1();
 
@@ -170,39 +168,13 @@ class LevelMachinery : public Step_Posyla,
   // The final laugh of levels 1 and 2: the laugh stops and the panel comes up.
   void finalLaugh();
 
- protected:
-  // --- hooks of the level ---
-  virtual void setUp() {}
-  virtual void decideFirstAction() = 0;
-  // Each tick counted towards the first request (1, 2, ...).
-  virtual void beforeFirstRequest(int /*tick*/) {}
-  // The drop tests of the script, in order; anything carried afterwards
-  // flies back (a copy with a home) or stays on the pointer.
-  virtual void dropTests() = 0;
-  // A tap with nothing carried: the level's picks and script taps.
-  virtual void pick(const std::string& name) = 0;
-  virtual void armChild(const std::string& key) = 0;
-  virtual void armDad(const std::string& key) = 0;
-  // Where the carried copy flies back to, in the level's coordinates.
-  virtual engine::Point returnPoint() const;
-  // What a flight home undoes of its pick (the hand, drop areas).
-  virtual void afterFlyBack(const std::string& /*copy*/) {}
-  // A shelf home steps back one frame at the end of its flight.
-  virtual bool isShelf(const engine::Sprite& /*home*/) const { return false; }
-  // Tick step 9: the final laugh or the level's holds.
-  virtual void happyStep();
-  // Whether the clock reaching 0 ends the level now.
-  virtual bool timeOutLoses() const { return true; }
-  // The child's ladder runs although no demand is armed.
-  virtual bool ladderWithoutDemand() const { return false; }
-  // The ladder's "watch" falls back to "normal".
-  virtual bool watchFallsBack() const { return false; }
-  virtual bool pauseButtonFrames() const { return true; }
-
+ private:
+  // Where a copy flies back to unless the level says: its home, in the
+  // level's coordinates.
+  engine::Point homePoint() const;
   void setTweenValue();
   void onMotionFinish();
-
- private:
+  void happyStep();
   void attachHand();
   void showMouse() const;
   void hideMouse() const;
@@ -214,8 +186,10 @@ class LevelMachinery : public Step_Posyla,
   void stopToviLoopSounds();
   void writeTotal(double total) const;
 
+  engine::MovieClip& level_;
   LevelParams params_;
   LevelTables tables_;
+  LevelHooks& hooks_;
 };
 
 }  // namespace posyla::machinery
