@@ -28,14 +28,28 @@ start_publisher "$work/publisher.out" "$build/app/tovi-publisher" \
   --port "$port" --record "$work/requests"
 echo "default publisher: $publisher_line"
 
+# A test program that hangs ends as a failure that names it, not as the
+# whole script's timeout. The bound is far above what any of them takes.
+bound=600
+bounded() {
+  local name=$1 out=$2
+  shift 2
+  local rc=0
+  timeout -k 10 "$bound" "$@" > "$out" 2>&1 || rc=$?
+  [ "$rc" -eq 0 ] && return 0
+  tail -n 40 "$out"
+  if [ "$rc" -eq 124 ] || [ "$rc" -eq 137 ]; then echo "$name did not finish within $bound s"; fi
+  return 1
+}
+
 code=0
 for t in shell_tests services_tests games_tests; do
   [ -x "$build/tests/$t" ] || continue
-  "$build/tests/$t" --gtest_brief=1 > "$work/$t.out" 2>&1 || { code=1; tail -n 40 "$work/$t.out"; }
+  bounded "$t" "$work/$t.out" "$build/tests/$t" --gtest_brief=1 || code=1
   echo "$t: $(grep -E '^\[  (PASSED|FAILED)  \]' "$work/$t.out" | head -n 2 | tr '\n' ' ')"
 done
-"$build/tests/engine_tests" --gtest_brief=1 --gtest_filter='DesktopWindow.*' \
-  > "$work/window.out" 2>&1 || { code=1; tail -n 40 "$work/window.out"; }
+bounded engine_tests "$work/window.out" "$build/tests/engine_tests" --gtest_brief=1 \
+  --gtest_filter='DesktopWindow.*' || code=1
 echo "engine_tests (window): $(grep -E '^\[  (PASSED|FAILED)  \]' "$work/window.out" | tr '\n' ' ')"
 # Every shell and game scenario, four at a time, each reporting "PASS name"
 # or its output and "FAIL name".

@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -81,9 +82,16 @@ class HttpServer {
     // One request per connection, so stopping does not wait for idle ones.
     server_.set_keep_alive_max_count(1);
     port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    thread_ = std::thread([this] {
+      server_.listen_after_bind();
+      ended_ = true;
+    });
   }
   ~HttpServer() {
+    // The server's stop() reaches only a loop that has begun: stopped before
+    // that, the thread would go on to listen for good. Its thread is ours and
+    // never blocks before the loop, so this wait ends.
+    while (!server_.is_running() && !ended_) std::this_thread::yield();
     server_.stop();
     thread_.join();
   }
@@ -98,6 +106,7 @@ class HttpServer {
  private:
   httplib::Server server_;
   std::thread thread_;
+  std::atomic<bool> ended_{false};
   int port_ = 0;
   std::mutex mutex_;
   std::map<std::string, int> hits_;

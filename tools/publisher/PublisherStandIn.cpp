@@ -111,7 +111,10 @@ bool PublisherStandIn::start(int port, std::string& error) {
     return false;
   }
   startMs_ = nowMs();
-  thread_ = std::thread([this] { server_->listen_after_bind(); });
+  thread_ = std::thread([this] {
+    server_->listen_after_bind();
+    ended_ = true;
+  });
   return true;
 }
 
@@ -122,6 +125,10 @@ void PublisherStandIn::stop() {
   }
   stopping_.notify_all();
   if (thread_.joinable()) {
+    // The server's stop() reaches only a loop that has begun: stopped before
+    // that, the thread would go on to listen for good. The thread never
+    // blocks before its loop, so this wait ends.
+    while (!server_->is_running() && !ended_) std::this_thread::yield();
     server_->stop();
     thread_.join();
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -68,6 +69,7 @@ class PublisherStandIn {
   std::string recordPath_;
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
+  std::atomic<bool> ended_{false};
   int port_ = 0;
   std::int64_t startMs_ = 0;
   mutable std::mutex mutex_;

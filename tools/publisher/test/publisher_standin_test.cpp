@@ -82,3 +82,14 @@ TEST(PublisherStandIn, AnswersByStepsServesFilesAndRecords) {
 }
 
 }  // namespace
+
+// `make run` and the scripts stop the stand-in on a signal that may come
+// before its thread has begun to listen; the stop must still end the thread.
+TEST(PublisherStandIn, StopsWhenStoppedBeforeServingAnything) {
+  for (int i = 0; i < 20; ++i) {
+    tools::PublisherStandIn server({}, "", "");
+    std::string error;
+    ASSERT_TRUE(server.start(0, error)) << error;
+    server.stop();
+  }
+}
