@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/net/URLLoader.h"
 #include "net_loop.h"
 #include "support/Headless.h"
+#include "support/ServerThread.h"
 
 using namespace engine;
 using nettest::LoaderLog;
@@ -84,16 +86,12 @@ class NetHttp : public ::testing::Test {
     server_.set_keep_alive_max_count(1);
     port_ = server_.bind_to_any_port("127.0.0.1");
     ASSERT_GT(port_, 0);
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    for (int i = 0; i < 2000 && !server_.is_running(); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_TRUE(server_.is_running());
+    thread_.emplace(server_);
   }
 
   void TearDown() override {
     release_ = true;
-    server_.stop();
-    if (thread_.joinable()) thread_.join();
+    thread_.reset();
   }
 
   std::string url(const std::string& path) const {
@@ -113,7 +111,7 @@ class NetHttp : public ::testing::Test {
 
   httplib::Server server_;
   int port_ = 0;
-  std::thread thread_;
+  std::optional<testsupport::ServerThread<httplib::Server>> thread_;
   std::atomic<bool> release_{false};
   std::mutex mutex_;
   std::map<std::string, std::string> received_;

@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/net/NetworkService.h"
@@ -15,6 +16,7 @@
 #include "services/misc/SimpleAnalysis.h"
 #include "services/misc/Tracker.h"
 #include "services_support.h"
+#include "support/ServerThread.h"
 
 namespace {
 
@@ -34,12 +36,10 @@ class Endpoint {
     });
     server_.set_keep_alive_max_count(1);  // so stopping never waits on an idle connection
     port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    thread_.emplace(server_);
   }
-  ~Endpoint() {
-    server_.stop();
-    thread_.join();
-  }
+  // Stopped first: the handler uses the members below.
+  ~Endpoint() { thread_.reset(); }
   std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
   std::size_t count() {
     std::lock_guard lock(mutex_);
@@ -50,7 +50,7 @@ class Endpoint {
  private:
   std::vector<std::pair<int, std::string>> answers_;
   httplib::Server server_;
-  std::thread thread_;
+  std::optional<testsupport::ServerThread<httplib::Server>> thread_;
   std::mutex mutex_;
   int port_ = 0;
 };

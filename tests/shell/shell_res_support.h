@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -22,6 +23,7 @@
 #include "foundation/res/ResManager.h"
 #include "shell_test_support.h"
 #include "support/Headless.h"
+#include "support/ServerThread.h"
 
 namespace restest {
 
@@ -82,19 +84,10 @@ class HttpServer {
     // One request per connection, so stopping does not wait for idle ones.
     server_.set_keep_alive_max_count(1);
     port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] {
-      server_.listen_after_bind();
-      ended_ = true;
-    });
+    thread_.emplace(server_);
   }
-  ~HttpServer() {
-    // The server's stop() reaches only a loop that has begun: stopped before
-    // that, the thread would go on to listen for good. Its thread is ours and
-    // never blocks before the loop, so this wait ends.
-    while (!server_.is_running() && !ended_) std::this_thread::yield();
-    server_.stop();
-    thread_.join();
-  }
+  // Stopped first: the handlers use the members below.
+  ~HttpServer() { thread_.reset(); }
   std::string url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
   }
@@ -105,8 +98,7 @@ class HttpServer {
 
  private:
   httplib::Server server_;
-  std::thread thread_;
-  std::atomic<bool> ended_{false};
+  std::optional<testsupport::ServerThread<httplib::Server>> thread_;
   int port_ = 0;
   std::mutex mutex_;
   std::map<std::string, int> hits_;
