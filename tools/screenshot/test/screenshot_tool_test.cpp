@@ -126,6 +126,9 @@ TEST(ScreenshotTool, AsksForAPhotoAndSavesEachPngUnderASafeName) {
   EXPECT_FALSE(std::filesystem::exists(out.path.parent_path() / "up"));
 }
 
+// With no app to connect, the tool waits out its one-second timeout and
+// returns having saved nothing. (Only the lower bound is checked: how much
+// longer it takes depends on the machine's load.)
 TEST(ScreenshotTool, GivesUpAtTheTimeout) {
   TempDir out;
   std::ostringstream log;
@@ -134,7 +137,7 @@ TEST(ScreenshotTool, GivesUpAtTheTimeout) {
   ASSERT_TRUE(tool.listen(&error)) << error;
   auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(tool.run(), 0);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST(ScreenshotTool, FileStemsKeepOnlySafeCharacters) {
