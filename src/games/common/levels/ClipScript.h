@@ -103,6 +103,11 @@ struct Owner {
   Up up = {};
 };
 
+// Level `level` exactly `up` parents above the clip.
+constexpr Owner levelUp(int level, int up) {
+  return {.level = level, .up = {up, up}};
+}
+
 // What a game gives its clips' scripts: how they reach their level, and its
 // sound controller (which the steps reach also after the level has ended).
 class ClipGame {
@@ -131,8 +136,8 @@ struct Step {
     Stop,      // the clip stays on this frame
     PlayFrom,  // the clip plays on from its frame `n` (or its label `to`)
     Rewind,    // the clip goes to its frame `n` (or its label `to`) and stops
-    Park,      // the clip's horizontal position := `x`
-    Visible,   // the clip is shown (`n` 1) or hidden (`n` 0)
+    Park,      // the horizontal position of the clip (or of its own part `name`) := `x`
+    Visible,   // the clip (or its own part `name`) is shown (`n` 1) or hidden (`n` 0)
     Children,  // taps reach the clip's parts (`n` 1), or only the clip (`n` 0)
     Pointer,   // the clip takes taps (`n` 1) or none (`n` 0)
     Button,    // the clip acts as one button: the hand pointer, its parts take no taps
@@ -253,6 +258,11 @@ class Runner {
 
   engine::MovieClip* holder() const { return clipOf(clip_.parent()); }
 
+  // The clip itself, or its own part `part` (null when it has none).
+  engine::DisplayObject* self(const std::string& part) const {
+    return part.empty() ? &clip_ : clip_.getChildByName(part).get();
+  }
+
   // Steps that need no level; false when `step` is not one of them.
   bool own(const Step& step) {
     using D = Step::Do;
@@ -267,10 +277,10 @@ class Runner {
         step.to.empty() ? clip_.gotoAndStop(step.n) : clip_.gotoAndStop(step.to);
         return true;
       case D::Park:
-        clip_.setX(step.x);
+        if (auto* o = self(step.name)) o->setX(step.x);
         return true;
       case D::Visible:
-        clip_.setVisible(step.n != 0);
+        if (auto* o = self(step.name)) o->setVisible(step.n != 0);
         return true;
       case D::Children:
         clip_.setMouseChildren(step.n != 0);
@@ -463,6 +473,7 @@ inline void registerScripts(engine::ModuleRegistrar& r, const ClipGame& game,
 namespace steps {
 
 using common::levels::ClipScript;
+using common::levels::levelUp;
 using common::levels::Owner;
 using common::levels::ScriptFrame;
 using common::levels::Step;
@@ -486,8 +497,14 @@ inline Step rewind(std::string label) {
 inline Step park(double x) {
   return {D::Park, {}, {}, 0, x};
 }
+inline Step park(std::string part, double x) {
+  return {D::Park, std::move(part), {}, 0, x};
+}
 inline Step visible(bool on) {
   return {D::Visible, {}, {}, on ? 1 : 0};
+}
+inline Step visible(std::string part, bool on) {
+  return {D::Visible, std::move(part), {}, on ? 1 : 0};
 }
 inline Step children(bool on) {
   return {D::Children, {}, {}, on ? 1 : 0};
