@@ -129,6 +129,21 @@ class ClipGame {
   ClipGame& operator=(const ClipGame&) = default;
 };
 
+// The stage `Stage<Level>` of the level `owner` names, the n-th of `Levels`
+// (the first is level 1), when that level holds `clip`; null otherwise.
+template <template <class> class Stage, class... Levels>
+std::unique_ptr<ClipStage> stageOfLevel(const engine::MovieClip& clip, const Owner& owner) {
+  std::unique_ptr<ClipStage> found;
+  int n = 0;
+  const auto tryLevel = [&]<class Level>() {
+    if (++n != owner.level) return;
+    if (auto* level = owningLevel<Level>(clip, owner.up))
+      found = std::make_unique<Stage<Level>>(*level);
+  };
+  (tryLevel.template operator()<Levels>(), ...);
+  return found;
+}
+
 // One step of a frame.
 struct Step {
   enum class Do {

@@ -44,26 +44,12 @@ class Stage : public common::levels::LevelStage<Level> {
   using common::levels::LevelStage<Level>::level_;
 };
 
-// The stage of the level `owner` names, the n-th of `Levels`, when it holds
-// `clip`.
-template <class... Levels>
-std::unique_ptr<ClipStage> stageOfLevel(const engine::MovieClip& clip, const Owner& owner) {
-  std::unique_ptr<ClipStage> found;
-  int n = 0;
-  const auto tryLevel = [&]<class Level>() {
-    if (++n != owner.level) return;
-    if (auto* level = common::levels::owningLevel<Level>(clip, owner.up))
-      found = std::make_unique<Stage<Level>>(*level);
-  };
-  (tryLevel.template operator()<Levels>(), ...);
-  return found;
-}
-
 class PannikGame : public common::levels::ClipGame {
  public:
   std::unique_ptr<ClipStage> stage(const engine::MovieClip& clip,
                                    const Owner& owner) const override {
-    return stageOfLevel<Step1_Pannik, Step2_Pannik, Step3_Pannik, Step4_Pannik>(clip, owner);
+    return common::levels::stageOfLevel<Stage, Step1_Pannik, Step2_Pannik, Step3_Pannik,
+                                        Step4_Pannik>(clip, owner);
   }
   void stopSound(int id) const override {
     if (auto& s = Pannik::soundController) s->stopSound(id);
