@@ -77,6 +77,12 @@ TEST(ClipScript, CountedPassesKeepTheirOwnRules) {
       {"countTo", {countTo("n", 2, {call("done")})}, {1, 2, 3, 4}, {0, 1, 1, 1}, false},
       // Reached: back to 0, so every second pass ends.
       {"countReset", {countReset("n", 2, {call("done")})}, {1, 0, 1, 0}, {0, 1, 1, 2}, false},
+      // Equal: back to 0 and done; any other pass plays again.
+      {"countCycle",
+       {countCycle("n", 2, {call("done")}, {playFrom(1)})},
+       {1, 0, 1, 0},
+       {0, 1, 1, 2},
+       true},
       // Below its bound the clip plays again and nothing after the loop runs.
       {"loopUntil",
        {count("n"), loopUntil("n", 2), call("done")},
@@ -99,6 +105,17 @@ TEST(ClipScript, CountedPassesKeepTheirOwnRules) {
       }
     }
   }
+}
+
+TEST(ClipScript, ACountLeftPastItsCycleKeepsTheLoopGoing) {
+  Tree tree(true);
+  tree.level->n = 5;
+  Runner runner(*tree.clip, kGame, kInLevel,
+                {{5, {countCycle("n", 2, {call("done")}, {call("again")})}}});
+  runner.run(5);
+  runner.run(5);
+  EXPECT_EQ(tree.level->n, 7);
+  EXPECT_EQ(tree.level->calls, (std::vector<std::string>{"again", "again"}));
 }
 
 TEST(ClipScript, AFreshCountStartsAtZeroOncePerClip) {

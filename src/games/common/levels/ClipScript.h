@@ -188,6 +188,9 @@ struct Step {
                  // runs (the count is kept: later passes count on past `n`)
     CountReset,  // counter `name` counts one; once it reaches `n` it goes back
                  // to 0 and `then` runs
+    CountCycle,  // counter `name` counts one; when it then equals `n` it goes
+                 // back to 0 and `then` runs, else `otherwise` runs (a count
+                 // left past `n` never ends the cycle)
     AtCount,     // when counter `name` equals `n` (not counted), `then` runs
     Fresh,       // the first time this clip plays the step, counter `name`
                  // goes back to 0 (a count left by an earlier clip is dropped)
@@ -206,6 +209,7 @@ struct Step {
   double y = 0;
   std::vector<Step> then = {};
   std::function<void(engine::MovieClip&, ClipStage&)> act = {};
+  std::vector<Step> otherwise = {};
 };
 
 // One scripted frame: its number, the level it acts on (the script's own
@@ -416,6 +420,12 @@ class Runner {
           return steps(step.then, stage);
         }
         break;
+      case D::CountCycle:
+        if (int* c = level.counter(step.name); c && ++*c == step.n) {
+          *c = 0;
+          return steps(step.then, stage);
+        }
+        return steps(step.otherwise, stage);
       case D::AtCount:
         if (int* c = level.counter(step.name); c && *c == step.n) return steps(step.then, stage);
         break;
@@ -619,6 +629,11 @@ inline Step countTo(std::string counter, int bound, std::vector<Step> then) {
 }
 inline Step countReset(std::string counter, int bound, std::vector<Step> then) {
   return {D::CountReset, std::move(counter), {}, bound, 0, 0, std::move(then)};
+}
+inline Step countCycle(std::string counter, int bound, std::vector<Step> then,
+                       std::vector<Step> otherwise) {
+  return {D::CountCycle,       std::move(counter), {}, bound, 0, 0, std::move(then), {},
+          std::move(otherwise)};
 }
 inline Step atCount(std::string counter, int bound, std::vector<Step> then) {
   return {D::AtCount, std::move(counter), {}, bound, 0, 0, std::move(then)};

@@ -27,17 +27,6 @@ enum Activity : int {
 // A clip that acts only on itself and its holder.
 inline constexpr Owner kAlone{};
 
-// A pass of a looping clip counted on the activity's `counter`: on exactly
-// the `n`-th the counter goes back to 0 and `done` runs; on any other pass
-// `again` runs (a count left past `n` keeps the loop going).
-inline std::vector<Step> countedPass(const std::string& counter, int n, std::vector<Step> done,
-                                     std::vector<Step> again) {
-  done.insert(done.begin(), set(counter, 0));
-  std::vector<Step> steps{count(counter), atCount(counter, n, std::move(done)), unless(counter, 0)};
-  steps.insert(steps.end(), again.begin(), again.end());
-  return steps;
-}
-
 // A clip's steps, then more of them.
 inline std::vector<Step> then(std::vector<Step> first, const std::vector<Step>& rest) {
   first.insert(first.end(), rest.begin(), rest.end());
