@@ -22,6 +22,10 @@ enum Activity : int {
   kBathRoom,
   kBedRoom,
   kLivingRoom,
+  // The title screen, where the heroine calls her name.
+  kWelcome,
+  // The win screen: a frame for it plays only there, and reaches no level.
+  kWinScreen,
 };
 
 // A clip that acts only on itself and its holder.
@@ -34,7 +38,8 @@ inline std::vector<Step> then(std::vector<Step> first, const std::vector<Step>& 
 }
 
 // Zorbo's activities and sounds, as the clips' scripts reach them; counters
-// by the names the activities give them ("laughCnt", "genCnt", ...).
+// by the names the activities give them ("laughCnt", "genCnt", ...), and
+// "loopCnt" of an activity's machinery.
 const common::levels::ClipGame& clipGame();
 
 }  // namespace zorbo::clips
