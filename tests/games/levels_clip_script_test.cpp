@@ -1,6 +1,7 @@
 // The clip vocabulary's runner on a small display tree: the counted passes
 // keep their own rules, a frame without its level runs only what needs none,
-// and the gates end a frame's list or the whole frame as they say.
+// the gates end a frame's list or the whole frame as they say, and a clip's
+// own steps reach its parts by name.
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,7 @@ class Game : public common::levels::ClipGame {
 };
 
 constexpr Owner kInLevel{.level = 1, .up = {2, 2}};
+constexpr Owner kAlone{};
 
 // A clip in a holder, itself placed in a level (or on nothing).
 struct Tree {
@@ -75,6 +77,12 @@ TEST(ClipScript, CountedPassesKeepTheirOwnRules) {
       {"countTo", {countTo("n", 2, {call("done")})}, {1, 2, 3, 4}, {0, 1, 1, 1}, false},
       // Reached: back to 0, so every second pass ends.
       {"countReset", {countReset("n", 2, {call("done")})}, {1, 0, 1, 0}, {0, 1, 1, 2}, false},
+      // Equal: back to 0 and done; any other pass plays again.
+      {"countCycle",
+       {countCycle("n", 2, {call("done")}, {playFrom(1)})},
+       {1, 0, 1, 0},
+       {0, 1, 1, 2},
+       true},
       // Below its bound the clip plays again and nothing after the loop runs.
       {"loopUntil",
        {count("n"), loopUntil("n", 2), call("done")},
@@ -97,6 +105,17 @@ TEST(ClipScript, CountedPassesKeepTheirOwnRules) {
       }
     }
   }
+}
+
+TEST(ClipScript, ACountLeftPastItsCycleKeepsTheLoopGoing) {
+  Tree tree(true);
+  tree.level->n = 5;
+  Runner runner(*tree.clip, kGame, kInLevel,
+                {{5, {countCycle("n", 2, {call("done")}, {call("again")})}}});
+  runner.run(5);
+  runner.run(5);
+  EXPECT_EQ(tree.level->n, 7);
+  EXPECT_EQ(tree.level->calls, (std::vector<std::string>{"again", "again"}));
 }
 
 TEST(ClipScript, AFreshCountStartsAtZeroOncePerClip) {
@@ -148,6 +167,25 @@ TEST(ClipScript, AGateEndsItsListALoopBackEndsTheFrame) {
     runner.run(2);
     EXPECT_EQ(tree.level->calls, c.calls);
   }
+}
+
+TEST(ClipScript, AClipsOwnStepsReachItsPartByName) {
+  Tree tree(false);
+  auto part = std::make_shared<engine::MovieClip>();
+  part->setName("hint");
+  tree.clip->addChild(part);
+  Runner runner(*tree.clip, kGame, kAlone,
+                {{1, {visible("hint", false), park("hint", -700), visible("none", false)}},
+                 {2, {visible(false), park(40)}}});
+  runner.run(1);
+  EXPECT_FALSE(part->visible());
+  EXPECT_EQ(part->x(), -700);
+  EXPECT_TRUE(tree.clip->visible()) << "a part's steps leave the clip alone";
+  EXPECT_EQ(tree.clip->x(), 0);
+  runner.run(2);
+  EXPECT_FALSE(tree.clip->visible());
+  EXPECT_EQ(tree.clip->x(), 40);
+  EXPECT_EQ(part->x(), -700);
 }
 
 }  // namespace

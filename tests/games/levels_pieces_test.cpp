@@ -18,6 +18,7 @@
 #include "engine/library/SymbolLibrary.h"
 #include "engine/runtime/Runtime.h"
 #include "games/common/levels/ClipCallbacks.h"
+#include "games/common/levels/ClipScript.h"
 #include "games/common/levels/DragCopy.h"
 #include "games/common/levels/HintBubble.h"
 #include "games/common/levels/Impatience.h"
@@ -107,7 +108,7 @@ class LevelPieces : public ::testing::Test {
       {"name": "Hint", "frames": 3, "stops": "all", "labels": {"fr_apple": 2, "fr_milk": 3}},
       {"name": "Bubble", "frames": 3, "stops": [1, 3], "labels": {"canAct": 3},
        "children": [{"name": "hint", "symbol": "Hint"}]},
-      {"name": "Loop", "frames": 10}
+      {"name": "Loop", "frames": 10, "labels": {"loop": 4}}
     ]})",
                                                                "pieces.json");
     EXPECT_TRUE(load.ok());
@@ -265,27 +266,61 @@ TEST_F(LevelPieces, ClipsCallALevelsMethodsAndHandedOnOperationsByName) {
   EXPECT_EQ(level->passes, 10);
 }
 
+// The clip vocabulary's view of a CountingLevel: its cues, its operations by
+// name and its counter "passes".
+class CountingStage : public cl::ClipStage {
+ public:
+  explicit CountingStage(CountingLevel& level) : level_(level) {}
+  engine::DisplayObject& level() override { return level_; }
+  void playEffects(const std::string& cue) override { level_.playEffects(cue); }
+  void callLevel(const std::string& method) override { level_.callLevel(method); }
+  engine::DisplayObject* find(const std::string&) override { return nullptr; }
+  int* counter(std::string_view name) override {
+    return name == "passes" ? &level_.passes : nullptr;
+  }
+
+ private:
+  CountingLevel& level_;
+};
+
+class CountingGame : public cl::ClipGame {
+ public:
+  std::unique_ptr<cl::ClipStage> stage(const engine::MovieClip& clip,
+                                       const cl::Owner& owner) const override {
+    auto* level = cl::owningLevel<CountingLevel>(clip, owner.up);
+    return level ? std::make_unique<CountingStage>(*level) : nullptr;
+  }
+  void stopSound(int) const override {}
+};
+
 TEST_F(LevelPieces, CountedPassesEndOnTheirCountAndTheLevelIsFoundByClass) {
+  using namespace cl::steps;
+  const std::vector<Step> done{stop(), call("done")};
   const struct {
-    bool reset;
-    int loopFrom;
+    const char* name;
+    std::vector<Step> steps;
+    bool loopsBack;                  // a pass that does not end plays again from "loop"
     std::vector<int> doneAfterPass;  // the level's doneCount after each of 7 passes
   } cases[] = {
-      {true, 0, {0, 0, 1, 1, 1, 2, 2}},   // back to 0 after 3 passes: again after 6
-      {false, 0, {0, 0, 1, 1, 1, 1, 1}},  // the count is kept: once only
-      {true, 4, {0, 0, 1, 1, 1, 2, 2}},
+      // Back to 0 after 3 passes: again after 6.
+      {"countReset", {countReset("passes", 3, done)}, false, {0, 0, 1, 1, 1, 2, 2}},
+      // The count is kept: once only.
+      {"countTo", {countTo("passes", 3, done)}, false, {0, 0, 1, 1, 1, 1, 1}},
+      {"loopUntil",
+       {count("passes"), loopUntil("passes", 3, "loop"), stop(), call("done")},
+       true,
+       {0, 0, 1, 1, 1, 2, 2}},
   };
+  const CountingGame game;
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     // The loop sits in a holder inside the level, as a body in a face.
     auto level = std::make_shared<CountingLevel>();
     auto holder = engine::make<engine::MovieClip>();
     level->addChild(holder);
     auto loop = domain_->create<engine::MovieClip>("Loop", holder.get());
     holder->addChild(loop);
-    cl::countPasses<CountingLevel>(
-        *loop, 8, {2, 2},
-        {.counter = &CountingLevel::passes, .count = 3, .reset = c.reset, .loopFrom = c.loopFrom},
-        [](CountingLevel& l) { l.done(); });
+    cl::scriptClip(*loop, game, {.level = 1, .up = {2, 2}}, {{8, c.steps}});
     std::vector<int> doneAfter;
     for (int pass = 0; pass < 7; ++pass) {
       const int before = level->doneCount;
@@ -294,21 +329,23 @@ TEST_F(LevelPieces, CountedPassesEndOnTheirCountAndTheLevelIsFoundByClass) {
       doneAfter.push_back(level->doneCount);
       if (level->doneCount > before) {
         EXPECT_FALSE(loop->isPlaying()) << "the last pass stops the clip";
-      } else if (c.loopFrom > 0 && c.reset) {
-        EXPECT_EQ(loop->currentFrame(), c.loopFrom) << "a pass plays on from the loop's start";
+      } else if (c.loopsBack) {
+        EXPECT_EQ(loop->currentFrame(), 4) << "a pass plays on from the loop's start";
       }
     }
-    EXPECT_EQ(doneAfter, c.doneAfterPass) << "reset " << c.reset << " loopFrom " << c.loopFrom;
+    EXPECT_EQ(doneAfter, c.doneAfterPass);
   }
 }
 
 TEST_F(LevelPieces, StopAndCallReachesTheLevelByNameAndCuesAtAFrame) {
+  using namespace cl::steps;
+  const CountingGame game;
   auto level = std::make_shared<CountingLevel>();
   auto loop = domain_->create<engine::MovieClip>("Loop", level.get());
   level->addChild(loop);
-  cl::cueAt(*loop, 3, "drop");
-  cl::stopAndCallLevel(*loop, 5, "done");
-  cl::stopAndCallLevel(*loop, 6, "noSuchOperation");
+  cl::scriptClip(
+      *loop, game, {.level = 1},
+      {{3, {cue("drop")}}, {5, {stop(), call("done")}}, {6, {stop(), call("noSuchOperation")}}});
   loop->gotoAndStop(3);
   loop->gotoAndPlay(5);
   EXPECT_FALSE(loop->isPlaying());

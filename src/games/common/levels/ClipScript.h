@@ -103,6 +103,11 @@ struct Owner {
   Up up = {};
 };
 
+// Level `level` exactly `up` parents above the clip.
+constexpr Owner levelUp(int level, int up) {
+  return {.level = level, .up = {up, up}};
+}
+
 // What a game gives its clips' scripts: how they reach their level, and its
 // sound controller (which the steps reach also after the level has ended).
 class ClipGame {
@@ -124,6 +129,21 @@ class ClipGame {
   ClipGame& operator=(const ClipGame&) = default;
 };
 
+// The stage `Stage<Level>` of the level `owner` names, the n-th of `Levels`
+// (the first is level 1), when that level holds `clip`; null otherwise.
+template <template <class> class Stage, class... Levels>
+std::unique_ptr<ClipStage> stageOfLevel(const engine::MovieClip& clip, const Owner& owner) {
+  std::unique_ptr<ClipStage> found;
+  int n = 0;
+  const auto tryLevel = [&]<class Level>() {
+    if (++n != owner.level) return;
+    if (auto* level = owningLevel<Level>(clip, owner.up))
+      found = std::make_unique<Stage<Level>>(*level);
+  };
+  (tryLevel.template operator()<Levels>(), ...);
+  return found;
+}
+
 // One step of a frame.
 struct Step {
   enum class Do {
@@ -131,8 +151,8 @@ struct Step {
     Stop,      // the clip stays on this frame
     PlayFrom,  // the clip plays on from its frame `n` (or its label `to`)
     Rewind,    // the clip goes to its frame `n` (or its label `to`) and stops
-    Park,      // the clip's horizontal position := `x`
-    Visible,   // the clip is shown (`n` 1) or hidden (`n` 0)
+    Park,      // the horizontal position of the clip (or of its own part `name`) := `x`
+    Visible,   // the clip (or its own part `name`) is shown (`n` 1) or hidden (`n` 0)
     Children,  // taps reach the clip's parts (`n` 1), or only the clip (`n` 0)
     Pointer,   // the clip takes taps (`n` 1) or none (`n` 0)
     Button,    // the clip acts as one button: the hand pointer, its parts take no taps
@@ -168,6 +188,9 @@ struct Step {
                  // runs (the count is kept: later passes count on past `n`)
     CountReset,  // counter `name` counts one; once it reaches `n` it goes back
                  // to 0 and `then` runs
+    CountCycle,  // counter `name` counts one; when it then equals `n` it goes
+                 // back to 0 and `then` runs, else `otherwise` runs (a count
+                 // left past `n` never ends the cycle)
     AtCount,     // when counter `name` equals `n` (not counted), `then` runs
     Fresh,       // the first time this clip plays the step, counter `name`
                  // goes back to 0 (a count left by an earlier clip is dropped)
@@ -186,6 +209,7 @@ struct Step {
   double y = 0;
   std::vector<Step> then = {};
   std::function<void(engine::MovieClip&, ClipStage&)> act = {};
+  std::vector<Step> otherwise = {};
 };
 
 // One scripted frame: its number, the level it acts on (the script's own
@@ -253,6 +277,11 @@ class Runner {
 
   engine::MovieClip* holder() const { return clipOf(clip_.parent()); }
 
+  // The clip itself, or its own part `part` (null when it has none).
+  engine::DisplayObject* self(const std::string& part) const {
+    return part.empty() ? &clip_ : clip_.getChildByName(part).get();
+  }
+
   // Steps that need no level; false when `step` is not one of them.
   bool own(const Step& step) {
     using D = Step::Do;
@@ -267,10 +296,10 @@ class Runner {
         step.to.empty() ? clip_.gotoAndStop(step.n) : clip_.gotoAndStop(step.to);
         return true;
       case D::Park:
-        clip_.setX(step.x);
+        if (auto* o = self(step.name)) o->setX(step.x);
         return true;
       case D::Visible:
-        clip_.setVisible(step.n != 0);
+        if (auto* o = self(step.name)) o->setVisible(step.n != 0);
         return true;
       case D::Children:
         clip_.setMouseChildren(step.n != 0);
@@ -391,6 +420,12 @@ class Runner {
           return steps(step.then, stage);
         }
         break;
+      case D::CountCycle:
+        if (int* c = level.counter(step.name); c && ++*c == step.n) {
+          *c = 0;
+          return steps(step.then, stage);
+        }
+        return steps(step.otherwise, stage);
       case D::AtCount:
         if (int* c = level.counter(step.name); c && *c == step.n) return steps(step.then, stage);
         break;
@@ -463,6 +498,7 @@ inline void registerScripts(engine::ModuleRegistrar& r, const ClipGame& game,
 namespace steps {
 
 using common::levels::ClipScript;
+using common::levels::levelUp;
 using common::levels::Owner;
 using common::levels::ScriptFrame;
 using common::levels::Step;
@@ -486,8 +522,14 @@ inline Step rewind(std::string label) {
 inline Step park(double x) {
   return {D::Park, {}, {}, 0, x};
 }
+inline Step park(std::string part, double x) {
+  return {D::Park, std::move(part), {}, 0, x};
+}
 inline Step visible(bool on) {
   return {D::Visible, {}, {}, on ? 1 : 0};
+}
+inline Step visible(std::string part, bool on) {
+  return {D::Visible, std::move(part), {}, on ? 1 : 0};
 }
 inline Step children(bool on) {
   return {D::Children, {}, {}, on ? 1 : 0};
@@ -587,6 +629,11 @@ inline Step countTo(std::string counter, int bound, std::vector<Step> then) {
 }
 inline Step countReset(std::string counter, int bound, std::vector<Step> then) {
   return {D::CountReset, std::move(counter), {}, bound, 0, 0, std::move(then)};
+}
+inline Step countCycle(std::string counter, int bound, std::vector<Step> then,
+                       std::vector<Step> otherwise) {
+  return {D::CountCycle,       std::move(counter), {}, bound, 0, 0, std::move(then), {},
+          std::move(otherwise)};
 }
 inline Step atCount(std::string counter, int bound, std::vector<Step> then) {
   return {D::AtCount, std::move(counter), {}, bound, 0, 0, std::move(then)};

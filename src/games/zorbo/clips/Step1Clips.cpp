@@ -1,202 +1,76 @@
 #include "games/zorbo/clips/Step1Clips.h"
 
-#include <string>
-
-#include "games/common/levels/ClipCallbacks.h"
+#include "games/zorbo/clips/common/ZorboClips.h"
 #include "games/zorbo/levels/Step1_Zorbo.h"
 
 namespace zorbo::clips {
 
 namespace {
 
-using common::levels::levelAt;
-using common::levels::stopAt;
+using L = Step1_Zorbo;
 
-constexpr int kParent = 1;
-constexpr int kGrandparent = 2;
-
-Step1_Zorbo* scene(engine::MovieClip& clip, int up) {
-  return levelAt<Step1_Zorbo>(clip, up);
-}
-
-void cueAt(engine::MovieClip& clip, int frame, int up, const char* cue) {
-  clip.addFrameScript(frame, [&clip, up, cue] {
-    if (auto* s = scene(clip, up)) s->playEffects(cue);
-  });
-}
-
-// Stops at `frame` and calls the scene's `method` (the clip has finished).
-void endAt(engine::MovieClip& clip, int frame, int up, const char* method) {
-  clip.addFrameScript(frame, [&clip, up, method] {
-    clip.stop();
-    if (auto* s = scene(clip, up)) s->callLevel(method);
-  });
-}
+// Placed on the room; shown in a character placed on it.
+constexpr Owner kOnRoom = levelUp(kStep1, 1);
+constexpr Owner kInCharacter = levelUp(kStep1, 2);
 
 // A speech clip: its cue at `cueFrame`, and the call-back at its last frame.
-void speech(engine::MovieClip& clip, int cueFrame, const char* cue, int last, const char* method) {
-  cueAt(clip, cueFrame, kGrandparent, cue);
-  endAt(clip, last, kGrandparent, method);
-}
-
-engine::MovieClip* parentClip(engine::MovieClip& clip) {
-  return clip.parent() ? clip.parent()->asMovieClip() : nullptr;
+ClipScript speech(const char* symbol, int cueFrame, const char* line, int last,
+                  const char* method) {
+  return {symbol, kInCharacter, {{cueFrame, {cue(line)}}, {last, {stop(), call(method)}}}};
 }
 
 }  // namespace
 
-Baby_Sit_3_4_Take_Remote_986::Baby_Sit_3_4_Take_Remote_986() {
-  cueAt(*this, 12, kGrandparent, "remoteSound");
-  addFrameScript(14, [this] {
-    if (auto* s = scene(*this, kGrandparent)) s->afterChangingChannel();
-  });
-  addFrameScript(18, [this] {
-    if (auto* s = scene(*this, kGrandparent))
-      if (auto* remote = s->m.clip("remote")) remote->gotoAndStop(1);
-  });
-  addFrameScript(21, [this] {
-    stop();
-    auto* holder = parentClip(*this);
-    if (holder && scene(*this, kGrandparent)) holder->gotoAndStop("watchingTV");
-  });
-}
-
-Baby_Sit_Say_Ok_Mom_983::Baby_Sit_Say_Ok_Mom_983() {
-  speech(*this, 6, "ToviSays_ok", 26, "afterToviTalk");
-}
-
-Baby_Sit_Say_dontknow_Mom_985::Baby_Sit_Say_dontknow_Mom_985() {
-  speech(*this, 6, "ToviSays_dontknow", 29, "afterToviTalk");
-}
-
-Baby_Sit_Talk_To_User_989::Baby_Sit_Talk_To_User_989() {
-  speech(*this, 3, "ToviSays_abtDoor", 36, "afterToviTalk");
-}
-
-Baby_stand_Talk_To_User_919::Baby_stand_Talk_To_User_919() {
-  speech(*this, 3, "ToviSays_abtDoor", 41, "afterToviTalk");
-}
-
-Baby_stand_take_InMyRoom_920::Baby_stand_take_InMyRoom_920() {
-  speech(*this, 4, "toviSays_boxInRoom", 47, "afterToviTalk");
-}
-
-Babystnd3_4_Dance_917::Babystnd3_4_Dance_917() {
-  // Four loops of the dance, then its ending.
-  addFrameScript(20, [this] {
-    stop();
-    auto* s = scene(*this, kGrandparent);
-    if (!s) return;
-    if (++s->laughCnt == 4) {
-      s->laughCnt = 0;
-      gotoAndPlay("continue");
-    } else {
-      gotoAndPlay("Loop");
-    }
-  });
-  endAt(*this, 26, kGrandparent, "afterToviTalk");
-}
-
-MC_Tv_894::MC_Tv_894() {
-  addFrameScript(1, [this] {
-    stop();
-    if (auto* s = scene(*this, kParent)) s->playEffects("TVSound");
-  });
-  cueAt(*this, 2, kParent, "stop_TVSound");
-  cueAt(*this, 3, kParent, "stop_TVSound");
-}
-
-Mc_Door_knock_892::Mc_Door_knock_892() {
-  stopAt(*this, 1);
-  cueAt(*this, 3, kParent, "knock");
-  // A knock, four quiet passes, and a knock again until the door opens.
-  addFrameScript(21, [this] {
-    stop();
-    auto* s = scene(*this, kParent);
-    if (!s) return;
-    if (++s->laughCnt == 5) {
-      s->laughCnt = 0;
-      gotoAndPlay(2);
-    } else {
-      gotoAndPlay("stop");
-    }
-  });
-}
-
-baby_Talk2mom_904::baby_Talk2mom_904() {
-  stopAt(*this, 1);
-  endAt(*this, 7, kParent, "afterOpenDoor");
-}
-
-nillo_Call_Mom_967::nillo_Call_Mom_967() {
-  cueAt(*this, 15, kGrandparent, "niloSays_mumma");
-  addFrameScript(36, [this] {
-    stop();
-    auto* s = scene(*this, kGrandparent);
-    if (!s) return;
-    s->playEffects("cry_Nilo");
-    if (auto* nilo = parentClip(*this)) nilo->gotoAndStop("cry");
-  });
-}
-
-nillo_Pplayxylophone_959::nillo_Pplayxylophone_959() {
-  cueAt(*this, 2, kGrandparent, "xylophone");
-  cueAt(*this, 4, kGrandparent, "xylophone2");
-}
-
-nillo_hungryanimation_962::nillo_hungryanimation_962() {
-  stopAt(*this, 1);
-  addFrameScript(26, [this] {
-    stop();
-    auto* s = scene(*this, kGrandparent);
-    if (!s) return;
-    if (++s->laughCnt == 2) {
-      s->laughCnt = 0;
-      if (auto* nilo = parentClip(*this)) nilo->gotoAndStop("normal");
-    } else {
-      gotoAndPlay(2);
-    }
-  });
-}
-
-mom_Talk_To_Tovi_932::mom_Talk_To_Tovi_932() {
-  speech(*this, 3, "momSays_changeChannel", 36, "afterMomAsk");
-}
-
-mom_Talk_To_Whatishappening_______935::mom_Talk_To_Whatishappening_______935() {
-  speech(*this, 3, "momSays_whatIS", 36, "afterMomAsk");
-}
-
-mom_feeding_time_934::mom_feeding_time_934() {
-  speech(*this, 3, "momSays_feedingTime", 35, "afterMomAsk");
-}
-
-mom_Zip_1005::mom_Zip_1005() {
-  cueAt(*this, 2, kGrandparent, "disappear");
-  addFrameScript(4, [this] {
-    stop();
-    if (auto* s = scene(*this, kGrandparent)) s->m.setDemand("askForRemote", 30);
-  });
-}
-
 void registerStep1Clips(engine::ModuleRegistrar& r) {
-  r.registerClass<Baby_Sit_3_4_Take_Remote_986>("Baby_Sit_3_4_Take_Remote_986");
-  r.registerClass<Baby_Sit_Say_Ok_Mom_983>("Baby_Sit_Say_Ok_Mom_983");
-  r.registerClass<Baby_Sit_Say_dontknow_Mom_985>("Baby_Sit_Say_dontknow_Mom_985");
-  r.registerClass<Baby_Sit_Talk_To_User_989>("Baby_Sit_Talk_To_User_989");
-  r.registerClass<Baby_stand_Talk_To_User_919>("Baby_stand_Talk_To_User_919");
-  r.registerClass<Baby_stand_take_InMyRoom_920>("Baby_stand_take_InMyRoom_920");
-  r.registerClass<Babystnd3_4_Dance_917>("Babystnd3_4_Dance_917");
-  r.registerClass<MC_Tv_894>("MC_Tv_894");
-  r.registerClass<Mc_Door_knock_892>("Mc_Door_knock_892");
-  r.registerClass<baby_Talk2mom_904>("baby_Talk2mom_904");
-  r.registerClass<nillo_Call_Mom_967>("nillo_Call_Mom_967");
-  r.registerClass<nillo_Pplayxylophone_959>("nillo_Pplayxylophone_959");
-  r.registerClass<nillo_hungryanimation_962>("nillo_hungryanimation_962");
-  r.registerClass<mom_Talk_To_Tovi_932>("mom_Talk_To_Tovi_932");
-  r.registerClass<mom_Talk_To_Whatishappening_______935>("mom_Talk_To_Whatishappening_______935");
-  r.registerClass<mom_feeding_time_934>("mom_feeding_time_934");
-  r.registerClass<mom_Zip_1005>("mom_Zip_1005");
+  common::levels::registerScripts(
+      r, clipGame(),
+      {{"Baby_Sit_3_4_Take_Remote_986",
+        kInCharacter,
+        {{12, {cue("remoteSound")}},
+         {14, {call("afterChangingChannel")}},
+         {18, {frame("remote", 1)}},
+         {21, {stop(), needsLevel(), host("watchingTV")}}}},
+       speech("Baby_Sit_Say_Ok_Mom_983", 6, "ToviSays_ok", 26, "afterToviTalk"),
+       speech("Baby_Sit_Say_dontknow_Mom_985", 6, "ToviSays_dontknow", 29, "afterToviTalk"),
+       speech("Baby_Sit_Talk_To_User_989", 3, "ToviSays_abtDoor", 36, "afterToviTalk"),
+       speech("Baby_stand_Talk_To_User_919", 3, "ToviSays_abtDoor", 41, "afterToviTalk"),
+       speech("Baby_stand_take_InMyRoom_920", 4, "toviSays_boxInRoom", 47, "afterToviTalk"),
+       // Four loops of the dance, then its ending.
+       {"Babystnd3_4_Dance_917",
+        kInCharacter,
+        {{20,
+          {stop(), needsLevel(),
+           countCycle("laughCnt", 4, {playFrom("continue")}, {playFrom("Loop")})}},
+         {26, {stop(), call("afterToviTalk")}}}},
+       {"MC_Tv_894",
+        kOnRoom,
+        {{1, {stop(), cue("TVSound")}}, {2, {cue("stop_TVSound")}}, {3, {cue("stop_TVSound")}}}},
+       // A knock, four quiet passes, and a knock again until the door opens.
+       {"Mc_Door_knock_892",
+        kOnRoom,
+        {{1, {stop()}},
+         {3, {cue("knock")}},
+         {21,
+          {stop(), needsLevel(), countCycle("laughCnt", 5, {playFrom(2)}, {playFrom("stop")})}}}},
+       {"baby_Talk2mom_904", kOnRoom, {{1, {stop()}}, {7, {stop(), call("afterOpenDoor")}}}},
+       {"nillo_Call_Mom_967",
+        kInCharacter,
+        {{15, {cue("niloSays_mumma")}},
+         {36, {stop(), needsLevel(), cue("cry_Nilo"), host("cry")}}}},
+       {"nillo_Pplayxylophone_959",
+        kInCharacter,
+        {{2, {cue("xylophone")}}, {4, {cue("xylophone2")}}}},
+       {"nillo_hungryanimation_962",
+        kInCharacter,
+        {{1, {stop()}},
+         {26, {stop(), needsLevel(), countCycle("laughCnt", 2, {host("normal")}, {playFrom(2)})}}}},
+       speech("mom_Talk_To_Tovi_932", 3, "momSays_changeChannel", 36, "afterMomAsk"),
+       speech("mom_Talk_To_Whatishappening_______935", 3, "momSays_whatIS", 36, "afterMomAsk"),
+       speech("mom_feeding_time_934", 3, "momSays_feedingTime", 35, "afterMomAsk"),
+       {"mom_Zip_1005", kInCharacter, {{2, {cue("disappear")}}, {4, {stop(), on<L>([](L& l) {
+                                                                       l.m.setDemand("askForRemote",
+                                                                                     30);
+                                                                     })}}}}});
 }
 
 }  // namespace zorbo::clips

@@ -5,30 +5,16 @@
 
 namespace zorbo::clips {
 
-// The clips of the parcel at the door (level 2). Each acts only when the
-// named ancestor is one of its owners; otherwise it only stops.
+// The door of the parcel (level 2): closed on frame 1; on frame 2 the
+// heroine's own opening starts with it, whoever holds them.
 class Mc_Open_Door_1031 : public engine::MovieClip {
  public:
   Mc_Open_Door_1031();
 };
-class Babystnd_Open_1021 : public engine::MovieClip {
- public:
-  Babystnd_Open_1021();
-};
-class MC_Box_Shaking_1036 : public engine::MovieClip {
- public:
-  MC_Box_Shaking_1036();
-};
-class Babystnd_Shoking_1024 : public engine::MovieClip {
- public:
-  Babystnd_Shoking_1024();
-};
-// Also the heroine's line in the bedroom, which calls back afterToviWakeUp.
-class Babystnd3_4_Talk_To_User_Do_U_Knw_1025 : public engine::MovieClip {
- public:
-  Babystnd3_4_Talk_To_User_Do_U_Knw_1025();
-};
 
+// The clips of the parcel at the door. Each acts only when the activity it
+// names holds it; otherwise it only stops. The heroine's line also serves the
+// bedroom, which hears afterToviWakeUp.
 void registerStep2Clips(engine::ModuleRegistrar& r);
 
 }  // namespace zorbo::clips

@@ -1,142 +1,92 @@
 #include "games/zorbo/clips/Step6Clips.h"
 
-#include "games/common/levels/ClipCallbacks.h"
 #include "games/common/levels/SceneLookup.h"
-#include "games/zorbo/clips/AlienJumps.h"
-#include "games/zorbo/levels/Step4_Zorbo.h"
-#include "games/zorbo/levels/Step5_Zorbo.h"
+#include "games/zorbo/clips/common/ZorboClips.h"
 #include "games/zorbo/levels/Step6_Zorbo.h"
 
 namespace zorbo::clips {
 
 namespace {
 
-using common::levels::stopAt;
+using L = Step6_Zorbo;
 
-constexpr int kOwnerUp = 2;
+constexpr Owner kScene = levelUp(kStep6, 2);
+constexpr Owner kPlanet = levelUp(kStep4, 2);
+constexpr Owner kCockpit = levelUp(kStep5, 2);
 
-Step6_Zorbo* scene(engine::MovieClip& clip) {
-  return common::levels::levelAt<Step6_Zorbo>(clip, kOwnerUp);
+std::vector<ScriptFrame> landingFrames() {
+  return {{1, {stop()}}, {4, {cue("spaceship_go")}}, {38, {stop(), call("afterRocketComeDown")}}};
 }
 
-void cueAt(engine::MovieClip& clip, int frame, const char* cue) {
-  clip.addFrameScript(frame, [&clip, cue] {
-    if (auto* s = scene(clip)) s->playEffects(cue);
-  });
+// On the planet and in the cockpit the alien jumps twice, then goes on.
+std::vector<Step> jumpPass() {
+  return {countCycle("laughCnt", 2, {call("afterAlienAction")}, {playFrom(2)})};
 }
 
-void endAt(engine::MovieClip& clip, int frame, void (Step6_Zorbo::*then)()) {
-  clip.addFrameScript(frame, [&clip, then] {
-    clip.stop();
-    if (auto* s = scene(clip)) (s->*then)();
-  });
+// On the planet it jumps twice, the fun sound on the first pass only.
+std::vector<ScriptFrame> jumpFrames() {
+  const std::vector<Step> fun{cue("alienFun")};
+  std::vector<ScriptFrame> frames;
+  for (int frame : {4, 20}) {
+    frames.push_back({frame, fun});
+    frames.push_back({frame, kPlanet, then({when("laughCnt", 0)}, fun)});
+    frames.push_back({frame, kCockpit, fun});
+  }
+  frames.push_back({39, {stop(), call("afterAlienExp")}});
+  frames.push_back({39, kCockpit, jumpPass()});
+  frames.push_back({39, kPlanet, jumpPass()});
+  return frames;
 }
 
 }  // namespace
 
-panel_875::panel_875() {
-  stopAt(*this, 1);
-  endAt(*this, 5, &Step6_Zorbo::afterPanelOut);
-  addFrameScript(6, [this] {
-    if (auto* s = scene(*this)) s->m.to("reporter", "normal");
-  });
-  endAt(*this, 16, &Step6_Zorbo::comeToStep1);
-}
-
-Nanny_Talking_on_Tv_885::Nanny_Talking_on_Tv_885() {
-  cueAt(*this, 4, "reporter");
-  // The presenter talks once, then the panel slides out.
-  addFrameScript(27, [this] {
-    stop();
-    auto* s = scene(*this);
-    if (!s) return;
-    if (++s->laughCnt == 1) {
-      if (auto* panel = s->m.clip("newsPanel.panel")) panel->gotoAndPlay("goOff");
-    } else {
-      gotoAndPlay("talk");
-    }
-  });
-}
-
-Mc_Zip_734::Mc_Zip_734() {
-  endAt(*this, 5, &Step6_Zorbo::afterEnterInRoom);
-}
-
-Babystnd_surprise_for_alien_747::Babystnd_surprise_for_alien_747() {
-  cueAt(*this, 5, "toviSays_surprise");
-  endAt(*this, 55, &Step6_Zorbo::afterToviAction);
-}
-
-Baby_stand_take_fgh_733::Baby_stand_take_fgh_733() {
-  cueAt(*this, 5, "toviSays_letsGo");
-  addFrameScript(40, [this] {
-    stop();
-    auto* s = scene(*this);
-    if (!s) return;
-    s->m.to("alien", "sayYes");
-    if (auto* heroine = parent() ? parent()->asMovieClip() : nullptr)
-      heroine->gotoAndStop("normalLookingAtAlienWithBP");
-  });
-}
-
-Mc_alien_Happy_611::Mc_alien_Happy_611() {
-  cueAt(*this, 11, "alienSays_positive");
-  cueAt(*this, 17, "alienSays_positive");
-  endAt(*this, 26, &Step6_Zorbo::afterAlienHappy);
-}
-
-MC_Rocket_Go_Erth_830::MC_Rocket_Go_Erth_830() {
-  stopAt(*this, 1);
-  addFrameScript(3, [this] {
-    if (auto* s = scene(*this)) s->playEffects("spaceship_go");
-    if (auto* p = common::levels::levelAt<Step4_Zorbo>(*this, kOwnerUp))
-      p->playEffects("spaceship_go");
-  });
-  addFrameScript(46, [this] {
-    stop();
-    if (auto* s = scene(*this)) s->afterFlyingRocket();
-    if (auto* p = common::levels::levelAt<Step4_Zorbo>(*this, kOwnerUp)) p->afterFlyingRocket();
-  });
-}
-
 MC_Rocket_818::MC_Rocket_818() {
-  stopAt(*this, 1);
-  cueAt(*this, 4, "spaceship_go");
+  common::levels::scriptClip(*this, clipGame(), kScene, landingFrames());
   addFrameScript(35, [this] {
     if (auto* inside = common::levels::clipAt(*this, "body.toviInside"))
       inside->gotoAndStop("blank");
   });
-  endAt(*this, 38, &Step6_Zorbo::afterRocketComeDown);
-}
-
-Mc_alien_jump___clap_719::Mc_alien_jump___clap_719() {
-  // On the planet it jumps twice, the fun sound on the first pass only.
-  for (int frame : {4, 20})
-    addFrameScript(frame, [this] {
-      if (auto* s = scene(*this)) s->playEffects("alienFun");
-      auto* p = common::levels::levelAt<Step4_Zorbo>(*this, kOwnerUp);
-      if (p && p->laughCnt == 0) p->playEffects("alienFun");
-      if (auto* c = common::levels::levelAt<Step5_Zorbo>(*this, kOwnerUp))
-        c->playEffects("alienFun");
-    });
-  addFrameScript(39, [this] {
-    stop();
-    if (auto* s = scene(*this)) s->afterAlienExp();
-    // On the planet and in the cockpit it jumps twice, then goes on.
-    countJumpPass(*this);
-  });
 }
 
 void registerStep6Clips(engine::ModuleRegistrar& r) {
-  r.registerClass<panel_875>("panel_875");
-  r.registerClass<Nanny_Talking_on_Tv_885>("Nanny_Talking_on_Tv_885");
-  r.registerClass<Mc_Zip_734>("Mc_Zip_734");
-  r.registerClass<Babystnd_surprise_for_alien_747>("Babystnd_surprise_for_alien_747");
-  r.registerClass<Baby_stand_take_fgh_733>("Baby_stand_take_fgh_733");
-  r.registerClass<Mc_alien_Happy_611>("Mc_alien_Happy_611");
-  r.registerClass<MC_Rocket_Go_Erth_830>("MC_Rocket_Go_Erth_830");
   r.registerClass<MC_Rocket_818>("MC_Rocket_818");
-  r.registerClass<Mc_alien_jump___clap_719>("Mc_alien_jump___clap_719");
+  common::levels::registerScripts(
+      r, clipGame(),
+      {{"panel_875",
+        kScene,
+        {{1, {stop()}},
+         {5, {stop(), call("afterPanelOut")}},
+         {6, {send("reporter", "normal")}},
+         {16, {stop(), on<L>([](L& l) { l.comeToStep1(); })}}}},
+       // The presenter talks once, then the panel slides out.
+       {"Nanny_Talking_on_Tv_885",
+        kScene,
+        {{4, {cue("reporter")}},
+         {27, {stop(), needsLevel(), count("laughCnt")}},
+         {27, {needsLevel(), unless("laughCnt", 1), playFrom("talk")}},
+         {27, {atCount("laughCnt", 1, {play("newsPanel.panel", "goOff")})}}}},
+       {"Mc_Zip_734", kScene, {{5, {stop(), call("afterEnterInRoom")}}}},
+       {"Babystnd_surprise_for_alien_747",
+        kScene,
+        {{5, {cue("toviSays_surprise")}}, {55, {stop(), call("afterToviAction")}}}},
+       {"Baby_stand_take_fgh_733",
+        kScene,
+        {{5, {cue("toviSays_letsGo")}},
+         {40,
+          {stop(), needsLevel(), send("alien", "sayYes"), host("normalLookingAtAlienWithBP")}}}},
+       {"Mc_alien_Happy_611",
+        kScene,
+        {{11, {cue("alienSays_positive")}},
+         {17, {cue("alienSays_positive")}},
+         {26, {stop(), call("afterAlienHappy")}}}},
+       {"MC_Rocket_Go_Erth_830",
+        kScene,
+        {{1, {stop()}},
+         {3, {cue("spaceship_go")}},
+         {3, kPlanet, {cue("spaceship_go")}},
+         {46, {stop(), call("afterFlyingRocket")}},
+         {46, kPlanet, {call("afterFlyingRocket")}}}},
+       {"Mc_alien_jump___clap_719", kScene, jumpFrames()}});
 }
 
 }  // namespace zorbo::clips

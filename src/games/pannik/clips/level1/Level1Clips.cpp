@@ -1,29 +1,23 @@
 #include "games/pannik/clips/level1/Level1Clips.h"
 
-#include "games/common/levels/ClipCallbacks.h"
+#include "games/pannik/clips/common/PannikClips.h"
 #include "games/pannik/levels/Step1_Pannik.h"
 
 namespace pannik::clips {
 
-using common::levels::asButton;
-using common::levels::levelAt;
-using common::levels::stopAt;
-
 namespace {
 
-// The face clip, four parents above one of its animations.
-engine::MovieClip* faceOf(Step1_Pannik& level) {
-  return level.m.clip("baby.innerBaby.baby1");
-}
+using L = Step1_Pannik;
 
-// Stops on both frames and lets the section button inside take taps.
-void sectionHolder(engine::MovieClip& clip) {
-  for (int frame : {1, 2})
-    clip.addFrameScript(frame, [&clip] {
-      clip.stop();
-      clip.setMouseChildren(true);
-    });
-}
+// The face clip inside the trolley.
+constexpr const char* kFace = "baby.innerBaby.baby1";
+
+// The trolley stands on the level; the face's bodies four parents below it.
+constexpr Owner kTrolley = levelUp(1, 1);
+constexpr Owner kBody = levelUp(1, 4);
+
+constexpr double kSectionWidth = 900;
+constexpr int kRackFrames = 33;
 
 // Where `rack1` stands at a frame of the shelves, in sections from the
 // vegetables: frames 1 to 17 roll ahead, 17 to 33 roll back.
@@ -32,107 +26,62 @@ double sectionAt(int frame) {
   return 4.0 - (frame - 17) / 4.0;
 }
 
-constexpr double kSectionWidth = 900;
+// The shelves slide `rack1` on every frame; on each section they stop and
+// ask the level whether the trolley has arrived (rolling ahead or back).
+std::vector<ScriptFrame> rackFrames() {
+  std::vector<ScriptFrame> frames;
+  for (int frame = 1; frame <= kRackFrames; ++frame) {
+    std::vector<Step> steps{park("rack1", -kSectionWidth * sectionAt(frame))};
+    if ((frame - 1) % 4 == 0) {
+      steps.push_back(stop());
+      steps.push_back(call(frame <= 17 ? "checkDestiny" : "checkDestiny1"));
+    }
+    frames.push_back({frame, std::move(steps)});
+  }
+  return frames;
+}
+
+// A section-button holder: stopped, the button inside takes taps.
+ClipScript sectionHolder(const char* symbol) {
+  return {symbol, kAlone, atEach({1, 2}, {stop(), children(true)})};
+}
 
 }  // namespace
 
-Symbol33_55::Symbol33_55() {
-  stopAt(*this, 1);
-  addFrameScript(17, [this] {
-    stop();
-    if (auto* level = levelAt<Step1_Pannik>(*this, 1)) level->moveRack();
-  });
-  addFrameScript(34, [this] {
-    auto* level = levelAt<Step1_Pannik>(*this, 1);
-    if (!level) return;
-    level->canPick = true;
-    level->m.faceTo("hereThere");
-    level->changeButton();
-    gotoAndStop(1);
-  });
+std::vector<ClipScript> level1Scripts() {
+  return {
+      {"Symbol33_55",
+       kTrolley,
+       {{1, {stop()}},
+        {17, {stop(), call("moveRack")}},
+        {34,
+         {needsLevel(), on<L>([](L& l) {
+            l.canPick = true;
+            l.m.faceTo("hereThere");
+          }),
+          call("changeButton"), rewind(1)}}}},
+      {"objrackanimation_135", kTrolley, rackFrames()},
+      // The request shows only once the bubble is open.
+      {"hintanimation1_192",
+       kAlone,
+       {{1, {stop(), visible("hint", false)}},
+        {2, {visible("hint", false)}},
+        {3, {visible("hint", false)}},
+        {4, {stop(), visible("hint", true)}}}},
+      {"bodyBabyhappymallcopy_77", kBody, {{1, {cue("watch")}}, {31, {stop(), call("showOrder")}}}},
+      {"bodyBabylaughmallcopy3_76",
+       kBody,
+       {{9, {stop(), set("waitingTime", 0), send(kFace, "normal")}}}},
+      {"bodyBabysayingnomall_73", kBody, {{17, {send(kFace, "normal")}}}},
+      sectionHolder("Symbol22_203"),
+      sectionHolder("Symbol23_206"),
+      sectionHolder("Symbol26_210"),
+      {"brinjalbunch_173", kAlone, {{1, {button()}}}},
+      {"tomatobunch_170", kAlone, {{1, {button()}}}},
+      {"carrot001_128", kAlone, {{1, {stop(), button()}}}},
+  };
 }
 
-objrackanimation_135::objrackanimation_135() {
-  for (int frame = 1; frame <= 33; ++frame) {
-    const bool ahead = frame == 1 || frame == 5 || frame == 9 || frame == 13 || frame == 17;
-    const bool back = frame == 21 || frame == 25 || frame == 29 || frame == 33;
-    addFrameScript(frame, [this, ahead, back] {
-      place();
-      if (!ahead && !back) return;
-      stop();
-      auto* level = levelAt<Step1_Pannik>(*this, 1);
-      if (!level) return;
-      if (ahead)
-        level->checkDestiny();
-      else
-        level->checkDestiny1();
-    });
-  }
-}
-
-void objrackanimation_135::place() {
-  if (auto shelves = getChildByName("rack1"))
-    shelves->setX(-kSectionWidth * sectionAt(currentFrame()));
-}
-
-hintanimation1_192::hintanimation1_192() {
-  // The request shows only once the bubble is open.
-  for (int frame = 1; frame <= 4; ++frame)
-    addFrameScript(frame, [this, frame] {
-      if (frame == 1 || frame == 4) stop();
-      if (auto hint = getChildByName("hint")) hint->setVisible(frame == 4);
-    });
-}
-
-bodyBabyhappymallcopy_77::bodyBabyhappymallcopy_77() {
-  addFrameScript(1, [this] {
-    if (auto* level = levelAt<Step1_Pannik>(*this, 4)) level->playEffects("watch");
-  });
-  addFrameScript(31, [this] {
-    stop();
-    if (auto* level = levelAt<Step1_Pannik>(*this, 4)) level->showOrder();
-  });
-}
-
-bodyBabylaughmallcopy3_76::bodyBabylaughmallcopy3_76() {
-  addFrameScript(9, [this] {
-    stop();
-    auto* level = levelAt<Step1_Pannik>(*this, 4);
-    if (!level) return;
-    level->m.waitingTime = 0;
-    if (auto* face = faceOf(*level)) face->gotoAndStop("normal");
-  });
-}
-
-bodyBabysayingnomall_73::bodyBabysayingnomall_73() {
-  addFrameScript(17, [this] {
-    if (auto* level = levelAt<Step1_Pannik>(*this, 4))
-      if (auto* face = faceOf(*level)) face->gotoAndStop("normal");
-  });
-}
-
-Symbol22_203::Symbol22_203() {
-  sectionHolder(*this);
-}
-Symbol23_206::Symbol23_206() {
-  sectionHolder(*this);
-}
-Symbol26_210::Symbol26_210() {
-  sectionHolder(*this);
-}
-
-brinjalbunch_173::brinjalbunch_173() {
-  addFrameScript(1, [this] { asButton(*this); });
-}
-tomatobunch_170::tomatobunch_170() {
-  addFrameScript(1, [this] { asButton(*this); });
-}
-carrot001_128::carrot001_128() {
-  addFrameScript(1, [this] {
-    stop();
-    asButton(*this);
-  });
-}
 carrot01_127::carrot01_127() {
   addFrameScript(1, [this] { setButtonMode(false); });
 }

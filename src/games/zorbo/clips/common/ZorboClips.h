@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "games/common/levels/ClipScript.h"
+
+namespace zorbo::clips {
+
+using namespace common::levels::steps;
+
+// The story's activities by the number a clip's script names them with.
+enum Activity : int {
+  kStep1 = 1,
+  kStep2,
+  kStep3,
+  kStep4,
+  kStep5,
+  kStep6,
+  kStep7,
+  kKitchen,
+  kBathRoom,
+  kBedRoom,
+  kLivingRoom,
+  // The title screen, where the heroine calls her name.
+  kWelcome,
+  // The win screen: a frame for it plays only there, and reaches no level.
+  kWinScreen,
+};
+
+// A clip that acts only on itself and its holder.
+inline constexpr Owner kAlone{};
+
+// A clip's steps, then more of them.
+inline std::vector<Step> then(std::vector<Step> first, const std::vector<Step>& rest) {
+  first.insert(first.end(), rest.begin(), rest.end());
+  return first;
+}
+
+// Zorbo's activities and sounds, as the clips' scripts reach them; counters
+// by the names the activities give them ("laughCnt", "genCnt", ...), and
+// "loopCnt" of an activity's machinery.
+const common::levels::ClipGame& clipGame();
+
+}  // namespace zorbo::clips
