@@ -609,9 +609,6 @@ bool ofOtherBubble(const BubbleRow& row, const std::string& path) {
 const std::map<std::string, std::string> kBubbleWordsNotYetClear = {
     {"Step2_Haybell_hintH",
      "it covers the duck nest's, the doors', the swing's and the tap's captions"},
-    {"Step1_Posyla_frame2_bubble", "it covers the drawer's and the teddies' captions"},
-    {"Step1_Posyla_frame2_bubble1", "it covers the piggy bank's caption"},
-    {"Step2_Posyla_bubble", "it covers the pink bowl's, the milk's and the pot's captions"},
     {"Step3_Posyla_bubble", "it covers Nillo's, the crib's, the seat's and the plates' captions"},
     {"Step3_Posyla_bubble1", "it covers the plates' caption"},
 };
