@@ -609,8 +609,6 @@ bool ofOtherBubble(const BubbleRow& row, const std::string& path) {
 const std::map<std::string, std::string> kBubbleWordsNotYetClear = {
     {"Step2_Haybell_hintH",
      "it covers the duck nest's, the doors', the swing's and the tap's captions"},
-    {"Step3_Posyla_bubble", "it covers Nillo's, the crib's, the seat's and the plates' captions"},
-    {"Step3_Posyla_bubble1", "it covers the plates' caption"},
 };
 
 // Every caption and text in sight while the bubble stands at a place (of a
