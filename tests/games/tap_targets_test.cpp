@@ -19,9 +19,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <map>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -604,27 +602,12 @@ bool ofOtherBubble(const BubbleRow& row, const std::string& path) {
   return false;
 }
 
-// The bubbles whose places still hide words, with what they hide: their
-// scenes' art is being laid out again apart from this check.
-const std::map<std::string, std::string> kBubbleWordsNotYetClear = {
-    {"Step2_Haybell_hintH",
-     "it covers the duck nest's, the doors', the swing's and the tap's captions"},
-    {"Step1_Posyla_frame2_bubble", "it covers the drawer's and the teddies' captions"},
-    {"Step1_Posyla_frame2_bubble1", "it covers the piggy bank's caption"},
-    {"Step2_Posyla_bubble", "it covers the pink bowl's, the milk's and the pot's captions"},
-    {"Step3_Posyla_bubble", "it covers Nillo's, the crib's, the seat's and the plates' captions"},
-    {"Step3_Posyla_bubble1", "it covers the plates' caption"},
-};
-
 // Every caption and text in sight while the bubble stands at a place (of a
 // character, a prop, a place in the scene) stays readable: the bubble hides
 // neither its middle nor a quarter of it. The bubble's own words, and what
 // it shows, are what the child reads there instead.
 TEST_P(BubblePlaces, NoWordsInSightLieUnderTheBubbleAtAnyOfItsPlaces) {
   const BubbleRow& row = GetParam();
-  if (auto why = kBubbleWordsNotYetClear.find(bubbleName(row));
-      why != kBubbleWordsNotYetClear.end())
-    GTEST_SKIP() << why->second;
   walkPlaces(
       row, [&](const Place& at, const engine::Rectangle& area, const std::vector<Placed>& placed) {
         std::vector<Words> words = wordsOf(placed, rt_.stage(), fonts_);
