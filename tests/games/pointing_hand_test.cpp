@@ -52,6 +52,7 @@ struct HandFrame {
 struct LevelHand {
   const char* game;  // the folder under src/games
   const char* level;
+  const char* hand;  // the hand clip's path below the scene
   std::vector<HandFrame> frames;
 };
 
@@ -60,6 +61,7 @@ struct LevelHand {
 const LevelHand kLevels[] = {
     {"crumpla",
      "Step1_Crumpla",
+     "hand",
      {{2, {"comb"}},          {3, {"tovi1.tovihit"}},  {4, {"mirror1"}},
       {5, {"placetovi"}},     {6, {"browncard"}},      {7, {"placecard"}},
       {8, {"templet"}},       {9, {"tovi2.tovihit"}},  {10, {"greenpaper"}},
@@ -73,6 +75,7 @@ const LevelHand kLevels[] = {
       {34, {"glue1"}},        {35, {"glue"}},          {37, {"btnIcon.face"}}}},
     {"crumpla",
      "Step2_Crumpla",
+     "hand",
      {{4, {"tovi1.tovihit"}},  {5, {"hibbiscus"}},    {6, {"mom1.momhit"}},
       {7, {"tovi1.tovihit"}},  {8, {"placetovi2"}},   {9, {"sugar"}},
       {10, {"tovi2.tovihit"}}, {14, {"placemom3"}},   {15, {"door"}},
@@ -86,6 +89,7 @@ const LevelHand kLevels[] = {
       {37, {"spoon"}},         {38, {"teapot1"}},     {39, {"placeteapot"}}}},
     {"crumpla",
      "Step3_Crumpla",
+     "hand",
      {{2, {"tovi1.tovihit"}},
       {3, {"placetovi2"}},
       {4, {"mom1.momhit"}},
@@ -109,6 +113,7 @@ const LevelHand kLevels[] = {
       {32, {"tovi2.tovihit"}}}},
     {"crumpla",
      "Step4_Crumpla",
+     "hand",
      {{2, {"cat2.katy"}},
       {3, {"camera"}},
       {4, {"mom.momhit"}},
@@ -144,6 +149,7 @@ const LevelHand kLevels[] = {
       {33, {"btnIcon.face"}}}},
     {"posyla",
      "Step4_Posyla",
+     "hand",
      {{2, {"ballon"}},
       {3, {"dad.dhit"}},
       {4, {"tovi.tovihit"}},
@@ -168,6 +174,19 @@ const LevelHand kLevels[] = {
       {33, {"tabletovi.tovihit"}},
       {34, {"tablelight.gift"}},
       {35, {"tablegranny.ghit"}}}},
+    // The aisle: the trolley to drop into, then each section's button.
+    {"pannik",
+     "Step1_Pannik",
+     "hand1",
+     {{2, {"hitTrolly"}},
+      {3, {"screen1.btnVeg"}},
+      {4, {"screen2.btnFruits"}},
+      {5, {"screen3.btnSpices"}},
+      {6, {"screen4.btnDairy"}},
+      {7, {"screen5.btnTools"}}}},
+    // The table: where each spoon goes.
+    {"pannik", "Step3_Pannik", "hand1", {{2, {"Rpuree1"}}, {3, {"Rpuree2"}}}},
+    {"pannik", "Step4_Pannik", "hand1", {{2, {"wipeBox"}}, {3, {"rabbit"}}, {4, {"baby.hit1"}}}},
 };
 
 std::string describe(const Rectangle& r) {
@@ -280,7 +299,7 @@ class PointingHand : public SceneFromLibrary, public ::testing::WithParamInterfa
 TEST_P(PointingHand, EachFrameStandsNextToWhatItNames) {
   const LevelHand& level = GetParam();
   ASSERT_NE(open(level.game, level.level), nullptr) << level.level;
-  auto* hand = dynamic_cast<engine::MovieClip*>(show("hand"));
+  auto* hand = dynamic_cast<engine::MovieClip*>(show(level.hand));
   ASSERT_NE(hand, nullptr) << level.level << " has no hand";
 
   // Every thing the hand points at, shown at once: none may lie under a
