@@ -239,6 +239,21 @@ const LevelHand kLevels[] = {
      {{2, {"tail", "circle", "red", "backTail", "feather1", "feather2", "rocketBody"}},
       {3, {"hitRocket"}},
       {4, {"hitRocket2"}}}},
+    // Whiskit's living room: the child to the floor, the toys to their
+    // corner, the child out through the door.
+    {"whiskit",
+     "Step5_Whiskit",
+     "hand",
+     {{2, {"tovi1.tovihit"}}, {3, {"droptovi2"}}, {4, {"droptoys"}}, {6, {"hitdoor"}}}},
+    // Whiskit's garden: the child to her chair, the chilli to the bird, the
+    // basket's fruit to the bunny.
+    {"whiskit",
+     "Step4_Whiskit",
+     "hand",
+     {{2, {"tovi1.tovihit"}},
+      {3, {"droptovi1"}},
+      {4, {"bird.charliehit"}},
+      {5, {"bunny.bunnyhit"}}}},
 };
 
 std::string describe(const Rectangle& r) {
