@@ -254,6 +254,22 @@ const LevelHand kLevels[] = {
       {3, {"droptovi1"}},
       {4, {"bird.charliehit"}},
       {5, {"bunny.bunnyhit"}}}},
+    // Whiskit's kitchen: the child to the fridge and back to the table, the
+    // cupboards, the fruit to its piece and the cut fruit to its plate, the
+    // chilli in the fridge, the glass to the tray.
+    {"whiskit",
+     "Step3_Whiskit",
+     "hand",
+     {{2, {"tovi1.tovihit"}},
+      {3, {"droptovi2"}},
+      {4, {"tovi2.tovihit"}},
+      {5, {"droptovi1"}},
+      {6, {"shelf1"}},
+      {7, {"fruitpiece"}},
+      {8, {"fruitplate"}},
+      {9, {"shelf2"}},
+      {10, {"fridge.chilli"}},
+      {11, {"tray"}}}},
 };
 
 std::string describe(const Rectangle& r) {
