@@ -270,6 +270,22 @@ const LevelHand kLevels[] = {
       {9, {"shelf2"}},
       {10, {"fridge.chilli"}},
       {11, {"tray"}}}},
+    // Whiskit's baking: the bread to the sheet, the brush to the butter, the
+    // child to the oven and back, the oven, the whisk and the spoon to their
+    // bowls, the mini to the plate.
+    {"whiskit",
+     "Step2_Whiskit",
+     "hand",
+     {{2, {"sheet"}},
+      {3, {"butter"}},
+      {4, {"tovi1.tovihit"}},
+      {5, {"droptovi2"}},
+      {6, {"ovenhit"}},
+      {7, {"tovi2.tovihit"}},
+      {8, {"droptovi1"}},
+      {9, {"bowl1"}},
+      {10, {"bowl"}},
+      {11, {"plate"}}}},
 };
 
 std::string describe(const Rectangle& r) {
