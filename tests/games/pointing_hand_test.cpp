@@ -286,6 +286,23 @@ const LevelHand kLevels[] = {
       {9, {"bowl1"}},
       {10, {"bowl"}},
       {11, {"plate"}}}},
+    // Whiskit's shopping: the car door, the child to her spot, the mall's
+    // sections, the child to the trolley, the card to the cashier, the car
+    // door again, the granny who leaves.
+    {"whiskit",
+     "Step1_Whiskit",
+     "hand",
+     {{2, {"hitdoor"}},
+      {3, {"droptovi1"}},
+      {5, {"hitutensil"}},
+      {6, {"hitdairy"}},
+      {7, {"hitfood"}},
+      {8, {"hitfruit"}},
+      {11, {"dropfronttovi"}},
+      {14, {"lady.ladyhit"}},
+      {15, {"hitdoor"}},
+      {16, {"hitdoor"}},
+      {19, {"granny2.ghit"}}}},
 };
 
 std::string describe(const Rectangle& r) {
