@@ -1,11 +1,11 @@
 // The pointing hand of the levels whose hand is one clip with a frame for
-// each place it points at (Crumpla's four levels, Posyla's party): each frame
-// that the level's hand table uses shows a pointer next to every thing the
-// frame names (touching it or a few pixels off), wholly on the stage, over no
-// part of that thing, and over the caption of none of the things the level's
-// hand points at; frame 1 shows nothing. Each level's scene is built from its
-// game's library files alone, with what a frame names shown as the level shows
-// it when it asks for it.
+// each place it points at (Crumpla's, Pannik's, Zorbo's and Whiskit's levels,
+// Posyla's party): each frame that the level's hand table uses shows a pointer
+// next to every thing the frame names (touching it or a few pixels off),
+// wholly on the stage, over no part of that thing, and over the caption of
+// none of the things the level's hand points at; frame 1 shows nothing. Each level's scene is built
+// from its game's library files alone, with what a frame names shown as the level shows it when it
+// asks for it.
 //
 // Two of Crumpla's words a child must read stand clear of what is drawn above
 // them: the child at the stove under her bubble, the unpacked shopping beside
@@ -305,6 +305,29 @@ const LevelHand kLevels[] = {
       {19, {"granny2.ghit"}}}},
 };
 
+// Not yet clear: levels whose hand art is being redrawn, so their rows fail
+// until it lands. Haybell's level 1 hand frames stand 10 px or more above
+// what they name, and its go button shows nothing to point at. Run them with
+// --gtest_also_run_disabled_tests; once a row passes it moves to kLevels.
+const LevelHand kNotYetClear[] = {
+    {"haybell",
+     "Step1_Haybell",
+     "hand",
+     {{2, {"crib"}},
+      {3, {"jug"}},
+      {4, {"baby1"}},
+      {5, {"hitTovi2"}},
+      {6, {"crib"}},
+      {7, {"baby2"}},
+      {8, {"hitTovi3"}},
+      {9, {"hitApple"}},
+      {10, {"hitTovi4"}},
+      {11, {"hitUncle2"}},
+      {12, {"hitTovi5"}},
+      {13, {"hitTractor"}},
+      {14, {"btnGo"}}}},
+};
+
 std::string describe(const Rectangle& r) {
   std::ostringstream out;
   out << "(" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")";
@@ -482,10 +505,13 @@ TEST_P(PointingHand, EachFrameStandsNextToWhatItNames) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, PointingHand, ::testing::ValuesIn(kLevels),
-                         [](const ::testing::TestParamInfo<LevelHand>& info) {
-                           return std::string(info.param.level);
-                         });
+std::string levelName(const ::testing::TestParamInfo<LevelHand>& info) {
+  return info.param.level;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PointingHand, ::testing::ValuesIn(kLevels), levelName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_NotYetClear, PointingHand, ::testing::ValuesIn(kNotYetClear),
+                         levelName);
 
 // Words of a Crumpla scene that must stay readable, with what is drawn above
 // them as the level shows it.
