@@ -1,11 +1,11 @@
 // The pointing hand of the levels whose hand is one clip with a frame for
-// each place it points at (Crumpla's four levels, Posyla's party): each frame
-// that the level's hand table uses shows a pointer next to every thing the
-// frame names (touching it or a few pixels off), wholly on the stage, over no
-// part of that thing, and over the caption of none of the things the level's
-// hand points at; frame 1 shows nothing. Each level's scene is built from its
-// game's library files alone, with what a frame names shown as the level shows
-// it when it asks for it.
+// each place it points at (Crumpla's, Pannik's, Zorbo's and Whiskit's levels,
+// Posyla's party): each frame that the level's hand table uses shows a pointer
+// next to every thing the frame names (touching it or a few pixels off),
+// wholly on the stage, over no part of that thing, and over the caption of
+// none of the things the level's hand points at; frame 1 shows nothing. Each level's scene is built
+// from its game's library files alone, with what a frame names shown as the level shows it when it
+// asks for it.
 //
 // Two of Crumpla's words a child must read stand clear of what is drawn above
 // them: the child at the stove under her bubble, the unpacked shopping beside
@@ -52,6 +52,7 @@ struct HandFrame {
 struct LevelHand {
   const char* game;  // the folder under src/games
   const char* level;
+  const char* hand;  // the hand clip's path below the scene
   std::vector<HandFrame> frames;
 };
 
@@ -60,6 +61,7 @@ struct LevelHand {
 const LevelHand kLevels[] = {
     {"crumpla",
      "Step1_Crumpla",
+     "hand",
      {{2, {"comb"}},          {3, {"tovi1.tovihit"}},  {4, {"mirror1"}},
       {5, {"placetovi"}},     {6, {"browncard"}},      {7, {"placecard"}},
       {8, {"templet"}},       {9, {"tovi2.tovihit"}},  {10, {"greenpaper"}},
@@ -73,6 +75,7 @@ const LevelHand kLevels[] = {
       {34, {"glue1"}},        {35, {"glue"}},          {37, {"btnIcon.face"}}}},
     {"crumpla",
      "Step2_Crumpla",
+     "hand",
      {{4, {"tovi1.tovihit"}},  {5, {"hibbiscus"}},    {6, {"mom1.momhit"}},
       {7, {"tovi1.tovihit"}},  {8, {"placetovi2"}},   {9, {"sugar"}},
       {10, {"tovi2.tovihit"}}, {14, {"placemom3"}},   {15, {"door"}},
@@ -86,6 +89,7 @@ const LevelHand kLevels[] = {
       {37, {"spoon"}},         {38, {"teapot1"}},     {39, {"placeteapot"}}}},
     {"crumpla",
      "Step3_Crumpla",
+     "hand",
      {{2, {"tovi1.tovihit"}},
       {3, {"placetovi2"}},
       {4, {"mom1.momhit"}},
@@ -109,6 +113,7 @@ const LevelHand kLevels[] = {
       {32, {"tovi2.tovihit"}}}},
     {"crumpla",
      "Step4_Crumpla",
+     "hand",
      {{2, {"cat2.katy"}},
       {3, {"camera"}},
       {4, {"mom.momhit"}},
@@ -144,6 +149,7 @@ const LevelHand kLevels[] = {
       {33, {"btnIcon.face"}}}},
     {"posyla",
      "Step4_Posyla",
+     "hand",
      {{2, {"ballon"}},
       {3, {"dad.dhit"}},
       {4, {"tovi.tovihit"}},
@@ -168,6 +174,158 @@ const LevelHand kLevels[] = {
       {33, {"tabletovi.tovihit"}},
       {34, {"tablelight.gift"}},
       {35, {"tablegranny.ghit"}}}},
+    // The aisle: the trolley to drop into, then each section's button.
+    {"pannik",
+     "Step1_Pannik",
+     "hand1",
+     {{2, {"hitTrolly"}},
+      {3, {"screen1.btnVeg"}},
+      {4, {"screen2.btnFruits"}},
+      {5, {"screen3.btnSpices"}},
+      {6, {"screen4.btnDairy"}},
+      {7, {"screen5.btnTools"}}}},
+    // The table: where each spoon goes.
+    {"pannik", "Step3_Pannik", "hand1", {{2, {"Rpuree1"}}, {3, {"Rpuree2"}}}},
+    {"pannik", "Step4_Pannik", "hand1", {{2, {"wipeBox"}}, {3, {"rabbit"}}, {4, {"baby.hit1"}}}},
+    // Zorbo's levels: each frame by the label the level sends.
+    {"zorbo",
+     "Step1_Zorbo",
+     "hand1",
+     {{2, {"TVHit"}},
+      {3, {"momHit"}},
+      {4, {"momDropHit"}},
+      {5, {"toviHit"}},
+      {6, {"floorHit"}},
+      {7, {"floorHit"}},
+      {8, {"doorHit"}}}},
+    {"zorbo", "Step2_Zorbo", "hand1", {{2, {"doorHit"}}, {3, {"dropHit"}}}},
+    {"zorbo",
+     "Step3_Zorbo",
+     "hand1",
+     {{2, {"toviHit"}},
+      {3, {"boxHit"}},
+      {4, {"toyHit"}},
+      {5, {"toyHit"}},
+      {6, {"alienHit"}},
+      {7, {"toviHit2"}},
+      {8, {"putAlienHit"}},
+      {9, {"hitPlaceKeepTovi"}},
+      {10, {"putAlienHit"}},
+      {11, {"Aidbox"}},
+      {12, {"dropBothHit"}}}},
+    {"zorbo",
+     "Step4_Zorbo",
+     "hand1",
+     {{2, {"hitAliendrop"}}, {3, {"hitTovi"}}, {4, {"hitRocket"}}}},
+    {"zorbo",
+     "Step5_Zorbo",
+     "hand1",
+     {{2, {"hitTovi1"}},
+      {3, {"hitTovi2"}},
+      {4, {"hitTovi2"}},
+      {5, {"hitTovi1"}},
+      {6, {"hitAlien1"}},
+      {7, {"hitAlien2"}},
+      {8, {"hitAlien2"}},
+      {9, {"hitAlien1"}},
+      {10, {"hitTovi2"}},
+      {11, {"hitTovi2"}},
+      {12, {"hitStop"}}}},
+    {"zorbo", "Step6_Zorbo", "hand1", {{2, {"hitRocket"}}}},
+    // The hunt shows one arrow per rocket part on one frame.
+    {"zorbo",
+     "Step7_Zorbo",
+     "hand1",
+     {{2, {"tail", "circle", "red", "backTail", "feather1", "feather2", "rocketBody"}},
+      {3, {"hitRocket"}},
+      {4, {"hitRocket2"}}}},
+    // Whiskit's living room: the child to the floor, the toys to their
+    // corner, the child out through the door.
+    {"whiskit",
+     "Step5_Whiskit",
+     "hand",
+     {{2, {"tovi1.tovihit"}}, {3, {"droptovi2"}}, {4, {"droptoys"}}, {6, {"hitdoor"}}}},
+    // Whiskit's garden: the child to her chair, the chilli to the bird, the
+    // basket's fruit to the bunny.
+    {"whiskit",
+     "Step4_Whiskit",
+     "hand",
+     {{2, {"tovi1.tovihit"}},
+      {3, {"droptovi1"}},
+      {4, {"bird.charliehit"}},
+      {5, {"bunny.bunnyhit"}}}},
+    // Whiskit's kitchen: the child to the fridge and back to the table, the
+    // cupboards, the fruit to its piece and the cut fruit to its plate, the
+    // chilli in the fridge, the glass to the tray.
+    {"whiskit",
+     "Step3_Whiskit",
+     "hand",
+     {{2, {"tovi1.tovihit"}},
+      {3, {"droptovi2"}},
+      {4, {"tovi2.tovihit"}},
+      {5, {"droptovi1"}},
+      {6, {"shelf1"}},
+      {7, {"fruitpiece"}},
+      {8, {"fruitplate"}},
+      {9, {"shelf2"}},
+      {10, {"fridge.chilli"}},
+      {11, {"tray"}}}},
+    // Whiskit's baking: the bread to the sheet, the brush to the butter, the
+    // child to the oven and back, the oven, the whisk and the spoon to their
+    // bowls, the mini to the plate.
+    {"whiskit",
+     "Step2_Whiskit",
+     "hand",
+     {{2, {"sheet"}},
+      {3, {"butter"}},
+      {4, {"tovi1.tovihit"}},
+      {5, {"droptovi2"}},
+      {6, {"ovenhit"}},
+      {7, {"tovi2.tovihit"}},
+      {8, {"droptovi1"}},
+      {9, {"bowl1"}},
+      {10, {"bowl"}},
+      {11, {"plate"}}}},
+    // Whiskit's shopping: the car door, the child to her spot, the mall's
+    // sections, the child to the trolley, the card to the cashier, the car
+    // door again, the granny who leaves.
+    {"whiskit",
+     "Step1_Whiskit",
+     "hand",
+     {{2, {"hitdoor"}},
+      {3, {"droptovi1"}},
+      {5, {"hitutensil"}},
+      {6, {"hitdairy"}},
+      {7, {"hitfood"}},
+      {8, {"hitfruit"}},
+      {11, {"dropfronttovi"}},
+      {14, {"lady.ladyhit"}},
+      {15, {"hitdoor"}},
+      {16, {"hitdoor"}},
+      {19, {"granny2.ghit"}}}},
+};
+
+// Not yet clear: levels whose hand art is being redrawn, so their rows fail
+// until it lands. Haybell's level 1 hand frames stand 10 px or more above
+// what they name, and its go button shows nothing to point at. Run them with
+// --gtest_also_run_disabled_tests; once a row passes it moves to kLevels.
+const LevelHand kNotYetClear[] = {
+    {"haybell",
+     "Step1_Haybell",
+     "hand",
+     {{2, {"crib"}},
+      {3, {"jug"}},
+      {4, {"baby1"}},
+      {5, {"hitTovi2"}},
+      {6, {"crib"}},
+      {7, {"baby2"}},
+      {8, {"hitTovi3"}},
+      {9, {"hitApple"}},
+      {10, {"hitTovi4"}},
+      {11, {"hitUncle2"}},
+      {12, {"hitTovi5"}},
+      {13, {"hitTractor"}},
+      {14, {"btnGo"}}}},
 };
 
 std::string describe(const Rectangle& r) {
@@ -280,7 +438,7 @@ class PointingHand : public SceneFromLibrary, public ::testing::WithParamInterfa
 TEST_P(PointingHand, EachFrameStandsNextToWhatItNames) {
   const LevelHand& level = GetParam();
   ASSERT_NE(open(level.game, level.level), nullptr) << level.level;
-  auto* hand = dynamic_cast<engine::MovieClip*>(show("hand"));
+  auto* hand = dynamic_cast<engine::MovieClip*>(show(level.hand));
   ASSERT_NE(hand, nullptr) << level.level << " has no hand";
 
   // Every thing the hand points at, shown at once: none may lie under a
@@ -347,10 +505,13 @@ TEST_P(PointingHand, EachFrameStandsNextToWhatItNames) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, PointingHand, ::testing::ValuesIn(kLevels),
-                         [](const ::testing::TestParamInfo<LevelHand>& info) {
-                           return std::string(info.param.level);
-                         });
+std::string levelName(const ::testing::TestParamInfo<LevelHand>& info) {
+  return info.param.level;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PointingHand, ::testing::ValuesIn(kLevels), levelName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_NotYetClear, PointingHand, ::testing::ValuesIn(kNotYetClear),
+                         levelName);
 
 // Words of a Crumpla scene that must stay readable, with what is drawn above
 // them as the level shows it.
