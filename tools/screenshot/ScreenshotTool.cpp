@@ -111,8 +111,10 @@ int ScreenshotTool::run() {
       Clock::now() + std::chrono::milliseconds(static_cast<long>(options_.timeoutSeconds * 1000));
   char buf[64 * 1024];
   while (static_cast<int>(saved_.size()) < options_.count) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() <= 0) break;
+    const auto now = Clock::now();
+    if (now >= deadline) break;
+    // Rounded up, so the wait never ends before the deadline.
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now);
     pollfd p{client_ >= 0 ? client_ : listener_, POLLIN, 0};
     int ready = ::poll(&p, 1, static_cast<int>(std::min<long>(left.count(), 1000)));
     if (ready < 0 && errno != EINTR) break;
