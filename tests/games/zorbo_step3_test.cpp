@@ -72,6 +72,32 @@ expect exists **.@Step7_Zorbo
   EXPECT_GT(Zorbo::commonTime, 200);
 }
 
+// A clip's frame that moves several of the scene's clips moves them all: the
+// alien's fall tips the shelf and empties the stand on one frame, and the
+// magic on the toy turns the duck on the frame its rays stop.
+TEST_F(ZorboRoomScene, AClipsFrameMovesEveryClipItNames) {
+  auto* r = start(1);
+  ASSERT_TRUE(r);
+  const auto seen = [&](const char* at, const auto& holds) {
+    r->m.to("alien3", at);
+    for (int tick = 0; tick < 40; ++tick) {
+      rt().ticks(1);
+      if (holds()) return true;
+    }
+    return false;
+  };
+  const auto label = [&](const char* path) {
+    auto* clip = r->m.clip(path);
+    return clip ? clip->currentLabel() : "(none)";
+  };
+  EXPECT_TRUE(
+      seen("getCollied", [&] { return label("shelf") == "anim" && label("stand") == "blank"; }));
+  EXPECT_TRUE(seen("magicAtToy", [&] {
+    auto* duck = r->m.clip("duck");
+    return duck && duck->currentFrame() == 4;
+  }));
+}
+
 TEST_F(ZorboRoomScene, ACutterStrokeCountsOnlyItsPointsInOrderWithTheButtonDown) {
   const struct {
     const char* what;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -15,6 +16,7 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
 #include "games/common/levels/ClipCallbacks.h"
+#include "games/common/levels/SceneLookup.h"
 
 // The one vocabulary of the games' timeline clips: a clip's script is a table
 // of frames, each a list of steps run in order when the clip plays that frame,
@@ -96,16 +98,27 @@ class LevelStage : public ClipStage {
 
 // Which level a frame of a script acts on: the game's level number (0: no
 // level; a game may give other numbers a meaning of its own), and how far up
-// from the clip it stands. Where that level does not hold the clip, the
-// steps that need a level are passed over (and, after `needsLevel`, all).
+// from the clip it stands; or, with `anyOf` (one bit per level number, 1 to
+// 31), the first of those levels that holds the clip. Where no such level
+// holds the clip, the steps that need a level are passed over (and, after
+// `needsLevel`, all).
 struct Owner {
   int level = 0;
   Up up = {};
+  std::uint32_t anyOf = 0;
 };
 
 // Level `level` exactly `up` parents above the clip.
 constexpr Owner levelUp(int level, int up) {
   return {.level = level, .up = {up, up}};
+}
+
+// Whichever of `levels` stands exactly `up` parents above the clip: the
+// owner of a widget that several levels place alike.
+constexpr Owner anyOfUp(std::initializer_list<int> levels, int up) {
+  Owner owner{.level = 0, .up = {up, up}};
+  for (int level : levels) owner.anyOf |= std::uint32_t{1} << level;
+  return owner;
 }
 
 // What a game gives its clips' scripts: how they reach their level, and its
@@ -151,18 +164,21 @@ struct Step {
     Stop,      // the clip stays on this frame
     PlayFrom,  // the clip plays on from its frame `n` (or its label `to`)
     Rewind,    // the clip goes to its frame `n` (or its label `to`) and stops
+    // (a part `name` of the clip's own is a dotted path below it: "box.lid")
     Park,      // the horizontal position of the clip (or of its own part `name`) := `x`
     Visible,   // the clip (or its own part `name`) is shown (`n` 1) or hidden (`n` 0)
     Children,  // taps reach the clip's parts (`n` 1), or only the clip (`n` 0)
     Pointer,   // the clip takes taps (`n` 1) or none (`n` 0)
     Button,    // the clip acts as one button: the hand pointer, its parts take no taps
+    Cursor,    // the pointer's cursor shows (`n` 1) or hides (`n` 0)
     Start,     // the clip's own part `name` plays from its frame `n`
     Inner,     // the clip's own part `name` goes to its frame `n` and stops
     Silence,   // the effect `n` stops
     Sound,     // the effect `n` plays
     Host,      // the clip's holder goes to the label `to` (or frame `n`) and stops
+    HostNext,  // the clip's holder goes one frame on and stops
     Outer,     // the holder's holder goes to the label `to` and stops
-    Sibling,   // the holder's sibling `name` goes to the label `to` and stops
+    Sibling,   // the holder's sibling `name` goes to the label `to` (or frame `n`) and stops
     // --- the level ---
     Cue,        // the level plays the cue `name`
     Call,       // the level's operation `name`
@@ -187,7 +203,8 @@ struct Step {
     CountTo,     // counter `name` counts one; when it then equals `n`, `then`
                  // runs (the count is kept: later passes count on past `n`)
     CountReset,  // counter `name` counts one; once it reaches `n` it goes back
-                 // to 0 and `then` runs
+                 // to 0 and `then` runs, else `otherwise` runs (a count left
+                 // past `n` ends at the next pass)
     CountCycle,  // counter `name` counts one; when it then equals `n` it goes
                  // back to 0 and `then` runs, else `otherwise` runs (a count
                  // left past `n` never ends the cycle)
@@ -257,12 +274,23 @@ class Runner {
       if (row.frame != frame) continue;
       const Owner owner = row.owner.value_or(owner_);
       if (!game_.plays(clip_, owner)) continue;
-      std::unique_ptr<ClipStage> stage = owner.level != 0 ? game_.stage(clip_, owner) : nullptr;
+      std::unique_ptr<ClipStage> stage = stageOf(owner);
       if (steps(row.steps, stage.get()) == Ran::EndFrame) return;
     }
   }
 
  private:
+  // The level `owner` names that holds the clip (the first of its `anyOf`
+  // that does), or null.
+  std::unique_ptr<ClipStage> stageOf(const Owner& owner) const {
+    if (owner.level != 0) return game_.stage(clip_, owner);
+    for (int level = 1; level < 32; ++level) {
+      if ((owner.anyOf & (std::uint32_t{1} << level)) == 0) continue;
+      if (auto stage = game_.stage(clip_, {.level = level, .up = owner.up})) return stage;
+    }
+    return nullptr;
+  }
+
   Ran steps(const std::vector<Step>& list, ClipStage* stage) {
     for (const Step& step : list) {
       const Ran ran = one(step, stage);
@@ -277,9 +305,10 @@ class Runner {
 
   engine::MovieClip* holder() const { return clipOf(clip_.parent()); }
 
-  // The clip itself, or its own part `part` (null when it has none).
+  // The clip itself, or its own part at the dotted path `part` (null when it
+  // has none).
   engine::DisplayObject* self(const std::string& part) const {
-    return part.empty() ? &clip_ : clip_.getChildByName(part).get();
+    return part.empty() ? &clip_ : findPath(clip_, part);
   }
 
   // Steps that need no level; false when `step` is not one of them.
@@ -310,11 +339,14 @@ class Runner {
       case D::Button:
         asButton(clip_);
         return true;
+      case D::Cursor:
+        engine::Runtime::current().pointer().setCursorVisible(step.n != 0);
+        return true;
       case D::Start:
-        if (auto part = clip_.child<engine::MovieClip>(step.name)) part->gotoAndPlay(step.n);
+        if (auto* part = clipAt(clip_, step.name)) part->gotoAndPlay(step.n);
         return true;
       case D::Inner:
-        if (auto part = clip_.child<engine::MovieClip>(step.name)) part->gotoAndStop(step.n);
+        if (auto* part = clipAt(clip_, step.name)) part->gotoAndStop(step.n);
         return true;
       case D::Silence:
         game_.stopSound(step.n);
@@ -325,6 +357,9 @@ class Runner {
       case D::Host:
         if (auto* h = holder()) step.to.empty() ? h->gotoAndStop(step.n) : h->gotoAndStop(step.to);
         return true;
+      case D::HostNext:
+        if (auto* h = holder()) h->gotoAndStop(h->currentFrame() + 1);
+        return true;
       case D::Outer:
         if (auto* h = holder())
           if (auto* outer = clipOf(h->parent())) outer->gotoAndStop(step.to);
@@ -333,7 +368,7 @@ class Runner {
         if (auto* h = clip_.parent())
           if (auto* holderOfHost = h->parent())
             if (auto* sibling = clipOf(holderOfHost->getChildByName(step.name).get()))
-              sibling->gotoAndStop(step.to);
+              step.to.empty() ? sibling->gotoAndStop(step.n) : sibling->gotoAndStop(step.to);
         return true;
       default:
         return false;
@@ -414,12 +449,15 @@ class Runner {
       case D::CountTo:
         if (int* c = level.counter(step.name); c && ++*c == step.n) return steps(step.then, stage);
         break;
-      case D::CountReset:
-        if (int* c = level.counter(step.name); c && ++*c >= step.n) {
+      case D::CountReset: {
+        int* c = level.counter(step.name);
+        if (!c) break;
+        if (++*c >= step.n) {
           *c = 0;
           return steps(step.then, stage);
         }
-        break;
+        return steps(step.otherwise, stage);
+      }
       case D::CountCycle:
         if (int* c = level.counter(step.name); c && ++*c == step.n) {
           *c = 0;
@@ -497,6 +535,7 @@ inline void registerScripts(engine::ModuleRegistrar& r, const ClipGame& game,
 // the row types, so that `using namespace steps` is all a script needs) ---
 namespace steps {
 
+using common::levels::anyOfUp;
 using common::levels::ClipScript;
 using common::levels::levelUp;
 using common::levels::Owner;
@@ -544,6 +583,9 @@ inline Step pointer(bool on) {
 inline Step button() {
   return {D::Button};
 }
+inline Step cursor(bool on) {
+  return {D::Cursor, {}, {}, on ? 1 : 0};
+}
 inline Step start(std::string part, int frame) {
   return {D::Start, std::move(part), {}, frame};
 }
@@ -562,11 +604,17 @@ inline Step host(std::string label) {
 inline Step hostFrame(int frame) {
   return {D::Host, {}, {}, frame};
 }
+inline Step hostNext() {
+  return {D::HostNext};
+}
 inline Step outer(std::string label) {
   return {D::Outer, {}, std::move(label)};
 }
 inline Step sibling(std::string name, std::string label) {
   return {D::Sibling, std::move(name), std::move(label)};
+}
+inline Step sibling(std::string name, int frame) {
+  return {D::Sibling, std::move(name), {}, frame};
 }
 
 inline Step cue(std::string c) {
@@ -627,8 +675,10 @@ inline Step loopUntil(std::string counter, int times, std::string fromLabel = {}
 inline Step countTo(std::string counter, int bound, std::vector<Step> then) {
   return {D::CountTo, std::move(counter), {}, bound, 0, 0, std::move(then)};
 }
-inline Step countReset(std::string counter, int bound, std::vector<Step> then) {
-  return {D::CountReset, std::move(counter), {}, bound, 0, 0, std::move(then)};
+inline Step countReset(std::string counter, int bound, std::vector<Step> then,
+                       std::vector<Step> otherwise = {}) {
+  return {D::CountReset,       std::move(counter), {}, bound, 0, 0, std::move(then), {},
+          std::move(otherwise)};
 }
 inline Step countCycle(std::string counter, int bound, std::vector<Step> then,
                        std::vector<Step> otherwise) {

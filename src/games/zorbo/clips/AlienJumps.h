@@ -1,18 +1,16 @@
 #pragma once
 
-#include "engine/display/MovieClip.h"
+#include <vector>
+
+#include "games/zorbo/clips/common/ZorboClips.h"
 
 namespace zorbo::clips {
 
-// What the alien's jumping clips do at their last frame, by their owner two
-// parents up. Each returns false when the clip has no such owner.
-
-// The planet or the cockpit: the jump counts a pass on the owner's laughCnt;
-// after the second the owner goes on (afterAlienAction), else it jumps again.
-bool countJumpPass(engine::MovieClip& jump);
-
-// The win screen: the jump plays again from frame 2, for as long as the
-// screen shows; nothing of the screen is called.
-bool jumpAgainOnTheWinScreen(engine::MovieClip& jump);
+// The last frame `last` of the alien's jumping clips: the clip stops; on the
+// planet and in the cockpit (two parents up) the jump counts a pass on the
+// scene's laughCnt, and after the second the scene goes on
+// (afterAlienAction), else it jumps again; on the win screen it jumps again
+// for as long as the screen shows.
+std::vector<ScriptFrame> alienJumpEnd(int last);
 
 }  // namespace zorbo::clips

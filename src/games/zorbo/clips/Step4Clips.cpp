@@ -1,5 +1,6 @@
 #include "games/zorbo/clips/Step4Clips.h"
 
+#include "games/zorbo/clips/AlienJumps.h"
 #include "games/zorbo/clips/common/ZorboClips.h"
 #include "games/zorbo/levels/Step4_Zorbo.h"
 
@@ -21,20 +22,6 @@ std::vector<ScriptFrame> endHereOrInTheCockpit(int frame) {
 // Stops at `frame` and sends the character holding the clip to `label`.
 ScriptFrame endWithHolder(int frame, const char* label) {
   return {frame, {stop(), needsLevel(), host(label)}};
-}
-
-ScriptFrame endAt(int frame, const char* callback) {
-  return {frame, {stop(), call(callback)}};
-}
-
-// The alien's jump: twice on the planet and in the cockpit, then on; on the
-// win screen for as long as the screen shows.
-std::vector<ScriptFrame> jumping() {
-  const Step pass = countCycle("laughCnt", 2, {call("afterAlienAction")}, {playFrom(2)});
-  return {{46, {stop()}},
-          {46, kCockpit, {pass}},
-          {46, kPlanet, {pass}},
-          {46, levelUp(kWinScreen, 2), {playFrom(2)}}};
 }
 
 }  // namespace
@@ -93,7 +80,7 @@ void registerStep4Clips(engine::ModuleRegistrar& r) {
                    alien->gotoAndStop("normalWithoutBP");
                  }
                })}}}},
-       {"Mc_alien_Jumping_704", kPlanet, jumping()}});
+       {"Mc_alien_Jumping_704", kPlanet, alienJumpEnd(46)}});
 }
 
 }  // namespace zorbo::clips

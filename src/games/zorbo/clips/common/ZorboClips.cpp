@@ -71,6 +71,9 @@ class ZorboGame : public common::levels::ClipGame {
   void stopSound(int id) const override {
     if (auto* s = Zorbo::soundController.get()) s->stopSound(id);
   }
+  void playSound(int id) const override {
+    if (auto* s = Zorbo::soundController.get()) s->playSound(id);
+  }
 };
 
 }  // namespace

@@ -37,6 +37,22 @@ inline std::vector<Step> then(std::vector<Step> first, const std::vector<Step>& 
   return first;
 }
 
+// At `frame` the clip stops and calls `callback` on its level.
+inline ScriptFrame endAt(int frame, const char* callback) {
+  return {frame, {stop(), call(callback)}};
+}
+
+// A speech clip: its cue at `cueFrame`, and the call-back at its last frame.
+inline ClipScript speech(const char* symbol, Owner owner, int cueFrame, const char* line, int last,
+                         const char* callback) {
+  return {symbol, owner, {{cueFrame, {cue(line)}}, endAt(last, callback)}};
+}
+
+// A prop that takes taps as one: it stops on its frame 1 and its parts take none.
+inline ClipScript prop(const char* symbol) {
+  return {symbol, {{1, {stop(), solid()}}}};
+}
+
 // Zorbo's activities and sounds, as the clips' scripts reach them; counters
 // by the names the activities give them ("laughCnt", "genCnt", ...), and
 // "loopCnt" of an activity's machinery.
