@@ -53,6 +53,11 @@ inline ClipScript prop(const char* symbol) {
   return {symbol, {{1, {stop(), solid()}}}};
 }
 
+// A prop taken as a whole that rests again at `rest`.
+inline ClipScript propResting(const char* symbol, int rest) {
+  return {symbol, {{1, {stop(), solid()}}, {rest, {stop()}}}};
+}
+
 // Zorbo's activities and sounds, as the clips' scripts reach them; counters
 // by the names the activities give them ("laughCnt", "genCnt", ...), and
 // "loopCnt" of an activity's machinery.

@@ -53,11 +53,6 @@ void lastPhotoPass(engine::MovieClip& clip, L& room) {
   }
 }
 
-// A prop taken as a whole that rests again at `rest`.
-ClipScript propResting(const char* symbol, int rest) {
-  return {symbol, {{1, {stop(), solid()}}, {rest, {stop()}}}};
-}
-
 }  // namespace
 
 void registerBedRoomClips(engine::ModuleRegistrar& r) {
