@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -97,11 +96,6 @@ Level* levelAt(const engine::DisplayObject& clip, int up) {
 // Stops the clip at `frame`.
 inline void stopAt(engine::MovieClip& clip, int frame) {
   clip.addFrameScript(frame, [&clip] { clip.stop(); });
-}
-
-// Runs `action` at `frame`; the action is the clip's own business.
-inline void atFrame(engine::MovieClip& clip, int frame, std::function<void()> action) {
-  clip.addFrameScript(frame, std::move(action));
 }
 
 // Sends the clip's holder (the clip it stands in) to `label`, stopped.
