@@ -1,6 +1,6 @@
 // The pointing hand of the levels whose hand is one clip with a frame for
-// each place it points at (Crumpla's, Pannik's, Zorbo's and Whiskit's levels,
-// Posyla's party): each frame that the level's hand table uses shows a pointer
+// each place it points at (the levels of Crumpla, Pannik, Zorbo, Whiskit,
+// Haybell and Posyla): each frame that the level's hand table uses shows a pointer
 // next to every thing the frame names (touching it or a few pixels off),
 // wholly on the stage, over no part of that thing, and over the caption of
 // none of the things the level's hand points at; frame 1 shows nothing. Each level's scene is built
@@ -383,6 +383,76 @@ const LevelHand kLevels[] = {
       {27, {"hitLamp"}},
       {28, {"hitTractor"}},
       {29, {"hitTractor"}}}},
+    // Posyla's home: where the child and the dad are carried, the drawer,
+    // the wardrobe, the piggy bank and its net, the arrow to the mall; then
+    // the mall's rack, the trolley and the two dresses. Frames 10 and 12 are left out: the level
+    // first moves the sofa's and the second place's areas to where the
+    // child is carried, so the library's spots are not the ones they point
+    // at.
+    {"posyla",
+     "Step1_Posyla",
+     "hand1",
+     {{2, {"hitChair"}},
+      {3, {"hitPlace1"}},
+      {4, {"hitPlace2"}},
+      {5, {"hitDrawer"}},
+      {6, {"hitWard"}},
+      {7, {"hitNet"}},
+      {8, {"hitPigi"}},
+      {9, {"hitSofa"}},
+      {11, {"hintArrow.face"}},
+      {13, {"hitRack"}},
+      {14, {"hitTrolly"}},
+      {15, {"hitGrannyDress"}},
+      {16, {"hitMomDress"}},
+      {18, {"hitPigi1"}}}},
+    // Posyla's kitchen: the child and the dad, the places on the table, the
+    // oven, the basin, the sink and its tap, the fridge.
+    {"posyla",
+     "Step2_Posyla",
+     "hand1",
+     {{5, {"baby"}},
+      {6, {"dad.hitDad"}},
+      {7, {"hitPlaceDad"}},
+      {8, {"dad.hitDad"}},
+      // The bowl to break the egg into and the place the cake stand goes.
+      {9, {"bowlStart", "hitRibbon"}},
+      {10, {"hitPanPlace"}},
+      {11, {"potT"}},
+      {12, {"potT"}},
+      {13, {"oven.hitOven"}},
+      {14, {"basinArea"}},
+      {15, {"hitPinkBowl"}},
+      {16, {"hitBasin"}},
+      {17, {"tap"}},
+      {18, {"hitPlace"}},
+      {19, {"hitStand"}},
+      {20, {"hitTeddy"}},
+      {21, {"baby"}},
+      {22, {"hitRibbon"}},
+      {23, {"fridgeDoor"}}}},
+    // Posyla's party room: the dad at the door, the child's places, the
+    // wall and the lights, the crib, the seats at the table, the ball.
+    {"posyla",
+     "Step3_Posyla",
+     "hand1",
+     {{2, {"dad3", "hitDad"}},
+      {3, {"hitPlace"}},
+      {4, {"hitWall"}},
+      {5, {"hitTrolly1"}},
+      {6, {"hitLight"}},
+      {7, {"hitPlace1"}},
+      {8, {"hitPlace2"}},
+      {9, {"hitNillo"}},
+      {10, {"hitTableH"}},
+      {11, {"hitTableD"}},
+      {12, {"hitTable"}},
+      {13, {"hitDad1"}},
+      {14, {"hitTableH"}},
+      {15, {"hitFloor"}},
+      {16, {"hitBall"}},
+      {17, {"hitTrolly"}},
+      {18, {"ball"}}}},
 };
 
 std::string describe(const Rectangle& r) {
