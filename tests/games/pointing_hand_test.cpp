@@ -393,7 +393,8 @@ const LevelHand kLevels[] = {
      "Step1_Posyla",
      "hand1",
      {{2, {"hitChair"}},
-      {3, {"hitPlace1"}},
+      // The child's first place, and the child at the door who shows her dress.
+      {3, {"hitPlace1", "baby2.body"}},
       {4, {"hitPlace2"}},
       {5, {"hitDrawer"}},
       {6, {"hitWard"}},
