@@ -313,7 +313,7 @@ const LevelHand kLevels[] = {
       {5, {"bunny.bunnyhit"}}}},
     // Whiskit's kitchen: the child to the fridge and back to the table, the
     // cupboards, the fruit to its piece and the cut fruit to its plate, the
-    // chilli in the fridge, the glass to the tray.
+    // chilli in the fridge, the plate, the glass and the chilli to the tray.
     {"whiskit",
      "Step3_Whiskit",
      "hand",
@@ -345,7 +345,10 @@ const LevelHand kLevels[] = {
       {11, {"plate"}}}},
     // Whiskit's shopping: the car door, the child to her spot, the mall's
     // sections, the child to the trolley, the card to the cashier, the car
-    // door again, the granny who leaves.
+    // door again, the child at the checkout who takes out her card, the
+    // granny who leaves. Frame 9 is left out: it answers the pet food's
+    // bubble, which nothing the level plays opens (the mall has no pet food
+    // section).
     {"whiskit",
      "Step1_Whiskit",
      "hand",
@@ -359,6 +362,7 @@ const LevelHand kLevels[] = {
       {14, {"lady.ladyhit"}},
       {15, {"hitdoor"}},
       {16, {"hitdoor"}},
+      {18, {"countertovi.tovihit"}},
       {19, {"granny2.ghit"}}}},
     // Frame 14, at the go button, is left out: the button draws nothing in
     // the scene as the level starts, so there is nothing to measure it by.
