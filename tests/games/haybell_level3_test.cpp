@@ -195,6 +195,24 @@ TEST_F(HaybellLevel3, TheBasketGoesOnTopAndTheEggStillHatches) {
   EXPECT_TRUE(basket->visible());
 }
 
+// In the evening the uncle asks from the hen house: his bubble opens over
+// his head there, not across the yard, and stays clear of the child beside him.
+TEST_F(HaybellLevel3, TheUnclesBubbleAtTheHenHouseOpensOverHim) {
+  start();
+  playTo("duck1_h");
+  ASSERT_TRUE(until([&] { return label("hintU") == "canAct"; }, 200));
+  const auto bounds = [&](const char* path) {
+    return level()->m.find(path)->getBounds(&rt_.stage());
+  };
+  const engine::Rectangle bubble = bounds("hintU"), uncle = bounds("uncle3"),
+                          child = bounds("baby2");
+  EXPECT_LE(bubble.left(), uncle.left());
+  EXPECT_GE(bubble.right(), uncle.right());
+  EXPECT_LE(bubble.top(), uncle.top());
+  EXPECT_NEAR(bubble.bottom(), uncle.top(), 20);
+  EXPECT_LE(child.right(), bubble.left());
+}
+
 // A meal that ends while the other one's demand waits out its bubble delay
 // keeps that demand; with no live demand the next one is asked.
 TEST_F(HaybellLevel3, AMealEndingInTheBubbleDelayKeepsTheArmedDemand) {

@@ -3,7 +3,8 @@
 // Haybell and Posyla): each frame that the level's hand table uses shows a pointer
 // next to every thing the frame names (touching it or a few pixels off),
 // wholly on the stage, over no part of that thing, and over the caption of
-// none of the things the level's hand points at; frame 1 shows nothing. Each level's scene is built
+// none of the things the level's hand points at (nor of the figures a level
+// names besides); frame 1 shows nothing. Each level's scene is built
 // from its game's library files alone, with what a frame names shown as the level shows it when it
 // asks for it.
 //
@@ -54,6 +55,10 @@ struct LevelHand {
   const char* level;
   const char* hand;  // the hand clip's path below the scene
   std::vector<HandFrame> frames;
+  // Figures whose captions no pointer of the level may hide, besides those
+  // of what the frames name: a path, and for a character after "@" the
+  // label it shows while the hand points.
+  std::vector<std::string> clear = {};
 };
 
 // The frames of each level's hand table, its own rows and the frames its
@@ -239,6 +244,58 @@ const LevelHand kLevels[] = {
      {{2, {"tail", "circle", "red", "backTail", "feather1", "feather2", "rocketBody"}},
       {3, {"hitRocket"}},
       {4, {"hitRocket2"}}}},
+    // Zorbo's rooms point at hit areas laid over the figures they stand for:
+    // the figures' own captions stay readable too.
+    {"zorbo",
+     "LeavingRoom_Zorbo",
+     "hand1",
+     {{2, {"hitStroke"}}, {3, {"hitAlien1"}}, {4, {"hitAlien1"}}, {5, {"hitChair"}}},
+     {"chair", "TV", "videoGame", "remote", "juice", "tovi", "alien1", "alien2"}},
+    {"zorbo",
+     "BedRoom_Zorbo",
+     "hand1",
+     {{2, {"hitBaby"}},
+      {3, {"hitBaby"}},
+      {4, {"hitBed"}},
+      {5, {"hitLamp"}},
+      {97, {"photoMC"}},
+      {98, {"ball"}}},
+     {"rack", "bed", "doll", "lamp", "musicBox", "kissIcon"}},
+    {"zorbo",
+     "BathRoom_Zorbo",
+     "hand1",
+     {{2, {"hitAlien2"}},
+      {3, {"hitAlien"}},
+      // Set as the brush or the teeth are picked up to take to the alien in the tub.
+      {4, {"hitAlien"}},
+      {5, {"hitShower"}},
+      {6, {"hitTub"}},
+      {7, {"hitAlien"}},
+      {8, {"hitAlien1"}}},
+     {"screen", "tap", "tovi", "alien2", "alien1", "teeth", "soap", "towel", "liquid"}},
+    {"zorbo",
+     "Kitchen_Zorbo",
+     "hand1",
+     {{2, {"hitTovi"}},
+      {3, {"hitBoth"}},
+      {4, {"hitPlate"}},
+      {5, {"hitTable"}},
+      {6, {"hitOven"}},
+      {7, {"hitOvenDoor"}},
+      {8, {"hitOvenON"}},
+      {9, {"hitOvenON"}},
+      {10, {"hitMouth"}},
+      {11, {"hitGlass2"}},
+      {12, {"hitGlass"}},
+      {13, {"hitDustbin"}},
+      {14, {"hitFreez"}},
+      {15, {"hitCloseFridge"}},
+      {16, {"hitAlienFace"}},
+      {17, {"hitAlienFace"}},
+      {18, {"hitHeadDonut"}},
+      {19, {"hitAlienFace"}}},
+     {"oven", "ovenButton@mid", "fridge", "dustbin", "juice", "chocolate", "tovi@normal2",
+      "alien1@normal", "alien@normal", "tovi2@normal", "Fbutter", "glass1", "glass2", "foodPanel"}},
     // Whiskit's living room: the child to the floor, the toys to their
     // corner, the child out through the door.
     {"whiskit",
@@ -256,7 +313,7 @@ const LevelHand kLevels[] = {
       {5, {"bunny.bunnyhit"}}}},
     // Whiskit's kitchen: the child to the fridge and back to the table, the
     // cupboards, the fruit to its piece and the cut fruit to its plate, the
-    // chilli in the fridge, the glass to the tray.
+    // chilli in the fridge, the plate, the glass and the chilli to the tray.
     {"whiskit",
      "Step3_Whiskit",
      "hand",
@@ -288,7 +345,10 @@ const LevelHand kLevels[] = {
       {11, {"plate"}}}},
     // Whiskit's shopping: the car door, the child to her spot, the mall's
     // sections, the child to the trolley, the card to the cashier, the car
-    // door again, the granny who leaves.
+    // door again, the child at the checkout who takes out her card, the
+    // granny who leaves. Frame 9 is left out: it answers the pet food's
+    // bubble, which nothing the level plays opens (the mall has no pet food
+    // section).
     {"whiskit",
      "Step1_Whiskit",
      "hand",
@@ -302,6 +362,7 @@ const LevelHand kLevels[] = {
       {14, {"lady.ladyhit"}},
       {15, {"hitdoor"}},
       {16, {"hitdoor"}},
+      {18, {"countertovi.tovihit"}},
       {19, {"granny2.ghit"}}}},
     // Frame 14, at the go button, is left out: the button draws nothing in
     // the scene as the level starts, so there is nothing to measure it by.
@@ -588,6 +649,19 @@ TEST_P(PointingHand, EachFrameStandsNextToWhatItNames) {
       captionsIn(*show(path.substr(0, path.find('.'))), words);
       named.push_back({path, boundsOf(*object), words});
     }
+  for (const std::string& entry : level.clear) {
+    const std::string path = entry.substr(0, entry.find('@'));
+    engine::DisplayObject* figure = show(path);
+    if (!figure) {
+      ADD_FAILURE() << level.level << " has no " << path;
+      continue;
+    }
+    if (auto* clip = figure->asMovieClip(); clip && path != entry)
+      clip->gotoAndStop(entry.substr(path.size() + 1));
+    std::vector<Rectangle> words;
+    captionsIn(*figure, words);
+    named.push_back({path, boundsOf(*figure), words});
+  }
   const auto find = [&](const std::string& path) {
     return std::find_if(named.begin(), named.end(), [&](const Named& n) { return n.path == path; });
   };

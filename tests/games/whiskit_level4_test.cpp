@@ -46,7 +46,7 @@ class WhiskitLevel4 : public WhiskitLevelTest<whiskit::Step3_Whiskit, 4> {
       const std::string fruit = level->m.hintLabel().substr(2);
       fruits.push_back(fruit);
       // The fruit goes on the board, where its piece will lie.
-      carry("fruitplate." + fruit, "cuttingboard");
+      carryNotingHand("fruitplate." + fruit, "cuttingboard");
       await("h_cut" + fruit);
       play("tap " + L + "tovi1.tovihit");
       // The laugh with the cutter, if any, counts its passes in laughCount.
@@ -64,7 +64,7 @@ class WhiskitLevel4 : public WhiskitLevelTest<whiskit::Step3_Whiskit, 4> {
     await("h_tray");
     carry("drag_tray", "tray");
     await("h_mini");
-    carry("plate", "tray");
+    carryNotingHand("plate", "tray");
     await("h_stick");
     carry("drag_stick", "tovi1.tovihit");
     await("h_fruitbunch");
@@ -72,7 +72,7 @@ class WhiskitLevel4 : public WhiskitLevelTest<whiskit::Step3_Whiskit, 4> {
     await("h_water");
     play("tap " + L + "water");
     await("h_glass");
-    carry("hitglass", "tray");
+    carryNotingHand("hitglass", "tray");
     await("h_openfridge");
     EXPECT_EQ(level->m.find("hint")->scaleX(), 1);
     play("expect " + L + "hint.x == 225\nexpect " + L + "hint.y == 140\ntap " + L +
@@ -81,11 +81,20 @@ class WhiskitLevel4 : public WhiskitLevelTest<whiskit::Step3_Whiskit, 4> {
     // The plate of fruit taken on the first visit stays gone; the chilli is there.
     play("expect " + L + "fridge.fruitplate.visible == false\nexpect " + L +
          "fridge.chilli.frame == 1");
-    carry("fridge.chilli", "tray");
+    carryNotingHand("fridge.chilli", "tray");
+  }
+
+  // Carries as `carry` does, noting the pointing hand's frame while the copy
+  // is over `to`.
+  void carryNotingHand(const std::string& from, const std::string& to) {
+    play("tap " + L + from + "\nmove " + L + to + "\ntick 1");
+    handWhileCarried.push_back(level->m.clip("hand")->currentFrame());
+    play("tap " + L + to);
   }
 
   std::vector<std::string> fruits;
   std::vector<int> laughs;
+  std::vector<int> handWhileCarried;
 };
 
 TEST_F(WhiskitLevel4, OpensWithTheThinkingAndTheFridgeDemand) {
@@ -155,6 +164,13 @@ expect not exists **.@Container_Whiskit
 expect state.Whiskit.currentLevel == 5
 )");
   EXPECT_EQ(Whiskit::totalScore4, 2700 + seconds * 8);
+}
+
+// Each fruit is carried to its piece on the board (the hand's frame 7); the
+// plate, the glass and the chilli to the tray (frame 11).
+TEST_F(WhiskitLevel4, TheHandPointsAtWhereTheCarriedThingGoes) {
+  playToTheChilli();
+  EXPECT_EQ(handWhileCarried, (std::vector<int>{7, 7, 7, 7, 11, 11, 11}));
 }
 
 TEST_F(WhiskitLevel4, TheFruitOrderFollowsTheSeed) {

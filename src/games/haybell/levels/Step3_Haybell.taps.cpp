@@ -242,7 +242,8 @@ bool Step3_Haybell::checkUncleAct() {
     m.to("baby2", "look_hen");
     arrive("hitUncle3", "uncle3");
     posU3 = true;
-    placeBubble("hintU", 1, NAN, 186.95, 119.9);
+    // Over his head at the hen house, clear of the child beside him.
+    placeBubble("hintU", 1, -1, 664, 306);
     m.nextAction = "duck_u";
     isCan6.start();
     return true;

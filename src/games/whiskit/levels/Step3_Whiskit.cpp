@@ -229,12 +229,13 @@ void Step3_Whiskit::setHand() {
   if (label == "drag_cuttingboard" && key == "h_cuttingboard") show("cuttingboard", true, 0.5);
   if (label == "drag_tray" && key == "h_tray") show("tray", true, 0.5);
   const std::string fruit = fruitAfter(label, "drag_");
-  if ((!fruit.empty() && key == "h_" + fruit) || (label == "drag_plate" && key == "h_mini") ||
-      (label == "drag_chilli" && key == "h_chilli"))
-    hand->gotoAndStop(7);
+  if (!fruit.empty() && key == "h_" + fruit) hand->gotoAndStop(7);
   const std::string cut = fruitAfter(label, "drag_cut");
   if (!cut.empty() && key == "h_pick" + cut) hand->gotoAndStop(8);
-  if (label == "drag_glass" && key == "h_glass") hand->gotoAndStop(11);
+  // The plate, the glass and the chilli all go on the tray.
+  if ((label == "drag_plate" && key == "h_mini") || (label == "drag_glass" && key == "h_glass") ||
+      (label == "drag_chilli" && key == "h_chilli"))
+    hand->gotoAndStop(11);
 }
 
 // --- picking ---
