@@ -16,7 +16,7 @@ class BathRoom_Zorbo : public machinery::ActivityScene<BathRoom_Zorbo> {
   BathRoom_Zorbo();
 
   void init() override;
-  void onDown(engine::MouseEvent& e) override;
+  void onDown(engine::MouseEvent& e) override { roomPress(e); }
   void onMove(engine::MouseEvent& e) override;
   void onEnter(engine::Event& e) override;
 
@@ -42,7 +42,12 @@ class BathRoom_Zorbo : public machinery::ActivityScene<BathRoom_Zorbo> {
   void nextActivity() override;
   void resetHint();
   // The carried copy's name, with the label of `Dobj` ("Dobj.soap").
-  std::string carriedName() const;
+  std::string carriedName() const { return m.carriedName("Dobj"); }
+
+  // --- the bathroom's rules, run by the shared press ---
+  bool drop(const std::string& name);
+  bool pick(const std::string& name);
+  bool clickActivity(const std::string& name);
 
   std::string activityName;
   engine::MovieClip* currentTovi = nullptr;
@@ -58,16 +63,11 @@ class BathRoom_Zorbo : public machinery::ActivityScene<BathRoom_Zorbo> {
 
  private:
   void randomAct();
-  void hint(const std::string& label, double x, double y);
+  void restThen(std::string demand, int wait);
+  void askNext(std::string_view activity);
   void carry(std::string_view copy, std::string_view label = {});
-  bool drop(const std::string& name);
-  bool pick(const std::string& name);
-  bool tapActivity(const std::string& name);
   void soapRub();
   void towelRub();
-  void takesTaps(std::string_view path, bool on);
-  void show(std::string_view path, bool on);
-  void baby(std::string_view label);
   void heroine(std::string_view label);
 };
 

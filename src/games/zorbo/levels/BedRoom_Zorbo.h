@@ -44,7 +44,12 @@ class BedRoom_Zorbo : public machinery::ActivityScene<BedRoom_Zorbo> {
   void chapterEnd() override;
   void restartValues() override;
   // The carried copy's name, with the label of `Dtoy1` ("Dtoy1.duck").
-  std::string carriedName() const;
+  std::string carriedName() const { return m.carriedName("Dtoy1"); }
+
+  // --- the bedroom's rules, run by the shared press ---
+  bool drop(const std::string& name);
+  bool pick(const std::string& name);
+  bool clickActivity(const std::string& name);
 
   // The scene: 2 night, 3 morning, 4 dream (Zorbo::currentBedroomLevel at
   // the start).
@@ -63,18 +68,11 @@ class BedRoom_Zorbo : public machinery::ActivityScene<BedRoom_Zorbo> {
   void randomToyActivity();
   void hint(const std::string& label, double x, double y);
   void showHint(const std::string& label);
-  bool drop(const std::string& name);
-  bool pick(const std::string& name);
-  bool clickActivity(const std::string& name);
   void kiss(const std::string& spot);
   void carry(std::string_view copy, std::string_view label = {});
   void success();
   void ladder();
-  void takesTaps(std::string_view path, bool on);
-  void show(std::string_view path, bool on);
   void alien(std::string_view label);
-  void baby(std::string_view label);
-  std::string labelOf(std::string_view path) const;
   void swapBedAndRack();
 };
 

@@ -23,7 +23,7 @@ class Kitchen_Zorbo : public machinery::ActivityScene<Kitchen_Zorbo> {
   Kitchen_Zorbo& operator=(const Kitchen_Zorbo&) = delete;
 
   void init() override;
-  void onDown(engine::MouseEvent& e) override;
+  void onDown(engine::MouseEvent& e) override { roomPress(e); }
   void onMove(engine::MouseEvent& e) override;
   void onEnter(engine::Event& e) override;
 
@@ -50,7 +50,12 @@ class Kitchen_Zorbo : public machinery::ActivityScene<Kitchen_Zorbo> {
   // Starts the oven's countdown: 20 shown, one step every 160 ms.
   void timerActivity();
   // The carried copy's name, with the label of `Dserve` ("Dserve.pizza").
-  std::string carriedName() const;
+  std::string carriedName() const { return m.carriedName("Dserve"); }
+
+  // --- the meal's rules (KitchenTaps_Zorbo.cpp), run by the shared press ---
+  bool drop(const std::string& name);
+  bool clickActivity(const std::string& name);
+  bool pick(const std::string& name);
 
   engine::MovieClip* currentGlass = nullptr;
   bool alienTurn = false;
@@ -76,22 +81,13 @@ class Kitchen_Zorbo : public machinery::ActivityScene<Kitchen_Zorbo> {
   void finalClimb();
 
   // --- the meal's rules (KitchenTaps_Zorbo.cpp) ---
-  bool drop(const std::string& name);
   bool dropServed(const std::string& label);
-  bool tapActivity(const std::string& name);
-  bool pick(const std::string& name);
   void serve(std::string_view label);
   void towelRub();
 
   // --- scene helpers ---
   void hint(const std::string& label, bool alien);
-  void takesTaps(std::string_view path, bool on);
-  void show(std::string_view path, bool on);
-  bool at(std::string_view path, std::string_view label) const;
-  bool atFrame(std::string_view path, int frame) const;
-  void tovi(std::string_view label);
   void swap(std::string_view a, std::string_view b);
-  void handTo1();
 };
 
 }  // namespace zorbo

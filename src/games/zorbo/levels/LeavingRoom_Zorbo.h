@@ -17,7 +17,7 @@ class LeavingRoom_Zorbo : public machinery::ActivityScene<LeavingRoom_Zorbo> {
   LeavingRoom_Zorbo();
 
   void init() override;
-  void onDown(engine::MouseEvent& e) override;
+  void onDown(engine::MouseEvent& e) override { roomPress(e); }
   void onEnter(engine::Event& e) override;
 
   // --- callbacks of the room's clips ---
@@ -38,6 +38,11 @@ class LeavingRoom_Zorbo : public machinery::ActivityScene<LeavingRoom_Zorbo> {
 
   void nextActivity() override;
 
+  // --- the room's rules, run by the shared press ---
+  bool drop(const std::string& name);
+  bool clickActivity(const std::string& name);
+  bool pick(const std::string& name);
+
   std::string currentTxt;
   bool isPopup = false;
   bool _nowGo = false;
@@ -54,13 +59,7 @@ class LeavingRoom_Zorbo : public machinery::ActivityScene<LeavingRoom_Zorbo> {
  private:
   void randomStep();
   void shake();
-  bool drop(const std::string& name);
-  bool tapActivity(const std::string& name);
-  void pick(const std::string& name);
-  void takesTaps(std::string_view path, bool on);
-  void hint(const std::string& label, double x, double y);
   void ladder();
-  bool label(std::string_view path, std::string_view value) const;
 };
 
 }  // namespace zorbo

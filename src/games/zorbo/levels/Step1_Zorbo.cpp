@@ -7,7 +7,6 @@
 #include "engine/display/Stage.h"
 #include "games/common/levels/SceneLookup.h"
 #include "games/zorbo/Zorbo.h"
-#include "games/zorbo/levels/story/StoryOrder.h"
 #include "games/zorbo/sound/SoundController_Zorbo.h"
 
 namespace zorbo {
@@ -17,43 +16,40 @@ namespace {
 using SC = SoundController_Zorbo;
 
 // The scene's own cues; those listed with no effect play nothing.
-const machinery::CueTable& cueTable() {
-  static const machinery::CueTable table = {
-      {"laugh", {SC::SOUND_TOVI_LAUGH, true}},
-      {"ToviSays_ok", {SC::SOUND_OK, true}},
-      {"ToviSays_dontknow", {SC::SOUND_TOVI_YESMOM, true}},
-      {"ToviSays_abtDoor", {SC::SOUND_TOVI_LETMESEEATDOOR, true}},
-      {"toviSays_boxInRoom", {SC::SOUND_TOVI_ISHOULDTAKETHISBOX, true}},
-      {"momSays_changeChannel", {SC::SOUND_MOM_CHANGECHANNEL, true}},
-      {"momSays_whatIS", {SC::SOUND_MOM_ALIENONPLANET, true}},
-      {"momSays_feedingTime", {SC::SOUND_MOM_LETSFEEDNILLO, true}},
-      {"niloSays_mumma", {SC::SOUND_CALLING_MOM, true}},
-      {"knock", {SC::SOUND_KNOCK, true}},
-      {"door_open", {SC::SOUND_DOOR_OPEN, true}},
-      {"TVSound", {SC::SOUND_SANTA_TV, true}},
-      {"stop_TVSound", {SC::SOUND_SANTA_TV, false}},
-      {"remoteSound", {SC::SOUND_REMOTEKEY, true}},
-      {"disappear", {SC::SOUND_DISAPPEAR, true}},
-      {"circle_icon", {SC::SOUND_CIRCLE_ICON, true}},
-      {"highlight", {SC::SOUND_HIGHLIGHT, true}},
-      {"xylophone", {SC::SOUND_XYLOPHONE, true}},
-      {"xylophone2", {SC::SOUND_XYLOPHONE2, true}},
-      {"stopXylophone", {SC::SOUND_XYLOPHONE, false, SC::SOUND_XYLOPHONE2}},
-      {"tense_Nilo", {SC::SOUND_TENSE_NILO, true}},
-      {"sobbing_Nilo", {SC::SOUND_SOBBING_NILO, true}},
-      {"stopNiloTense", {SC::SOUND_TENSE_NILO, false}},
-      {"stopNiloSobbing", {SC::SOUND_SOBBING_NILO, false}},
-      {"stopNiloCrying", {SC::SOUND_CRY_NILO, false}},
-      {"watch_Nilo", {}},
-      {"cry_Nilo", {}},
-      {"stopNiloWatch", {}},
-      {"stopNiloLaugh", {}},
-      {"stoptovi_talk", {}},
-      {"tense_Mom", {}},
-      {"drop", {}},
-  };
-  return table;
-}
+const machinery::CueTable kCues = {
+    {"laugh", {SC::SOUND_TOVI_LAUGH, true}},
+    {"ToviSays_ok", {SC::SOUND_OK, true}},
+    {"ToviSays_dontknow", {SC::SOUND_TOVI_YESMOM, true}},
+    {"ToviSays_abtDoor", {SC::SOUND_TOVI_LETMESEEATDOOR, true}},
+    {"toviSays_boxInRoom", {SC::SOUND_TOVI_ISHOULDTAKETHISBOX, true}},
+    {"momSays_changeChannel", {SC::SOUND_MOM_CHANGECHANNEL, true}},
+    {"momSays_whatIS", {SC::SOUND_MOM_ALIENONPLANET, true}},
+    {"momSays_feedingTime", {SC::SOUND_MOM_LETSFEEDNILLO, true}},
+    {"niloSays_mumma", {SC::SOUND_CALLING_MOM, true}},
+    {"knock", {SC::SOUND_KNOCK, true}},
+    {"door_open", {SC::SOUND_DOOR_OPEN, true}},
+    {"TVSound", {SC::SOUND_SANTA_TV, true}},
+    {"stop_TVSound", {SC::SOUND_SANTA_TV, false}},
+    {"remoteSound", {SC::SOUND_REMOTEKEY, true}},
+    {"disappear", {SC::SOUND_DISAPPEAR, true}},
+    {"circle_icon", {SC::SOUND_CIRCLE_ICON, true}},
+    {"highlight", {SC::SOUND_HIGHLIGHT, true}},
+    {"xylophone", {SC::SOUND_XYLOPHONE, true}},
+    {"xylophone2", {SC::SOUND_XYLOPHONE2, true}},
+    {"stopXylophone", {SC::SOUND_XYLOPHONE, false, SC::SOUND_XYLOPHONE2}},
+    {"tense_Nilo", {SC::SOUND_TENSE_NILO, true}},
+    {"sobbing_Nilo", {SC::SOUND_SOBBING_NILO, true}},
+    {"stopNiloTense", {SC::SOUND_TENSE_NILO, false}},
+    {"stopNiloSobbing", {SC::SOUND_SOBBING_NILO, false}},
+    {"stopNiloCrying", {SC::SOUND_CRY_NILO, false}},
+    {"watch_Nilo", {}},
+    {"cry_Nilo", {}},
+    {"stopNiloWatch", {}},
+    {"stopNiloLaugh", {}},
+    {"stoptovi_talk", {}},
+    {"tense_Mom", {}},
+    {"drop", {}},
+};
 
 // Nillo's ladder: from "normal" to "tense", then "sobbing" and "tense" in turn.
 constexpr common::levels::Rung kNiloLadder[] = {{"tense", "sobbing", "sobbing_Nilo"},
@@ -87,7 +83,7 @@ constexpr machinery::SceneCounter<Step1_Zorbo> kCounters[] = {{"laughCnt", &Step
 
 }  // namespace
 
-Step1_Zorbo::Step1_Zorbo() : ActivityScene("Step1_Zorbo", cueTable(), kCalls, kCounters) {}
+Step1_Zorbo::Step1_Zorbo() : ActivityScene("Step1_Zorbo", kCues, kCalls, kCounters) {}
 
 int Step1_Zorbo::currentSubLevel() const {
   return Zorbo::currentStep1Level;
@@ -385,42 +381,30 @@ void Step1_Zorbo::afterToviTalk() {
 void Step1_Zorbo::afterOpenDoor() {
   if (m.levelTime <= 0) return;
   if (auto* knock = m.clip("knock")) knock->gotoAndStop(1);
-  Zorbo* g = m.game();
-  if (!g || !m.handOver()) return;
-  story::handOver(*g, 1, visit_);
+  m.leaveFor(1, visit_);
 }
 
 void Step1_Zorbo::afterTVTransition() {
   if (m.levelTime <= 0) return;
   m.to("nilo", "normal");
-  machinery::ActivityMachinery::stopAllEffects();
-  Zorbo* g = m.game();
-  if (!g || !m.handOver()) return;
-  story::handOver(*g, 1, visit_);
+  m.leaveFor(1, visit_, true);
 }
 
 void Step1_Zorbo::circleGoOff() {
-  if (m.levelTime <= 0) return;
-  machinery::ActivityMachinery::stopAllEffects();
-  Zorbo* g = m.game();
-  if (!g || !m.handOver()) return;
-  story::handOver(*g, 1, visit_);
+  m.leaveFor(1, visit_, true);
 }
 
 // --- taps ---
 
 void Step1_Zorbo::onDown(engine::MouseEvent& e) {
-  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
-  if (!target) return;
-  const std::string name = target->name();
-  if (name == "btnPause") m.pauseTap();
-  if (m.flying()) return;
+  const auto pressed = m.press(e);
+  if (!pressed || m.flying()) return;
+  const std::string& name = *pressed;
   if (m.dragObject) dropRules(m.dragObject->name());
   if (m.dragObject && m.targetObject) m.setTweenValue();
   if (machinery::ActivityMachinery::filtered(name)) return;
   clickActivity(name);
-  const auto* hand = m.find("bighand");
-  if (!m.dragObject && hand && hand->visible()) attachDragObject(name);
+  if (m.canPick()) attachDragObject(name);
 }
 
 void Step1_Zorbo::dropRules(const std::string& copy) {

@@ -2,7 +2,6 @@
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "games/zorbo/Zorbo.h"
-#include "games/zorbo/levels/story/StoryOrder.h"
 #include "games/zorbo/sound/SoundController_Zorbo.h"
 
 namespace zorbo {
@@ -12,18 +11,15 @@ namespace {
 using SC = SoundController_Zorbo;
 
 // The scene's cues; its ladder stoppers are spelt in lower case.
-const machinery::CueTable& cueTable() {
-  static const machinery::CueTable table = {
-      {"door_open", {SC::SOUND_DOOR_OPEN, true}},
-      {"boxShake", {SC::SOUND_BOXSHAKE, true}},
-      {"tovi_shocked", {SC::SOUND_TOVI_SHOCKED, true}},
-      {"toviSays_whatInBox", {SC::SOUND_TOVI_PARCEL, true}},
-      {"stopwatch", {SC::SOUND_WATCH, false}},
-      {"stoptense", {SC::SOUND_TENSE, false}},
-      {"stopsobbing", {SC::SOUND_SOB, false}},
-  };
-  return table;
-}
+const machinery::CueTable kCues = {
+    {"door_open", {SC::SOUND_DOOR_OPEN, true}},
+    {"boxShake", {SC::SOUND_BOXSHAKE, true}},
+    {"tovi_shocked", {SC::SOUND_TOVI_SHOCKED, true}},
+    {"toviSays_whatInBox", {SC::SOUND_TOVI_PARCEL, true}},
+    {"stopwatch", {SC::SOUND_WATCH, false}},
+    {"stoptense", {SC::SOUND_TENSE, false}},
+    {"stopsobbing", {SC::SOUND_SOB, false}},
+};
 
 constexpr std::string_view kHeroineStarts[] = {"normalWithoutDoor"};
 constexpr machinery::ActivityMachinery::Stopper kStoppers[] = {
@@ -41,7 +37,7 @@ using common::levels::takesTaps;
 
 }  // namespace
 
-Step2_Zorbo::Step2_Zorbo() : ActivityScene("Step2_Zorbo", cueTable(), kCalls, kCounters) {}
+Step2_Zorbo::Step2_Zorbo() : ActivityScene("Step2_Zorbo", kCues, kCalls, kCounters) {}
 
 void Step2_Zorbo::init() {
   m.init();
@@ -51,16 +47,10 @@ void Step2_Zorbo::init() {
 }
 
 void Step2_Zorbo::onEnter(engine::Event&) {
-  if (machinery::ActivityMachinery::stopsHere()) return;
-  m.showScore_C();
-  m.clockStep();
-  if (Zorbo::levelup) return;
-  m.hintStep();
-  m.cursorStep();
+  if (!m.beginTick()) return;
   stopBabyReaction();
   babyReaction();
-  m.carriedStep();
-  m.schedulerStep();
+  m.endTick();
 }
 
 void Step2_Zorbo::babyReaction() {
@@ -95,13 +85,9 @@ void Step2_Zorbo::nextActivity() {
   } else if (d == "clickDoor") {
     m.to("hand1", "openDoor_s2");
   } else if (d == "pickBox") {
-    m.setHintPos(275, 165);
-    m.showHint("box");
+    m.hintAt("box", 275, 165);
   } else if (d == "callFirstScreen") {
-    if (m.levelTime <= 0) return;
-    machinery::ActivityMachinery::stopAllEffects();
-    Zorbo* g = m.game();
-    if (g && m.handOver()) story::handOver(*g, 2, 1);
+    m.leaveFor(2, 1, true);
   }
 }
 
@@ -124,18 +110,16 @@ void Step2_Zorbo::afterExp() {
 }
 
 void Step2_Zorbo::onDown(engine::MouseEvent& e) {
-  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
-  if (!target) return;
-  const std::string name = target->name();
-  if (name == "btnPause") m.pauseTap();
-  if (m.flying()) return;
-  if (m.dragObject && m.dragObject->name() == "Dbox2" && m.handAt("toFloor_s3") &&
-      m.bubbleAsks("box") && m.pointerOver("dropHit")) {
+  const auto pressed = m.press(e);
+  if (!pressed || m.flying()) return;
+  const std::string& name = *pressed;
+  if (m.carriedName() == "Dbox2" && m.handAt("toFloor_s3") && m.bubbleAsks("box") &&
+      m.pointerOver("dropHit")) {
     m.to("door.baby", "normalWithoutDoor");
     m.responseTime = 0;
     m.resetHint();
     takesTaps(m.find("dropHit"), false);
-    if (auto* hand = m.clip("hand1")) hand->gotoAndStop(1);
+    m.handTo1();
     m.updateScoreBar();
     m.removeDragObject();
     if (auto* door = m.clip("door")) door->gotoAndStop(4);
@@ -144,13 +128,12 @@ void Step2_Zorbo::onDown(engine::MouseEvent& e) {
   }
   if (machinery::ActivityMachinery::filtered(name)) return;
   clickActivity(name);
-  const auto* hand = m.find("bighand");
-  if (!m.dragObject && hand && hand->visible()) attachDragObject(name);
+  if (m.canPick()) attachDragObject(name);
 }
 
 void Step2_Zorbo::clickActivity(const std::string& name) {
   if (m.dragObject || name != "doorHit" || !m.handAt("openDoor_s2")) return;
-  if (auto* hand = m.clip("hand1")) hand->gotoAndStop(1);
+  m.handTo1();
   m.updateScoreBar();
   if (auto* leaf = m.clip("door.door")) leaf->gotoAndStop(3);
   takesTaps(m.find("doorHit"), false);

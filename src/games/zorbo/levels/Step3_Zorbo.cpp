@@ -15,45 +15,42 @@ using M = machinery::ActivityMachinery;
 using common::levels::takesTaps;
 
 // The scene's own cues; the ladders' cues are the machinery's.
-const machinery::CueTable& cueTable() {
-  static const machinery::CueTable table = {
-      {"laugh", {SC::SOUND_TOVI_LAUGH, true}},
-      {"coughing", {SC::SOUND_TOVI_COUGH, true}},
-      {"scared", {SC::SOUND_TOVI_SCARED, true}},
-      {"shocked", {SC::SOUND_TOVI_SHOCKED, true}},
-      {"boxPush", {SC::SOUND_BOX_PUSH, true}},
-      {"trying", {SC::SOUND_TRYING, true}},
-      {"scissor", {SC::SOUND_SCISSOR, true}},
-      {"stopScissor", {SC::SOUND_SCISSOR, false}},
-      {"boxCutting", {SC::SOUND_BOX_CUT, true}},
-      {"alienScared", {SC::SOUND_ALIENSCARED, true}},
-      {"collied_alien", {SC::SOUND_HITTABLE, true}},
-      {"alienNegative", {SC::SOUND_ALIEN_NEGATIVE, true}},
-      {"birdFlying", {SC::SOUND_BIRDFLYING, true}},
-      {"stopBirdFlying", {SC::SOUND_BIRDFLYING, false}},
-      {"magicRays", {SC::SOUND_POWER_THROW, true}},
-      {"stopmagicRays", {SC::SOUND_POWER_THROW, false}},
-      {"playingWithToy", {SC::SOUND_PLAY_WITH_TOY, true}},
-      {"stopPlayingWithToy", {SC::SOUND_PLAY_WITH_TOY, false}},
-      {"alienLaugh", {SC::SOUND_ALIEN_LAUGH, true}},
-      {"toviSays_whoYou", {SC::SOUND_TOVI_WHOAREYOU, true}},
-      {"toviSays_dontUnderstand", {SC::SOUND_TOVI_ICANTUNDERSTAND, true}},
-      {"alienTalk", {SC::SOUND_ALIENTALK, true}},
-      {"ideaBubble", {SC::SOUND_IDEA_BUBBLE, true}},
-      {"youAreAlien", {SC::SOUND_YOUAREALIEN, true}},
-      {"toviSays_name_u_blix", {SC::SOUND_TOVI_NAME_U_BLIX, true}},
-      {"toviSays_treateYou", {SC::SOUND_TOVI_LETMETREATWOUND, true}},
-      {"toviSays_lookFine", {SC::SOUND_TOVI_URWOUNDHAVEHEALED, true}},
-      {"alienNo", {SC::SOUND_ALIEN_NO, true}},
-      {"curtain", {SC::SOUND_CURTAIN, true}},
-      {"spark", {SC::SOUND_SPARK, true}},
-      {"clap", {SC::SOUND_CLAPONE, true}},
-      {"stop_clap", {SC::SOUND_CLAPONE, false}},
-      {"jump", {SC::SOUND_JUMP, true}},
-      {"drop", {}},
-  };
-  return table;
-}
+const machinery::CueTable kCues = {
+    {"laugh", {SC::SOUND_TOVI_LAUGH, true}},
+    {"coughing", {SC::SOUND_TOVI_COUGH, true}},
+    {"scared", {SC::SOUND_TOVI_SCARED, true}},
+    {"shocked", {SC::SOUND_TOVI_SHOCKED, true}},
+    {"boxPush", {SC::SOUND_BOX_PUSH, true}},
+    {"trying", {SC::SOUND_TRYING, true}},
+    {"scissor", {SC::SOUND_SCISSOR, true}},
+    {"stopScissor", {SC::SOUND_SCISSOR, false}},
+    {"boxCutting", {SC::SOUND_BOX_CUT, true}},
+    {"alienScared", {SC::SOUND_ALIENSCARED, true}},
+    {"collied_alien", {SC::SOUND_HITTABLE, true}},
+    {"alienNegative", {SC::SOUND_ALIEN_NEGATIVE, true}},
+    {"birdFlying", {SC::SOUND_BIRDFLYING, true}},
+    {"stopBirdFlying", {SC::SOUND_BIRDFLYING, false}},
+    {"magicRays", {SC::SOUND_POWER_THROW, true}},
+    {"stopmagicRays", {SC::SOUND_POWER_THROW, false}},
+    {"playingWithToy", {SC::SOUND_PLAY_WITH_TOY, true}},
+    {"stopPlayingWithToy", {SC::SOUND_PLAY_WITH_TOY, false}},
+    {"alienLaugh", {SC::SOUND_ALIEN_LAUGH, true}},
+    {"toviSays_whoYou", {SC::SOUND_TOVI_WHOAREYOU, true}},
+    {"toviSays_dontUnderstand", {SC::SOUND_TOVI_ICANTUNDERSTAND, true}},
+    {"alienTalk", {SC::SOUND_ALIENTALK, true}},
+    {"ideaBubble", {SC::SOUND_IDEA_BUBBLE, true}},
+    {"youAreAlien", {SC::SOUND_YOUAREALIEN, true}},
+    {"toviSays_name_u_blix", {SC::SOUND_TOVI_NAME_U_BLIX, true}},
+    {"toviSays_treateYou", {SC::SOUND_TOVI_LETMETREATWOUND, true}},
+    {"toviSays_lookFine", {SC::SOUND_TOVI_URWOUNDHAVEHEALED, true}},
+    {"alienNo", {SC::SOUND_ALIEN_NO, true}},
+    {"curtain", {SC::SOUND_CURTAIN, true}},
+    {"spark", {SC::SOUND_SPARK, true}},
+    {"clap", {SC::SOUND_CLAPONE, true}},
+    {"stop_clap", {SC::SOUND_CLAPONE, false}},
+    {"jump", {SC::SOUND_JUMP, true}},
+    {"drop", {}},
+};
 
 // The heroine's ladder: from a resting label to "watch" and on; behind her
 // bed the same steps on the bed's labels.
@@ -115,7 +112,7 @@ void showCursor(bool visible) {
 
 }  // namespace
 
-Step3_Zorbo::Step3_Zorbo() : ActivityScene("Step3_Zorbo", cueTable(), kCalls, kCounters) {}
+Step3_Zorbo::Step3_Zorbo() : ActivityScene("Step3_Zorbo", kCues, kCalls, kCounters) {}
 
 void Step3_Zorbo::restartValues() {
   story::replayStatics(3, 2);
@@ -545,9 +542,7 @@ void Step3_Zorbo::afterIdea() {
 void Step3_Zorbo::afterTVTransition() {
   if (m.levelTime <= 0) return;
   takesTaps(m.find("Aidbox"), false);
-  Zorbo* g = m.game();
-  if (!g || !m.handOver()) return;
-  story::handOver(*g, 3, sub_);
+  m.leaveFor(3, sub_);
 }
 
 void Step3_Zorbo::afterAlienHappy() {
@@ -599,10 +594,9 @@ void Step3_Zorbo::chapterEnd() {
 // --- taps ---
 
 void Step3_Zorbo::onDown(engine::MouseEvent& e) {
-  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
-  if (!target) return;
-  const std::string name = target->name();
-  if (name == "btnPause") m.pauseTap();
+  const auto pressed = m.press(e);
+  if (!pressed) return;
+  const std::string& name = *pressed;
   if (m.panelTap(name) || Zorbo::levelup) return;
   if (name == "curtain") curtainTap();
   if (m.flying()) return;
@@ -610,8 +604,7 @@ void Step3_Zorbo::onDown(engine::MouseEvent& e) {
   if (m.dragObject && m.targetObject) m.setTweenValue();
   if (M::filtered(name)) return;
   clickActivity(name);
-  const auto* hand = m.find("bighand");
-  if (!m.dragObject && hand && hand->visible()) attachDragObject(name);
+  if (m.canPick()) attachDragObject(name);
 }
 
 void Step3_Zorbo::curtainTap() {

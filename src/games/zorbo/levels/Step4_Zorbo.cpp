@@ -1,7 +1,6 @@
 #include "games/zorbo/levels/Step4_Zorbo.h"
 
 #include "games/zorbo/Zorbo.h"
-#include "games/zorbo/levels/story/StoryOrder.h"
 #include "games/zorbo/sound/SoundController_Zorbo.h"
 
 namespace zorbo {
@@ -10,28 +9,25 @@ namespace {
 
 using SC = SoundController_Zorbo;
 
-const machinery::CueTable& cueTable() {
-  static const machinery::CueTable table = machinery::withMachineryCuesSilent({
-      {"ToviSays_isYourPlanet", {SC::SOUND_TOVI_LIVE_ON_PLANET, true}},
-      {"ToviSays_bye", {SC::SOUND_TOVI_BYETC, true}},
-      {"ToviSays_thanku", {SC::SOUND_TOVI_THANKU_BLIX, true}},
-      {"toviSays_blix", {SC::SOUND_TOVI_BLIX, true}},
-      {"toviSays_surprise", {SC::SOUND_ALIEN_SURPRISE, true}},
-      {"laugh", {SC::SOUND_TOVI_LAUGH, true}},
-      {"stopLaugh", {SC::SOUND_TOVI_LAUGH, false}},
-      {"magicRays", {SC::SOUND_POWER_THROW, true}},
-      {"stopMagicRays", {SC::SOUND_POWER_THROW, false}},
-      {"alienFun", {SC::SOUND_ALIEN_FUNNY, true}},
-      {"alienExcited", {SC::SOUND_ALIEN_EXCITED, true}},
-      {"alien_run1", {SC::SOUND_ALIEN_RUN1, true}},
-      {"alien_run2", {SC::SOUND_ALIEN_RUN2, true}},
-      {"count3", {SC::SOUND_COUNT3, true}},
-      {"count2", {SC::SOUND_COUNT2, true}},
-      {"count1", {SC::SOUND_COUNT1, true}},
-      {"spaceship_go", {SC::SOUND_SPACESHIP_GO, true}},
-  });
-  return table;
-}
+const machinery::CueTable kCues = machinery::withMachineryCuesSilent({
+    {"ToviSays_isYourPlanet", {SC::SOUND_TOVI_LIVE_ON_PLANET, true}},
+    {"ToviSays_bye", {SC::SOUND_TOVI_BYETC, true}},
+    {"ToviSays_thanku", {SC::SOUND_TOVI_THANKU_BLIX, true}},
+    {"toviSays_blix", {SC::SOUND_TOVI_BLIX, true}},
+    {"toviSays_surprise", {SC::SOUND_ALIEN_SURPRISE, true}},
+    {"laugh", {SC::SOUND_TOVI_LAUGH, true}},
+    {"stopLaugh", {SC::SOUND_TOVI_LAUGH, false}},
+    {"magicRays", {SC::SOUND_POWER_THROW, true}},
+    {"stopMagicRays", {SC::SOUND_POWER_THROW, false}},
+    {"alienFun", {SC::SOUND_ALIEN_FUNNY, true}},
+    {"alienExcited", {SC::SOUND_ALIEN_EXCITED, true}},
+    {"alien_run1", {SC::SOUND_ALIEN_RUN1, true}},
+    {"alien_run2", {SC::SOUND_ALIEN_RUN2, true}},
+    {"count3", {SC::SOUND_COUNT3, true}},
+    {"count2", {SC::SOUND_COUNT2, true}},
+    {"count1", {SC::SOUND_COUNT1, true}},
+    {"spaceship_go", {SC::SOUND_SPACESHIP_GO, true}},
+});
 
 constexpr common::levels::LevelCall<Step4_Zorbo> kCalls[] = {
     {"afterToviAction", &Step4_Zorbo::afterToviAction},
@@ -46,7 +42,7 @@ constexpr machinery::SceneCounter<Step4_Zorbo> kCounters[] = {{"laughCnt", &Step
 
 }  // namespace
 
-Step4_Zorbo::Step4_Zorbo() : ActivityScene("Step4_Zorbo", cueTable(), kCalls, kCounters) {}
+Step4_Zorbo::Step4_Zorbo() : ActivityScene("Step4_Zorbo", kCues, kCalls, kCounters) {}
 
 int Step4_Zorbo::currentSubLevel() const {
   return Zorbo::currentStep4Level;
@@ -79,20 +75,9 @@ void Step4_Zorbo::init() {
   m.setDemand("byebyeAgain", 5);
 }
 
+// The scene opens no bubble, so the opening's bubble step does nothing here.
 void Step4_Zorbo::onEnter(engine::Event&) {
-  if (machinery::ActivityMachinery::stopsHere()) return;
-  m.showScore_C();
-  m.clockStep();
-  if (Zorbo::levelup) return;
-  m.cursorStep();
-  m.carriedStep();
-  m.schedulerStep();
-}
-
-void Step4_Zorbo::leave() {
-  if (m.levelTime <= 0) return;
-  Zorbo* g = m.game();
-  if (g && m.handOver()) story::handOver(*g, 4, subLevel_);
+  if (m.beginTick()) m.endTick();
 }
 
 void Step4_Zorbo::nextActivity() {
@@ -219,35 +204,30 @@ void Step4_Zorbo::afterCounting() {
 }
 
 void Step4_Zorbo::afterFlyingRocket() {
-  if (m.levelTime <= 0) return;
-  machinery::ActivityMachinery::stopAllEffects();
-  leave();
+  m.leaveFor(4, subLevel_, true);
 }
 
 void Step4_Zorbo::onDown(engine::MouseEvent& e) {
-  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
-  if (!target) return;
-  const std::string name = target->name();
-  if (name == "btnPause") m.pauseTap();
-  if (m.flying()) return;
+  const auto pressed = m.press(e);
+  if (!pressed || m.flying()) return;
+  const std::string& name = *pressed;
   if (m.dragObject) {
     if (m.handAt("dropTovi_s4") && m.pointerOver("hitRocket")) {
       m.removeDragObject();
       m.updateScoreBar();
-      leave();
+      m.leaveFor(4, subLevel_);
     }
     return;
   }
   if (machinery::ActivityMachinery::filtered(name)) return;
   if (name == "hitAliendrop" && m.handAt("clickAlien_s4")) {
     m.updateScoreBar();
-    if (auto* hand = m.clip("hand1")) hand->gotoAndStop(1);
+    m.handTo1();
     if (currentAlien) currentAlien->gotoAndStop("magic");
     m.to("tovi", "normalLookingAtAlienWithoutPhoto");
     return;
   }
-  const auto* hand = m.find("bighand");
-  if (name == "hitTovi" && m.handAt("pickTovi_s4") && hand && hand->visible()) {
+  if (name == "hitTovi" && m.handAt("pickTovi_s4") && m.canPick()) {
     m.to("hand1", "dropTovi_s4");
     m.attachDragObject("Dtovi1", "");
     m.to("tovi", "blank");

@@ -35,8 +35,6 @@ class Step4_Zorbo : public machinery::ActivityScene<Step4_Zorbo> {
   int laughCnt = 0;
 
  private:
-  void leave();
-
   int subLevel_ = 1;
 };
 

@@ -2,7 +2,6 @@
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "games/zorbo/Zorbo.h"
-#include "games/zorbo/levels/story/StoryOrder.h"
 #include "games/zorbo/sound/SoundController_Zorbo.h"
 
 namespace zorbo {
@@ -11,29 +10,26 @@ namespace {
 
 using SC = SoundController_Zorbo;
 
-const machinery::CueTable& cueTable() {
-  static const machinery::CueTable table = machinery::withMachineryCuesSilent({
-      {"spaceshipAmbient", {SC::SOUND_SPACE_AMBIENT, true}},
-      {"stop_spaceshipAmbient", {SC::SOUND_SPACE_AMBIENT, false}},
-      {"spaceshipShake", {SC::SOUND_SPACESHIP_MOVE, true}},
-      {"stopSpaceshipShake", {SC::SOUND_SPACESHIP_MOVE, false}},
-      {"handle", {SC::SOUND_SI_FI, true}},
-      {"slideArrange", {SC::SOUND_SI_FI2, true}},
-      {"tovi_bye", {SC::SOUND_TOVI_BYE, true}},
-      {"ToviSays_yesIknow", {SC::SOUND_TOVI_IWILLTRY, true}},
-      {"ToviSays_planetIdentified", {SC::SOUND_TOVI_PLANETIDENTIFIED, true}},
-      {"ToviSays_planetIdentified2", {SC::SOUND_TOVI_LOCATED_ANOTHER_PLANET, true}},
-      {"ToviSays_planetFound", {SC::SOUND_TOVI_LOCATEPLANET, true}},
-      {"ToviSays_isYourPlanet", {SC::SOUND_TOVI_BELONG_TO_PLANET, true}},
-      {"alien_ohh", {SC::SOUND_ALIEN_OHH, true}},
-      {"alienNo", {SC::SOUND_ALIEN_NO, true}},
-      {"alienFun", {SC::SOUND_ALIEN_FUNNY, true}},
-      {"count3", {SC::SOUND_COUNT3, true}},
-      {"circle_icon", {SC::SOUND_CIRCLE_ICON, true}},
-      {"highlight", {SC::SOUND_HIGHLIGHT, true}},
-  });
-  return table;
-}
+const machinery::CueTable kCues = machinery::withMachineryCuesSilent({
+    {"spaceshipAmbient", {SC::SOUND_SPACE_AMBIENT, true}},
+    {"stop_spaceshipAmbient", {SC::SOUND_SPACE_AMBIENT, false}},
+    {"spaceshipShake", {SC::SOUND_SPACESHIP_MOVE, true}},
+    {"stopSpaceshipShake", {SC::SOUND_SPACESHIP_MOVE, false}},
+    {"handle", {SC::SOUND_SI_FI, true}},
+    {"slideArrange", {SC::SOUND_SI_FI2, true}},
+    {"tovi_bye", {SC::SOUND_TOVI_BYE, true}},
+    {"ToviSays_yesIknow", {SC::SOUND_TOVI_IWILLTRY, true}},
+    {"ToviSays_planetIdentified", {SC::SOUND_TOVI_PLANETIDENTIFIED, true}},
+    {"ToviSays_planetIdentified2", {SC::SOUND_TOVI_LOCATED_ANOTHER_PLANET, true}},
+    {"ToviSays_planetFound", {SC::SOUND_TOVI_LOCATEPLANET, true}},
+    {"ToviSays_isYourPlanet", {SC::SOUND_TOVI_BELONG_TO_PLANET, true}},
+    {"alien_ohh", {SC::SOUND_ALIEN_OHH, true}},
+    {"alienNo", {SC::SOUND_ALIEN_NO, true}},
+    {"alienFun", {SC::SOUND_ALIEN_FUNNY, true}},
+    {"count3", {SC::SOUND_COUNT3, true}},
+    {"circle_icon", {SC::SOUND_CIRCLE_ICON, true}},
+    {"highlight", {SC::SOUND_HIGHLIGHT, true}},
+});
 
 constexpr common::levels::LevelCall<Step5_Zorbo> kCalls[] = {
     {"afterToviAction", &Step5_Zorbo::afterToviAction},
@@ -65,7 +61,7 @@ void show(engine::DisplayObject* o, bool on) {
 
 }  // namespace
 
-Step5_Zorbo::Step5_Zorbo() : ActivityScene("Step5_Zorbo", cueTable(), kCalls, kCounters) {}
+Step5_Zorbo::Step5_Zorbo() : ActivityScene("Step5_Zorbo", kCues, kCalls, kCounters) {}
 
 int Step5_Zorbo::currentSubLevel() const {
   return Zorbo::currentStep5Level;
@@ -181,8 +177,7 @@ void Step5_Zorbo::leave() {
   } else {
     heroineTo("normalWithDress");
   }
-  Zorbo* g = m.game();
-  if (g && m.handOver()) story::handOver(*g, 5, subLevel_);
+  m.leaveFor(5, subLevel_);
 }
 
 void Step5_Zorbo::nextActivity() {
@@ -390,16 +385,13 @@ void Step5_Zorbo::setBGHorizontal() {
 }
 
 void Step5_Zorbo::onDown(engine::MouseEvent& e) {
-  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
-  if (!target) return;
-  const std::string name = target->name();
-  if (name == "btnPause") m.pauseTap();
-  if (m.flying()) return;
+  const auto pressed = m.press(e);
+  if (!pressed || m.flying()) return;
+  const std::string& name = *pressed;
   if (m.dragObject) drop(m.dragObject->name());
   if (machinery::ActivityMachinery::filtered(name)) return;
   if (!m.dragObject) clickActivity(name);
-  const auto* hand = m.find("bighand");
-  if (!m.dragObject && hand && hand->visible()) attachDragObject(name);
+  if (m.canPick()) attachDragObject(name);
 }
 
 // A drop needs the hand's drop label and the pointer inside the other seat.

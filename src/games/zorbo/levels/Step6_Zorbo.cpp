@@ -1,7 +1,6 @@
 #include "games/zorbo/levels/Step6_Zorbo.h"
 
 #include "games/zorbo/Zorbo.h"
-#include "games/zorbo/levels/story/StoryOrder.h"
 #include "games/zorbo/sound/SoundController_Zorbo.h"
 
 namespace zorbo {
@@ -10,28 +9,25 @@ namespace {
 
 using SC = SoundController_Zorbo;
 
-const machinery::CueTable& cueTable() {
-  static const machinery::CueTable table = {
-      {"spaceshipCrash", {SC::SOUND_SPACESHIP_DOWN, true}},
-      {"stopSpaceshipCrash", {SC::SOUND_SPACESHIP_DOWN, false}},
-      {"reporter", {SC::SOUND_REPORTER, true}},
-      {"disappear", {SC::SOUND_DISAPPEAR, true}},
-      {"toviSays_surprise", {SC::SOUND_TOVI_SURPRISE_FORU, true}},
-      {"toviClap", {SC::SOUND_TOVI_CLAP, true}},
-      {"stop_toviClap", {SC::SOUND_TOVI_CLAP, false}},
-      {"alienLaugh", {SC::SOUND_ALIEN_LAUGH, true}},
-      {"alienFun", {SC::SOUND_ALIEN_FUNNY, true}},
-      {"toviSays_letsGo", {SC::SOUND_TOVI_LETSGOINSIDE, true}},
-      {"alienSays_positive", {SC::SOUND_ALIEN_POSITIVE, true}},
-      {"count2", {SC::SOUND_COUNT2, true}},
-      {"count1", {SC::SOUND_COUNT1, true}},
-      {"spaceship_go", {SC::SOUND_SPACESHIP_GO, true}},
-      {"alienTense", {}},
-      {"stopAlienTense", {}},
-      {"click", {}},
-  };
-  return table;
-}
+const machinery::CueTable kCues = {
+    {"spaceshipCrash", {SC::SOUND_SPACESHIP_DOWN, true}},
+    {"stopSpaceshipCrash", {SC::SOUND_SPACESHIP_DOWN, false}},
+    {"reporter", {SC::SOUND_REPORTER, true}},
+    {"disappear", {SC::SOUND_DISAPPEAR, true}},
+    {"toviSays_surprise", {SC::SOUND_TOVI_SURPRISE_FORU, true}},
+    {"toviClap", {SC::SOUND_TOVI_CLAP, true}},
+    {"stop_toviClap", {SC::SOUND_TOVI_CLAP, false}},
+    {"alienLaugh", {SC::SOUND_ALIEN_LAUGH, true}},
+    {"alienFun", {SC::SOUND_ALIEN_FUNNY, true}},
+    {"toviSays_letsGo", {SC::SOUND_TOVI_LETSGOINSIDE, true}},
+    {"alienSays_positive", {SC::SOUND_ALIEN_POSITIVE, true}},
+    {"count2", {SC::SOUND_COUNT2, true}},
+    {"count1", {SC::SOUND_COUNT1, true}},
+    {"spaceship_go", {SC::SOUND_SPACESHIP_GO, true}},
+    {"alienTense", {}},
+    {"stopAlienTense", {}},
+    {"click", {}},
+};
 
 constexpr std::string_view kHeroineStarts[] = {"normal", "normalLookingAlien"};
 constexpr machinery::ActivityMachinery::Stopper kStoppers[] = {{"watch", "stopWatch"},
@@ -57,7 +53,7 @@ constexpr machinery::SceneCounter<Step6_Zorbo> kCounters[] = {{"laughCnt", &Step
 
 }  // namespace
 
-Step6_Zorbo::Step6_Zorbo() : ActivityScene("Step6_Zorbo", cueTable(), kCalls, kCounters) {}
+Step6_Zorbo::Step6_Zorbo() : ActivityScene("Step6_Zorbo", kCues, kCalls, kCounters) {}
 
 int Step6_Zorbo::currentSubLevel() const {
   return Zorbo::currentStep6Level;
@@ -67,20 +63,17 @@ void Step6_Zorbo::init() {
   subLevel_ = Zorbo::currentStep6Level;
   if (auto* hit = m.find("buttonsHit")) hit->setX(-1000);
   m.init();
-  const auto hide = [this](const char* name) {
-    if (auto* o = m.find(name)) o->setVisible(false);
-  };
   if (subLevel_ == 1) {
     gotoAndStop(1);
-    hide("smoke");
+    m.show("smoke", false);
     if (auto* patch = m.clip("patch")) patch->gotoAndPlay(2);
     if (auto* news = m.clip("newsPanel")) news->gotoAndStop(2);
     m.to("rocket", "blank");
     m.setDemand("flyingRocket", 5);
   } else {
     gotoAndStop("spaceship");
-    hide("count");
-    hide("bluePrint");
+    m.show("count", false);
+    m.show("bluePrint", false);
     m.to("tovi", "blank");
     m.to("alien", "blank");
     if (subLevel_ == 2 || subLevel_ == 3) {
@@ -94,16 +87,10 @@ void Step6_Zorbo::init() {
 }
 
 void Step6_Zorbo::onEnter(engine::Event&) {
-  if (machinery::ActivityMachinery::stopsHere()) return;
-  m.showScore_C();
-  m.clockStep();
-  if (Zorbo::levelup) return;
-  m.hintStep();
-  m.cursorStep();
+  if (!m.beginTick()) return;
   m.babyReaction(kHeroineStarts);
   if (subLevel_ == 2) m.stopReaction(m.currentBaby, kStoppers);
-  m.carriedStep();
-  m.schedulerStep();
+  m.endTick();
 }
 
 void Step6_Zorbo::actHint() {
@@ -147,14 +134,8 @@ void Step6_Zorbo::nextActivity() {
   } else if (d == "flyShip" || d == "comeDown") {
     playFrom2("rocket.rocket");
   } else if (d == "inSpaceship" || d == "afterFly_GoInside") {
-    leave();
+    m.leaveFor(6, subLevel_);
   }
-}
-
-void Step6_Zorbo::leave() {
-  if (m.levelTime <= 0) return;
-  Zorbo* g = m.game();
-  if (g && m.handOver()) story::handOver(*g, 6, subLevel_);
 }
 
 void Step6_Zorbo::reportingNews() {
@@ -172,8 +153,7 @@ void Step6_Zorbo::comeToStep1() {
     cover->setX(26);
     cover->setY(110);
   }
-  machinery::ActivityMachinery::stopAllEffects();
-  leave();
+  m.leaveFor(6, subLevel_, true);
 }
 
 void Step6_Zorbo::afterEnterInRoom() {
@@ -186,8 +166,7 @@ void Step6_Zorbo::afterToviAction() {
   if (!tovi || tovi->currentLabel() != "talk_surprise") return;
   tovi->gotoAndStop("normalLookingAlien");
   m.responseTime = 0;
-  m.showHint("alienWithBlindFold");
-  m.setHintPos(396, 88);
+  m.hintAt("alienWithBlindFold", 396, 88);
 }
 
 void Step6_Zorbo::afterAlienExp() {
@@ -222,12 +201,9 @@ void Step6_Zorbo::afterRocketComeDown() {
 }
 
 void Step6_Zorbo::onDown(engine::MouseEvent& e) {
-  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
-  if (!target) return;
-  const std::string name = target->name();
-  if (name == "btnPause") m.pauseTap();
-  if (m.flying() || machinery::ActivityMachinery::filtered(name)) return;
-  clickActivity(name);
+  const auto name = m.press(e);
+  if (!name || m.flying() || machinery::ActivityMachinery::filtered(*name)) return;
+  clickActivity(*name);
 }
 
 void Step6_Zorbo::clickActivity(const std::string& name) {
@@ -240,11 +216,9 @@ void Step6_Zorbo::clickActivity(const std::string& name) {
     m.setDemand("jumping", 5);
   } else if (name == "hitRocket" && m.handAt("clickRocket_s6")) {
     playEffects("stopSpaceshipCrash");
-    if (auto* hand = m.clip("hand1")) hand->gotoAndStop(1);
+    m.handTo1();
     m.updateScoreBar();
-    if (m.levelTime <= 0) return;
-    machinery::ActivityMachinery::stopAllEffects();
-    leave();
+    m.leaveFor(6, subLevel_, true);
   }
 }
 

@@ -39,9 +39,6 @@ class Step6_Zorbo : public machinery::ActivityScene<Step6_Zorbo> {
   int laughCnt = 0;
 
  private:
-  // A scene end: the carried state, then the next beat.
-  void leave();
-
   int subLevel_ = 1;
 };
 

@@ -4,7 +4,6 @@
 
 #include "engine/runtime/Runtime.h"
 #include "games/zorbo/Zorbo.h"
-#include "games/zorbo/levels/story/StoryOrder.h"
 #include "games/zorbo/sound/SoundController_Zorbo.h"
 
 namespace zorbo {
@@ -13,22 +12,19 @@ namespace {
 
 using SC = SoundController_Zorbo;
 
-const machinery::CueTable& cueTable() {
-  static const machinery::CueTable table = {
-      {"objectFound", {SC::SOUND_OBJECT_FOUND, true}},
-      {"objectPlaced", {SC::SOUND_OBJECT_PLACE, true}},
-      {"spaceshipCrash", {SC::SOUND_SPACESHIP_DOWN, true}},
-      {"spaceshipImpact", {SC::SOUND_ROCKETIMPACT, true}},
-      {"jump", {SC::SOUND_JUMP_ALIEN, true}},
-      {"alienNegative", {SC::SOUND_ALIEN_NEGATIVE, true}},
-      {"nice", {SC::SOUND_TOVI_NICE, true}},
-      {"goodWork", {SC::SOUND_TOVI_GOOD_WORK, true}},
-      {"keepItUp", {SC::SOUND_TOVI_KEEPITUP, true}},
-      {"hurray", {SC::SOUND_TOVI_HURRAY, true}},
-      {"toviSays_canuHunt", {SC::SOUND_TOVI_CAN_U_HUNT, true}},
-  };
-  return table;
-}
+const machinery::CueTable kCues = {
+    {"objectFound", {SC::SOUND_OBJECT_FOUND, true}},
+    {"objectPlaced", {SC::SOUND_OBJECT_PLACE, true}},
+    {"spaceshipCrash", {SC::SOUND_SPACESHIP_DOWN, true}},
+    {"spaceshipImpact", {SC::SOUND_ROCKETIMPACT, true}},
+    {"jump", {SC::SOUND_JUMP_ALIEN, true}},
+    {"alienNegative", {SC::SOUND_ALIEN_NEGATIVE, true}},
+    {"nice", {SC::SOUND_TOVI_NICE, true}},
+    {"goodWork", {SC::SOUND_TOVI_GOOD_WORK, true}},
+    {"keepItUp", {SC::SOUND_TOVI_KEEPITUP, true}},
+    {"hurray", {SC::SOUND_TOVI_HURRAY, true}},
+    {"toviSays_canuHunt", {SC::SOUND_TOVI_CAN_U_HUNT, true}},
+};
 
 constexpr const char* kArrows[] = {"toTail",     "tocircle",   "tored",       "tobackTail",
                                    "tofeather1", "tofeather2", "torocketBody"};
@@ -48,36 +44,29 @@ std::size_t draw(std::size_t n) {
 
 }  // namespace
 
-Step7_Zorbo::Step7_Zorbo() : ActivityScene("Step7_Zorbo", cueTable(), kCalls) {}
+Step7_Zorbo::Step7_Zorbo() : ActivityScene("Step7_Zorbo", kCues, kCalls) {}
 
 int Step7_Zorbo::currentSubLevel() const {
   return Zorbo::currentStep7Level;
 }
 
-void Step7_Zorbo::takesTaps(std::string_view path, bool on) {
-  m.takesTaps(path, on);
-}
-
 void Step7_Zorbo::init() {
   subLevel_ = Zorbo::currentStep7Level;
   m.init();
-  const auto show = [this](std::string_view path, bool on) {
-    if (auto* o = m.find(path)) o->setVisible(on);
-  };
   if (auto* stand = m.clip("rocket2")) stand->gotoAndStop(2);
   m.to("tovi", "blank");
   m.to("alienRun", "blank");
-  takesTaps("hitRocket", false);
-  takesTaps("hitRocket2", false);
-  for (const char* part : kParts) show(std::string("zoom_") + part, false);
-  show("smoke", false);
+  m.takesTaps("hitRocket", false);
+  m.takesTaps("hitRocket2", false);
+  for (const char* part : kParts) m.show(std::string("zoom_") + part, false);
+  m.show("smoke", false);
   m.to("downRocket", "blank");
   if (subLevel_ == 1) {
-    show("soil1", false);
-    show("soil2", false);
+    m.show("soil1", false);
+    m.show("soil2", false);
     for (const char* part : kParts) {
-      show(part, false);
-      show(std::string("hit_") + part, false);
+      m.show(part, false);
+      m.show(std::string("hit_") + part, false);
     }
     if (auto* patch = m.clip("patch")) patch->gotoAndPlay(2);
     m.setDemand("playRocket", 5);
@@ -88,20 +77,17 @@ void Step7_Zorbo::init() {
   expArray.assign(std::begin(kPraises), std::end(kPraises));
   for (const char* part : kParts) {
     if (auto* hit = m.find(std::string("hit_") + part)) hit->setAlpha(0.5);
-    if (std::string_view(part) != "tail") takesTaps(part, false);
+    if (std::string_view(part) != "tail") m.takesTaps(part, false);
   }
   if (auto* body = m.find("rocketBody"); body && body->asContainer())
     body->asContainer()->setMouseChildren(false);
-  show("patch", false);
+  m.show("patch", false);
   m.setDemand("letsSearchParts", 5);
 }
 
+// The scene opens no bubble, so the opening's bubble step does nothing here.
 void Step7_Zorbo::onEnter(engine::Event&) {
-  if (machinery::ActivityMachinery::stopsHere()) return;
-  m.showScore_C();
-  m.clockStep();
-  if (Zorbo::levelup) return;
-  m.cursorStep();
+  if (!m.beginTick()) return;
   m.carriedStep();
   // The zoom hold of a found part, counted on the scheduler's idle count.
   if (isVisible && ++m.loopCnt == 5) {
@@ -133,19 +119,13 @@ void Step7_Zorbo::say(const std::string& label) {
   if (auto* dialog = m.clip("tovi.dialog")) dialog->gotoAndPlay(2);
 }
 
-void Step7_Zorbo::leave() {
-  if (m.levelTime <= 0) return;
-  Zorbo* g = m.game();
-  if (g && m.handOver()) story::handOver(*g, 7, subLevel_);
-}
-
 void Step7_Zorbo::nextActivity() {
   const std::string& d = m.currentDemand;
   if (d == "playRocket") {
     playEffects("spaceshipCrash");
     if (auto* crash = m.clip("rocket.rocket")) crash->gotoAndPlay(2);
   } else if (d == "nextLevel") {
-    leave();
+    m.leaveFor(7, subLevel_);
   } else if (d == "letsSearchParts") {
     say("searchParts");
     m.setDemand("startTutorial", 15);
@@ -158,9 +138,9 @@ void Step7_Zorbo::nextActivity() {
     canPick = true;
   } else if (d == "pickRocket") {
     m.to("hand1", "pickRocket_SS");
-    takesTaps("hitRocket", true);
+    m.takesTaps("hitRocket", true);
   } else if (d == "nextScreen") {
-    leave();
+    m.leaveFor(7, subLevel_);
   }
 }
 
@@ -183,16 +163,14 @@ void Step7_Zorbo::afterExp() {
 }
 
 void Step7_Zorbo::onDown(engine::MouseEvent& e) {
-  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
-  if (!target) return;
-  const std::string name = target->name();
-  if (name == "btnPause") m.pauseTap();
-  if (m.flying()) return;
+  const auto pressed = m.press(e);
+  if (!pressed || m.flying()) return;
+  const std::string& name = *pressed;
   if (m.dragObject) {
     if (m.pointerOver("hitRocket2") && m.handAt("dropRocket_SS")) {
-      takesTaps("hitRocket2", false);
+      m.takesTaps("hitRocket2", false);
       say("hurray");
-      if (auto* hand = m.clip("hand1")) hand->gotoAndStop(1);
+      m.handTo1();
       m.removeDragObject();
       m.updateScoreBar();
       if (auto* stand = m.clip("rocket2")) stand->gotoAndStop(1);
@@ -202,13 +180,12 @@ void Step7_Zorbo::onDown(engine::MouseEvent& e) {
   }
   if (machinery::ActivityMachinery::filtered(name)) return;
   if (canPick) findObjects(name);
-  const auto* hand = m.find("bighand");
-  if (name == "hitRocket" && m.handAt("pickRocket_SS") && hand && hand->visible()) {
+  if (name == "hitRocket" && m.handAt("pickRocket_SS") && m.canPick()) {
     playEffects("click");
     m.to("downRocket", "blank");
     m.to("hand1", "dropRocket_SS");
-    takesTaps("hitRocket", false);
-    takesTaps("hitRocket2", true);
+    m.takesTaps("hitRocket", false);
+    m.takesTaps("hitRocket2", true);
     for (const char* part : kParts)
       if (auto* hit = m.find(std::string("hit_") + part)) hit->setVisible(false);
     m.attachDragObject("Drocket", "");
@@ -223,7 +200,7 @@ void Step7_Zorbo::findObjects(const std::string& name) {
   showHint = false;
   hintTime = 0;
   m.updateScoreBar();
-  if (auto* hand = m.clip("hand1")) hand->gotoAndStop(1);
+  m.handTo1();
   part->setVisible(false);
   zoom->setVisible(true);
   playEffects("objectFound");
@@ -256,7 +233,7 @@ void Step7_Zorbo::onMotionFinish() {
   playEffects("objectPlaced");
   showExp();
   for (const std::string& left : partArray) {
-    takesTaps(left, true);
+    m.takesTaps(left, true);
     if (auto* o = m.find(left); o && o->asContainer()) o->asContainer()->setMouseChildren(false);
   }
   canPick = true;

@@ -49,8 +49,6 @@ class Step7_Zorbo : public machinery::ActivityScene<Step7_Zorbo> {
 
  private:
   void say(const std::string& label);
-  void takesTaps(std::string_view path, bool on);
-  void leave();
 
   int subLevel_ = 1;
   engine::DisplayObject* placing_ = nullptr;  // the silhouette being filled

@@ -93,6 +93,33 @@ bool ActivityMachinery::copyOverlaps(std::string_view path) const {
   return dragObject->getBounds(stage).intersects(target->getBounds(stage));
 }
 
+void ActivityMachinery::show(std::string_view path, bool on) const {
+  if (auto* o = find(path)) o->setVisible(on);
+}
+
+std::string ActivityMachinery::labelOf(std::string_view path) const {
+  const auto* c = clip(path);
+  return c ? c->currentLabel() : "";
+}
+
+bool ActivityMachinery::at(std::string_view path, std::string_view label) const {
+  const auto* c = clip(path);
+  return c && c->currentLabel() == label;
+}
+
+bool ActivityMachinery::atFrame(std::string_view path, int frame) const {
+  const auto* c = clip(path);
+  return c && c->currentFrame() == frame;
+}
+
+void ActivityMachinery::handTo1() const {
+  if (auto* hand = clip("hand1")) hand->gotoAndStop(1);
+}
+
+void ActivityMachinery::babyTo(std::string_view label) const {
+  if (currentBaby) currentBaby->gotoAndStop(std::string(label));
+}
+
 // --- start ---
 
 void ActivityMachinery::init() {
@@ -116,6 +143,21 @@ void ActivityMachinery::init() {
 
 bool ActivityMachinery::stopsHere() {
   return Zorbo::levelup || Zorbo::Paused;
+}
+
+bool ActivityMachinery::beginTick() {
+  if (stopsHere()) return false;
+  showScore_C();
+  clockStep();
+  if (Zorbo::levelup) return false;
+  hintStep();
+  cursorStep();
+  return true;
+}
+
+void ActivityMachinery::endTick() {
+  carriedStep();
+  schedulerStep();
 }
 
 void ActivityMachinery::showScore_C() {
@@ -164,6 +206,11 @@ void ActivityMachinery::showHint(const std::string& label) {
   responseTime = 0;
   hintBubble = true;
   if (auto* inner = clip("hint.hint")) inner->gotoAndStop(label);
+}
+
+void ActivityMachinery::hintAt(const std::string& label, double x, double y) {
+  showHint(label);
+  setHintPos(x, y);
 }
 
 void ActivityMachinery::playHintAnim() {
@@ -291,6 +338,22 @@ void ActivityMachinery::removeDragObject() {
   park(-700);
 }
 
+std::string ActivityMachinery::carriedName(std::string_view labelled) const {
+  if (!dragObject) return "";
+  std::string name = dragObject->name();
+  if (const auto* copy = dragObject->asMovieClip(); copy && !labelled.empty() && name == labelled)
+    name += "." + copy->currentLabel();
+  return name;
+}
+
+void ActivityMachinery::carryCopy(std::string_view copyPath, std::string_view label) {
+  if (auto* copy = find(copyPath)) {
+    copy->setVisible(true);
+    if (auto* c = copy->asMovieClip(); c && !label.empty()) c->gotoAndStop(std::string(label));
+  }
+  attachDragObject(copyPath, "");
+}
+
 void ActivityMachinery::setTweenValue() {
   if (!dragObject || !targetObject) return;
   flyBack({targetObject->x(), targetObject->y()});
@@ -312,6 +375,23 @@ void ActivityMachinery::onMotionFinish() {
 }
 
 // --- taps ---
+
+std::optional<std::string> ActivityMachinery::pressedName(engine::MouseEvent& e) {
+  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
+  if (!target) return std::nullopt;
+  return target->name();
+}
+
+std::optional<std::string> ActivityMachinery::press(engine::MouseEvent& e) {
+  auto name = pressedName(e);
+  if (name && *name == "btnPause") pauseTap();
+  return name;
+}
+
+bool ActivityMachinery::canPick() const {
+  const auto* hand = find("bighand");
+  return !dragObject && hand && hand->visible();
+}
 
 bool ActivityMachinery::filtered(const std::string& name) {
   if (name.find("instance") != std::string::npos) return true;
@@ -407,6 +487,13 @@ bool ActivityMachinery::handOver() {
   Zorbo::commonBar = bar ? bar->currentFrame() : Zorbo::commonBar;
   Zorbo::commonTime = levelTime;
   return true;
+}
+
+void ActivityMachinery::leaveFor(int level, int sub, bool stopEffects) {
+  if (levelTime <= 0) return;
+  if (stopEffects) stopAllEffects();
+  Zorbo* g = game();
+  if (g && handOver()) story::handOver(*g, level, sub);
 }
 
 void ActivityMachinery::timeOut() {

@@ -3,12 +3,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/display/MovieClip.h"
 #include "engine/display/TextField.h"
+#include "engine/events/MouseEvent.h"
 #include "games/common/levels/DragCopy.h"
 #include "games/common/levels/Impatience.h"
 #include "games/common/levels/LevelClock.h"
@@ -87,6 +89,17 @@ class ActivityMachinery : public common::levels::LevelClock,
   bool pointerOver(std::string_view path) const;
   // The carried copy's bounds overlap those of the object at `path`.
   bool copyOverlaps(std::string_view path) const;
+  // The object at `path` shows or hides; a missing one is skipped.
+  void show(std::string_view path, bool on) const;
+  // The label the clip at `path` stands at; empty for a missing clip.
+  std::string labelOf(std::string_view path) const;
+  // The clip at `path` stands at `label`, or at `frame`.
+  bool at(std::string_view path, std::string_view label) const;
+  bool atFrame(std::string_view path, int frame) const;
+  // `hand1` back to its frame 1, where it points at nothing.
+  void handTo1() const;
+  // The character the ladders watch (`currentBaby`) goes to `label`.
+  void babyTo(std::string_view label) const;
 
   // --- start ---
   // The carried score, bar and clock, the clock text and the tween pair.
@@ -95,6 +108,11 @@ class ActivityMachinery : public common::levels::LevelClock,
   // --- tick steps ---
   // A and B: true while the activity has ended or the game is paused.
   static bool stopsHere();
+  // The opening of most ticks, A to D, F and G; false when the tick ends
+  // there (the activity ended or paused, or the clock ran out just now).
+  bool beginTick();
+  // The close of most ticks, I and J.
+  void endTick();
   // C: the cursor shows, the score text follows and the clock is copied into
   // the shared seconds.
   void showScore_C();
@@ -113,6 +131,8 @@ class ActivityMachinery : public common::levels::LevelClock,
 
   // --- hint bubble ---
   void showHint(const std::string& label);
+  // showHint, with the bubble placed at x, y.
+  void hintAt(const std::string& label, double x, double y);
   void playHintAnim();
   void setHintPos(double x, double y);
   void resetHint();
@@ -148,12 +168,25 @@ class ActivityMachinery : public common::levels::LevelClock,
   bool attachDragObject(std::string_view copyPath, std::string_view homePath,
                         bool homeToBlank = false);
   void removeDragObject();
+  // The carried copy's name; for the copy `labelled`, with its label after a
+  // dot ("Dobj.soap"). Empty while nothing is carried.
+  std::string carriedName(std::string_view labelled = {}) const;
+  // The copy at `copyPath` shows, at `label` when one is given, and is
+  // carried with no home.
+  void carryCopy(std::string_view copyPath, std::string_view label = {});
   // The wrong drop of a copy with a home: it flies home; the heroine's
   // ladder steps from "normal" when the row says so.
   void setTweenValue();
   void onMotionFinish();
 
   // --- taps ---
+  // The instance name of what a press met; nothing when it met no display
+  // object.
+  static std::optional<std::string> pressedName(engine::MouseEvent& e);
+  // pressedName, with the pause button's work done.
+  std::optional<std::string> press(engine::MouseEvent& e);
+  // A press may pick a copy up: nothing is carried and the cursor shows.
+  bool canPick() const;
   // The tap filter: unnamed parts and the scene's texts and bar take no taps.
   static bool filtered(const std::string& name);
   void pauseTap();
@@ -168,6 +201,9 @@ class ActivityMachinery : public common::levels::LevelClock,
   // A hand-over: stores the carried state; false (nothing stored) when the
   // clock is at 0, where the time-out wins.
   bool handOver();
+  // While the clock has time left: every effect stopped when `stopEffects`,
+  // then the hand-over and the story's next beat after `level` in `sub`.
+  void leaveFor(int level, int sub, bool stopEffects = false);
 
   // --- cues ---
   void playEffects(const std::string& cue);

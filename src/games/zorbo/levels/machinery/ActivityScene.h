@@ -40,6 +40,26 @@ class ActivityScene : public Step_Zorbo, public ActivityHost, public ActivityHoo
   ActivityMachinery m;
 
  protected:
+  // A room's press: the pause button, the level-up panel's buttons where the
+  // room has the panel, then routePress.
+  void roomPress(engine::MouseEvent& e) {
+    const auto name = m.press(e);
+    if (!name) return;
+    if (m.values().levelUpPanel && m.panelTap(*name)) return;
+    routePress(*name);
+  }
+  // What a press does after a room's own buttons: nothing while a copy flies
+  // home; else the carried copy's drop rules (`Scene::drop`), the tap filter,
+  // the taps (`Scene::clickActivity`, true when one applied) and, while a
+  // copy may be picked up, the picks (`Scene::pick`).
+  void routePress(const std::string& name) {
+    if (m.flying()) return;
+    if (m.dragObject) scene().drop(name);
+    if (ActivityMachinery::filtered(name)) return;
+    if (scene().clickActivity(name)) return;
+    if (m.canPick()) scene().pick(name);
+  }
+
   ActivityScene(std::string_view className, const CueTable& cues,
                 std::span<const common::levels::LevelCall<Scene>> calls,
                 std::span<const SceneCounter<Scene>> counters = {})

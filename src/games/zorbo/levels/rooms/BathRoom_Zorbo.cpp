@@ -1,8 +1,8 @@
 #include "games/zorbo/levels/BathRoom_Zorbo.h"
 
-#include "games/common/levels/SceneLookup.h"
+#include <utility>
+
 #include "games/zorbo/Zorbo.h"
-#include "games/zorbo/levels/story/StoryOrder.h"
 #include "games/zorbo/sound/SoundController_Zorbo.h"
 
 namespace zorbo {
@@ -12,43 +12,40 @@ namespace {
 using SC = SoundController_Zorbo;
 using M = machinery::ActivityMachinery;
 
-const machinery::CueTable& cueTable() {
-  static const machinery::CueTable table = {
-      {"tovi_shocked", {SC::SOUND_TOVI_SHOCKED, true}},
-      {"laugh", {SC::SOUND_TOVI_LAUGH, true}},
-      {"scared", {SC::SOUND_TOVI_SCARED, true}},
-      {"circle_icon", {SC::SOUND_CIRCLE_ICON, true}},
-      {"highlight", {SC::SOUND_HIGHLIGHT, true}},
-      {"stopHighlight", {SC::SOUND_HIGHLIGHT, false}},
-      {"disappear", {SC::SOUND_DISAPPEAR, true}},
-      {"alienLaugh", {SC::SOUND_ALIEN_LAUGH, true}},
-      {"alienSurprise", {SC::SOUND_ALIEN_SURPRISE, true}},
-      {"alienRelax", {SC::SOUND_ALIEN_RELAX, true}},
-      {"alienShake", {SC::SOUND_ALIEN_SHAKE, true}},
-      {"shower", {SC::SOUND_SHOWER, true}},
-      {"stopShower", {SC::SOUND_SHOWER, false}},
-      {"foamBubble", {SC::SOUND_BATHROOM_BUBBLE, true}},
-      {"brushTeeth", {SC::SOUND_BRUSH_TEETH, true}},
-      {"stopBrushing", {SC::SOUND_BRUSH_TEETH, false}},
-      {"singleDrop", {SC::SOUND_SINGLE_DROP, true}},
-      {"bisBrush", {SC::SOUND_BIGBRUSH_RUB, true}},
-      {"stop_bisBrush", {SC::SOUND_BIGBRUSH_RUB, false}},
-      {"waterSplash", {SC::SOUND_WATER_SPLASH, true}},
-      {"bubbleBurst", {SC::SOUND_BUBBLE_POPUP, true}},
-      {"clap", {SC::SOUND_CLAPONE, true}},
-      {"stop_clap", {SC::SOUND_CLAPONE, false}},
-      {"jump", {SC::SOUND_JUMP, true}},
-      {"ToviSays_heyblix", {SC::SOUND_TOVI_HEY_BLIX, true}},
-      {"ToviSays_notRightBrush", {SC::SOUND_TOVI_THIS_IS_NOT_TOOTHBRUSH, true}},
-      {"ToviSays_lookFresh", {SC::SOUND_TOVI_ULOOKFRESH, true}},
-      {"ToviSays_gotoKitchen", {SC::SOUND_TOVI_LETSGOTOKITCHEN, true}},
-      {"alienSays_hi", {SC::SOUND_ALIEN_HI, true}},
-      {"alienSays_hmm", {SC::SOUND_ALIEN_HMM, true}},
-      // The copies have no home, so the fly-back's cue never sounds here.
-      {"drop", {-1, true}},
-  };
-  return table;
-}
+const machinery::CueTable kCues = {
+    {"tovi_shocked", {SC::SOUND_TOVI_SHOCKED, true}},
+    {"laugh", {SC::SOUND_TOVI_LAUGH, true}},
+    {"scared", {SC::SOUND_TOVI_SCARED, true}},
+    {"circle_icon", {SC::SOUND_CIRCLE_ICON, true}},
+    {"highlight", {SC::SOUND_HIGHLIGHT, true}},
+    {"stopHighlight", {SC::SOUND_HIGHLIGHT, false}},
+    {"disappear", {SC::SOUND_DISAPPEAR, true}},
+    {"alienLaugh", {SC::SOUND_ALIEN_LAUGH, true}},
+    {"alienSurprise", {SC::SOUND_ALIEN_SURPRISE, true}},
+    {"alienRelax", {SC::SOUND_ALIEN_RELAX, true}},
+    {"alienShake", {SC::SOUND_ALIEN_SHAKE, true}},
+    {"shower", {SC::SOUND_SHOWER, true}},
+    {"stopShower", {SC::SOUND_SHOWER, false}},
+    {"foamBubble", {SC::SOUND_BATHROOM_BUBBLE, true}},
+    {"brushTeeth", {SC::SOUND_BRUSH_TEETH, true}},
+    {"stopBrushing", {SC::SOUND_BRUSH_TEETH, false}},
+    {"singleDrop", {SC::SOUND_SINGLE_DROP, true}},
+    {"bisBrush", {SC::SOUND_BIGBRUSH_RUB, true}},
+    {"stop_bisBrush", {SC::SOUND_BIGBRUSH_RUB, false}},
+    {"waterSplash", {SC::SOUND_WATER_SPLASH, true}},
+    {"bubbleBurst", {SC::SOUND_BUBBLE_POPUP, true}},
+    {"clap", {SC::SOUND_CLAPONE, true}},
+    {"stop_clap", {SC::SOUND_CLAPONE, false}},
+    {"jump", {SC::SOUND_JUMP, true}},
+    {"ToviSays_heyblix", {SC::SOUND_TOVI_HEY_BLIX, true}},
+    {"ToviSays_notRightBrush", {SC::SOUND_TOVI_THIS_IS_NOT_TOOTHBRUSH, true}},
+    {"ToviSays_lookFresh", {SC::SOUND_TOVI_ULOOKFRESH, true}},
+    {"ToviSays_gotoKitchen", {SC::SOUND_TOVI_LETSGOTOKITCHEN, true}},
+    {"alienSays_hi", {SC::SOUND_ALIEN_HI, true}},
+    {"alienSays_hmm", {SC::SOUND_ALIEN_HMM, true}},
+    // The copies have no home, so the fly-back's cue never sounds here.
+    {"drop", {-1, true}},
+};
 
 constexpr common::levels::LevelCall<BathRoom_Zorbo> kCalls[] = {
     {"afterEntreInRoom", &BathRoom_Zorbo::afterEntreInRoom},
@@ -86,19 +83,7 @@ constexpr double kAlienX = 218, kAlienY = 118, kToviX = 393, kToviY = 81;
 
 }  // namespace
 
-BathRoom_Zorbo::BathRoom_Zorbo() : ActivityScene("BathRoom_Zorbo", cueTable(), kCalls, kCounters) {}
-
-void BathRoom_Zorbo::takesTaps(std::string_view path, bool on) {
-  m.takesTaps(path, on);
-}
-
-void BathRoom_Zorbo::show(std::string_view path, bool on) {
-  if (auto* o = m.find(path)) o->setVisible(on);
-}
-
-void BathRoom_Zorbo::baby(std::string_view label) {
-  if (m.currentBaby) m.currentBaby->gotoAndStop(std::string(label));
-}
+BathRoom_Zorbo::BathRoom_Zorbo() : ActivityScene("BathRoom_Zorbo", kCues, kCalls, kCounters) {}
 
 void BathRoom_Zorbo::heroine(std::string_view label) {
   if (currentTovi) currentTovi->gotoAndStop(std::string(label));
@@ -106,10 +91,10 @@ void BathRoom_Zorbo::heroine(std::string_view label) {
 
 void BathRoom_Zorbo::init() {
   m.init();
-  takesTaps("hitTub", false);
-  takesTaps("hitCircle", false);
+  m.takesTaps("hitTub", false);
+  m.takesTaps("hitCircle", false);
   for (const char* hidden : {"waterDrop", "screen.manyDrops", "screen.bubble", "drop1"})
-    show(hidden, false);
+    m.show(hidden, false);
   for (const char* blank : {"tovi", "alien2", "alien1", "screen.alien"}) m.to(blank, "blank");
   if (auto* tap = m.clip("tap")) tap->gotoAndStop(1);
   m.currentBaby = m.clip("alien1");
@@ -118,12 +103,7 @@ void BathRoom_Zorbo::init() {
 }
 
 void BathRoom_Zorbo::onEnter(engine::Event&) {
-  if (M::stopsHere()) return;
-  m.showScore_C();
-  m.clockStep();
-  if (Zorbo::levelup) return;
-  m.hintStep();
-  m.cursorStep();
+  if (!m.beginTick()) return;
   m.stopReaction(m.currentBaby, kAlienStops);
   m.stopReaction(currentTovi, kHeroineStops);
   // One count for whichever ladder is armed: a step every 25 ticks.
@@ -133,16 +113,10 @@ void BathRoom_Zorbo::onEnter(engine::Event&) {
     m.reaction(currentTovi, m.toviHintCalled, m.responseTime, kFromRest, "watch", "watch",
                machinery::kHeroineLadder);
   }
-  m.carriedStep();
-  m.schedulerStep();
+  m.endTick();
 }
 
 // --- the script ---
-
-void BathRoom_Zorbo::hint(const std::string& label, double x, double y) {
-  m.showHint(label);
-  m.setHintPos(x, y);
-}
 
 void BathRoom_Zorbo::nextActivity() {
   const std::string& d = m.currentDemand;
@@ -152,30 +126,30 @@ void BathRoom_Zorbo::nextActivity() {
   } else if (d == "pickAlien") {
     m.to("hand1", "pickAlien_BT");
   } else if (d == "hello") {
-    baby("hello");
+    m.babyTo("hello");
     heroine("normalLookBack");
   } else if (d == "randomAct") {
     randomAct();
   } else if (d == "toviSays_blix") {
     m.to("tovi", "callBlix");
-    baby("normalLookAtTovi");
+    m.babyTo("normalLookAtTovi");
     playEffects("stopBrushing");
     if (auto* brush = m.clip("screen.brush")) brush->gotoAndStop(1);
   } else if (d == "toviSays_notProper") {
     m.to("tovi", "notProperBrush");
-    baby("normalLookAtTovi");
+    m.babyTo("normalLookAtTovi");
   } else if (d == "takingShower") {
-    baby("takingShower");
+    m.babyTo("takingShower");
   } else if (d == "closeTap") {
     isAlien = true;
-    hint("shower", kAlienX, kAlienY);
+    m.hintAt("shower", kAlienX, kAlienY);
   } else if (d == "liquidActivity") {
-    takesTaps("hitTub", true);
-    hint("liquid", kToviX, kToviY);
+    m.takesTaps("hitTub", true);
+    m.hintAt("liquid", kToviX, kToviY);
   } else if (d == "playingWithBubble") {
-    baby("playingWithBubbles");
+    m.babyTo("playingWithBubbles");
   } else if (d == "hint_rubAlien") {
-    baby("normal");
+    m.babyTo("normal");
     m.responseTime = 0;
     m.showHint("rubAlien");
   } else if (d == "clickFoamActivity") {
@@ -184,13 +158,13 @@ void BathRoom_Zorbo::nextActivity() {
     heroine("laughLookBack");
     playEffects("laugh");
   } else if (d == "towelActivity") {
-    hint("alien", kToviX, kToviY);
+    m.hintAt("alien", kToviX, kToviY);
   } else if (d == "shakeBody") {
     m.to("alien1", "shakeBody");
   } else if (d == "hint_rubAlienWithTowel") {
-    baby("normal");
+    m.babyTo("normal");
     m.responseTime = 0;
-    hint("rubTowel", kToviX, kToviY);
+    m.hintAt("rubTowel", kToviX, kToviY);
   } else if (d == "toviSays_lookFresh") {
     m.to("alien1", "normalLookAtTovi");
     m.to("tovi", "lookFresh");
@@ -208,28 +182,42 @@ void BathRoom_Zorbo::nextActivity() {
     m.to("alien1", "normal");
     if (auto* icon = m.clip("btnCircle")) icon->gotoAndPlay(2);
     m.to("btnCircle.circle.circle", "kitchen");
-    takesTaps("hitCircle", true);
+    m.takesTaps("hitCircle", true);
   }
 }
 
 void BathRoom_Zorbo::randomAct() {
-  baby("normal");
+  m.babyTo("normal");
   m.responseTime = 0;
   giveToAlien = true;
   const std::string name = activityName;
   if (name == "teethWithBigBrush") {
     bigBrushTeeth = true;
     isAlien = true;
-    hint("brush", kAlienX, kAlienY);
+    m.hintAt("brush", kAlienX, kAlienY);
   } else if (name == "teethBrush") {
-    hint("teeth", kToviX, kToviY);
+    m.hintAt("teeth", kToviX, kToviY);
   } else if (name == "shower" || name == "soap" || name == "brush") {
-    hint(name, kToviX, kToviY);
+    m.hintAt(name, kToviX, kToviY);
   } else if (name == "towel") {
     heroine("normal");
-    hint("towel", kToviX, kToviY);
+    m.hintAt("towel", kToviX, kToviY);
   }
   activityName.clear();
+}
+
+// Both at rest with the wait restarted, then `demand` after `wait` ticks.
+void BathRoom_Zorbo::restThen(std::string demand, int wait) {
+  heroine("normal");
+  m.babyTo("normal");
+  m.responseTime = 0;
+  m.setDemand(std::move(demand), wait);
+}
+
+// The next request of the bath, made by randomAct 5 ticks on.
+void BathRoom_Zorbo::askNext(std::string_view activity) {
+  activityName = activity;
+  restThen("randomAct", 5);
 }
 
 // --- callbacks ---
@@ -242,11 +230,7 @@ void BathRoom_Zorbo::afterEntreInRoom() {
 }
 
 void BathRoom_Zorbo::afterHello() {
-  baby("normal");
-  heroine("normal");
-  m.responseTime = 0;
-  activityName = "teethWithBigBrush";
-  m.setDemand("randomAct", 5);
+  askNext("teethWithBigBrush");
 }
 
 void BathRoom_Zorbo::callToviShocked() {
@@ -267,12 +251,12 @@ void BathRoom_Zorbo::afterToviExp() {
     m.setDemand("toviSays_notProper", 5);
   } else if (label == "notProperBrush") {
     m.to("tovi", "normal");
-    baby("normal");
+    m.babyTo("normal");
     activityName = "teethBrush";
     m.setDemand("randomAct", 5);
   } else if (label == "saveHerself") {
     heroine("normalLookingAtAlien");
-    baby("normal");
+    m.babyTo("normal");
     activityName = "towel";
     m.setDemand("randomAct", 5);
   } else if (label == "lookFresh") {
@@ -289,57 +273,44 @@ void BathRoom_Zorbo::afterToviExp() {
 }
 
 void BathRoom_Zorbo::afterTeethActivity() {
-  heroine("normal");
   playEffects("stopBrushing");
-  baby("normal");
   if (auto* teeth = m.clip("teeth")) teeth->gotoAndStop(1);
-  m.responseTime = 0;
-  activityName = "shower";
-  m.setDemand("randomAct", 5);
+  askNext("shower");
 }
 
 void BathRoom_Zorbo::afterTapOn() {
   if (auto* drops = m.clip("drops")) drops->gotoAndStop(2);
   playEffects("shower");
-  show("screen.manyDrops", true);
+  m.show("screen.manyDrops", true);
   m.setDemand("takingShower", 5);
 }
 
 void BathRoom_Zorbo::afterTakingShower() {
-  heroine("normal");
-  baby("normal");
-  m.responseTime = 0;
-  m.setDemand("closeTap", 4);
+  restThen("closeTap", 4);
 }
 
 void BathRoom_Zorbo::afterDropingLiquid() {
   if (auto* pour = m.find("liquidAnim")) pour->setX(-1000);
-  show("screen.bubble", true);
+  m.show("screen.bubble", true);
   playEffects("foamBubble");
   if (auto* liquid = m.clip("liquid")) liquid->gotoAndStop(1);
-  takesTaps("liquid", false);
-  takesTaps("hitLiquid", false);
-  baby("lookingExcited");
+  m.takesTaps("liquid", false);
+  m.takesTaps("hitLiquid", false);
+  m.babyTo("lookingExcited");
   heroine("normalLookBack");
   m.setDemand("playingWithBubble", 5);
 }
 
 void BathRoom_Zorbo::afterPlayWithLiquid() {
-  heroine("normal");
-  baby("normal");
-  activityName = "soap";
-  m.setDemand("randomAct", 5);
+  askNext("soap");
 }
 
 void BathRoom_Zorbo::afterBrushingActivity() {
-  heroine("normal");
-  baby("normal");
-  m.responseTime = 0;
-  m.setDemand("clickFoamActivity", 5);
+  restThen("clickFoamActivity", 5);
 }
 
 void BathRoom_Zorbo::afterDisappearBubbles() {
-  baby("foamActivity1");
+  m.babyTo("foamActivity1");
 }
 
 void BathRoom_Zorbo::callToviLaugh() {
@@ -348,11 +319,7 @@ void BathRoom_Zorbo::callToviLaugh() {
 }
 
 void BathRoom_Zorbo::afterFoamActivity() {
-  heroine("normal");
-  baby("normal");
-  m.responseTime = 0;
-  activityName = "shower";
-  m.setDemand("randomAct", 5);
+  askNext("shower");
 }
 
 void BathRoom_Zorbo::afterAlienExp() {
@@ -374,57 +341,28 @@ void BathRoom_Zorbo::actHint() {
 void BathRoom_Zorbo::resetHint() {
   m.resetHint();
   alienHintCalled = false;
-  if (auto* hand = m.clip("hand1")) hand->gotoAndStop(1);
+  m.handTo1();
   giveToAlien = false;
   isAlien = false;
 }
 
 void BathRoom_Zorbo::circleGoOff() {
-  if (m.levelTime <= 0) return;
-  M::stopAllEffects();
-  Zorbo* g = m.game();
-  if (!g || !m.handOver()) return;
-  story::handOver(*g, 11, 1);
+  m.leaveFor(11, 1, true);
 }
 
 // --- taps ---
 
-std::string BathRoom_Zorbo::carriedName() const {
-  if (!m.dragObject) return "";
-  std::string name = m.dragObject->name();
-  if (const auto* copy = m.dragObject->asMovieClip(); copy && name == "Dobj")
-    name += "." + copy->currentLabel();
-  return name;
-}
-
 void BathRoom_Zorbo::carry(std::string_view copy, std::string_view label) {
   playEffects("click");
-  if (auto* c = m.clip(copy)) {
-    c->setVisible(true);
-    if (!label.empty()) c->gotoAndStop(std::string(label));
-  }
-  m.attachDragObject(copy, "");
+  m.carryCopy(copy, label);
   if (giveToAlien) m.to("hand1", "giveToAlien");
-}
-
-void BathRoom_Zorbo::onDown(engine::MouseEvent& e) {
-  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
-  if (!target) return;
-  const std::string name = target->name();
-  if (name == "btnPause") m.pauseTap();
-  if (m.flying()) return;
-  if (m.dragObject) drop(name);
-  if (M::filtered(name)) return;
-  if (tapActivity(name)) return;
-  const auto* hand = m.find("bighand");
-  if (!m.dragObject && hand && hand->visible()) pick(name);
 }
 
 bool BathRoom_Zorbo::drop(const std::string& name) {
   const std::string carried = carriedName();
   auto* screenAlien = m.clip("screen.alien");
   if (carried == "Dalien2" && name == "hitAlien" && m.handAt("dropAlien_BT")) {
-    if (auto* hand = m.clip("hand1")) hand->gotoAndStop(1);
+    m.handTo1();
     m.removeDragObject();
     m.updateScoreBar();
     if (screenAlien) screenAlien->gotoAndStop("normal");
@@ -435,25 +373,25 @@ bool BathRoom_Zorbo::drop(const std::string& name) {
     m.removeDragObject();
     m.updateScoreBar();
     resetHint();
-    takesTaps("hitAlien1", false);
+    m.takesTaps("hitAlien1", false);
     m.to("alien1", "normal");
     m.currentBaby = m.clip("alien1");
-    show("waterDrop", true);
+    m.show("waterDrop", true);
     heroine("normalLookingAtAlien");
     m.responseTime = 0;
-    show("drop1", true);
+    m.show("drop1", true);
     m.setDemand("shakeBody", 5);
   } else if (carried == "Dobj.brush" && name == "hitAlien" && m.bubbleAsks("brush")) {
-    if (bigBrushTeeth) takesTaps("hitBrush", true);
+    if (bigBrushTeeth) m.takesTaps("hitBrush", true);
     m.removeDragObject();
     m.updateScoreBar();
     resetHint();
     if (bigBrushTeeth) {
       bigBrushTeeth = false;
-      baby("teethWithBithBrush");
+      m.babyTo("teethWithBithBrush");
       playEffects("brushTeeth");
     } else {
-      baby("brushingActivity");
+      m.babyTo("brushingActivity");
     }
     heroine("normalLookBack");
   } else if (carried == "Dobj.teeth" && name == "hitAlien" && m.bubbleAsks("teeth")) {
@@ -461,12 +399,12 @@ bool BathRoom_Zorbo::drop(const std::string& name) {
     m.updateScoreBar();
     resetHint();
     laughCnt = 0;
-    baby("teeth");
+    m.babyTo("teeth");
     playEffects("brushTeeth");
     heroine("normalLookBack");
   } else if (carried == "Dliquid2" && m.handAt("dropLiquit_BT") &&
              m.currentDemand == "liquidActivity" && m.pointerOver("hitTub")) {
-    takesTaps("hitTub", false);
+    m.takesTaps("hitTub", false);
     m.removeDragObject();
     m.updateScoreBar();
     resetHint();
@@ -475,7 +413,7 @@ bool BathRoom_Zorbo::drop(const std::string& name) {
       pour->setY(183);
       pour->gotoAndPlay(2);
     }
-    baby("normalLookAtDown");
+    m.babyTo("normalLookAtDown");
     heroine("normalLookBack");
   } else {
     return false;
@@ -485,18 +423,18 @@ bool BathRoom_Zorbo::drop(const std::string& name) {
 
 bool BathRoom_Zorbo::pick(const std::string& name) {
   if (name == "hitAlien2" && m.handAt("pickAlien_BT")) {
-    takesTaps("hitAlien1", true);
-    takesTaps("hitAlien2", false);
+    m.takesTaps("hitAlien1", true);
+    m.takesTaps("hitAlien2", false);
     carry("Dalien2");
     if (auto* copy = m.clip("Dalien2")) copy->gotoAndStop(1);
     m.to("alien2", "blank");
     m.to("hand1", "dropAlien_BT");
   } else if (name == "hitBrush" && m.bubbleAsks("brush")) {
-    takesTaps("hitBrush", false);
+    m.takesTaps("hitBrush", false);
     if (auto* brush = m.clip("screen.brush")) brush->gotoAndStop(2);
     carry("Dobj", "brush");
   } else if (name == "hitTeeth" && m.bubbleAsks("teeth")) {
-    takesTaps("hitTeeth", false);
+    m.takesTaps("hitTeeth", false);
     if (auto* teeth = m.clip("teeth")) teeth->gotoAndStop(2);
     carry("Dobj", "teeth");
   } else if (name == "hitLiquid" && m.bubbleAsks("liquid")) {
@@ -515,11 +453,11 @@ bool BathRoom_Zorbo::pick(const std::string& name) {
     }
     carry("Dobj", "soap");
   } else if (name == "hitAlien" && m.bubbleAsks("alien")) {
-    takesTaps("hitAlien", false);
-    show("screen.manyDrops", false);
+    m.takesTaps("hitAlien", false);
+    m.show("screen.manyDrops", false);
     carry("Dalien2");
     if (auto* copy = m.clip("Dalien2")) copy->gotoAndStop(2);
-    baby("blank");
+    m.babyTo("blank");
     m.to("hand1", "dropAlienOnFloor_BT");
   } else if (name == "towel" && m.bubbleAsks("towel")) {
     if (auto* towel = m.clip("towel")) towel->gotoAndStop(2);
@@ -529,7 +467,7 @@ bool BathRoom_Zorbo::pick(const std::string& name) {
     waterTimer = 0;
     dropCount = 0;
     m.setDemand("hint_rubAlienWithTowel", 5);
-    show("drop1", true);
+    m.show("drop1", true);
     carry("Dobj", "towel");
   } else {
     return false;
@@ -537,12 +475,12 @@ bool BathRoom_Zorbo::pick(const std::string& name) {
   return true;
 }
 
-bool BathRoom_Zorbo::tapActivity(const std::string& name) {
+bool BathRoom_Zorbo::clickActivity(const std::string& name) {
   if (m.dragObject) return false;
   if (name == "hitShower" && m.bubbleAsks("shower") && m.handAt("clickShower_bt")) {
     resetHint();
     m.updateScoreBar();
-    baby("normal");
+    m.babyTo("normal");
     auto* tap = m.clip("tap");
     if (tap && tap->currentFrame() == 1) {
       heroine("normalLookBack");
@@ -561,7 +499,7 @@ bool BathRoom_Zorbo::tapActivity(const std::string& name) {
       }
     }
   } else if (name == "hitAlien" && m.handAt("clickFoam_BT")) {
-    if (auto* hand = m.clip("hand1")) hand->gotoAndStop(1);
+    m.handTo1();
     m.updateScoreBar();
     heroine("normalLookBack");
     if (auto* foam = m.clip("bubbles")) foam->gotoAndPlay("disappear");
@@ -594,7 +532,7 @@ void BathRoom_Zorbo::soapRub() {
     return;
   m.toviHintCalled = false;
   heroine("normal");
-  baby("normal");
+  m.babyTo("normal");
   if (++waterTimer == 5) {
     foam->gotoAndStop(foam->currentFrame() + 1);
     if (foam->currentLabel() != "end") ++dropCount;

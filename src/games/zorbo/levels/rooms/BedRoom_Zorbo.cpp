@@ -16,55 +16,52 @@ constexpr int kNight = 2;
 constexpr int kMorning = 3;
 constexpr int kDream = 4;
 
-const machinery::CueTable& cueTable() {
-  static const machinery::CueTable table = {
-      {"click", {SC::SOUND_CLICK, true}},
-      {"laugh", {SC::SOUND_TOVI_LAUGH, true}},
-      {"stopLaugh", {SC::SOUND_TOVI_LAUGH, false}},
-      {"popupAppear", {SC::SOUND_POPUP_APPEAR, true}},
-      {"textBarAppear", {SC::SOUND_TEXTBAR_APPEAR, true}},
-      {"kiss", {SC::SOUND_KISS, true}},
-      {"circle_icon", {SC::SOUND_CIRCLE_ICON, true}},
-      {"highlight", {SC::SOUND_HIGHLIGHT, true}},
-      {"ball", {SC::SOUND_BALL_TOSS, true}},
-      {"wakeUp", {SC::SOUND_TOVI_WAKEUP_BLIX, true}},
-      {"bathTime", {SC::SOUND_TOVI_ITSBATHINGTIME, true}},
-      {"tovirSays_justDream", {SC::SOUND_TOVI_OHHITWASDREAM, true}},
-      {"tovirSays_niceDream", {SC::SOUND_TOVI_REALLYNICEDREAM, true}},
-      {"mosquito", {SC::SOUND_MOSQUITO, true}},
-      {"stopMosquito", {SC::SOUND_MOSQUITO, false}},
-      {"rays", {SC::SOUND_POWER_THROW, true}},
-      {"stopRays", {SC::SOUND_POWER_THROW, false}},
-      {"musicInstrument", {SC::SOUND_MUSIC_INSTRUMENT, true}},
-      {"stop_musicInstrument", {SC::SOUND_MUSIC_INSTRUMENT, false}},
-      {"alienSleep", {SC::SOUND_TOVI_SLEEP, true}},
-      {"stopAlienSleep", {SC::SOUND_TOVI_SLEEP, false}},
-      {"alienScared", {SC::SOUND_ALIENSCARED, true}},
-      {"alienNo", {SC::SOUND_ALIEN_NO, true}},
-      {"iconAppear", {SC::SOUND_ICONAPPEAR, true}},
-      {"toyPlaying", {SC::SOUND_TOY, true}},
-      {"stopToyPlaying", {SC::SOUND_TOY, false}},
-      {"alienLaugh", {SC::SOUND_ALIEN_LAUGH, true}},
-      {"notSlept", {SC::SOUND_NOTSLEPT, true}},
-      {"alienTense", {SC::SOUND_ALIEN_TENSE, true}},
-      {"stopAlienTense", {SC::SOUND_ALIEN_TENSE, false}},
-      {"alien_breath", {SC::SOUND_ALIEN_BREATHING, true}},
-      {"stop_Sleep", {SC::SOUND_ALIEN_BREATHING, false}},
-      {"alien_yawn", {SC::SOUND_ALIEN_YAWN, true}},
-      {"tovi_sleep", {SC::SOUND_TOVI_SLEEP, true}},
-      {"stop_tovi_sleep", {SC::SOUND_TOVI_SLEEP, false}},
-      {"watch", {SC::SOUND_WATCH, true}},
-      {"stopWatch", {SC::SOUND_WATCH, false}},
-      {"tense", {SC::SOUND_TENSE, true}},
-      {"stopTense", {SC::SOUND_TENSE, false}},
-      {"sobbing", {SC::SOUND_SOB, true}},
-      {"stopSobbing", {SC::SOUND_SOB, false}},
-      {"switch", {SC::SOUND_SWITCH, true}},
-      // The fly-back's cue: no copy of the bedroom has a home.
-      {"drop", {-1, true}},
-  };
-  return table;
-}
+const machinery::CueTable kCues = {
+    {"click", {SC::SOUND_CLICK, true}},
+    {"laugh", {SC::SOUND_TOVI_LAUGH, true}},
+    {"stopLaugh", {SC::SOUND_TOVI_LAUGH, false}},
+    {"popupAppear", {SC::SOUND_POPUP_APPEAR, true}},
+    {"textBarAppear", {SC::SOUND_TEXTBAR_APPEAR, true}},
+    {"kiss", {SC::SOUND_KISS, true}},
+    {"circle_icon", {SC::SOUND_CIRCLE_ICON, true}},
+    {"highlight", {SC::SOUND_HIGHLIGHT, true}},
+    {"ball", {SC::SOUND_BALL_TOSS, true}},
+    {"wakeUp", {SC::SOUND_TOVI_WAKEUP_BLIX, true}},
+    {"bathTime", {SC::SOUND_TOVI_ITSBATHINGTIME, true}},
+    {"tovirSays_justDream", {SC::SOUND_TOVI_OHHITWASDREAM, true}},
+    {"tovirSays_niceDream", {SC::SOUND_TOVI_REALLYNICEDREAM, true}},
+    {"mosquito", {SC::SOUND_MOSQUITO, true}},
+    {"stopMosquito", {SC::SOUND_MOSQUITO, false}},
+    {"rays", {SC::SOUND_POWER_THROW, true}},
+    {"stopRays", {SC::SOUND_POWER_THROW, false}},
+    {"musicInstrument", {SC::SOUND_MUSIC_INSTRUMENT, true}},
+    {"stop_musicInstrument", {SC::SOUND_MUSIC_INSTRUMENT, false}},
+    {"alienSleep", {SC::SOUND_TOVI_SLEEP, true}},
+    {"stopAlienSleep", {SC::SOUND_TOVI_SLEEP, false}},
+    {"alienScared", {SC::SOUND_ALIENSCARED, true}},
+    {"alienNo", {SC::SOUND_ALIEN_NO, true}},
+    {"iconAppear", {SC::SOUND_ICONAPPEAR, true}},
+    {"toyPlaying", {SC::SOUND_TOY, true}},
+    {"stopToyPlaying", {SC::SOUND_TOY, false}},
+    {"alienLaugh", {SC::SOUND_ALIEN_LAUGH, true}},
+    {"notSlept", {SC::SOUND_NOTSLEPT, true}},
+    {"alienTense", {SC::SOUND_ALIEN_TENSE, true}},
+    {"stopAlienTense", {SC::SOUND_ALIEN_TENSE, false}},
+    {"alien_breath", {SC::SOUND_ALIEN_BREATHING, true}},
+    {"stop_Sleep", {SC::SOUND_ALIEN_BREATHING, false}},
+    {"alien_yawn", {SC::SOUND_ALIEN_YAWN, true}},
+    {"tovi_sleep", {SC::SOUND_TOVI_SLEEP, true}},
+    {"stop_tovi_sleep", {SC::SOUND_TOVI_SLEEP, false}},
+    {"watch", {SC::SOUND_WATCH, true}},
+    {"stopWatch", {SC::SOUND_WATCH, false}},
+    {"tense", {SC::SOUND_TENSE, true}},
+    {"stopTense", {SC::SOUND_TENSE, false}},
+    {"sobbing", {SC::SOUND_SOB, true}},
+    {"stopSobbing", {SC::SOUND_SOB, false}},
+    {"switch", {SC::SOUND_SWITCH, true}},
+    // The fly-back's cue: no copy of the bedroom has a home.
+    {"drop", {-1, true}},
+};
 
 constexpr common::levels::LevelCall<BedRoom_Zorbo> kCalls[] = {
     {"actHint", &BedRoom_Zorbo::actHint},
@@ -111,7 +108,7 @@ constexpr int kKisses = 5;
 
 }  // namespace
 
-BedRoom_Zorbo::BedRoom_Zorbo() : ActivityScene("BedRoom_Zorbo", cueTable(), kCalls, kCounters) {}
+BedRoom_Zorbo::BedRoom_Zorbo() : ActivityScene("BedRoom_Zorbo", kCues, kCalls, kCounters) {}
 
 int BedRoom_Zorbo::chapter() const {
   return story::chapterOf(9, scene);
@@ -125,25 +122,8 @@ void BedRoom_Zorbo::restartValues() {
   story::replayStatics(9, scene);
 }
 
-void BedRoom_Zorbo::takesTaps(std::string_view path, bool on) {
-  m.takesTaps(path, on);
-}
-
-void BedRoom_Zorbo::show(std::string_view path, bool on) {
-  if (auto* o = m.find(path)) o->setVisible(on);
-}
-
 void BedRoom_Zorbo::alien(std::string_view label) {
   m.to("bed.alien1", label);
-}
-
-void BedRoom_Zorbo::baby(std::string_view label) {
-  if (m.currentBaby) m.currentBaby->gotoAndStop(std::string(label));
-}
-
-std::string BedRoom_Zorbo::labelOf(std::string_view path) const {
-  const auto* c = m.clip(path);
-  return c ? c->currentLabel() : "";
 }
 
 void BedRoom_Zorbo::swapBedAndRack() {
@@ -157,8 +137,8 @@ void BedRoom_Zorbo::swapBedAndRack() {
 void BedRoom_Zorbo::init() {
   scene = Zorbo::currentBedroomLevel;
   m.init();
-  takesTaps("hitCircle", false);
-  takesTaps("hitDuck", false);
+  m.takesTaps("hitCircle", false);
+  m.takesTaps("hitDuck", false);
   if (auto* doll = m.clip("doll")) doll->gotoAndStop(2);
   if (scene == kMorning) {
     if (auto* lamp = m.clip("lamp")) lamp->gotoAndStop(2);
@@ -167,7 +147,7 @@ void BedRoom_Zorbo::init() {
     m.to("circle.circle", "normal");
     m.to("bed.tovi", "blank");
     m.currentBaby = m.clip("bed.alien1");
-    baby("sleeping");
+    m.babyTo("sleeping");
     playEffects("alien_breath");
     m.setDemand("toviSays_wakeup", 5);
   } else if (scene == kDream) {
@@ -189,7 +169,7 @@ void BedRoom_Zorbo::init() {
     m.to("circle.circle", "blank");
     m.to("bed.tovi", "blank");
     m.currentBaby = m.clip("bed.alien1");
-    baby("normal2");
+    m.babyTo("normal2");
     m.to("mosquito2", "blank");
     // The opening runs on the alien's clips; the slot waits for a delay.
     m.loopCnt = 0;
@@ -282,17 +262,17 @@ void BedRoom_Zorbo::nextActivity() {
     m.to("circle.circle", "letsGoBath");
   } else if (d == "bathRoomIcon") {
     if (auto* icon = m.clip("btnCircle")) icon->gotoAndPlay(2);
-    takesTaps("hitCircle", true);
+    m.takesTaps("hitCircle", true);
     m.to("btnCircle.circle.circle", "bathroom");
   } else if (d == "dream") {
     m.setDemand("Tovi_wakeup", 20);
   } else if (d == "Tovi_wakeup") {
     m.resetHint();
     playEffects("stop_tovi_sleep");
-    baby("wakeUp");
+    m.babyTo("wakeUp");
     swapBedAndRack();
   } else if (d == "ToviSays_dream") {
-    baby("justDream");
+    m.babyTo("justDream");
     swapBedAndRack();
   } else if (d == "askDuck") {
     hint("duck", kDuckX, kDuckY);
@@ -313,7 +293,7 @@ void BedRoom_Zorbo::randomToyActivity() {
 // --- callbacks ---
 
 void BedRoom_Zorbo::actHint() {
-  if (m.bubbleOpen() && labelOf("hint.hint") != "kiss") m.toviHintCalled = true;
+  if (m.bubbleOpen() && m.labelOf("hint.hint") != "kiss") m.toviHintCalled = true;
 }
 
 void BedRoom_Zorbo::alienAskForPhoto() {
@@ -324,8 +304,8 @@ void BedRoom_Zorbo::alienAskForPhoto() {
 }
 
 void BedRoom_Zorbo::photoDone() {
-  show("photoMC", true);
-  takesTaps("photoMC", false);
+  m.show("photoMC", true);
+  m.takesTaps("photoMC", false);
   alien("normal");
   if (auto* ball = m.clip("ball")) {
     ball->setMouseEnabled(true);
@@ -348,7 +328,7 @@ void BedRoom_Zorbo::nextCircleActivity() {
 }
 
 void BedRoom_Zorbo::afterToviTalk() {
-  const std::string line = labelOf("circle.circle");
+  const std::string line = m.labelOf("circle.circle");
   if (line == "didntSleep") {
     alien("notYet");
     // The slot runs the demand it holds ("fr_ball"), which asks for nothing.
@@ -393,17 +373,17 @@ void BedRoom_Zorbo::afterWakeUp() {
 }
 
 void BedRoom_Zorbo::afterToviWakeUp() {
-  const std::string at = labelOf("bed.tovi");
+  const std::string at = m.labelOf("bed.tovi");
   if (at == "wakeUp") {
-    baby("normal");
+    m.babyTo("normal");
     m.setDemand("ToviSays_dream", 10);
   } else if (at == "justDream") {
-    baby("normal");
-    takesTaps("hitDuck", true);
+    m.babyTo("normal");
+    m.takesTaps("hitDuck", true);
     m.setDemand("askDuck", 5);
   } else if (at == "playingWithToy1") {
     if (auto* rack = m.clip("rack")) rack->gotoAndStop(1);
-    baby("laughHeart");
+    m.babyTo("laughHeart");
     laughCnt = 0;
     playEffects("laugh");
     common::levels::fillBar(m.clip("gameBar"));
@@ -416,50 +396,34 @@ void BedRoom_Zorbo::ShowLevelUp() {
 
 // --- taps ---
 
-std::string BedRoom_Zorbo::carriedName() const {
-  if (!m.dragObject) return "";
-  std::string name = m.dragObject->name();
-  if (const auto* copy = m.dragObject->asMovieClip(); copy && name == "Dtoy1")
-    name += "." + copy->currentLabel();
-  return name;
-}
-
 void BedRoom_Zorbo::success() {
   m.updateScoreBar();
 }
 
 void BedRoom_Zorbo::onDown(engine::MouseEvent& e) {
-  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
-  if (!target) return;
-  const std::string name = target->name();
+  const auto pressed = M::pressedName(e);
+  if (!pressed) return;
+  const std::string& name = *pressed;
   if (name == "btnPause" && !isClickable) m.pauseTap();
-  if (name == "btnNext" && labelOf("levelUp") == "end" && Zorbo::clickLevelup) {
+  if (name == "btnNext" && m.labelOf("levelUp") == "end" && Zorbo::clickLevelup) {
     laughCnt2 = 0;
     if (auto* line = m.clip("circle.circle")) line->gotoAndStop(1);
   }
   if (m.panelTap(name)) return;
-  if (m.flying()) return;
-  if (m.dragObject) drop(name);
-  if (M::filtered(name)) return;
-  if (clickActivity(name)) return;
-  const auto* hand = m.find("bighand");
-  if (!m.dragObject && hand && hand->visible() && !isClickable) pick(name);
+  routePress(name);
 }
 
 void BedRoom_Zorbo::carry(std::string_view copy, std::string_view label) {
   playEffects("click");
   playEffects("click");
-  if (auto* c = m.clip(copy)) {
-    c->setVisible(true);
-    if (!label.empty()) c->gotoAndStop(std::string(label));
-  }
-  m.attachDragObject(copy, "");
+  m.carryCopy(copy, label);
 }
 
 bool BedRoom_Zorbo::pick(const std::string& name) {
+  if (isClickable) return false;
   if (name == "photoMC" && m.currentDemand == "fr_photo") {
-    show("photoMC", false);
-    takesTaps("photoMC", false);
+    m.show("photoMC", false);
+    m.takesTaps("photoMC", false);
     m.to("hand1", "toAlien2_BD");
     carry("Dphoto");
   } else if (name == "hitToy1" && m.bubbleAsks("toy1")) {
@@ -475,8 +439,8 @@ bool BedRoom_Zorbo::pick(const std::string& name) {
   } else if (name == "hitKiss" && m.bubbleAsks("kiss")) {
     carry("Dkiss2");
     m.resetHint();
-    takesTaps("hitBaby", false);
-    show("kissIcon.icons.icons.lip", false);
+    m.takesTaps("hitBaby", false);
+    m.show("kissIcon.icons.icons.lip", false);
     m.to("hand1", "toKiss");
   } else {
     return false;
@@ -493,7 +457,7 @@ bool BedRoom_Zorbo::drop(const std::string& name) {
   if (carried == "Dphoto" && m.pointerOver("hitBaby") && m.currentDemand == "fr_photo" &&
       m.handAt("toAlien2_BD")) {
     parked();
-    if (auto* hand = m.clip("hand1")) hand->gotoAndStop(1);
+    m.handTo1();
     laughCnt = 0;
     alien("lookAtPhoto2");
   } else if (carried == "Dtoy1.toy1" && m.pointerOver("hitBaby") && m.bubbleAsks("toy1")) {
@@ -507,15 +471,15 @@ bool BedRoom_Zorbo::drop(const std::string& name) {
     parked();
     m.resetHint();
     laughCnt = 0;
-    if (auto* hand = m.clip("hand1")) hand->gotoAndStop(1);
+    m.handTo1();
     alien("playingWithToy2");
-    takesTaps("hitCircle", true);
+    m.takesTaps("hitCircle", true);
     if (auto* doll = m.clip("doll")) doll->gotoAndStop(1);
   } else if (carried == "Dtoy1.duck" && m.pointerOver("hitBaby") && m.bubbleAsks("duck")) {
     parked();
     m.resetHint();
     laughCnt = 0;
-    baby("playingWithToy1");
+    m.babyTo("playingWithToy1");
   } else if (carried == "Dkiss2" && m.handAt("toKiss")) {
     kiss(name);
   } else {
@@ -536,10 +500,10 @@ void BedRoom_Zorbo::kiss(const std::string& spot) {
   if (++kissCnt == 1) success();
   if (kissCnt != kKisses) return;
   alien("normal");
-  show("kissIcon.icons.icons.lip", true);
+  m.show("kissIcon.icons.icons.lip", true);
   if (auto* icons = m.clip("kissIcon.icons")) icons->gotoAndPlay("disappear");
-  takesTaps("hitBaby", true);
-  if (auto* hand = m.clip("hand1")) hand->gotoAndStop(1);
+  m.takesTaps("hitBaby", true);
+  m.handTo1();
   m.removeDragObject();
   afterPlay();
 }
@@ -568,17 +532,17 @@ bool BedRoom_Zorbo::clickActivity(const std::string& name) {
     ++lampCnt;
     playEffects("switch");
     success();
-    if (auto* hand = m.clip("hand1")) hand->gotoAndStop(1);
+    m.handTo1();
     if (auto* lamp = m.clip("lamp")) lamp->gotoAndStop(2);
     m.setDemand("toviAsk", 5);
   } else if (name == "hitCircle") {
-    if (labelOf("btnCircle") != "end" || m.levelTime <= 0) return true;
+    if (m.labelOf("btnCircle") != "end" || m.levelTime <= 0) return true;
     m.to("btnCircle.circle", "blank");
     success();
     M::stopAllEffects();
     Zorbo* g = m.game();
     if (!g || !m.handOver()) return true;
-    takesTaps("hitCircle", false);
+    m.takesTaps("hitCircle", false);
     story::handOver(*g, 9, scene);
   } else {
     return false;
@@ -590,7 +554,7 @@ bool BedRoom_Zorbo::clickActivity(const std::string& name) {
 
 void BedRoom_Zorbo::onMove(engine::MouseEvent&) {
   if (M::stopsHere()) return;
-  if (m.dragObject || !m.bubbleAsks("movingHand") || labelOf("bed.alien1") != "feelingSleepy" ||
+  if (m.dragObject || !m.bubbleAsks("movingHand") || m.labelOf("bed.alien1") != "feelingSleepy" ||
       !m.pointerOver("hitBaby"))
     return;
   m.toviHintCalled = false;

@@ -24,28 +24,6 @@ struct ServedMore {
 using ServedDrop = common::levels::Rule<Kitchen_Zorbo, ServedMore>;
 }  // namespace
 
-std::string Kitchen_Zorbo::carriedName() const {
-  if (!m.dragObject) return "";
-  std::string name = m.dragObject->name();
-  if (const auto* copy = m.dragObject->asMovieClip(); copy && name == "Dserve")
-    name += "." + copy->currentLabel();
-  return name;
-}
-
-void Kitchen_Zorbo::onDown(engine::MouseEvent& e) {
-  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
-  if (!target) return;
-  const std::string name = target->name();
-  if (name == "btnPause") m.pauseTap();
-  if (m.panelTap(name)) return;
-  if (m.flying()) return;
-  if (m.dragObject) drop(name);
-  if (M::filtered(name)) return;
-  if (tapActivity(name)) return;
-  const auto* hand = m.find("bighand");
-  if (!m.dragObject && hand && hand->visible()) pick(name);
-}
-
 // --- drops: by the carried copy, the first rule that holds ---
 
 bool Kitchen_Zorbo::drop(const std::string&) {
@@ -54,8 +32,8 @@ bool Kitchen_Zorbo::drop(const std::string&) {
     if (!m.pointerOver("hitBoth") || !m.handAt("putBoth_KT")) return false;
     m.removeDragObject();
     m.updateScoreBar();
-    takesTaps("hitBoth", false);
-    handTo1();
+    m.takesTaps("hitBoth", false);
+    m.handTo1();
     m.to("alien", "normal");
     m.to("tovi2", "normal");
     m.currentBaby = m.clip("tovi2");
@@ -77,7 +55,7 @@ bool Kitchen_Zorbo::dropServed(const std::string& label) {
   // clang-format off
   static constexpr ServedDrop kDrops[] = {
       {"plate", "", "", "hitTable", [](Kitchen_Zorbo& l) {
-         l.handTo1();
+         l.m.handTo1();
          done(l);
          if (auto* plate = l.m.clip("Fbutter")) {
            plate->setVisible(true);
@@ -90,40 +68,40 @@ bool Kitchen_Zorbo::dropServed(const std::string& label) {
          done(l);
          l.laughCnt = 0;
          l.m.to("oven", "openWithPizza");
-         l.tovi("normal");
+         l.m.babyTo("normal");
          alienTo(l, "normal");
          l.m.to("hand1", "toCloseOven_KT");
-       }, {.hand = "insideOven", .also = [](Kitchen_Zorbo& l) { return l.at("oven", "open"); }}},
+       }, {.hand = "insideOven", .also = [](Kitchen_Zorbo& l) { return l.m.at("oven", "open"); }}},
       {"pizza", "", "", "hitTable", [](Kitchen_Zorbo& l) {
          done(l);
-         l.handTo1();
+         l.m.handTo1();
          l.resetHint();
-         l.tovi("normal");
+         l.m.babyTo("normal");
          l.m.to("Fbutter", "pizza");
          l.m.to("hand1", "toCloseOven_KT");
        }, {.hand = "onTable_KT"}},
       {"pizza", "", "", "hitMouth", [](Kitchen_Zorbo& l) {
          done(l);
          l.resetHint();
-         l.handTo1();
+         l.m.handTo1();
          l.m.to("Fbutter", "empty");
-         l.tovi("normalLookAtAlien");
+         l.m.babyTo("normalLookAtAlien");
          alienTo(l, "throwOutFood");
          l.playEffects("alien_eat3");
        }, {.hand = "toMouth_KT"}},
       {"glass", "", "glasses", "hitGlass", [](Kitchen_Zorbo& l) {
-         l.handTo1();
+         l.m.handTo1();
          done(l);
          l.resetHint();
          for (const char* glass : {"glass1", "glass2"})
            if (auto* g = l.m.clip(glass)) g->gotoAndStop(1);
-         l.tovi("normal");
+         l.m.babyTo("normal");
          l.m.setDemand("askJuice", l.m.waitTime);
        }, {.hand = "putGlasses_KT", .overlaps = true}},
       {"juice", "", "juice", "hitTovi2", [](Kitchen_Zorbo& l) {
          done(l);
          l.resetHint();
-         l.tovi("juiceAnim");
+         l.m.babyTo("juiceAnim");
          l.swap("tovi2", "table");
          l.m.to("glass1", "blank");
          l.m.to("glass2", "blank");
@@ -132,80 +110,80 @@ bool Kitchen_Zorbo::dropServed(const std::string& label) {
          l.alienTurn = false;
          done(l);
          alienTo(l, "juiceDrink");
-         l.tovi("normalLookAtAlien");
+         l.m.babyTo("normalLookAtAlien");
          l.resetHint();
          l.m.setDemand("toviAskJuice", 10);
        }, {.also = [](Kitchen_Zorbo& l) { return l.alienTurn; }}},
       {"juiceGlass", "", "juiceGlass", "hitTovi2", [](Kitchen_Zorbo& l) {
          done(l);
-         l.tovi("drinkJuice");
+         l.m.babyTo("drinkJuice");
          l.resetHint();
-         l.takesTaps("hitTable", true);
+         l.m.takesTaps("hitTable", true);
        }, {.also = [](Kitchen_Zorbo& l) { return !l.alienTurn; }}},
       {"chocolate", "", "chocolate", "hitMouth", [](Kitchen_Zorbo& l) {
          done(l);
          l.resetHint();
          alienTo(l, "chocolateAnim");
-         l.tovi("normalLookAtAlien");
+         l.m.babyTo("normalLookAtAlien");
        }, {.overlaps = true}},
       {"butter", "", "", "hitTable", [](Kitchen_Zorbo& l) {
-         l.handTo1();
+         l.m.handTo1();
          done(l);
          l.resetHint();
          if (auto* plate = l.m.clip("Fbutter")) plate->gotoAndStop(1);
          l.swap("alien", "table");
          alienTo(l, "butterAnim");
-         l.tovi("normalLookAtAlien");
+         l.m.babyTo("normalLookAtAlien");
        }, {.hand = "onTable_KT"}},
       {"spreadCheese", "", "", "hitDustbin", [](Kitchen_Zorbo& l) {
-         l.handTo1();
+         l.m.handTo1();
          done(l);
          if (auto* dust = l.m.clip("dustbin.dust")) {
            dust->setVisible(true);
            dust->gotoAndPlay(2);
          }
          l.resetHint();
-         l.tovi("normal");
+         l.m.babyTo("normal");
        }, {.hand = "toDustbin_KT",
-           .also = [](Kitchen_Zorbo& l) { return l.atFrame("dustbin", 2); }}},
+           .also = [](Kitchen_Zorbo& l) { return l.m.atFrame("dustbin", 2); }}},
       {"jelly", "", "", "hitTable", [](Kitchen_Zorbo& l) {
-         l.handTo1();
+         l.m.handTo1();
          done(l);
          l.resetHint();
-         l.show("Fjelly", true);
-         l.show("Fbutter", false);
+         l.m.show("Fjelly", true);
+         l.m.show("Fbutter", false);
          l.m.setDemand("closeFridge", l.m.waitTime);
          l.genCnt = 0;
          alienTo(l, "normal");
-         l.tovi("normal");
+         l.m.babyTo("normal");
        }, {.hand = "onTable_KT",
            .also = [](Kitchen_Zorbo& l) {
-             return l.atFrame("fridge", 2) && l.at("hint.hint", "jelly");
+             return l.m.atFrame("fridge", 2) && l.m.at("hint.hint", "jelly");
            }}},
       {"jelly", "", "", "hitAlienFace", [](Kitchen_Zorbo& l) {
-         l.handTo1();
+         l.m.handTo1();
          done(l);
          l.resetHint();
          alienTo(l, "eatingJelly");
          l.playEffects("alien_eat");
-         l.tovi("normalLookAtAlien");
+         l.m.babyTo("normalLookAtAlien");
        }, {.hand = "jellyGiveToAlien_KT",
-           .also = [](Kitchen_Zorbo& l) { return l.at("hint.hint", "jelly2"); }}},
+           .also = [](Kitchen_Zorbo& l) { return l.m.at("hint.hint", "jelly2"); }}},
       {"donut", "", "", "hitTable", [](Kitchen_Zorbo& l) {
-         l.handTo1();
+         l.m.handTo1();
          done(l);
-         l.show("Fbutter", false);
+         l.m.show("Fbutter", false);
          l.resetHint();
          l.swap("alien", "table");
          alienTo(l, "donutAnim");
-         l.tovi("normalLookAtAlien");
+         l.m.babyTo("normalLookAtAlien");
        }, {.hand = "onTable_KT", .overlaps = true}},
       {"donut", "", "", "hitAlienFace", [](Kitchen_Zorbo& l) {
-         l.takesTaps("hitAlienFace", false);
-         l.handTo1();
+         l.m.takesTaps("hitAlienFace", false);
+         l.m.handTo1();
          done(l);
          alienTo(l, "holdDonut");
-         l.tovi("normalLookAtAlien");
+         l.m.babyTo("normalLookAtAlien");
          l.isAlienHint = false;
          l.m.setDemand("thinkAbtDonut", 9);
        }, {.hand = "donutsGiveToAlien_KT"}},
@@ -222,69 +200,69 @@ bool Kitchen_Zorbo::dropServed(const std::string& label) {
 
 // --- single taps, while nothing is carried ---
 
-bool Kitchen_Zorbo::tapActivity(const std::string& name) {
+bool Kitchen_Zorbo::clickActivity(const std::string& name) {
   if (m.dragObject) return false;
-  if (name == "hitOvenDoor" && m.handAt("toCloseOven_KT") && at("oven", "openWithPizza")) {
-    handTo1();
+  if (name == "hitOvenDoor" && m.handAt("toCloseOven_KT") && m.at("oven", "openWithPizza")) {
+    m.handTo1();
     m.updateScoreBar();
     m.to("oven", "pizzaInside");
     playEffects("ovenDoorOpen");
     swap("dustbin", "ovenButton");
     swap("juice", "ovenButton");
     if (auto* panel = m.clip("ovenButton")) panel->gotoAndPlay(2);
-  } else if (name == "hitOvenDoor" && m.handAt("toCloseOven_KT") && at("oven", "open")) {
-    handTo1();
+  } else if (name == "hitOvenDoor" && m.handAt("toCloseOven_KT") && m.at("oven", "open")) {
+    m.handTo1();
     m.updateScoreBar();
     if (auto* oven = m.clip("oven")) oven->gotoAndStop(1);
     playEffects("ovenDoorOpen");
     laughCnt = 0;
     m.to("alien", "feedAnim");
     m.setDemand("pizza", m.waitTime);
-  } else if (name == "hitOvenON" && m.handAt("ovenON_KT") && at("ovenButton", "mid")) {
+  } else if (name == "hitOvenON" && m.handAt("ovenON_KT") && m.at("ovenButton", "mid")) {
     m.updateScoreBar();
-    handTo1();
+    m.handTo1();
     if (auto* lamp = m.clip("ovenButton.panel")) lamp->gotoAndStop(2);
     m.to("tovi2", "normalLookAtAlien");
     m.to("alien", "waitingAnim");
     timerActivity();
-  } else if (name == "hitOvenON" && m.handAt("ovenOFF_KT") && at("ovenButton", "mid")) {
+  } else if (name == "hitOvenON" && m.handAt("ovenOFF_KT") && m.at("ovenButton", "mid")) {
     m.updateScoreBar();
-    handTo1();
+    m.handTo1();
     if (auto* lamp = m.clip("ovenButton.panel")) lamp->gotoAndStop(1);
     if (auto* panel = m.clip("ovenButton")) panel->gotoAndPlay("disappear");
     swap("ovenButton", "dustbin");
     m.to("tovi2", "normal");
   } else if (name == "hitOven" && m.handAt("insideOven")) {
-    handTo1();
+    m.handTo1();
     m.to("oven", "openWithPizza");
     playEffects("ovenDoorOpen");
     m.updateScoreBar();
     m.setDemand("pickPizza", 7);
   } else if (name == "hitFreez" && m.handAt("toOpenFridge")) {
-    takesTaps("hitFreez", false);
-    handTo1();
+    m.takesTaps("hitFreez", false);
+    m.handTo1();
     m.updateScoreBar();
     playEffects("fridgeClose");
     if (auto* fridge = m.clip("fridge")) fridge->gotoAndStop(2);
-    takesTaps("hitfridgeJelly", true);
+    m.takesTaps("hitfridgeJelly", true);
     swap("fridge", "oven");
     m.setDemand("askJelly", 5);
-  } else if (name == "hitCloseFridge" && m.handAt("toCloseFridge_KT") && atFrame("fridge", 2)) {
-    handTo1();
+  } else if (name == "hitCloseFridge" && m.handAt("toCloseFridge_KT") && m.atFrame("fridge", 2)) {
+    m.handTo1();
     m.updateScoreBar();
     playEffects("fridgeClose");
     if (auto* fridge = m.clip("fridge")) fridge->gotoAndStop(1);
     swap("oven", "fridge");
-    takesTaps("hitCloseFridge", false);
+    m.takesTaps("hitCloseFridge", false);
     m.setDemand("playJellyAnim", 5);
   } else if (name == "hitAlienFace" && m.handAt("clickAlien_KT")) {
-    handTo1();
+    m.handTo1();
     m.updateScoreBar();
     swap("alien", "table");
-    show("Fjelly", false);
+    m.show("Fjelly", false);
     m.to("alien", "jellyAnim");
-    tovi("normalLookAtAlien");
-    takesTaps("hitAlienFace", false);
+    m.babyTo("normalLookAtAlien");
+    m.takesTaps("hitAlienFace", false);
   } else {
     return false;
   }
@@ -301,18 +279,18 @@ void Kitchen_Zorbo::serve(std::string_view label) {
 }
 
 bool Kitchen_Zorbo::pick(const std::string& name) {
-  const bool panelReady = atFrame("foodPanel", 1);
+  const bool panelReady = m.atFrame("foodPanel", 1);
   auto* alien = m.clip("alien");
   if (name == "hitTovi" && m.handAt("pickBoth_KT")) {
     resetHint();
     M::stopAllEffects();
-    takesTaps("hitTovi", false);
+    m.takesTaps("hitTovi", false);
     m.to("alien1", "blank");
     m.to("tovi", "blank");
     m.to("hand1", "putBoth_KT");
     m.attachDragObject("Dboth", "");
   } else if (name == "hitPlate" && m.handAt("pickPlate_KT")) {
-    takesTaps("hitPlate", false);
+    m.takesTaps("hitPlate", false);
     serve("plate");
     if (auto* plate = m.clip("kitchen.p1")) plate->gotoAndStop(2);
     m.to("hand1", "onTable_KT");
@@ -320,12 +298,12 @@ bool Kitchen_Zorbo::pick(const std::string& name) {
     serve("pizza");
     m.to("foodPanel.pizza", "empty");
     laughCnt = 0;
-    takesTaps("pizza", false);
+    m.takesTaps("pizza", false);
     m.to("hand1", "insideOven");
     m.to("oven", "open");
     playEffects("fridgeOpen");
   } else if (name == "hitOven" && m.bubbleAsks("pizzaFromOven")) {
-    takesTaps("hitOven", false);
+    m.takesTaps("hitOven", false);
     serve("pizza");
     m.to("oven", "open");
     m.to("hand1", "onTable_KT");
@@ -336,22 +314,22 @@ bool Kitchen_Zorbo::pick(const std::string& name) {
   } else if (name == "towel" && m.bubbleAsks("towel")) {
     playEffects("click");
     m.attachDragObject("Dtowel2", "");
-    tovi("normal");
+    m.babyTo("normal");
     m.responseTime = 0;
     resetHint();
     if (auto* towel = m.clip("towel")) towel->gotoAndStop(2);
     m.setDemand("cleanWithTowel", 5);
   } else if (name == "hitGlass2" && m.bubbleAsks("glasses") && m.handAt("pickGlass_KT")) {
-    takesTaps("hitGlass", false);
+    m.takesTaps("hitGlass", false);
     serve("glass");
-    show("kitchen.g1", false);
-    show("kitchen.g2", false);
+    m.show("kitchen.g1", false);
+    m.show("kitchen.g2", false);
     m.to("hand1", "putGlasses_KT");
   } else if (name == "juice" && m.bubbleAsks("juice")) {
     serve("juice");
     if (auto* jug = m.clip("juice")) jug->gotoAndStop(2);
   } else if ((name == "glass1" || name == "glass2") && m.bubbleAsks("juiceGlass") &&
-             at(name, "end")) {
+             m.at(name, "end")) {
     auto* glass = m.clip(name);
     glass->gotoAndStop("blank");
     serve("juiceGlass");
@@ -369,15 +347,15 @@ bool Kitchen_Zorbo::pick(const std::string& name) {
     if (auto* cheese = m.clip("spreadedCheese")) cheese->gotoAndStop(2);
     playEffects("dustbinOpen");
     if (auto* bin = m.clip("dustbin")) bin->gotoAndStop(2);
-    show("dustbin.dust", false);
+    m.show("dustbin.dust", false);
     m.to("hand1", "toDustbin_KT");
-  } else if (name == "hitfridgeJelly" && atFrame("fridge", 2) && m.bubbleAsks("jelly")) {
-    takesTaps("hitfridgeJelly", false);
+  } else if (name == "hitfridgeJelly" && m.atFrame("fridge", 2) && m.bubbleAsks("jelly")) {
+    m.takesTaps("hitfridgeJelly", false);
     serve("jelly");
     if (auto* jelly = m.clip("fridge.jelly")) jelly->gotoAndStop(2);
     m.to("hand1", "onTable_KT");
   } else if (name == "hitTable" && m.bubbleAsks("jelly2")) {
-    takesTaps("hitAlienFace", true);
+    m.takesTaps("hitAlienFace", true);
     serve("jelly");
     if (auto* jelly = m.clip("Fjelly")) jelly->gotoAndStop(2);
     m.to("hand1", "jellyGiveToAlien_KT");
@@ -387,7 +365,7 @@ bool Kitchen_Zorbo::pick(const std::string& name) {
     laughCnt = 0;
     m.to("hand1", "onTable_KT");
   } else if (name == "hitHeadDonut" && m.handAt("clickDonut_KT")) {
-    takesTaps("hitHeadDonut", false);
+    m.takesTaps("hitHeadDonut", false);
     serve("donut");
     if (alien) alien->gotoAndStop("normal");
     m.to("hand1", "donutsGiveToAlien_KT");
@@ -407,13 +385,13 @@ void Kitchen_Zorbo::onMove(engine::MouseEvent&) {
 // Every fifth move over the mouth wipes the dirt one frame on; the mouth is
 // clean once the dirt shows its label "end".
 void Kitchen_Zorbo::towelRub() {
-  if (!at("alien", "dirtyMouth") || !m.bubbleAsks("cleanMouth")) return;
+  if (!m.at("alien", "dirtyMouth") || !m.bubbleAsks("cleanMouth")) return;
   auto* dirt = m.clip("alien.alien.dirt");
   if (!dirt) return;
   if (m.pointerOver("hitMouth")) {
     m.toviHintCalled = false;
     ++waterTimer;
-    tovi("normal");
+    m.babyTo("normal");
     if (waterTimer == 5) {
       waterTimer = 0;
       dirt->nextFrame();
@@ -423,7 +401,7 @@ void Kitchen_Zorbo::towelRub() {
   m.updateScoreBar();
   m.removeDragObject();
   if (auto* towel = m.clip("towel")) towel->gotoAndStop(1);
-  takesTaps("hitGlass", true);
+  m.takesTaps("hitGlass", true);
   resetHint();
   m.to("alien", "normal");
   m.setDemand("pickGlass", 5);

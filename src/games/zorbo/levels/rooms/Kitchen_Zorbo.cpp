@@ -14,61 +14,49 @@ namespace {
 using SC = SoundController_Zorbo;
 using M = machinery::ActivityMachinery;
 
-const machinery::CueTable& cueTable() {
-  static const machinery::CueTable table = {
-      {"click", {SC::SOUND_CLICK, true}},
-      {"disappear", {SC::SOUND_DISAPPEAR, true}},
-      {"fridgeOpen", {SC::SOUND_FRIDGE_OPEN, true}},
-      {"fridgeClose", {SC::SOUND_FRIDGE_CLOSE, true}},
-      {"dustbinOpen", {SC::SOUND_DUSTBIN_OPEN, true}},
-      {"ovenDoorOpen", {SC::SOUND_MICROWAVE_DOOR_OPEN, true}},
-      {"ovenKey", {SC::SOUND_OVEN_KEY, true}},
-      {"ovenBake", {SC::SOUND_OVEN_BAKE, true}},
-      {"stop_ovenBake", {SC::SOUND_OVEN_BAKE, false}},
-      {"ovenOff", {SC::SOUND_OVEN_OFF, true}},
-      {"foodPanel", {SC::SOUND_FOODPANEL_APPEAR, true}},
-      {"liquid", {SC::SOUND_LIQUID, true}},
-      {"liquid2", {SC::SOUND_LIQUID_POUR, true}},
-      {"toviDrink", {SC::SOUND_TOVI_DRING, true}},
-      {"alien_slurp", {SC::SOUND_ALIEN_SLURP, true}},
-      {"alien_eat", {SC::SOUND_ALIEN_EAT, true}},
-      {"alien_eat2", {SC::SOUND_ALIEN_EAT2, true}},
-      {"alien_eat3", {SC::SOUND_ALIEN_EAT3, true}},
-      // The third of its loops is stopped by playEffects itself.
-      {"stop_eat", {SC::SOUND_ALIEN_EAT3, false, SC::SOUND_ALIEN_EAT}},
-      {"alien_vomet", {SC::SOUND_ALIEN_VOMET, true}},
-      {"alien_no", {SC::SOUND_ALIEN_NO, true}},
-      {"alien_negative", {SC::SOUND_ALIEN_NEGATIVE, true}},
-      {"alien_laugh", {SC::SOUND_ALIEN_LAUGH, true}},
-      {"alien_hoo", {SC::SOUND_ALIEN_OHH, true}},
-      {"donutPlayingSound", {SC::SOUND_DONUT2, true}},
-      {"singleEye", {SC::SOUND_SINGLE_EYE_OPEN, true}},
-      {"alienSays_hi", {SC::SOUND_ALIEN_HI, true}},
-      {"laugh", {SC::SOUND_TOVI_LAUGH, true}},
-      {"stopLaugh", {SC::SOUND_TOVI_LAUGH, false}},
-      {"watch", {SC::SOUND_WATCH, true}},
-      {"tense", {SC::SOUND_TENSE, true}},
-      {"sobbing", {SC::SOUND_SOB, true}},
-      {"stopWatch", {SC::SOUND_WATCH, false}},
-      {"stopTense", {SC::SOUND_TENSE, false}},
-      {"stopSobbing", {SC::SOUND_SOB, false}},
-      {"alienTense", {SC::SOUND_ALIEN_TENSE, true}},
-      {"stopTenseAlien", {SC::SOUND_ALIEN_TENSE, false}},
-      {"tenseAlien", {-1, true}},
-      {"sobbingAlien", {-1, true}},
-      {"stopSobbingAlien", {-1, true}},
-      {"popupAppear", {SC::SOUND_POPUP_APPEAR, true}},
-      {"textBarAppear", {SC::SOUND_TEXTBAR_APPEAR, true}},
-      {"toviSays_cheese", {SC::SOUND_TOVI_U_DIDNT_LIKE_CHEESE, true}},
-      {"toviSays_whySad", {SC::SOUND_TOVI_WHY_R_UPSET, true}},
-      {"toviSays_missingHome", {SC::SOUND_TOVI_MISSING_HOME, true}},
-      {"toviSays_finishIt", {SC::SOUND_TOVI_DONTWORRY, true}},
-      {"toviSays_goBack", {SC::SOUND_TOVI_UCANGOBACK, true}},
-      // The machinery's name for the alien's stopper is not the kitchen's.
-      {"stopAlienTense", {-1, true}},
-  };
-  return table;
-}
+const machinery::CueTable kCues = {
+    {"disappear", {SC::SOUND_DISAPPEAR, true}},
+    {"fridgeOpen", {SC::SOUND_FRIDGE_OPEN, true}},
+    {"fridgeClose", {SC::SOUND_FRIDGE_CLOSE, true}},
+    {"dustbinOpen", {SC::SOUND_DUSTBIN_OPEN, true}},
+    {"ovenDoorOpen", {SC::SOUND_MICROWAVE_DOOR_OPEN, true}},
+    {"ovenKey", {SC::SOUND_OVEN_KEY, true}},
+    {"ovenBake", {SC::SOUND_OVEN_BAKE, true}},
+    {"stop_ovenBake", {SC::SOUND_OVEN_BAKE, false}},
+    {"ovenOff", {SC::SOUND_OVEN_OFF, true}},
+    {"foodPanel", {SC::SOUND_FOODPANEL_APPEAR, true}},
+    {"liquid", {SC::SOUND_LIQUID, true}},
+    {"liquid2", {SC::SOUND_LIQUID_POUR, true}},
+    {"toviDrink", {SC::SOUND_TOVI_DRING, true}},
+    {"alien_slurp", {SC::SOUND_ALIEN_SLURP, true}},
+    {"alien_eat", {SC::SOUND_ALIEN_EAT, true}},
+    {"alien_eat2", {SC::SOUND_ALIEN_EAT2, true}},
+    {"alien_eat3", {SC::SOUND_ALIEN_EAT3, true}},
+    // The third of its loops is stopped by playEffects itself.
+    {"stop_eat", {SC::SOUND_ALIEN_EAT3, false, SC::SOUND_ALIEN_EAT}},
+    {"alien_vomet", {SC::SOUND_ALIEN_VOMET, true}},
+    {"alien_no", {SC::SOUND_ALIEN_NO, true}},
+    {"alien_negative", {SC::SOUND_ALIEN_NEGATIVE, true}},
+    {"alien_laugh", {SC::SOUND_ALIEN_LAUGH, true}},
+    {"alien_hoo", {SC::SOUND_ALIEN_OHH, true}},
+    {"donutPlayingSound", {SC::SOUND_DONUT2, true}},
+    {"singleEye", {SC::SOUND_SINGLE_EYE_OPEN, true}},
+    {"alienSays_hi", {SC::SOUND_ALIEN_HI, true}},
+    {"laugh", {SC::SOUND_TOVI_LAUGH, true}},
+    {"stopTenseAlien", {SC::SOUND_ALIEN_TENSE, false}},
+    {"tenseAlien", {-1, true}},
+    {"sobbingAlien", {-1, true}},
+    {"stopSobbingAlien", {-1, true}},
+    {"popupAppear", {SC::SOUND_POPUP_APPEAR, true}},
+    {"textBarAppear", {SC::SOUND_TEXTBAR_APPEAR, true}},
+    {"toviSays_cheese", {SC::SOUND_TOVI_U_DIDNT_LIKE_CHEESE, true}},
+    {"toviSays_whySad", {SC::SOUND_TOVI_WHY_R_UPSET, true}},
+    {"toviSays_missingHome", {SC::SOUND_TOVI_MISSING_HOME, true}},
+    {"toviSays_finishIt", {SC::SOUND_TOVI_DONTWORRY, true}},
+    {"toviSays_goBack", {SC::SOUND_TOVI_UCANGOBACK, true}},
+    // The machinery's name for the alien's stopper is not the kitchen's.
+    {"stopAlienTense", {-1, true}},
+};
 
 constexpr common::levels::LevelCall<Kitchen_Zorbo> kCalls[] = {
     {"afterToviExp", &Kitchen_Zorbo::afterToviExp},
@@ -104,7 +92,7 @@ constexpr double kBakingStepMs = 160;
 
 }  // namespace
 
-Kitchen_Zorbo::Kitchen_Zorbo() : ActivityScene("Kitchen_Zorbo", cueTable(), kCalls, kCounters) {}
+Kitchen_Zorbo::Kitchen_Zorbo() : ActivityScene("Kitchen_Zorbo", kCues, kCalls, kCounters) {}
 
 void Kitchen_Zorbo::chapterEnd() {
   if (Zorbo* g = m.game()) story::nextChapter(*g, 10, 1);
@@ -128,38 +116,12 @@ void Kitchen_Zorbo::playEffects(const std::string& cue) {
 
 // --- scene helpers ---
 
-void Kitchen_Zorbo::takesTaps(std::string_view path, bool on) {
-  m.takesTaps(path, on);
-}
-
-void Kitchen_Zorbo::show(std::string_view path, bool on) {
-  if (auto* o = m.find(path)) o->setVisible(on);
-}
-
-bool Kitchen_Zorbo::at(std::string_view path, std::string_view label) const {
-  const auto* c = m.clip(path);
-  return c && c->currentLabel() == label;
-}
-
-bool Kitchen_Zorbo::atFrame(std::string_view path, int frame) const {
-  const auto* c = m.clip(path);
-  return c && c->currentFrame() == frame;
-}
-
-void Kitchen_Zorbo::tovi(std::string_view label) {
-  if (m.currentBaby) m.currentBaby->gotoAndStop(std::string(label));
-}
-
 // The two exchange their places in the drawing order.
 void Kitchen_Zorbo::swap(std::string_view a, std::string_view b) {
   auto* first = m.find(a);
   auto* second = m.find(b);
   if (first && second && first->parent() == this && second->parent() == this)
     swapChildren(first, second);
-}
-
-void Kitchen_Zorbo::handTo1() {
-  if (auto* hand = m.clip("hand1")) hand->gotoAndStop(1);
 }
 
 void Kitchen_Zorbo::hint(const std::string& label, bool alien) {
@@ -174,12 +136,12 @@ void Kitchen_Zorbo::hint(const std::string& label, bool alien) {
 void Kitchen_Zorbo::init() {
   m.init();
   for (const char* hidden : {"Fjelly", "Fbutter", "foodPanel", "spreadedCheese", "bakingTimerTxt"})
-    show(hidden, false);
+    m.show(hidden, false);
   for (const char* blank : {"tovi", "tovi2", "alien1", "alien", "ovenButton", "glass1", "glass2"})
     m.to(blank, "blank");
   for (const char* off :
        {"hitHeadDonut", "hitAlienFace", "hitfridgeJelly", "hitFreez", "hitCloseFridge"})
-    takesTaps(off, false);
+    m.takesTaps(off, false);
   m.setDemand("arrival", 5);
   m.responseTime = 0;
   m.currentBaby = m.clip("tovi");
@@ -190,12 +152,7 @@ void Kitchen_Zorbo::onEnter(engine::Event&) {
     levelUpTick();
     return;
   }
-  if (Zorbo::Paused) return;
-  m.showScore_C();
-  m.clockStep();
-  if (Zorbo::levelup) return;
-  m.hintStep();
-  m.cursorStep();
+  if (!m.beginTick()) return;
   ladders();
   m.carriedStep();
   finalClimb();
@@ -286,7 +243,7 @@ void Kitchen_Zorbo::nextActivity() {
   } else if (d == "pickPizza") {
     hint("pizzaFromOven", false);
   } else if (d == "cleanMouth") {
-    takesTaps("hitGlass", false);
+    m.takesTaps("hitGlass", false);
     hint("towel", false);
   } else if (d == "cleanWithTowel") {
     hint("cleanMouth", false);
@@ -297,12 +254,12 @@ void Kitchen_Zorbo::nextActivity() {
     hint("juice", false);
   } else if (d == "pickJuiceGlass") {
     alienTo("normal");
-    takesTaps("hitTable", false);
+    m.takesTaps("hitTable", false);
     alienTurn = true;
     isAlienHint = true;
     hint("juiceGlass", true);
   } else if (d == "toviAskJuice") {
-    tovi("normal");
+    m.babyTo("normal");
     hint("juiceGlass", false);
   } else if (d == "askChocolate") {
     isAlienHint = true;
@@ -316,22 +273,22 @@ void Kitchen_Zorbo::nextActivity() {
   } else if (d == "alienSays_no") {
     alienTo("no");
   } else if (d == "dustbinActivity") {
-    tovi("normal");
-    takesTaps("hitTable", false);
+    m.babyTo("normal");
+    m.takesTaps("hitTable", false);
     hint("cheeseDust", false);
   } else if (d == "openFridge") {
-    takesTaps("hitFreez", true);
+    m.takesTaps("hitFreez", true);
     m.to("hand1", "toOpenFridge");
   } else if (d == "askJelly") {
     hint("jelly", false);
   } else if (d == "closeFridge") {
-    takesTaps("hitCloseFridge", true);
+    m.takesTaps("hitCloseFridge", true);
     m.to("hand1", "toCloseFridge_KT");
   } else if (d == "playJellyAnim") {
-    takesTaps("hitAlienFace", true);
+    m.takesTaps("hitAlienFace", true);
     m.to("hand1", "clickAlien_KT");
   } else if (d == "eatJelly") {
-    takesTaps("hitTable", true);
+    m.takesTaps("hitTable", true);
     hint("jelly2", false);
   } else if (d == "askDonut") {
     hint("donut", false);
@@ -349,16 +306,16 @@ void Kitchen_Zorbo::nextActivity() {
     playEffects("alien_negative");
     m.setDemand("toviSays_whySad", 7);
   } else if (d == "toviSays_whySad") {
-    tovi("whySad");
+    m.babyTo("whySad");
   } else if (d == "alienMoveHand") {
     alienTo("moveHand");
   } else if (d == "alienSays_missingHome") {
-    tovi("missingHome");
+    m.babyTo("missingHome");
   } else if (d == "toviThink") {
-    tovi("think");
+    m.babyTo("think");
     m.setDemand("toviSays_finishItFirst", 9);
   } else if (d == "toviSays_finishItFirst") {
-    tovi("finishIt");
+    m.babyTo("finishIt");
   } else if (d == "alienDonutActivityStart") {
     alienTo("eatingDonut");
   } else if (d == "callLevelup") {
@@ -372,21 +329,21 @@ void Kitchen_Zorbo::afterToviExp() {
   const std::string label = m.currentBaby ? m.currentBaby->currentLabel() : "";
   std::string next = m.currentDemand;
   if (label == "toviArrive") {
-    tovi("normal2");
+    m.babyTo("normal2");
     next = "pickBubble";
   } else if (label == "juiceAnim") {
-    tovi("normal");
+    m.babyTo("normal");
     if (auto* jug = m.clip("juice")) jug->gotoAndStop(1);
     next = "pickJuiceGlass";
     swap("table", "tovi2");
   } else if (label == "drinkJuice") {
     for (const char* glass : {"glass1", "glass2"})
       if (auto* g = m.clip(glass)) g->gotoAndStop(1);
-    tovi("normal");
+    m.babyTo("normal");
     next = "askChocolate";
   } else if (label == "dontLike" || label == "whySad" || label == "missingHome" ||
              label == "finishIt") {
-    tovi("normalLookAtAlien");
+    m.babyTo("normalLookAtAlien");
     next = label == "dontLike"      ? "alienSays_no"
            : label == "whySad"      ? "alienMoveHand"
            : label == "missingHome" ? "toviThink"
@@ -405,11 +362,11 @@ void Kitchen_Zorbo::afterExp() {
   if (label == "throwOutFood") {
     playEffects("stop_eat");
     alien->gotoAndStop("dirtyMouth");
-    tovi("normal");
+    m.babyTo("normal");
     next = "cleanMouth";
     wait = 5;
   } else if (label == "throwAway") {
-    show("spreadedCheese", true);
+    m.show("spreadedCheese", true);
     if (auto* plate = m.clip("Fbutter")) {
       plate->setVisible(true);
       plate->gotoAndStop(4);
@@ -417,17 +374,17 @@ void Kitchen_Zorbo::afterExp() {
     next = "toviSays_dontLike";
     wait = 5;
   } else if (label == "no") {
-    tovi("normal");
+    m.babyTo("normal");
     next = "dustbinActivity";
     wait = 5;
   } else if (label == "chocolateAnim") {
-    tovi("normal");
+    m.babyTo("normal");
     next = "askButter";
   } else if (label == "jellyMoveAnim") {
-    tovi("normal");
+    m.babyTo("normal");
     playEffects("stopLaugh");
-    show("Fbutter", false);
-    show("Fjelly", true);
+    m.show("Fbutter", false);
+    m.show("Fjelly", true);
     if (auto* plate = m.clip("Fbutter")) plate->gotoAndStop(4);
     next = "eatJelly";
     wait = 7;
@@ -438,7 +395,7 @@ void Kitchen_Zorbo::afterExp() {
   } else if (label == "eatingDonut") {
     alien->gotoAndStop("laugh");
     playEffects("alien_laugh");
-    tovi("laughHeart");
+    m.babyTo("laughHeart");
     if (auto* bar = m.clip("gameBar")) bar->gotoAndStop(100);
     playEffects("laugh");
     next = "callLevelup";
@@ -462,27 +419,27 @@ void Kitchen_Zorbo::afterButterAnim() {
     playEffects("alien_eat3");
   } else if (label == "butterEating") {
     swap("alien", "table");
-    show("Fbutter", false);
+    m.show("Fbutter", false);
     playEffects("stop_eat");
     alien->gotoAndStop("throwAway");
   }
 }
 
 void Kitchen_Zorbo::afterJellyAnim() {
-  show("Fbutter", true);
-  show("Fjelly", false);
+  m.show("Fbutter", true);
+  m.show("Fjelly", false);
   playEffects("stop_eat");
   m.to("alien", "normal");
-  tovi("normal");
+  m.babyTo("normal");
   m.setDemand("askDonut", 5);
 }
 
 void Kitchen_Zorbo::afterDonutActivity() {
-  show("Fbutter", true);
-  takesTaps("hitHeadDonut", true);
+  m.show("Fbutter", true);
+  m.takesTaps("hitHeadDonut", true);
   swap("table", "alien");
   m.to("alien", "normalWithDonut");
-  tovi("normal");
+  m.babyTo("normal");
   m.setDemand("clickDonut", 5);
 }
 
@@ -526,7 +483,7 @@ void Kitchen_Zorbo::onBakingTimer() {
   playEffects("ovenBake");
   if (bakingCount >= 0) return;
   stopBakingTimer();
-  show("bakingTimerTxt", false);
+  m.show("bakingTimerTxt", false);
   playEffects("stop_ovenBake");
   playEffects("ovenOff");
   m.to("hand1", "ovenOFF_KT");

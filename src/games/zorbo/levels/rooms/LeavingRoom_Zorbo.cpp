@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "games/zorbo/Zorbo.h"
-#include "games/zorbo/levels/story/StoryOrder.h"
 #include "games/zorbo/sound/SoundController_Zorbo.h"
 
 namespace zorbo {
@@ -13,49 +12,46 @@ namespace {
 using SC = SoundController_Zorbo;
 using M = machinery::ActivityMachinery;
 
-const machinery::CueTable& cueTable() {
-  static const machinery::CueTable table = {
-      {"remoteButtonSound", {SC::SOUND_REMOTEKEY, true}},
-      {"heartAppear", {SC::SOUND_HEART_APPEAR, true}},
-      {"stopHeartAppear", {SC::SOUND_HEART_APPEAR, false}},
-      {"videoGameSound", {SC::SOUND_VIDEOGAME, true}},
-      {"stopVideoGameSound", {SC::SOUND_VIDEOGAME, false}},
-      {"shakingSound", {SC::SOUND_BOXSHAKE, true}},
-      {"shakingSound2", {SC::SOUND_SHAKE2, true}},
-      {"sip1", {SC::SOUND_SIP_ONE, true}},
-      {"sip2", {SC::SOUND_SIP_TWO, true}},
-      {"popupAppear", {SC::SOUND_POPUP_APPEAR, true}},
-      {"textBarAppear", {SC::SOUND_TEXTBAR_APPEAR, true}},
-      {"appearSound", {SC::SOUND_DISAPPEAR, true}},
-      {"circle_icon", {SC::SOUND_CIRCLE_ICON, true}},
-      {"highlight", {SC::SOUND_HIGHLIGHT, true}},
-      {"stopHighlight", {SC::SOUND_HIGHLIGHT, false}},
-      {"TVSound", {SC::SOUND_SANTA_TV, true}},
-      {"stop_TVSound", {SC::SOUND_SANTA_TV, false}},
-      {"alienNervous", {SC::SOUND_ALIEN_NERVOUS, true}},
-      {"toviSays_takeCare", {SC::SOUND_TOVI_PLSLOOKAFTERALIEN, true}},
-      {"rays", {SC::SOUND_POWER_THROW, true}},
-      {"stopRays", {SC::SOUND_POWER_THROW, false}},
-      {"feelingSleepy", {SC::SOUND_TOVI_FEELINGSLEEPY, true}},
-      {"alienSays_hi", {SC::SOUND_ALIEN_HI, true}},
-      {"slurp", {SC::SOUND_ALIEN_SLURP, true}},
-      {"alien_breath", {SC::SOUND_ALIEN_BREATHING, true}},
-      {"stop_Sleep", {SC::SOUND_ALIEN_BREATHING, false}},
-      {"alien_yawn", {-1, true}},
-      {"alienEnjoy", {SC::SOUND_ALIENENJOY, true}},
-      // Only the room's own cues sound here: the machinery's heroine cues
-      // and "drop" are not in the room's table.
-      {"watch", {-1, true}},
-      {"tense", {-1, true}},
-      {"sobbing", {-1, true}},
-      {"stopWatch", {-1, true}},
-      {"stopTense", {-1, true}},
-      {"stopSobbing", {-1, true}},
-      {"stopLaugh", {-1, true}},
-      {"drop", {-1, true}},
-  };
-  return table;
-}
+const machinery::CueTable kCues = {
+    {"remoteButtonSound", {SC::SOUND_REMOTEKEY, true}},
+    {"heartAppear", {SC::SOUND_HEART_APPEAR, true}},
+    {"stopHeartAppear", {SC::SOUND_HEART_APPEAR, false}},
+    {"videoGameSound", {SC::SOUND_VIDEOGAME, true}},
+    {"stopVideoGameSound", {SC::SOUND_VIDEOGAME, false}},
+    {"shakingSound", {SC::SOUND_BOXSHAKE, true}},
+    {"shakingSound2", {SC::SOUND_SHAKE2, true}},
+    {"sip1", {SC::SOUND_SIP_ONE, true}},
+    {"sip2", {SC::SOUND_SIP_TWO, true}},
+    {"popupAppear", {SC::SOUND_POPUP_APPEAR, true}},
+    {"textBarAppear", {SC::SOUND_TEXTBAR_APPEAR, true}},
+    {"appearSound", {SC::SOUND_DISAPPEAR, true}},
+    {"circle_icon", {SC::SOUND_CIRCLE_ICON, true}},
+    {"highlight", {SC::SOUND_HIGHLIGHT, true}},
+    {"stopHighlight", {SC::SOUND_HIGHLIGHT, false}},
+    {"TVSound", {SC::SOUND_SANTA_TV, true}},
+    {"stop_TVSound", {SC::SOUND_SANTA_TV, false}},
+    {"alienNervous", {SC::SOUND_ALIEN_NERVOUS, true}},
+    {"toviSays_takeCare", {SC::SOUND_TOVI_PLSLOOKAFTERALIEN, true}},
+    {"rays", {SC::SOUND_POWER_THROW, true}},
+    {"stopRays", {SC::SOUND_POWER_THROW, false}},
+    {"feelingSleepy", {SC::SOUND_TOVI_FEELINGSLEEPY, true}},
+    {"alienSays_hi", {SC::SOUND_ALIEN_HI, true}},
+    {"slurp", {SC::SOUND_ALIEN_SLURP, true}},
+    {"alien_breath", {SC::SOUND_ALIEN_BREATHING, true}},
+    {"stop_Sleep", {SC::SOUND_ALIEN_BREATHING, false}},
+    {"alien_yawn", {-1, true}},
+    {"alienEnjoy", {SC::SOUND_ALIENENJOY, true}},
+    // Only the room's own cues sound here: the machinery's heroine cues
+    // and "drop" are not in the room's table.
+    {"watch", {-1, true}},
+    {"tense", {-1, true}},
+    {"sobbing", {-1, true}},
+    {"stopWatch", {-1, true}},
+    {"stopTense", {-1, true}},
+    {"stopSobbing", {-1, true}},
+    {"stopLaugh", {-1, true}},
+    {"drop", {-1, true}},
+};
 
 constexpr common::levels::LevelCall<LeavingRoom_Zorbo> kCalls[] = {
     {"afterToviTalk", &LeavingRoom_Zorbo::afterToviTalk},
@@ -84,21 +80,7 @@ constexpr int kShakeWait = 20;
 }  // namespace
 
 LeavingRoom_Zorbo::LeavingRoom_Zorbo()
-    : ActivityScene("LeavingRoom_Zorbo", cueTable(), kCalls, kCounters) {}
-
-void LeavingRoom_Zorbo::takesTaps(std::string_view path, bool on) {
-  m.takesTaps(path, on);
-}
-
-bool LeavingRoom_Zorbo::label(std::string_view path, std::string_view value) const {
-  const auto* c = m.clip(path);
-  return c && c->currentLabel() == value;
-}
-
-void LeavingRoom_Zorbo::hint(const std::string& label, double x, double y) {
-  m.showHint(label);
-  m.setHintPos(x, y);
-}
+    : ActivityScene("LeavingRoom_Zorbo", kCues, kCalls, kCounters) {}
 
 void LeavingRoom_Zorbo::init() {
   m.init();
@@ -106,22 +88,16 @@ void LeavingRoom_Zorbo::init() {
   m.to("alien2", "blank");
   m.to("tovi", "normal");
   for (const char* off : {"hitStroke", "hitAlien1", "hitPopup", "hitChair", "TV"})
-    takesTaps(off, false);
+    m.takesTaps(off, false);
   m.setDemand("toviTalk", 10);
   m.responseTime = 0;
 }
 
 void LeavingRoom_Zorbo::onEnter(engine::Event&) {
-  if (M::stopsHere()) return;
-  m.showScore_C();
-  m.clockStep();
-  if (Zorbo::levelup) return;
-  m.hintStep();
-  m.cursorStep();
+  if (!m.beginTick()) return;
   m.stopReaction(m.currentBaby, kAlienStops);
   ladder();
-  m.carriedStep();
-  m.schedulerStep();
+  m.endTick();
   randomStep();
 }
 
@@ -186,7 +162,7 @@ void LeavingRoom_Zorbo::nextActivity() {
     m.to("alien1", "hello");
   } else if (d == "tutHand") {
     m.to("hand1", "tutHand");
-    takesTaps("hitStroke", true);
+    m.takesTaps("hitStroke", true);
   } else if (d == "randomAct") {
     randomArray.clear();
     if (auto* game = m.clip("videoGame")) randomArray.push_back(game);
@@ -197,17 +173,17 @@ void LeavingRoom_Zorbo::nextActivity() {
     m.to("hand1", "toAlien1_LR");
     if (auto* game = m.clip("videoGame")) game->gotoAndStop(1);
   } else if (d == "remote_onChair") {
-    hint("remote", 403, 127);
+    m.hintAt("remote", 403, 127);
   } else if (d == "juiceActivity") {
     if (m.currentBaby) m.currentBaby->gotoAndStop("normalSit");
-    hint("juice", 403, 127);
+    m.hintAt("juice", 403, 127);
   } else if (d == "videoGameBubble") {
     m.to("alien2", "normalSit");
-    hint("videoGame", 307, 122);
+    m.hintAt("videoGame", 307, 122);
   } else if (d == "feelingSleepy") {
     m.to("alien2", "sleeping");
     if (auto* game = m.clip("videoGame")) game->gotoAndStop(1);
-    takesTaps("hitPopup", true);
+    m.takesTaps("hitPopup", true);
     currentTxt = "bedRoom";
     m.setDemand("popup", 10);
   } else if (d == "popup") {
@@ -219,10 +195,10 @@ void LeavingRoom_Zorbo::nextActivity() {
 // --- callbacks ---
 
 void LeavingRoom_Zorbo::afterToviTalk() {
-  if (label("tovi", "talk")) {
+  if (m.at("tovi", "talk")) {
     m.to("tovi", "normal");
     m.setDemand("goOff", m.waitTime);
-  } else if (label("tovi", "goOff")) {
+  } else if (m.at("tovi", "goOff")) {
     m.setDemand("enterInRoom", m.waitTime);
   }
 }
@@ -254,7 +230,7 @@ void LeavingRoom_Zorbo::afterTVOn() {
 }
 
 void LeavingRoom_Zorbo::afterRemoteActivity() {
-  if (label("alien2", "alienWithRemote") || label("alien2", "onTVWithMagic"))
+  if (m.at("alien2", "alienWithRemote") || m.at("alien2", "onTVWithMagic"))
     m.to("alien2", "enjoyingTV");
 }
 
@@ -300,39 +276,23 @@ void LeavingRoom_Zorbo::actHint() {
 void LeavingRoom_Zorbo::circleGoOff() {
   if (m.levelTime <= 0) return;
   Zorbo::startMiniLevel2 = true;
-  M::stopAllEffects();
-  Zorbo* g = m.game();
-  if (!g || !m.handOver()) return;
-  story::handOver(*g, 8, 1);
+  m.leaveFor(8, 1, true);
 }
 
 // --- taps ---
 
-void LeavingRoom_Zorbo::onDown(engine::MouseEvent& e) {
-  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
-  if (!target) return;
-  const std::string name = target->name();
-  if (name == "btnPause") m.pauseTap();
-  if (m.flying()) return;
-  if (m.dragObject) drop(name);
-  if (M::filtered(name)) return;
-  if (tapActivity(name)) return;
-  const auto* hand = m.find("bighand");
-  if (!m.dragObject && hand && hand->visible()) pick(name);
-}
-
 bool LeavingRoom_Zorbo::drop(const std::string& name) {
-  const std::string carried = m.dragObject ? m.dragObject->name() : "";
+  const std::string carried = m.carriedName();
   const auto served = [this] {
     m.updateScoreBar();
     m.removeDragObject();
     m.resetHint();
   };
   if (carried == "Dalien" && m.pointerOver("hitChair") && m.handAt("toChair_LR")) {
-    takesTaps("hitChair", false);
+    m.takesTaps("hitChair", false);
     m.updateScoreBar();
     m.removeDragObject();
-    if (auto* hand = m.clip("hand1")) hand->gotoAndStop(1);
+    m.handTo1();
     m.to("alien2", "normalSit");
     m.currentBaby = m.clip("alien2");
     m.setDemand("remote_onChair", 5);
@@ -351,7 +311,7 @@ bool LeavingRoom_Zorbo::drop(const std::string& name) {
     videoGameActivity = true;
     m.updateScoreBar();
     m.removeDragObject();
-    if (auto* hand = m.clip("hand1")) hand->gotoAndStop(1);
+    m.handTo1();
     m.to("alien1", "playingVideoGame");
     playEffects("videoGameSound");
     m.setDemand("bubbleTV", 20);
@@ -361,34 +321,34 @@ bool LeavingRoom_Zorbo::drop(const std::string& name) {
   return true;
 }
 
-bool LeavingRoom_Zorbo::tapActivity(const std::string& name) {
+bool LeavingRoom_Zorbo::clickActivity(const std::string& name) {
   if (m.dragObject) return false;
   auto* tv = m.clip("TV");
   auto* game = m.clip("videoGame");
   if (name == "hitStroke" && m.handAt("tutHand") && !isPopup) {
     firstStroke = true;
-    if (auto* hand = m.clip("hand1")) hand->gotoAndStop(1);
+    m.handTo1();
     m.to("alien1", "stroke");
     m.updateScoreBar();
   } else if (name == "hitStroke") {
     auto* popup = m.find("hitPopup");
     const bool popupOn = popup && popup->asInteractive() && popup->asInteractive()->mouseEnabled();
-    if (label("alien1", "normal") && !popupOn && !isPopup) m.to("alien1", "stroke");
-  } else if (name == "hitTV" && canAct && label("alien1", "normal") && tv &&
+    if (m.at("alien1", "normal") && !popupOn && !isPopup) m.to("alien1", "stroke");
+  } else if (name == "hitTV" && canAct && m.at("alien1", "normal") && tv &&
              tv->currentFrame() == 1) {
     answered = true;
     m.to("hand1", "toAlien1_LR");
-    takesTaps("hitStroke", false);
-    takesTaps("hitAlien1", true);
+    m.takesTaps("hitStroke", false);
+    m.takesTaps("hitAlien1", true);
     isRandom = false;
     canAct = false;
     m.updateScoreBar();
     for (auto* item : randomArray)
       if (item) item->gotoAndStop(1);
-  } else if (name == "videoGame" && canAct && label("alien1", "normal") && game &&
+  } else if (name == "videoGame" && canAct && m.at("alien1", "normal") && game &&
              game->currentFrame() == 1) {
     answered = true;
-    takesTaps("hitStroke", false);
+    m.takesTaps("hitStroke", false);
     game->gotoAndStop("blank");
     if (tv) tv->gotoAndStop(1);
     isRandom = false;
@@ -397,11 +357,11 @@ bool LeavingRoom_Zorbo::tapActivity(const std::string& name) {
     m.attachDragObject("DvideoGame2", "");
     if (auto* copy = m.find("DvideoGame2")) copy->setVisible(true);
     m.to("hand1", "toAlienVG_LR");
-    takesTaps("hitAlien1", true);
-  } else if (name == "hitCircle" && label("alien2", "sleeping") && label("btnCircle", "end")) {
+    m.takesTaps("hitAlien1", true);
+  } else if (name == "hitCircle" && m.at("alien2", "sleeping") && m.at("btnCircle", "end")) {
     m.updateScoreBar();
     if (auto* icon = m.clip("btnCircle")) icon->gotoAndPlay("return");
-    takesTaps("hitCircle", false);
+    m.takesTaps("hitCircle", false);
     for (const char* cue : {"click", "stopHighlight", "stop_Sleep"}) playEffects(cue);
   } else {
     return false;
@@ -409,11 +369,11 @@ bool LeavingRoom_Zorbo::tapActivity(const std::string& name) {
   return true;
 }
 
-void LeavingRoom_Zorbo::pick(const std::string& name) {
+bool LeavingRoom_Zorbo::pick(const std::string& name) {
   const char* copy = nullptr;
   if (name == "hitAlien1" && m.handAt("toAlien1_LR")) {
-    takesTaps("hitChair", true);
-    takesTaps("hitAlien1", false);
+    m.takesTaps("hitChair", true);
+    m.takesTaps("hitAlien1", false);
     m.to("alien1", "blank");
     m.to("hand1", "toChair_LR");
     copy = "Dalien";
@@ -421,7 +381,7 @@ void LeavingRoom_Zorbo::pick(const std::string& name) {
     playEffects("click");
     playEffects("click");
     m.to("remote", "blank");
-    takesTaps("hitChair", true);
+    m.takesTaps("hitChair", true);
     if (auto* chair = m.find("hitChair")) {
       chair->setX(589);
       chair->setY(253);
@@ -430,13 +390,13 @@ void LeavingRoom_Zorbo::pick(const std::string& name) {
   } else if (name == "juice" && m.bubbleAsks("juice")) {
     playEffects("click");
     playEffects("click");
-    takesTaps("hitChair", true);
+    m.takesTaps("hitChair", true);
     if (auto* juice = m.clip("juice")) juice->gotoAndStop(2);
     copy = "Djuice2";
   } else if (name == "videoGame" && m.bubbleAsks("videoGame")) {
     playEffects("click");
     playEffects("click");
-    takesTaps("hitChair", true);
+    m.takesTaps("hitChair", true);
     if (auto* chair = m.find("hitChair")) {
       chair->setX(540);
       chair->setY(287);
@@ -444,9 +404,9 @@ void LeavingRoom_Zorbo::pick(const std::string& name) {
     m.to("videoGame", "blank");
     copy = "DvideoGame2";
   }
-  if (!copy) return;
-  if (auto* c = m.find(copy)) c->setVisible(true);
-  m.attachDragObject(copy, "");
+  if (!copy) return false;
+  m.carryCopy(copy);
+  return true;
 }
 
 }  // namespace zorbo
