@@ -4,10 +4,6 @@
 
 namespace crumpla {
 
-int ContainerTraits_Crumpla::currentLevel() {
-  return Crumpla::currentLevel;
-}
-
 void ContainerTraits_Crumpla::levelStarted() {
   if (Crumpla::soundController)
     Crumpla::soundController->setMusicVolume(Crumpla::musicOff ? 0 : 80);

@@ -1,23 +1,20 @@
 #pragma once
 
-#include <array>
-
 #include "games/common/frame/LevelContainer.h"
-#include "games/common/levels/LevelEntry.h"
+#include "games/common/frame/LevelContainerTraits.h"
 #include "games/crumpla/Step_Crumpla.h"
 #include "games/crumpla/levels/machinery/LevelParams.h"
 
 namespace crumpla {
 
-struct ContainerTraits_Crumpla {
-  using Step = Step_Crumpla;
-  // The class of each level, from level 1, by the level table.
-  static constexpr auto levelClasses = common::levels::levelClasses(machinery::kLevelParams);
+class Crumpla;
+
+struct ContainerTraits_Crumpla
+    : common::frame::LevelContainerTraits<Step_Crumpla, machinery::kLevelParams, Crumpla> {
   static constexpr unsigned kEvents = common::frame::kDown | common::frame::kEnterFrame |
                                       common::frame::kMove | common::frame::kRollOver |
                                       common::frame::kOut;
   static constexpr const char* kContainerName = "Container_Crumpla";
-  static int currentLevel();
   // The document class muted the music when it took the tutorial off.
   static void levelStarted();
 };

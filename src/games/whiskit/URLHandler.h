@@ -4,12 +4,6 @@
 
 namespace whiskit {
 
-// Gives this game's link handler its own class-wide state.
-struct WhiskitLinks {};
-
-// The game's link handler: in this module every link asks the host for an advert.
-using URLHandler = common::links::ModuleURLHandler<WhiskitLinks>;
-
 // Title keys of the title-link table that the link clips carry.
 struct WhiskitLinkSettings {
   static constexpr const char* kTitleSelf = "QXWhiskit";
@@ -19,5 +13,9 @@ struct WhiskitLinkSettings {
   // The franchise's category on the portal, opened by the logo.
   static constexpr const char* kFranchiseCategory = "baby-tovi";
 };
+
+// The game's link handler, keyed by its link table (which gives it class-wide
+// state of its own): in this module every link asks the host for an advert.
+using URLHandler = common::links::ModuleURLHandler<WhiskitLinkSettings>;
 
 }  // namespace whiskit

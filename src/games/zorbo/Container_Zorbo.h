@@ -1,22 +1,20 @@
 #pragma once
 
-#include <array>
-
 #include "games/common/frame/LevelContainer.h"
-#include "games/common/levels/LevelEntry.h"
+#include "games/common/frame/LevelContainerTraits.h"
 #include "games/zorbo/Step_Zorbo.h"
 #include "games/zorbo/levels/machinery/ActivityValues.h"
 
 namespace zorbo {
 
-struct ContainerTraits_Zorbo {
-  using Step = Step_Zorbo;
-  // The class of each level, from level 1: the steps, then the rooms.
-  static constexpr auto levelClasses = common::levels::levelClasses(machinery::kActivities);
+class Zorbo;
+
+// The class of each level, from level 1: the steps, then the rooms.
+struct ContainerTraits_Zorbo
+    : common::frame::LevelContainerTraits<Step_Zorbo, machinery::kActivities, Zorbo> {
   static constexpr unsigned kEvents =
       common::frame::kDown | common::frame::kEnterFrame | common::frame::kMove |
       common::frame::kRollOver | common::frame::kOut | common::frame::kOver | common::frame::kUp;
-  static int currentLevel();
 };
 
 // Holds the level of the current level number: creates the level class that

@@ -54,6 +54,7 @@ class EndLevelGame : public engine::MovieClip,
  public:
   using SC = typename Traits::SoundController;
   static constexpr const char* kGameName = Traits::kGameName;
+  static constexpr int kMaxLevel = Traits::kMaxLevel;
 
   static inline bool pauseFlag = false;
 

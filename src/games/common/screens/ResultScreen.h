@@ -9,6 +9,14 @@
 
 namespace common::screens {
 
+// The face frame for the run's average rating: 1 the best, 3 for anything weaker than 2.
+inline int winFaceFrame(int starCount, int levels, double& star) {
+  star = std::ceil(static_cast<double>(starCount) / levels);
+  if (star == 1) return 1;
+  if (star == 2) return 2;
+  return 3;
+}
+
 // The design the win and lose screens of a level game share: the run's final
 // score in the text field `finalScore`, the face `mySmiley` and the same
 // buttons. The win screen rates the run; the lose screen shows the lose face.
@@ -41,15 +49,9 @@ class ResultScreen : public ScreenBase<Game> {
   // ("BtnPlayAgain", "BtnMoreGame", "btnClose").
   virtual bool onOwnButton(const std::string& /*name*/, Game& /*game*/) { return false; }
   void showFace(int frame);
+  // The win screen's face: the run's average rating over the game's levels.
+  void showWinFace() { showFace(winFaceFrame(Game::starCount, Game::kMaxLevel, Game::star)); }
 };
-
-// The face frame for the run's average rating: 1 the best, 3 for anything weaker than 2.
-inline int winFaceFrame(int starCount, int levels, double& star) {
-  star = std::ceil(static_cast<double>(starCount) / levels);
-  if (star == 1) return 1;
-  if (star == 2) return 2;
-  return 3;
-}
 
 template <class Game>
 void ResultScreen<Game>::init() {

@@ -4,12 +4,8 @@
 
 namespace haybell {
 
-namespace {
-constexpr int kLevels = 3;
-}
-
 void YouWin_Haybell::updateStar() {
-  showFace(winFaceFrame(Haybell::starCount, kLevels, Haybell::star));
+  showWinFace();
 }
 
 }  // namespace haybell

@@ -4,12 +4,6 @@
 
 namespace pannik {
 
-// Gives this game's link handler its own class-wide state.
-struct PannikLinks {};
-
-// The game's link handler: in this module every link asks the host for an advert.
-using URLHandler = common::links::ModuleURLHandler<PannikLinks>;
-
 // Pages of the maker's portal and titles that the screens and clips use.
 struct PannikLinkSettings {
   // Title keys of the title-link table, carried by the picture links.
@@ -19,5 +13,9 @@ struct PannikLinkSettings {
   static constexpr const char* kGame1Page = "https://www.fnp-portal.example/games/haybell";
   static constexpr const char* kGame2Page = "https://www.fnp-portal.example/games/posyla";
 };
+
+// The game's link handler, keyed by its link table (which gives it class-wide
+// state of its own): in this module every link asks the host for an advert.
+using URLHandler = common::links::ModuleURLHandler<PannikLinkSettings>;
 
 }  // namespace pannik

@@ -4,12 +4,8 @@
 
 namespace pannik {
 
-namespace {
-constexpr int kLevels = 4;
-}
-
 void YouWin_Pannik::updateStar() {
-  showFace(winFaceFrame(Pannik::starCount, kLevels, Pannik::star));
+  showWinFace();
 }
 
 }  // namespace pannik

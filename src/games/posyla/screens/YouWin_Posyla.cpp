@@ -4,12 +4,8 @@
 
 namespace posyla {
 
-namespace {
-constexpr int kLevels = 4;
-}
-
 void YouWin_Posyla::updateStar() {
-  showFace(winFaceFrame(Posyla::starCount, kLevels, Posyla::star));
+  showWinFace();
 }
 
 }  // namespace posyla
