@@ -6,9 +6,7 @@
 
 #include "engine/display/MovieClip.h"
 #include "engine/events/MouseEvent.h"
-#include "games/pannik/Step_Pannik.h"
-#include "games/pannik/levels/machinery/LevelHost.h"
-#include "games/pannik/levels/machinery/LevelMachinery.h"
+#include "games/pannik/levels/machinery/KitchenLevel.h"
 
 namespace pannik {
 
@@ -22,7 +20,7 @@ namespace pannik {
 //
 // Clock, score, bar, bubble, ladder and level-up run on the shared
 // machinery `m`; the level's own state is below.
-class Step4_Pannik : public Step_Pannik, public machinery::LevelHost, public machinery::LevelHooks {
+class Step4_Pannik : public machinery::KitchenLevel {
  public:
   static constexpr int kShortHold = 40;
   static constexpr int kHold = 80;
@@ -42,9 +40,7 @@ class Step4_Pannik : public Step_Pannik, public machinery::LevelHost, public mac
   void onEnter(engine::Event& e) override;
 
   // --- LevelHost ---
-  void playEffects(const std::string& mySound) override;
   bool callLevel(const std::string& method) override;
-  machinery::LevelMachinery& machinery() override { return m; }
 
   // --- LevelHooks ---
   engine::MovieClip* face() const override { return baby(); }
@@ -67,14 +63,8 @@ class Step4_Pannik : public Step_Pannik, public machinery::LevelHost, public mac
   void BunnyReaction();
   void actProp();
   void checkToCall();
-  void updateScoreBar() { m.updateScoreBar(); }
-  void showLevelUp() { m.showLevelUp(); }
-  int calculateStar() const { return m.calculateStar(); }
-  void BabyReaction() { m.BabyReaction(); }
   void attachHand() { m.attachHand(); }
   void hideMouse() {}
-  void showMouse() { m.showMouse(); }
-  void gameOver(int n) { m.gameOver(n); }
 
   // --- called by the timeline clips ---
   void cookieDone();
@@ -100,8 +90,6 @@ class Step4_Pannik : public Step_Pannik, public machinery::LevelHost, public mac
   int counter1 = 0;
   bool levelFlag = false;
 
-  machinery::LevelMachinery m;
-
   // Scene lookups below the level; null when the scene lacks the object.
   engine::MovieClip* baby() const { return m.clip("baby"); }
   engine::MovieClip* rabbit() const { return m.clip("rabbit"); }
@@ -109,9 +97,6 @@ class Step4_Pannik : public Step_Pannik, public machinery::LevelHost, public mac
   std::shared_ptr<engine::Sprite> sprite(const std::string& name) const;
 
  private:
-  void countDown1() { m.countDown1(); }
-  void getGameTime(int lTime) { m.getGameTime(lTime); }
-
   // Tick steps of this level.
   void reactionHolds();
   void endHold();

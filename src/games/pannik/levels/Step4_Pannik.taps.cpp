@@ -169,7 +169,7 @@ bool Step4_Pannik::onBabyClick() {
     m.faceTo("eatPizza");
     pizzaEaten = true;
   } else if (copy == "Dbottle") {
-    if (auto& s = Pannik::soundController) s->stopSound(SoundController_Pannik::SOUND_COUGH);
+    machinery::stopSound(SoundController_Pannik::SOUND_COUGH);
     playEffects("drink");
     m.isWaiting = true;
     m.faceTo("drinkingWater");

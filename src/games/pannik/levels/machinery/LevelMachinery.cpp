@@ -25,9 +25,6 @@ SoundController_Pannik* sounds() {
   return Pannik::soundController.get();
 }
 
-void stopEffect(int id) {
-  if (auto* s = sounds()) s->stopSound(id);
-}
 void stopAllEffects() {
   if (auto* s = sounds()) s->stopAllSoundEffects();
 }
@@ -62,6 +59,14 @@ constexpr Rung kWrongDropLadder[] = {{"normal", "tense", "tense"},
                                      {"sobbing", "crying", "cry"}};
 
 }  // namespace
+
+void playSound(int id) {
+  if (auto* s = sounds()) s->playSound(id);
+}
+
+void stopSound(int id) {
+  if (auto* s = sounds()) s->stopSound(id);
+}
 
 LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params)
     : level_(&level), params_(params), hooks_(&ownHooks_) {}
@@ -123,8 +128,8 @@ bool LevelMachinery::pausedStep() {
 void LevelMachinery::loopStops() {
   engine::MovieClip* f = face();
   const std::string label = f ? f->currentLabel() : std::string();
-  if (label != "crying" && !hooks_->keepsCry(label)) stopEffect(SC::SOUND_CRY);
-  if (label != "sobbing" && !hooks_->keepsSob(label)) stopEffect(SC::SOUND_SOB);
+  if (label != "crying" && !hooks_->keepsCry(label)) stopSound(SC::SOUND_CRY);
+  if (label != "sobbing" && !hooks_->keepsSob(label)) stopSound(SC::SOUND_SOB);
 }
 
 void LevelMachinery::firstRequestStep(const std::function<void()>& chooseFirst) {

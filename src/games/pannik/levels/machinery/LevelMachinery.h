@@ -27,6 +27,10 @@ struct ToolTip {
   double y;
 };
 
+// Plays (stops) an effect of the game's sound controller, if there is one.
+void playSound(int id);
+void stopSound(int id);
+
 // The machinery every kitchen level runs: clock, score, happiness bar, hint
 // bubble with its "canAct" gate, impatience ladder, pick-up and drop with the
 // fly-back of a wrong drop, hand cursor, pause button, cues, level-up panel
