@@ -484,12 +484,7 @@ void Step1_Pannik::sectionTap(const std::string& name) {
   canPick = false;
   m.isWaiting = true;
   bubble->setVisible(false);
-  playEffects("stopCry");
-  playEffects("stopSob");
-  machinery::stopSound(SC::SOUND_WATCH);
-  machinery::stopSound(SC::SOUND_TENSED);
-  m.faceTo("normal");
-  m.waitingTime = 0;
+  calmFace("normal");
   for (const auto& s : kSections)
     if (auto* screen = m.clip(s.screen)) screen->gotoAndStop(1);
   if (auto* baby = m.clip("baby")) baby->gotoAndPlay("fr_back");
@@ -554,6 +549,15 @@ void Step1_Pannik::changeButton() {
   if (currentPos.rfind(prefix, 0) != 0) return;
   if (const Section* s = sectionByTarget(currentPos.substr(prefix.size())))
     if (auto* screen = m.clip(s->screen)) screen->gotoAndStop(2);
+}
+
+void Step1_Pannik::calmFace(const std::string& label) {
+  playEffects("stopCry");
+  playEffects("stopSob");
+  machinery::stopSound(SC::SOUND_WATCH);
+  machinery::stopSound(SC::SOUND_TENSED);
+  m.faceTo(label);
+  m.waitingTime = 0;
 }
 
 // --- picking up and dropping ---
@@ -623,12 +627,7 @@ void Step1_Pannik::placeInTrolly() {
   slot->setVisible(true);
   removeDragObject();
   updateScoreBar();
-  playEffects("stopCry");
-  playEffects("stopSob");
-  machinery::stopSound(SC::SOUND_WATCH);
-  machinery::stopSound(SC::SOUND_TENSED);
-  m.faceTo("eyeDown");
-  m.waitingTime = 0;
+  calmFace("eyeDown");
   if (vegArray.empty() && fruitArray.empty() && spiceArray.empty() && dairyArray.empty() &&
       toolArray.empty())
     canPick = false;

@@ -77,6 +77,8 @@ class Step1_Pannik : public machinery::KitchenLevel {
   void sectionTap(const std::string& name);
   void pickTap(const std::string& name);
   void reactionHolds();
+  // The mood sounds stopped and the face at `label`, its impatience count at 0.
+  void calmFace(const std::string& label);
   void hitTrollyTakesTaps(bool on);
 };
 

@@ -15,6 +15,14 @@ namespace {
 
 using SC = SoundController_Pannik;
 
+// The ticks of the clap and final holds, of the pop-up, of a cooking minute,
+// and the cooking minutes of the recipe.
+constexpr int kClapHold = 50;
+constexpr int kFinalHold = 80;
+constexpr int kPopUpTicks = 80;
+constexpr int kTicksPerCookingMinute = 10;
+constexpr int kCookingMinutes = 16;
+
 constexpr double kLeftBubbleX = 210.55, kLeftBubbleY = 168.45;
 constexpr double kRightBubbleX = 590.05, kRightBubbleY = 166.95;
 // Where the hint stands in the bubble, unmirrored and mirrored.

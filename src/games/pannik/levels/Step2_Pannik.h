@@ -23,12 +23,6 @@ namespace pannik {
 // through machinery().
 class Step2_Pannik : public machinery::KitchenLevel {
  public:
-  static constexpr int kClapHold = 50;
-  static constexpr int kFinalHold = 80;
-  static constexpr int kPopUpTicks = 80;
-  static constexpr int kTicksPerCookingMinute = 10;
-  static constexpr int kCookingMinutes = 16;
-
   Step2_Pannik();
 
   // --- hooks called by the level container ---

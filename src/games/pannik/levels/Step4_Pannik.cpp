@@ -16,6 +16,14 @@ namespace {
 
 using SC = SoundController_Pannik;
 
+// The ticks of the short and long holds, between the rabbit's asks and of
+// its hold, and the spoonfuls of a puree.
+constexpr int kShortHold = 40;
+constexpr int kHold = 80;
+constexpr int kRabbitCheck = 250;
+constexpr int kRabbitHold = 80;
+constexpr int kSpoonfuls = 6;
+
 // Level 4's own cues, besides the ones every level has.
 const std::map<std::string, int>& ownCues() {
   static const std::map<std::string, int> table = {

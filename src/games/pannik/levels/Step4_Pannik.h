@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,10 @@
 #include "games/pannik/levels/machinery/KitchenLevel.h"
 
 namespace pannik {
+
+namespace level4 {
+struct PlaceDrop;
+}
 
 // Level 4 of the kitchen game: feeding the baby. First four things go to
 // their places in the feeding area (two puree bowls, the wipe box, the
@@ -22,14 +27,6 @@ namespace pannik {
 // machinery `m`; the level's own state is below.
 class Step4_Pannik : public machinery::KitchenLevel {
  public:
-  static constexpr int kShortHold = 40;
-  static constexpr int kHold = 80;
-  static constexpr int kRabbitCheck = 250;
-  static constexpr int kRabbitHold = 80;
-  static constexpr int kMovesPerWipe = 10;
-  static constexpr int kSpoonfuls = 6;
-  static constexpr double kToolOffX = -700;
-
   Step4_Pannik();
   ~Step4_Pannik() override;
 
@@ -106,6 +103,8 @@ class Step4_Pannik : public machinery::KitchenLevel {
 
   // Tap handling.
   bool feedRabbit(double stageX, double stageY);
+  // The carried copy shown at the first of `drops` it answers; false: none.
+  bool placeCarried(std::span<const level4::PlaceDrop> drops, double stageX, double stageY);
   bool bringingDrop(double stageX, double stageY);
   bool bowlDrop(double stageX, double stageY);
   void pickTap(const std::string& name);
