@@ -15,14 +15,6 @@ namespace {
 
 using SC = SoundController_Pannik;
 
-// The ticks of the clap and final holds, of the pop-up, of a cooking minute,
-// and the cooking minutes of the recipe.
-constexpr int kClapHold = 50;
-constexpr int kFinalHold = 80;
-constexpr int kPopUpTicks = 80;
-constexpr int kTicksPerCookingMinute = 10;
-constexpr int kCookingMinutes = 16;
-
 constexpr double kLeftBubbleX = 210.55, kLeftBubbleY = 168.45;
 constexpr double kRightBubbleX = 590.05, kRightBubbleY = 166.95;
 // Where the hint stands in the bubble, unmirrored and mirrored.
@@ -80,6 +72,9 @@ void Step2_Pannik::onEnter(engine::Event&) {
 }
 
 void Step2_Pannik::reactionHolds() {
+  // The ticks the clap and the final clap hold.
+  constexpr int kClapHold = 50;
+  constexpr int kFinalHold = 80;
   engine::MovieClip* face = baby();
   if (!face || !m.isHappy) return;
   const std::string label = face->currentLabel();
@@ -115,6 +110,7 @@ void Step2_Pannik::reactionHolds() {
 }
 
 void Step2_Pannik::popUpStep() {
+  constexpr int kPopUpTicks = 80;
   if (cookLabel() != "fr_popUp") return;
   if (++popCount != kPopUpTicks) return;
   popCount = 0;
@@ -122,6 +118,9 @@ void Step2_Pannik::popUpStep() {
 }
 
 void Step2_Pannik::cookingMinutesStep() {
+  // The ticks of a cooking minute, and the minutes the recipe cooks.
+  constexpr int kTicksPerCookingMinute = 10;
+  constexpr int kCookingMinutes = 16;
   if (cookLabel() != "fr_wait") return;
   if (++counter1 != kTicksPerCookingMinute) return;
   counter1 = 0;

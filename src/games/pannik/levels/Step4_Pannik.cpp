@@ -16,14 +16,6 @@ namespace {
 
 using SC = SoundController_Pannik;
 
-// The ticks of the short and long holds, between the rabbit's asks and of
-// its hold, and the spoonfuls of a puree.
-constexpr int kShortHold = 40;
-constexpr int kHold = 80;
-constexpr int kRabbitCheck = 250;
-constexpr int kRabbitHold = 80;
-constexpr int kSpoonfuls = 6;
-
 // Level 4's own cues, besides the ones every level has.
 const std::map<std::string, int>& ownCues() {
   static const std::map<std::string, int> table = {
@@ -126,6 +118,9 @@ std::string Step4_Pannik::faceLabel() const {
 }
 
 void Step4_Pannik::reactionHolds() {
+  // The ticks of the short and the long holds.
+  constexpr int kShortHold = 40;
+  constexpr int kHold = 80;
   if (!m.isHappy) return;
   ++m.happyCnt;
   const std::string label = faceLabel();
@@ -216,6 +211,7 @@ void Step4_Pannik::hand1To(int frame) const {
 // --- the rabbit ---
 
 void Step4_Pannik::rabbitHolds() {
+  constexpr int kRabbitHold = 80;
   engine::MovieClip* bunny = rabbit();
   if (!bunny) return;
   if (bunnyOrder && bunny->currentLabel() == "eatAnim" && ++counter1 == kRabbitHold) {
@@ -233,6 +229,8 @@ void Step4_Pannik::rabbitHolds() {
 }
 
 void Step4_Pannik::BunnyReaction() {
+  // The ticks between the rabbit's asks.
+  constexpr int kRabbitCheck = 250;
   if (++bunnyCount != kRabbitCheck) return;
   bunnyCount = 0;
   engine::MovieClip* bunny = rabbit();
@@ -341,6 +339,8 @@ void Step4_Pannik::rattleDone() {
 }
 
 void Step4_Pannik::eatingDone() {
+  // The spoonfuls of a puree.
+  constexpr int kSpoonfuls = 6;
   auto* fruitBowl = m.find("puree11");
   auto* vegBowl = m.find("puree22");
   if (fruitBowl && fruitBowl->visible() && fruitBowl->x() > 0) {
