@@ -68,26 +68,7 @@ void stopSound(int id) {
   if (auto* s = sounds()) s->stopSound(id);
 }
 
-LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params)
-    : level_(&level), params_(params), hooks_(&ownHooks_) {}
-
-LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params,
-                               LevelHooks& hooks)
-    : level_(&level), params_(params), hooks_(&hooks) {}
-
 // --- scene lookup ---
-
-engine::DisplayObject* LevelMachinery::find(const std::string& path) const {
-  return common::levels::findPath(*level_, path);
-}
-
-engine::MovieClip* LevelMachinery::clip(const std::string& path) const {
-  return common::levels::clipAt(*level_, path);
-}
-
-engine::TextField* LevelMachinery::text(const std::string& path) const {
-  return common::levels::textAt(*level_, path);
-}
 
 engine::MovieClip* LevelMachinery::face() const {
   return hooks_->face();
