@@ -4,6 +4,7 @@
 
 #include "games/common/levels/RuleTable.h"
 #include "games/crumpla/Crumpla.h"
+#include "games/crumpla/levels/machinery/SpecialPick.h"
 
 namespace crumpla {
 
@@ -53,11 +54,7 @@ constexpr machinery::CopyHand kCopyHands[] = {
 
 }  // namespace
 
-Step1_Crumpla::Step1_Crumpla() : m(*this, machinery::kLevel1Params, *this) {}
-
-std::span<const machinery::Cue> Step1_Crumpla::cues() const {
-  return kCues;
-}
+Step1_Crumpla::Step1_Crumpla() : LevelHost(machinery::kLevel1Params, kCues) {}
 
 void Step1_Crumpla::setInitState() {
   for (const char* name : {"tovi2", "mom1", "mom2", "mom3", "dad"}) to(name, "blank");
@@ -368,11 +365,8 @@ bool Step1_Crumpla::specialPick(const std::string& name) {
   };
   // clang-format on
   bool special = false;
-  const Row* row = common::levels::firstRule(kRows, [&](const Row& r) {
-    if (name != r.hit) return false;
-    special = true;
-    return m.bubbleOpen(r.demand);
-  });
+  const Row* row = machinery::specialRow(kRows, name, special,
+                                         [&](const Row& r) { return m.bubbleOpen(r.demand); });
   if (!row) return special;
   if (row->more.copyFrame > 0)
     if (auto* copy = clip(std::string(row->copy))) copy->gotoAndStop(row->more.copyFrame);

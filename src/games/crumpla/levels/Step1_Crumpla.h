@@ -3,9 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "games/crumpla/levels/machinery/LevelHooks.h"
 #include "games/crumpla/levels/machinery/LevelHost.h"
-#include "games/crumpla/levels/machinery/LevelMachinery.h"
 
 namespace crumpla {
 
@@ -16,12 +14,9 @@ namespace crumpla {
 // the clock, bar, bubble, ladder and the end; this class holds the level's
 // own tables: its starting scene, drops, taps, special picks, hand frames
 // and cues. Its timeline clips drive the story between two demands.
-class Step1_Crumpla : public machinery::LevelHost, public machinery::LevelHooks {
+class Step1_Crumpla : public machinery::LevelHost {
  public:
   Step1_Crumpla();
-
-  machinery::LevelMachinery& machinery() override { return m; }
-  const machinery::LevelMachinery& machinery() const override { return m; }
 
   // --- what the clips call ---
   // Opens the bubble at once on `label`, without the delay.
@@ -38,10 +33,6 @@ class Step1_Crumpla : public machinery::LevelHost, public machinery::LevelHooks 
   int thinkCount = 0;
   int pamperCount = 0;
   int hurrayCount = 0;
-
-  std::span<const machinery::Cue> cues() const override;
-
-  machinery::LevelMachinery m;
 
  private:
   void setInitState() override;

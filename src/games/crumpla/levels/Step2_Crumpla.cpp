@@ -5,6 +5,7 @@
 #include "engine/runtime/Runtime.h"
 #include "games/common/levels/RuleTable.h"
 #include "games/crumpla/Crumpla.h"
+#include "games/crumpla/levels/machinery/SpecialPick.h"
 
 namespace crumpla {
 
@@ -64,11 +65,7 @@ constexpr Tip kTips[] = {
 
 }  // namespace
 
-Step2_Crumpla::Step2_Crumpla() : m(*this, machinery::kLevel2Params, *this) {}
-
-std::span<const machinery::Cue> Step2_Crumpla::cues() const {
-  return kCues;
-}
+Step2_Crumpla::Step2_Crumpla() : LevelHost(machinery::kLevel2Params, kCues) {}
 
 void Step2_Crumpla::onMove(engine::MouseEvent& e) {
   auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
@@ -439,9 +436,7 @@ bool Step2_Crumpla::specialPick(const std::string& name) {
   };
   // clang-format on
   bool special = false;
-  const Row* row = common::levels::firstRule(kRows, [&](const Row& r) {
-    if (name != r.hit) return false;
-    special = true;
+  const Row* row = machinery::specialRow(kRows, name, special, [&](const Row& r) {
     return m.bubbleOpen(r.demand, std::string(r.bubble).c_str());
   });
   if (!row) return special;

@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "games/crumpla/levels/machinery/LevelHooks.h"
 #include "games/crumpla/levels/machinery/LevelHost.h"
-#include "games/crumpla/levels/machinery/LevelMachinery.h"
 
 namespace crumpla {
 
@@ -15,12 +13,9 @@ namespace crumpla {
 // has a bubble of her own (`mhint`) that opens at once and never arms the
 // heroine's ladder. The machinery runs clock, bar, bubble, ladder and end;
 // this class holds the level's tables, the snack orders and the tooltips.
-class Step2_Crumpla : public machinery::LevelHost, public machinery::LevelHooks {
+class Step2_Crumpla : public machinery::LevelHost {
  public:
   Step2_Crumpla();
-
-  machinery::LevelMachinery& machinery() override { return m; }
-  const machinery::LevelMachinery& machinery() const override { return m; }
 
   void onMove(engine::MouseEvent& e) override;
 
@@ -45,10 +40,6 @@ class Step2_Crumpla : public machinery::LevelHost, public machinery::LevelHooks 
   int clapCount = 0;
   int laughCount = 0;
   int yipeeCount = 0;
-
-  std::span<const machinery::Cue> cues() const override;
-
-  machinery::LevelMachinery m;
 
  private:
   void setInitState() override;

@@ -4,6 +4,7 @@
 
 #include "games/common/levels/RuleTable.h"
 #include "games/crumpla/Crumpla.h"
+#include "games/crumpla/levels/machinery/SpecialPick.h"
 
 namespace crumpla {
 
@@ -50,11 +51,7 @@ constexpr const char* kChild = "tovi2.tovihit";
 
 }  // namespace
 
-Step3_Crumpla::Step3_Crumpla() : m(*this, machinery::kLevel3Params, *this) {}
-
-std::span<const machinery::Cue> Step3_Crumpla::cues() const {
-  return kCues;
-}
+Step3_Crumpla::Step3_Crumpla() : LevelHost(machinery::kLevel3Params, kCues) {}
 
 void Step3_Crumpla::onMove(engine::MouseEvent&) {
   if (m.ended() || Crumpla::levelup) return;
@@ -240,11 +237,8 @@ bool Step3_Crumpla::specialPick(const std::string& name) {
        }},
   };
   bool special = false;
-  const Row* row = common::levels::firstRule(kRows, [&](const Row& r) {
-    if (name != r.hit) return false;
-    special = true;
-    return m.bubbleOpen(r.demand);
-  });
+  const Row* row = machinery::specialRow(kRows, name, special,
+                                         [&](const Row& r) { return m.bubbleOpen(r.demand); });
   if (!row) return special;
   m.pick(std::string(row->copy), "");
   row->effect(*this);

@@ -3,9 +3,7 @@
 #include <string>
 
 #include "games/crumpla/levels/LipWiping.h"
-#include "games/crumpla/levels/machinery/LevelHooks.h"
 #include "games/crumpla/levels/machinery/LevelHost.h"
-#include "games/crumpla/levels/machinery/LevelMachinery.h"
 
 namespace crumpla {
 
@@ -16,12 +14,9 @@ namespace crumpla {
 // back from the cat with a cookie, shoes and mom's wand; the goal is `tovi2`
 // at "happy". The machinery runs clock, bar, bubble, ladders and end; this
 // class holds the level's tables, the lip wiping and the loaded brush.
-class Step3_Crumpla : public machinery::LevelHost, public machinery::LevelHooks {
+class Step3_Crumpla : public machinery::LevelHost {
  public:
   Step3_Crumpla();
-
-  machinery::LevelMachinery& machinery() override { return m; }
-  const machinery::LevelMachinery& machinery() const override { return m; }
 
   void onMove(engine::MouseEvent& e) override;
 
@@ -45,10 +40,6 @@ class Step3_Crumpla : public machinery::LevelHost, public machinery::LevelHooks 
   int moveTimer() const { return wiping_.moveTimer; }
   // Ticks towards the cats' next meow (the machinery's pet ladder counts them).
   int& petresponseTime() { return m.catresponseTime; }
-
-  std::span<const machinery::Cue> cues() const override;
-
-  machinery::LevelMachinery m;
 
  private:
   void setInitState() override;

@@ -88,7 +88,7 @@ constexpr const char* kChairs[] = {"chair1", "chair2", "chair3", "chair4"};
 
 }  // namespace
 
-Step4_Crumpla::Step4_Crumpla() : m(*this, machinery::kLevel4Params, *this) {
+Step4_Crumpla::Step4_Crumpla() : LevelHost(machinery::kLevel4Params, kCues) {
   addFrameScript(1, [this] { stop(); });
   // Nothing sends the level here; it would silence the party.
   addFrameScript(2, [this] {
@@ -97,10 +97,6 @@ Step4_Crumpla::Step4_Crumpla() : m(*this, machinery::kLevel4Params, *this) {
     Crumpla::soundController->stopAllSoundEffects();
     Crumpla::soundController->stopMusic();
   });
-}
-
-std::span<const machinery::Cue> Step4_Crumpla::cues() const {
-  return kCues;
 }
 
 void Step4_Crumpla::onEnter(engine::Event&) {

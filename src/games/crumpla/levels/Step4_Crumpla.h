@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "games/crumpla/levels/machinery/LevelHooks.h"
 #include "games/crumpla/levels/machinery/LevelHost.h"
-#include "games/crumpla/levels/machinery/LevelMachinery.h"
 
 namespace crumpla {
 
@@ -18,15 +16,12 @@ namespace crumpla {
 // once open) and `ohint` for mom's requests, which arms none. The machinery
 // runs clock, bar, the child's ladder and the end; this class holds the
 // level's tables, its request queue, the friends' ladders and the opening.
-class Step4_Crumpla : public machinery::LevelHost, public machinery::LevelHooks {
+class Step4_Crumpla : public machinery::LevelHost {
  public:
   Step4_Crumpla();
 
   // The machinery's tick, then the friends' reactions and the opening.
   void onEnter(engine::Event& e) override;
-
-  machinery::LevelMachinery& machinery() override { return m; }
-  const machinery::LevelMachinery& machinery() const override { return m; }
 
   // --- what the clips call ---
   void showMHint(const std::string& label) { m.openNow("mhint", label); }
@@ -70,10 +65,6 @@ class Step4_Crumpla : public machinery::LevelHost, public machinery::LevelHooks 
   int danceCount = 0;
   int talkCount = 0;
   int laughCount = 0;
-
-  std::span<const machinery::Cue> cues() const override;
-
-  machinery::LevelMachinery m;
 
  private:
   void setInitState() override;

@@ -283,17 +283,9 @@ std::shared_ptr<engine::Sprite> sharedSprite(engine::DisplayObject* object) {
   return object ? std::dynamic_pointer_cast<engine::Sprite>(object->shared_from_this()) : nullptr;
 }
 
-void stopEffect(int id) {
-  if (auto& s = Pannik::soundController) s->stopSound(id);
-}
-
-void playEffect(int id) {
-  if (auto& s = Pannik::soundController) s->playSound(id);
-}
-
 }  // namespace
 
-Step1_Pannik::Step1_Pannik() : m(*this, machinery::kLevel1Params, *this) {
+Step1_Pannik::Step1_Pannik() : KitchenLevel(machinery::kLevel1Params) {
   m.construct();
   if (auto* rack = m.clip("rack")) rack->gotoAndStop(1);
   if (auto* bg = m.clip("bg")) bg->gotoAndStop(1);
@@ -306,11 +298,11 @@ Step1_Pannik::Step1_Pannik() : m(*this, machinery::kLevel1Params, *this) {
 
 bool Step1_Pannik::ownCue(const std::string& cue) {
   if (cue == "clap") {
-    playEffect(SC::SOUND_CLAP);
+    machinery::playSound(SC::SOUND_CLAP);
     return true;
   }
   if (cue == "no") {
-    playEffect(SC::SOUND_NO);
+    machinery::playSound(SC::SOUND_NO);
     return true;
   }
   return false;
@@ -341,10 +333,6 @@ engine::MovieClip* Step1_Pannik::faceClip() const {
 void Step1_Pannik::hitTrollyTakesTaps(bool on) {
   if (auto* hit = m.find("hitTrolly"))
     if (auto* interactive = hit->asInteractive()) interactive->setMouseEnabled(on);
-}
-
-void Step1_Pannik::playEffects(const std::string& mySound) {
-  m.playEffects(mySound);
 }
 
 bool Step1_Pannik::callLevel(const std::string& method) {
@@ -401,7 +389,7 @@ void Step1_Pannik::reactionHolds() {
   const std::string label = face ? face->currentLabel() : std::string();
   if (label == "happy" && m.isHappy) {
     if (++m.happyCnt == m.params().firstHold) {
-      stopEffect(SC::SOUND_CLAP);
+      machinery::stopSound(SC::SOUND_CLAP);
       m.faceTo("normal");
       m.waitingTime = 0;
       m.isWaiting = false;
@@ -410,7 +398,7 @@ void Step1_Pannik::reactionHolds() {
     }
   } else if (label == "endLaugh" && m.isHappy) {
     if (++m.happyCnt == m.params().finalHold) {
-      stopEffect(SC::SOUND_LAUGH);
+      machinery::stopSound(SC::SOUND_LAUGH);
       m.isHappy = false;
       m.happyCnt = 0;
       if (auto* panel = dynamic_cast<engine::DisplayObjectContainer*>(m.find("soundPannel"))) {
@@ -496,12 +484,7 @@ void Step1_Pannik::sectionTap(const std::string& name) {
   canPick = false;
   m.isWaiting = true;
   bubble->setVisible(false);
-  playEffects("stopCry");
-  playEffects("stopSob");
-  stopEffect(SC::SOUND_WATCH);
-  stopEffect(SC::SOUND_TENSED);
-  m.faceTo("normal");
-  m.waitingTime = 0;
+  calmFace("normal");
   for (const auto& s : kSections)
     if (auto* screen = m.clip(s.screen)) screen->gotoAndStop(1);
   if (auto* baby = m.clip("baby")) baby->gotoAndPlay("fr_back");
@@ -566,6 +549,15 @@ void Step1_Pannik::changeButton() {
   if (currentPos.rfind(prefix, 0) != 0) return;
   if (const Section* s = sectionByTarget(currentPos.substr(prefix.size())))
     if (auto* screen = m.clip(s->screen)) screen->gotoAndStop(2);
+}
+
+void Step1_Pannik::calmFace(const std::string& label) {
+  playEffects("stopCry");
+  playEffects("stopSob");
+  machinery::stopSound(SC::SOUND_WATCH);
+  machinery::stopSound(SC::SOUND_TENSED);
+  m.faceTo(label);
+  m.waitingTime = 0;
 }
 
 // --- picking up and dropping ---
@@ -635,12 +627,7 @@ void Step1_Pannik::placeInTrolly() {
   slot->setVisible(true);
   removeDragObject();
   updateScoreBar();
-  playEffects("stopCry");
-  playEffects("stopSob");
-  stopEffect(SC::SOUND_WATCH);
-  stopEffect(SC::SOUND_TENSED);
-  m.faceTo("eyeDown");
-  m.waitingTime = 0;
+  calmFace("eyeDown");
   if (vegArray.empty() && fruitArray.empty() && spiceArray.empty() && dairyArray.empty() &&
       toolArray.empty())
     canPick = false;

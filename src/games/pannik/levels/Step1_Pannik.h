@@ -5,9 +5,7 @@
 #include <vector>
 
 #include "engine/anim/TweenEvent.h"
-#include "games/pannik/Step_Pannik.h"
-#include "games/pannik/levels/machinery/LevelHost.h"
-#include "games/pannik/levels/machinery/LevelMachinery.h"
+#include "games/pannik/levels/machinery/KitchenLevel.h"
 
 namespace pannik {
 
@@ -16,7 +14,7 @@ namespace pannik {
 // player rolls the trolley there with the section buttons, picks the item
 // off the shelves and drops it into the trolley. All twenty items won wins
 // the level; the clock running out loses it.
-class Step1_Pannik : public Step_Pannik, public machinery::LevelHost, public machinery::LevelHooks {
+class Step1_Pannik : public machinery::KitchenLevel {
  public:
   Step1_Pannik();
 
@@ -26,9 +24,7 @@ class Step1_Pannik : public Step_Pannik, public machinery::LevelHost, public mac
   void onEnter(engine::Event& e) override;
 
   // --- LevelHost: what the level's clips call ---
-  void playEffects(const std::string& mySound) override;
   bool callLevel(const std::string& method) override;
-  machinery::LevelMachinery& machinery() override { return m; }
 
   // --- LevelHooks ---
   engine::MovieClip* face() const override { return faceClip(); }
@@ -39,14 +35,8 @@ class Step1_Pannik : public Step_Pannik, public machinery::LevelHost, public mac
   void afterPark() override { hitTrollyTakesTaps(false); }
 
   // --- the operations every kitchen level has ---
-  void gameOver(int n) { m.gameOver(n); }
-  void showLevelUp() { m.showLevelUp(); }
-  int calculateStar() const { return m.calculateStar(); }
-  void BabyReaction() { m.BabyReaction(); }
   void attachHand() { m.attachHand(); }
   void hideMouse() { m.hideMouse(); }
-  void showMouse() { m.showMouse(); }
-  void updateScoreBar() { m.updateScoreBar(); }
   void attachDragObject(const std::shared_ptr<engine::Sprite>& copy,
                         const std::shared_ptr<engine::Sprite>& object);
   // The wrong drop: the carried copy flies back to its object's point.
@@ -70,7 +60,6 @@ class Step1_Pannik : public Step_Pannik, public machinery::LevelHost, public mac
   static std::string copyName(const std::string& object);
 
   // --- state ---
-  machinery::LevelMachinery m;
   std::vector<std::string> itemArray;
   std::vector<std::string> vegArray, fruitArray, spiceArray, dairyArray, toolArray;
   std::string currentOrder;
@@ -88,6 +77,8 @@ class Step1_Pannik : public Step_Pannik, public machinery::LevelHost, public mac
   void sectionTap(const std::string& name);
   void pickTap(const std::string& name);
   void reactionHolds();
+  // The mood sounds stopped and the face at `label`, its impatience count at 0.
+  void calmFace(const std::string& label);
   void hitTrollyTakesTaps(bool on);
 };
 

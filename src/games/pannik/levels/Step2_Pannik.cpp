@@ -15,13 +15,6 @@ namespace {
 
 using SC = SoundController_Pannik;
 
-void playSound(int id) {
-  if (auto& s = Pannik::soundController) s->playSound(id);
-}
-void stopSound(int id) {
-  if (auto& s = Pannik::soundController) s->stopSound(id);
-}
-
 constexpr double kLeftBubbleX = 210.55, kLeftBubbleY = 168.45;
 constexpr double kRightBubbleX = 590.05, kRightBubbleY = 166.95;
 // Where the hint stands in the bubble, unmirrored and mirrored.
@@ -29,7 +22,7 @@ constexpr double kHintX = 5, kHintMirroredX = 125;
 
 }  // namespace
 
-Step2_Pannik::Step2_Pannik() : m(*this, machinery::kLevel2Params, *this) {
+Step2_Pannik::Step2_Pannik() : KitchenLevel(machinery::kLevel2Params) {
   // The cursor follows the pointer while showHand is clear in this level.
   m.showHand = false;
   setScreen();
@@ -79,12 +72,15 @@ void Step2_Pannik::onEnter(engine::Event&) {
 }
 
 void Step2_Pannik::reactionHolds() {
+  // The ticks the clap and the final clap hold.
+  constexpr int kClapHold = 50;
+  constexpr int kFinalHold = 80;
   engine::MovieClip* face = baby();
   if (!face || !m.isHappy) return;
   const std::string label = face->currentLabel();
   if (label == "clap") {
     if (++m.happyCnt != kClapHold) return;
-    stopSound(SC::SOUND_CLAP);
+    machinery::stopSound(SC::SOUND_CLAP);
     m.faceTo("normal");
     m.isWaiting = false;
     m.waitingTime = 0;
@@ -114,6 +110,7 @@ void Step2_Pannik::reactionHolds() {
 }
 
 void Step2_Pannik::popUpStep() {
+  constexpr int kPopUpTicks = 80;
   if (cookLabel() != "fr_popUp") return;
   if (++popCount != kPopUpTicks) return;
   popCount = 0;
@@ -121,6 +118,9 @@ void Step2_Pannik::popUpStep() {
 }
 
 void Step2_Pannik::cookingMinutesStep() {
+  // The ticks of a cooking minute, and the minutes the recipe cooks.
+  constexpr int kTicksPerCookingMinute = 10;
+  constexpr int kCookingMinutes = 16;
   if (cookLabel() != "fr_wait") return;
   if (++counter1 != kTicksPerCookingMinute) return;
   counter1 = 0;
@@ -214,22 +214,6 @@ bool Step2_Pannik::callLevel(const std::string& method) {
 
 // --- shared operations with this level's values ---
 
-void Step2_Pannik::updateScoreBar() {
-  m.updateScoreBar();
-}
-
-void Step2_Pannik::showLevelUp() {
-  m.showLevelUp();
-}
-
-int Step2_Pannik::calculateStar() const {
-  return m.calculateStar();
-}
-
-void Step2_Pannik::BabyReaction() {
-  m.BabyReaction();
-}
-
 void Step2_Pannik::attachHand() {
   if (!m.showHand) {
     if (auto* hand = dynamic_cast<engine::Sprite*>(m.find("bigHand"))) {
@@ -243,22 +227,14 @@ void Step2_Pannik::attachHand() {
   hideMouse();
 }
 
-void Step2_Pannik::showMouse() {
-  m.showMouse();
-}
-
-void Step2_Pannik::gameOver(int n) {
-  m.gameOver(n);
-}
-
 void Step2_Pannik::playEffects(const std::string& mySound) {
   if (m.levelTime <= 0 || m.levelPop) return;
   const step2::Cue* cue = step2::findCue(mySound);
   if (!cue) return;
   if (cue->play)
-    playSound(cue->sound);
+    machinery::playSound(cue->sound);
   else
-    stopSound(cue->sound);
+    machinery::stopSound(cue->sound);
 }
 
 // --- lookups ---

@@ -6,9 +6,7 @@
 
 #include "engine/display/MovieClip.h"
 #include "engine/events/MouseEvent.h"
-#include "games/pannik/Step_Pannik.h"
-#include "games/pannik/levels/machinery/LevelHost.h"
-#include "games/pannik/levels/machinery/LevelMachinery.h"
+#include "games/pannik/levels/machinery/KitchenLevel.h"
 
 namespace pannik {
 
@@ -23,14 +21,8 @@ namespace pannik {
 // Clock, score, bar, bubble, ladder and level-up run on the shared
 // machinery; the clock, score and request fields live there and are reached
 // through machinery().
-class Step2_Pannik : public Step_Pannik, public machinery::LevelHost, public machinery::LevelHooks {
+class Step2_Pannik : public machinery::KitchenLevel {
  public:
-  static constexpr int kClapHold = 50;
-  static constexpr int kFinalHold = 80;
-  static constexpr int kPopUpTicks = 80;
-  static constexpr int kTicksPerCookingMinute = 10;
-  static constexpr int kCookingMinutes = 16;
-
   Step2_Pannik();
 
   // --- hooks called by the level container ---
@@ -42,7 +34,6 @@ class Step2_Pannik : public Step_Pannik, public machinery::LevelHost, public mac
   // --- LevelHost ---
   void playEffects(const std::string& mySound) override;
   bool callLevel(const std::string& method) override;
-  machinery::LevelMachinery& machinery() override { return m; }
 
   // --- LevelHooks: every cue is the level's own ---
   engine::MovieClip* face() const override { return m.clip("baby"); }
@@ -61,14 +52,8 @@ class Step2_Pannik : public Step_Pannik, public machinery::LevelHost, public mac
   void setTweenValue();
   void onMotionFinish();
   void actProp();
-  void updateScoreBar();
-  void showLevelUp();
-  int calculateStar() const;
-  void BabyReaction();
   void attachHand();
   void hideMouse() {}
-  void showMouse();
-  void gameOver(int n);
 
   // --- called by the cooking clip ---
   void callNext();
@@ -88,9 +73,6 @@ class Step2_Pannik : public Step_Pannik, public machinery::LevelHost, public mac
   engine::MovieClip* baby() const { return m.clip("baby"); }
 
  private:
-  void countDown1() { m.countDown1(); }
-  void getGameTime(int lTime) { m.getGameTime(lTime); }
-
   // Tick steps of this level.
   void reactionHolds();
   void popUpStep();
@@ -110,8 +92,6 @@ class Step2_Pannik : public Step_Pannik, public machinery::LevelHost, public mac
   // The object picked up for `name`: the level's own things, else a child of cookMc.
   std::shared_ptr<engine::Sprite> pickable(const std::string& name) const;
   std::shared_ptr<engine::Sprite> sprite(const std::string& path) const;
-
-  machinery::LevelMachinery m;
 };
 
 }  // namespace pannik

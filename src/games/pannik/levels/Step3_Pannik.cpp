@@ -24,13 +24,13 @@ bool level3Cue(const std::string& cue) {
     id = SC::SOUND_LOLLY;
   else
     return false;
-  if (auto& s = Pannik::soundController) s->playSound(id);
+  machinery::playSound(id);
   return true;
 }
 
 }  // namespace
 
-Step3_Pannik::Step3_Pannik() : m(*this, machinery::kLevel3Params, *this) {
+Step3_Pannik::Step3_Pannik() : KitchenLevel(machinery::kLevel3Params) {
   m.construct();
   if (auto* steps = m.clip("steps")) steps->gotoAndStop(5);
   if (auto* score = m.text("scoreText")) score->setText("0");
@@ -52,10 +52,6 @@ void Step3_Pannik::init() {
 
 bool Step3_Pannik::ownCue(const std::string& cue) {
   return level3Cue(cue);
-}
-
-void Step3_Pannik::playEffects(const std::string& mySound) {
-  m.playEffects(mySound);
 }
 
 bool Step3_Pannik::callLevel(const std::string& method) {

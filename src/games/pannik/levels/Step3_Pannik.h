@@ -7,9 +7,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/display/MovieClip.h"
 #include "engine/events/MouseEvent.h"
-#include "games/pannik/Step_Pannik.h"
-#include "games/pannik/levels/machinery/LevelHost.h"
-#include "games/pannik/levels/machinery/LevelMachinery.h"
+#include "games/pannik/levels/machinery/KitchenLevel.h"
 
 namespace pannik {
 
@@ -19,7 +17,7 @@ namespace pannik {
 //
 // Clock, score, bar, bubble, ladder and level-up run on the shared
 // machinery `m`; the level's own state is below.
-class Step3_Pannik : public Step_Pannik, public machinery::LevelHost, public machinery::LevelHooks {
+class Step3_Pannik : public machinery::KitchenLevel {
  public:
   Step3_Pannik();
   ~Step3_Pannik() override;
@@ -31,9 +29,7 @@ class Step3_Pannik : public Step_Pannik, public machinery::LevelHost, public mac
   void onEnter(engine::Event& e) override;
 
   // --- LevelHost ---
-  void playEffects(const std::string& mySound) override;
   bool callLevel(const std::string& method) override;
-  machinery::LevelMachinery& machinery() override { return m; }
 
   // --- LevelHooks ---
   engine::MovieClip* face() const override { return m.clip("baby"); }
@@ -55,20 +51,12 @@ class Step3_Pannik : public Step_Pannik, public machinery::LevelHost, public mac
   // The level's clean-up after a fly-back, once the machinery has put the
   // object back and parked the copy.
   void onMotionFinish();
-  void updateScoreBar() { m.updateScoreBar(); }
-  void showLevelUp() { m.showLevelUp(); }
-  int calculateStar() const { return m.calculateStar(); }
-  void BabyReaction() { m.BabyReaction(); }
   void attachHand() { m.attachHand(); }
   void hideMouse() {}
-  void showMouse() { m.showMouse(); }
-  void gameOver(int n) { m.gameOver(n); }
 
   // --- called by the timeline clips ---
   void teddyDone();
   void lollyDone();
-
-  machinery::LevelMachinery m;
 
   // --- level 3's names for the shared state, which lives in `m` ---
   int& levelTime = m.levelTime;
@@ -105,9 +93,6 @@ class Step3_Pannik : public Step_Pannik, public machinery::LevelHost, public mac
   bool canPick = true;
 
  private:
-  void countDown1() { m.countDown1(); }
-  void getGameTime(int lTime) { m.getGameTime(lTime); }
-
   // Tick steps of this level.
   void reactionHold();
   void endHold();

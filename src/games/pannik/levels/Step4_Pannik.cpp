@@ -16,13 +16,6 @@ namespace {
 
 using SC = SoundController_Pannik;
 
-void playSound(int id) {
-  if (auto& s = Pannik::soundController) s->playSound(id);
-}
-void stopSound(int id) {
-  if (auto& s = Pannik::soundController) s->stopSound(id);
-}
-
 // Level 4's own cues, besides the ones every level has.
 const std::map<std::string, int>& ownCues() {
   static const std::map<std::string, int> table = {
@@ -36,7 +29,7 @@ const std::map<std::string, int>& ownCues() {
 
 }  // namespace
 
-Step4_Pannik::Step4_Pannik() : m(*this, machinery::kLevel4Params, *this) {
+Step4_Pannik::Step4_Pannik() : KitchenLevel(machinery::kLevel4Params) {
   setScreen();
 }
 
@@ -48,7 +41,7 @@ bool Step4_Pannik::ownCue(const std::string& cue) {
   const auto& table = ownCues();
   auto it = table.find(cue);
   if (it == table.end()) return false;
-  playSound(it->second);
+  machinery::playSound(it->second);
   return true;
 }
 
@@ -83,10 +76,6 @@ std::shared_ptr<engine::Sprite> Step4_Pannik::sprite(const std::string& name) co
 }
 
 // --- cues and callbacks by name ---
-
-void Step4_Pannik::playEffects(const std::string& mySound) {
-  m.playEffects(mySound);
-}
 
 bool Step4_Pannik::callLevel(const std::string& method) {
   static constexpr common::levels::LevelCall<Step4_Pannik> table[] = {
@@ -129,16 +118,19 @@ std::string Step4_Pannik::faceLabel() const {
 }
 
 void Step4_Pannik::reactionHolds() {
+  // The ticks of the short and the long holds.
+  constexpr int kShortHold = 40;
+  constexpr int kHold = 80;
   if (!m.isHappy) return;
   ++m.happyCnt;
   const std::string label = faceLabel();
   if (dropCount == 2 || dropCount == 4) {
     if (m.happyCnt != kShortHold) return;
     if (label == "happy") {
-      stopSound(SC::SOUND_LAUGH);
+      machinery::stopSound(SC::SOUND_LAUGH);
       decideOrder();
     } else if (label == "clap") {
-      stopSound(SC::SOUND_CLAP);
+      machinery::stopSound(SC::SOUND_CLAP);
       dropCount = 0;
       itemArray = {"pizza", "cookie", "guava", "puree1"};
       decideFoodItem();
@@ -152,7 +144,7 @@ void Step4_Pannik::reactionHolds() {
   }
   if (m.happyCnt != kHold) return;
   if (label == "happy" || label == "clap") {
-    stopSound(label == "happy" ? SC::SOUND_LAUGH : SC::SOUND_CLAP);
+    machinery::stopSound(label == "happy" ? SC::SOUND_LAUGH : SC::SOUND_CLAP);
     m.faceTo("normal");
     m.waitingTime = 0;
     m.isWaiting = false;
@@ -219,11 +211,12 @@ void Step4_Pannik::hand1To(int frame) const {
 // --- the rabbit ---
 
 void Step4_Pannik::rabbitHolds() {
+  constexpr int kRabbitHold = 80;
   engine::MovieClip* bunny = rabbit();
   if (!bunny) return;
   if (bunnyOrder && bunny->currentLabel() == "eatAnim" && ++counter1 == kRabbitHold) {
     counter1 = 0;
-    stopSound(SC::SOUND_RABBIT);
+    machinery::stopSound(SC::SOUND_RABBIT);
     bunny->gotoAndStop("happy");
     if (levelFlag) startFinale();
     bunnyOrder = false;
@@ -236,6 +229,8 @@ void Step4_Pannik::rabbitHolds() {
 }
 
 void Step4_Pannik::BunnyReaction() {
+  // The ticks between the rabbit's asks.
+  constexpr int kRabbitCheck = 250;
   if (++bunnyCount != kRabbitCheck) return;
   bunnyCount = 0;
   engine::MovieClip* bunny = rabbit();
@@ -329,7 +324,7 @@ void Step4_Pannik::hold(const std::string& label, const std::string& cue) {
 }
 
 void Step4_Pannik::teddyDone() {
-  stopSound(SC::SOUND_TEDDY);
+  machinery::stopSound(SC::SOUND_TEDDY);
   updateScoreBar();
   if (auto* teddy = m.find("teddy")) teddy->setVisible(true);
   hold("happy", "laugh");
@@ -337,13 +332,15 @@ void Step4_Pannik::teddyDone() {
 }
 
 void Step4_Pannik::rattleDone() {
-  stopSound(SC::SOUND_RATTLE);
+  machinery::stopSound(SC::SOUND_RATTLE);
   updateScoreBar();
   if (auto* rattle = m.find("rattle")) rattle->setVisible(true);
   hold("happy", "laugh");
 }
 
 void Step4_Pannik::eatingDone() {
+  // The spoonfuls of a puree.
+  constexpr int kSpoonfuls = 6;
   auto* fruitBowl = m.find("puree11");
   auto* vegBowl = m.find("puree22");
   if (fruitBowl && fruitBowl->visible() && fruitBowl->x() > 0) {

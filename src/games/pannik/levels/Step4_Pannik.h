@@ -1,16 +1,19 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/display/MovieClip.h"
 #include "engine/events/MouseEvent.h"
-#include "games/pannik/Step_Pannik.h"
-#include "games/pannik/levels/machinery/LevelHost.h"
-#include "games/pannik/levels/machinery/LevelMachinery.h"
+#include "games/pannik/levels/machinery/KitchenLevel.h"
 
 namespace pannik {
+
+namespace level4 {
+struct PlaceDrop;
+}
 
 // Level 4 of the kitchen game: feeding the baby. First four things go to
 // their places in the feeding area (two puree bowls, the wipe box, the
@@ -22,16 +25,8 @@ namespace pannik {
 //
 // Clock, score, bar, bubble, ladder and level-up run on the shared
 // machinery `m`; the level's own state is below.
-class Step4_Pannik : public Step_Pannik, public machinery::LevelHost, public machinery::LevelHooks {
+class Step4_Pannik : public machinery::KitchenLevel {
  public:
-  static constexpr int kShortHold = 40;
-  static constexpr int kHold = 80;
-  static constexpr int kRabbitCheck = 250;
-  static constexpr int kRabbitHold = 80;
-  static constexpr int kMovesPerWipe = 10;
-  static constexpr int kSpoonfuls = 6;
-  static constexpr double kToolOffX = -700;
-
   Step4_Pannik();
   ~Step4_Pannik() override;
 
@@ -42,9 +37,7 @@ class Step4_Pannik : public Step_Pannik, public machinery::LevelHost, public mac
   void onEnter(engine::Event& e) override;
 
   // --- LevelHost ---
-  void playEffects(const std::string& mySound) override;
   bool callLevel(const std::string& method) override;
-  machinery::LevelMachinery& machinery() override { return m; }
 
   // --- LevelHooks ---
   engine::MovieClip* face() const override { return baby(); }
@@ -67,14 +60,8 @@ class Step4_Pannik : public Step_Pannik, public machinery::LevelHost, public mac
   void BunnyReaction();
   void actProp();
   void checkToCall();
-  void updateScoreBar() { m.updateScoreBar(); }
-  void showLevelUp() { m.showLevelUp(); }
-  int calculateStar() const { return m.calculateStar(); }
-  void BabyReaction() { m.BabyReaction(); }
   void attachHand() { m.attachHand(); }
   void hideMouse() {}
-  void showMouse() { m.showMouse(); }
-  void gameOver(int n) { m.gameOver(n); }
 
   // --- called by the timeline clips ---
   void cookieDone();
@@ -100,8 +87,6 @@ class Step4_Pannik : public Step_Pannik, public machinery::LevelHost, public mac
   int counter1 = 0;
   bool levelFlag = false;
 
-  machinery::LevelMachinery m;
-
   // Scene lookups below the level; null when the scene lacks the object.
   engine::MovieClip* baby() const { return m.clip("baby"); }
   engine::MovieClip* rabbit() const { return m.clip("rabbit"); }
@@ -109,9 +94,6 @@ class Step4_Pannik : public Step_Pannik, public machinery::LevelHost, public mac
   std::shared_ptr<engine::Sprite> sprite(const std::string& name) const;
 
  private:
-  void countDown1() { m.countDown1(); }
-  void getGameTime(int lTime) { m.getGameTime(lTime); }
-
   // Tick steps of this level.
   void reactionHolds();
   void endHold();
@@ -121,6 +103,8 @@ class Step4_Pannik : public Step_Pannik, public machinery::LevelHost, public mac
 
   // Tap handling.
   bool feedRabbit(double stageX, double stageY);
+  // The carried copy shown at the first of `drops` it answers; false: none.
+  bool placeCarried(std::span<const level4::PlaceDrop> drops, double stageX, double stageY);
   bool bringingDrop(double stageX, double stageY);
   bool bowlDrop(double stageX, double stageY);
   void pickTap(const std::string& name);

@@ -12,6 +12,9 @@ namespace pannik {
 
 namespace {
 
+// The pointer moves over `hit1`, carrying the wipe, that clean the face.
+constexpr int kMovesPerWipe = 10;
+
 std::string targetName(const engine::MouseEvent& e) {
   auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
   return target ? target->name() : std::string();
@@ -81,9 +84,10 @@ bool Step4_Pannik::feedRabbit(double stageX, double stageY) {
   return true;
 }
 
-bool Step4_Pannik::bringingDrop(double stageX, double stageY) {
+bool Step4_Pannik::placeCarried(std::span<const level4::PlaceDrop> drops, double stageX,
+                                double stageY) {
   if (!m.dragObject) return false;
-  for (const level4::PlaceDrop& drop : level4::kBringingDrops) {
+  for (const level4::PlaceDrop& drop : drops) {
     if (m.dragObject->name() != drop.copy || m.nextAction != drop.request || !m.canAct() ||
         !within(drop.place, stageX, stageY) || filled(drop.place))
       continue;
@@ -91,12 +95,17 @@ bool Step4_Pannik::bringingDrop(double stageX, double stageY) {
     accepted();
     place->setVisible(true);
     place->setAlpha(1);
-    ++dropCount;
-    updateScoreBar();
-    bringingPlaced();
     return true;
   }
   return false;
+}
+
+bool Step4_Pannik::bringingDrop(double stageX, double stageY) {
+  if (!placeCarried(level4::kBringingDrops, stageX, stageY)) return false;
+  ++dropCount;
+  updateScoreBar();
+  bringingPlaced();
+  return true;
 }
 
 void Step4_Pannik::bringingPlaced() {
@@ -112,21 +121,11 @@ void Step4_Pannik::bringingPlaced() {
 }
 
 bool Step4_Pannik::bowlDrop(double stageX, double stageY) {
-  if (!m.dragObject) return false;
-  for (const level4::PlaceDrop& drop : level4::kBowlDrops) {
-    if (m.dragObject->name() != drop.copy || m.nextAction != drop.request || !m.canAct() ||
-        !within(drop.place, stageX, stageY) || filled(drop.place))
-      continue;
-    auto* place = m.find(drop.place);
-    accepted();
-    place->setVisible(true);
-    place->setAlpha(1);
-    m.faceTo("normal");
-    updateScoreBar();
-    m.request(m.nextAction);
-    return true;
-  }
-  return false;
+  if (!placeCarried(level4::kBowlDrops, stageX, stageY)) return false;
+  m.faceTo("normal");
+  updateScoreBar();
+  m.request(m.nextAction);
+  return true;
 }
 
 bool Step4_Pannik::onBabyClick() {
@@ -169,7 +168,7 @@ bool Step4_Pannik::onBabyClick() {
     m.faceTo("eatPizza");
     pizzaEaten = true;
   } else if (copy == "Dbottle") {
-    if (auto& s = Pannik::soundController) s->stopSound(SoundController_Pannik::SOUND_COUGH);
+    machinery::stopSound(SoundController_Pannik::SOUND_COUGH);
     playEffects("drink");
     m.isWaiting = true;
     m.faceTo("drinkingWater");

@@ -67,12 +67,8 @@ constexpr std::string_view kKeepTense[] = {"tense", "tense1", "tense5"};
 
 constexpr machinery::LevelTables kTables{
     kCues,      kChildLadder, kChildJump,
-    kDadLadder, kDadLadder,   {kKeepCry, kKeepSob, kKeepWatch, kKeepTense, true}};
-
-template <std::size_t N>
-bool among(const std::array<std::string_view, N>& names, std::string_view name) {
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
+    kDadLadder, kDadLadder,   {kKeepCry, kKeepSob, kKeepWatch, kKeepTense, true},
+    kShelfItems};
 
 // The piece of a shelf that was taken, and the shelf's frame after the pick.
 int shelfFrame(const engine::MovieClip* shelf) {
@@ -81,7 +77,7 @@ int shelfFrame(const engine::MovieClip* shelf) {
 
 }  // namespace
 
-Step1_Posyla::Step1_Posyla() : m(*this, machinery::kLevelParams[0], kTables, *this) {
+Step1_Posyla::Step1_Posyla() : LevelHost(machinery::kLevelParams[0], kTables) {
   addFrameScript(1, [this] { stop(); });
   addFrameScript(12, [this] {
     stop();
@@ -168,10 +164,6 @@ std::optional<engine::Point> Step1_Posyla::returnPoint() const {
 
 void Step1_Posyla::afterFlyBack(const std::string&) {
   if (auto* pointing = m.clip("hand1"); pointing && pointing->currentFrame() == 14) m.hand(1);
-}
-
-bool Step1_Posyla::isShelf(const engine::Sprite& home) const {
-  return among(kShelfItems, home.name());
 }
 
 // --- bubbles ---
@@ -366,11 +358,11 @@ bool Step1_Posyla::mallTap(const std::string& name) {
 
 void Step1_Posyla::genericPick(const std::string& name) {
   const bool pigi1 = name == "pigi1";
-  if (!among(kPickable, name) && !pigi1) return;
+  if (!machinery::among(kPickable, name) && !pigi1) return;
   if (pigi1 && !(m.nextAction == "fr_showPigi" && m.childCanAct())) return;
-  const bool rack = among(kRackDresses, name);
+  const bool rack = machinery::among(kRackDresses, name);
   std::shared_ptr<engine::Sprite> home = m.sprite(rack ? "dressRack." + name : name);
-  const bool shelf = among(kShelfItems, name);
+  const bool shelf = machinery::among(kShelfItems, name);
   m.attachDragObject(pigi1 ? "Dpigi" : "D" + name, home, shelf);
   if (!m.dragObject) return;
   // The copy shows the piece that was taken.
@@ -466,12 +458,7 @@ bool Step1_Posyla::checkBabyAct() {
 
 bool Step1_Posyla::checkDadAct() {
   if (m.nextAction1 != "wannaSit" || !m.pointerIn("hitSofa")) return false;
-  m.metDad();
-  m.tappable("hitSofa", false);
-  m.to("dad1", "normal");
-  m.currentDad = m.clip("dad1");
-  m.placeBubble("bubble1", -1, 161.85, 148.25);
-  m.loopCnt = 0;
+  m.meetDad("hitSofa", "dad1", 161.85, 148.25);
   m.to("baby5", "thinkAnim");
   playEffects("hmm");
   return true;

@@ -4,21 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "games/posyla/levels/machinery/LevelHooks.h"
 #include "games/posyla/levels/machinery/LevelHost.h"
-#include "games/posyla/levels/machinery/LevelMachinery.h"
 
 namespace posyla {
 
 // Level 1: at home the child gets her piggy bank down and opens it with dad's
 // help, then at the mall she buys the shopping list and a dress for mom. The
 // home is on frames 2 to 11 of the level, the mall on frame 12.
-class Step1_Posyla : public machinery::LevelHost, public machinery::LevelHooks {
+class Step1_Posyla : public machinery::LevelHost {
  public:
   Step1_Posyla();
-
-  machinery::LevelMachinery& machinery() override { return m; }
-  const machinery::LevelMachinery& machinery() const override { return m; }
 
   bool flag = false;              // the child's ladder runs with no demand, watch falls back
   bool dropFlag = false;          // the trolley takes shopping items
@@ -63,8 +58,6 @@ class Step1_Posyla : public machinery::LevelHost, public machinery::LevelHooks {
   void dadThumbDone();
   void fiveDone();
 
-  machinery::LevelMachinery m;
-
  protected:
   void setUp() override;
   void decideFirstAction() override;
@@ -74,7 +67,6 @@ class Step1_Posyla : public machinery::LevelHost, public machinery::LevelHooks {
   void armDad(const std::string& key) override;
   std::optional<engine::Point> returnPoint() const override;
   void afterFlyBack(const std::string& copy) override;
-  bool isShelf(const engine::Sprite& home) const override;
   bool ladderWithoutDemand() const override { return flag; }
   bool watchFallsBack() const override { return flag; }
 

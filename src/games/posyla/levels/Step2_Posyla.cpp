@@ -5,6 +5,7 @@
 
 #include "games/common/levels/RuleTable.h"
 #include "games/posyla/Posyla.h"
+#include "games/posyla/levels/machinery/OneOutfitMoods.h"
 
 namespace posyla {
 
@@ -31,27 +32,14 @@ constexpr Cue kCues[] = {
     {"bake", SC::SOUND_BAKE},   {"milk", SC::SOUND_MILK},      {"statue", SC::SOUND_STATUE},
 };
 
-constexpr Mood kChildLadder[] = {
-    {"normal", "watch", "watch"}, {"watch", "tense", "tense"},    {"tense", "sobbing", "sob"},
-    {"sobbing", "crying", "cry"}, {"crying", "sobbing", "sob"},   {"*ExpNormal", "+1", "tense"},
-    {"*ExpTense", "+1", "sob"},   {"*ExpSobbing", "-1", "tense"},
-};
-constexpr Mood kChildJump[] = {
-    {"normal", "tense", "tense"}, {"watch", "tense", "tense"},   {"tense", "sobbing", "sob"},
-    {"sobbing", "crying", "cry"}, {"*ExpNormal", "+1", "tense"}, {"*ExpTense", "+1", "sob"},
-};
 constexpr Mood kDadLadder[] = {{"normal", "tense", ""}, {"*ExpNormal", "+1", ""}};
 constexpr Mood kDadJump[] = {
     {"normal", "tense", ""}, {"watch", "tense", ""}, {"*ExpNormal", "+1", ""}};
 
-constexpr std::string_view kKeepCry[] = {"crying"};
-constexpr std::string_view kKeepSob[] = {"sobbing"};
-constexpr std::string_view kKeepWatch[] = {"watch"};
 constexpr std::string_view kKeepTense[] = {"tense", "tensePipe"};
 
-constexpr machinery::LevelTables kTables{
-    kCues,      kChildLadder, kChildJump,
-    kDadLadder, kDadJump,     {kKeepCry, kKeepSob, kKeepWatch, kKeepTense, true}};
+constexpr machinery::LevelTables kTables =
+    machinery::oneOutfitTables(kCues, kDadLadder, kDadJump, kKeepTense, true, {});
 
 constexpr int kHappyHold = 20;
 
@@ -67,18 +55,13 @@ struct DropMore {
 };
 using AreaDrop = common::levels::Rule<Step2_Posyla, DropMore>;
 
-template <std::size_t N>
-bool among(const std::array<std::string_view, N>& names, std::string_view name) {
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 void stopSound(int id) {
   if (Posyla::soundController) Posyla::soundController->stopSound(id);
 }
 
 }  // namespace
 
-Step2_Posyla::Step2_Posyla() : m(*this, machinery::kLevelParams[1], kTables, *this) {}
+Step2_Posyla::Step2_Posyla() : LevelHost(machinery::kLevelParams[1], kTables) {}
 
 bool Step2_Posyla::callLevel(const std::string& method) {
   using Call = common::levels::LevelCall<Step2_Posyla>;
@@ -312,7 +295,7 @@ void Step2_Posyla::genericPick(const std::string& name) {
     if (m.nextAction1 == "basinBowl" && m.dadCanAct()) m.hand(14);
     return;
   }
-  if (!among(kPickable, name)) return;
+  if (!machinery::among(kPickable, name)) return;
   const bool inFridge = name == "pinkMix" || name == "pipeBag";
   std::shared_ptr<engine::Sprite> home = m.sprite(inFridge ? "fridgeDoor." + name : name);
   m.attachDragObject("D" + name, home, name == "bowl" || name == "wcream1");

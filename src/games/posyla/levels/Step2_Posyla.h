@@ -3,20 +3,15 @@
 #include <optional>
 #include <string>
 
-#include "games/posyla/levels/machinery/LevelHooks.h"
 #include "games/posyla/levels/machinery/LevelHost.h"
-#include "games/posyla/levels/machinery/LevelMachinery.h"
 
 namespace posyla {
 
 // Level 2: the child bakes a cake for mom in the kitchen, first alone, then
 // with dad, who comes in while she whisks the batter.
-class Step2_Posyla : public machinery::LevelHost, public machinery::LevelHooks {
+class Step2_Posyla : public machinery::LevelHost {
  public:
   Step2_Posyla();
-
-  machinery::LevelMachinery& machinery() override { return m; }
-  const machinery::LevelMachinery& machinery() const override { return m; }
 
   // The third egg has been dropped: a tap on the egg bowl takes the bowl.
   bool isEggClkd = false;
@@ -50,8 +45,6 @@ class Step2_Posyla : public machinery::LevelHost, public machinery::LevelHooks {
   void pipeDone();
   void ribbonDone();
   void shakeDone();
-
-  machinery::LevelMachinery m;
 
  protected:
   void setUp() override;

@@ -5,6 +5,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "games/posyla/Posyla.h"
+#include "games/posyla/levels/machinery/OneOutfitMoods.h"
 
 namespace posyla {
 
@@ -45,37 +46,19 @@ constexpr Cue kCues[] = {
     {"tovi", SC::SOUND_TOVI},
 };
 
-constexpr Mood kChildLadder[] = {
-    {"normal", "watch", "watch"}, {"watch", "tense", "tense"},    {"tense", "sobbing", "sob"},
-    {"sobbing", "crying", "cry"}, {"crying", "sobbing", "sob"},   {"*ExpNormal", "+1", "tense"},
-    {"*ExpTense", "+1", "sob"},   {"*ExpSobbing", "-1", "tense"},
-};
-constexpr Mood kChildJump[] = {
-    {"normal", "tense", "tense"}, {"watch", "tense", "tense"},   {"tense", "sobbing", "sob"},
-    {"sobbing", "crying", "cry"}, {"*ExpNormal", "+1", "tense"}, {"*ExpTense", "+1", "sob"},
-};
 constexpr Mood kDadLadder[] = {{"normal", "tense", ""}, {"normal1", "tense1", ""}};
 
-constexpr std::string_view kKeepCry[] = {"crying"};
-constexpr std::string_view kKeepSob[] = {"sobbing"};
-constexpr std::string_view kKeepWatch[] = {"watch"};
 constexpr std::string_view kKeepTense[] = {"tense"};
 
-constexpr machinery::LevelTables kTables{
-    kCues,      kChildLadder, kChildJump,
-    kDadLadder, kDadLadder,   {kKeepCry, kKeepSob, kKeepWatch, kKeepTense, false}};
+constexpr machinery::LevelTables kTables =
+    machinery::oneOutfitTables(kCues, kDadLadder, kDadLadder, kKeepTense, false, kShelfItems);
 
 // The ticks of each laugh hold.
 constexpr int kLaughHold = 20;
 
-template <std::size_t N>
-bool among(const std::array<std::string_view, N>& names, std::string_view name) {
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 }  // namespace
 
-Step3_Posyla::Step3_Posyla() : m(*this, machinery::kLevelParams[2], kTables, *this) {}
+Step3_Posyla::Step3_Posyla() : LevelHost(machinery::kLevelParams[2], kTables) {}
 
 bool Step3_Posyla::callLevel(const std::string& method) {
   using Call = common::levels::LevelCall<Step3_Posyla>;
@@ -136,10 +119,6 @@ std::optional<engine::Point> Step3_Posyla::returnPoint() const {
   for (const ReturnPoint& p : kReturnPoints)
     if (p.item == name) return engine::Point{p.x, p.y};
   return std::nullopt;
-}
-
-bool Step3_Posyla::isShelf(const engine::Sprite& home) const {
-  return among(kShelfItems, home.name());
 }
 
 void Step3_Posyla::afterFlyBack(const std::string& copy) {
@@ -204,12 +183,12 @@ void Step3_Posyla::armDad(const std::string& key) {
 
 void Step3_Posyla::pick(const std::string& name) {
   if (scriptTap(name)) return;
-  if (!among(kPickable, name)) return;
+  if (!machinery::among(kPickable, name)) return;
   std::shared_ptr<engine::Sprite> home = m.sprite(name == "ball" ? "ball" : "trolly1." + name);
   std::string copy = "D" + name;
   if (name == "t1" || name == "t2") copy = "Dt";
   if (name == "choco1" || name == "choco2") copy = "Dchoco";
-  m.attachDragObject(copy, home, among(kShelfItems, name));
+  m.attachDragObject(copy, home, machinery::among(kShelfItems, name));
   if (m.dragObject) armCarried();
 }
 
@@ -425,23 +404,13 @@ bool Step3_Posyla::checkBabyAct() {
 bool Step3_Posyla::checkDadAct() {
   const std::string& key1 = m.nextAction1;
   if (key1 == "pickMe" && m.pointerIn("hitTableD")) {
-    m.metDad();
-    m.tappable("hitTableD", false);
+    m.meetDad("hitTableD", "dad1", 354.1, 221.75);
     for (const char* light : {"roomLight", "roomLight1"})
       if (auto* c = m.clip(light)) c->gotoAndStop(c->currentFrame() + 1);
-    m.to("dad1", "normal");
     m.tappable("dad1", true);
-    m.currentDad = m.clip("dad1");
-    m.placeBubble("bubble1", -1, 354.1, 221.75);
-    m.loopCnt = 0;
     m.requestChild("wantPattles");
   } else if (key1 == "pickMe1" && m.pointerIn("hitDad1")) {
-    m.metDad();
-    m.tappable("hitDad1", false);
-    m.to("dad2", "normal");
-    m.currentDad = m.clip("dad2");
-    m.placeBubble("bubble1", -1, 385.2, 188);
-    m.loopCnt = 0;
+    m.meetDad("hitDad1", "dad2", 385.2, 188);
     m.requestChild("pickMe1");
   } else {
     return false;

@@ -3,21 +3,16 @@
 #include <optional>
 #include <string>
 
-#include "games/posyla/levels/machinery/LevelHooks.h"
 #include "games/posyla/levels/machinery/LevelHost.h"
-#include "games/posyla/levels/machinery/LevelMachinery.h"
 
 namespace posyla {
 
 // Level 3: at night dad knocks with a trolley of party things; the child
 // opens the door, the two hang a string and the lights, calm the baby
 // brother, lay the table and set out the gifts.
-class Step3_Posyla : public machinery::LevelHost, public machinery::LevelHooks {
+class Step3_Posyla : public machinery::LevelHost {
  public:
   Step3_Posyla();
-
-  machinery::LevelMachinery& machinery() override { return m; }
-  const machinery::LevelMachinery& machinery() const override { return m; }
 
   // The last demand is met: the clock reaching 0 no longer ends the level.
   bool endFlag = false;
@@ -46,8 +41,6 @@ class Step3_Posyla : public machinery::LevelHost, public machinery::LevelHooks {
   void knifeDone();
   void giftDone();
 
-  machinery::LevelMachinery m;
-
  protected:
   void setUp() override;
   void beforeFirstRequest(int tick) override;
@@ -58,7 +51,6 @@ class Step3_Posyla : public machinery::LevelHost, public machinery::LevelHooks {
   void armDad(const std::string& key) override;
   std::optional<engine::Point> returnPoint() const override;
   void afterFlyBack(const std::string& copy) override;
-  bool isShelf(const engine::Sprite& home) const override;
   bool happyStep() override;
   bool timeOutLoses() const override { return !endFlag; }
 

@@ -12,6 +12,7 @@
 #include "engine/events/MouseEvent.h"
 #include "games/common/levels/DragCopy.h"
 #include "games/common/levels/LevelClock.h"
+#include "games/common/levels/MachineryCore.h"
 #include "games/common/levels/ScoreBar.h"
 #include "games/crumpla/levels/machinery/LevelHooks.h"
 #include "games/crumpla/levels/machinery/LevelParams.h"
@@ -45,18 +46,13 @@ struct CopyHand {
 // `levelUp` (with `scoreBox.levelScore`, `scoreBox.bonusScore`,
 // `scoreBox.mySmiley` and `btnNext`), `tool`, the level's pets and the goal clip. A
 // missing instance is skipped.
-class LevelMachinery : public common::levels::LevelClock,
+class LevelMachinery : public common::levels::MachineryCore<LevelParams, LevelHooks>,
+                       public common::levels::LevelClock,
                        public common::levels::ScoreBar,
                        public common::levels::DragCopy {
  public:
-  LevelMachinery(engine::MovieClip& level, const LevelParams& params);
-  // A machinery with no hooks of a level: every hook does nothing.
-  LevelMachinery(engine::MovieClip& level, const LevelParams& params, LevelHooks& hooks);
-  LevelMachinery(const LevelMachinery&) = delete;
-  LevelMachinery& operator=(const LevelMachinery&) = delete;
+  using MachineryCore::MachineryCore;
   ~LevelMachinery();
-
-  const LevelParams& params() const { return params_; }
 
   // --- fields besides the shared pieces' ---
   int bonusScore = 0;
@@ -69,10 +65,7 @@ class LevelMachinery : public common::levels::LevelClock,
   engine::MovieClip* currentBaby = nullptr;
   std::string str;
 
-  // --- scene lookup ---
-  engine::DisplayObject* find(const std::string& path) const;
-  engine::MovieClip* clip(const std::string& path) const;
-  engine::TextField* text(const std::string& path) const;
+  // --- scene lookup (besides the core's find, clip and text) ---
   std::shared_ptr<engine::Sprite> sprite(const std::string& name) const;
   // The document class, when it is the level's grandparent.
   Crumpla* game() const;
@@ -151,10 +144,6 @@ class LevelMachinery : public common::levels::LevelClock,
   bool stepsHome(const engine::Sprite& home) const;
   void setBabyHappy(bool on);
 
-  engine::MovieClip* level_;
-  LevelParams params_;
-  LevelHooks ownHooks_;
-  LevelHooks* hooks_;
   bool panelShown_ = false;
   bool ended_ = false;
 };

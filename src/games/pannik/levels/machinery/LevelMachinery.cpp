@@ -25,9 +25,6 @@ SoundController_Pannik* sounds() {
   return Pannik::soundController.get();
 }
 
-void stopEffect(int id) {
-  if (auto* s = sounds()) s->stopSound(id);
-}
 void stopAllEffects() {
   if (auto* s = sounds()) s->stopAllSoundEffects();
 }
@@ -63,26 +60,15 @@ constexpr Rung kWrongDropLadder[] = {{"normal", "tense", "tense"},
 
 }  // namespace
 
-LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params)
-    : level_(&level), params_(params), hooks_(&ownHooks_) {}
+void playSound(int id) {
+  if (auto* s = sounds()) s->playSound(id);
+}
 
-LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params,
-                               LevelHooks& hooks)
-    : level_(&level), params_(params), hooks_(&hooks) {}
+void stopSound(int id) {
+  if (auto* s = sounds()) s->stopSound(id);
+}
 
 // --- scene lookup ---
-
-engine::DisplayObject* LevelMachinery::find(const std::string& path) const {
-  return common::levels::findPath(*level_, path);
-}
-
-engine::MovieClip* LevelMachinery::clip(const std::string& path) const {
-  return common::levels::clipAt(*level_, path);
-}
-
-engine::TextField* LevelMachinery::text(const std::string& path) const {
-  return common::levels::textAt(*level_, path);
-}
 
 engine::MovieClip* LevelMachinery::face() const {
   return hooks_->face();
@@ -123,8 +109,8 @@ bool LevelMachinery::pausedStep() {
 void LevelMachinery::loopStops() {
   engine::MovieClip* f = face();
   const std::string label = f ? f->currentLabel() : std::string();
-  if (label != "crying" && !hooks_->keepsCry(label)) stopEffect(SC::SOUND_CRY);
-  if (label != "sobbing" && !hooks_->keepsSob(label)) stopEffect(SC::SOUND_SOB);
+  if (label != "crying" && !hooks_->keepsCry(label)) stopSound(SC::SOUND_CRY);
+  if (label != "sobbing" && !hooks_->keepsSob(label)) stopSound(SC::SOUND_SOB);
 }
 
 void LevelMachinery::firstRequestStep(const std::function<void()>& chooseFirst) {

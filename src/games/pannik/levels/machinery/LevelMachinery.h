@@ -10,6 +10,7 @@
 #include "games/common/levels/DragCopy.h"
 #include "games/common/levels/HintBubble.h"
 #include "games/common/levels/LevelClock.h"
+#include "games/common/levels/MachineryCore.h"
 #include "games/common/levels/ScoreBar.h"
 #include "games/pannik/levels/machinery/LevelHooks.h"
 #include "games/pannik/levels/machinery/LevelParams.h"
@@ -27,6 +28,10 @@ struct ToolTip {
   double y;
 };
 
+// Plays (stops) an effect of the game's sound controller, if there is one.
+void playSound(int id);
+void stopSound(int id);
+
 // The machinery every kitchen level runs: clock, score, happiness bar, hint
 // bubble with its "canAct" gate, impatience ladder, pick-up and drop with the
 // fly-back of a wrong drop, hand cursor, pause button, cues, level-up panel
@@ -41,18 +46,13 @@ struct ToolTip {
 // `scoreBox.levelScore`, `scoreBox.happyScore`, `scoreBox.mySmiley`),
 // `scoreText`, `txtTime`, `tool` and `soundPannel`. A missing instance is
 // skipped.
-class LevelMachinery : public common::levels::LevelClock,
+class LevelMachinery : public common::levels::MachineryCore<LevelParams, LevelHooks>,
+                       public common::levels::LevelClock,
                        public common::levels::ScoreBar,
                        public common::levels::BubbleSlot,
                        public common::levels::DragCopy {
  public:
-  // A machinery with no hooks of a level: every hook does nothing.
-  LevelMachinery(engine::MovieClip& level, const LevelParams& params);
-  LevelMachinery(engine::MovieClip& level, const LevelParams& params, LevelHooks& hooks);
-  LevelMachinery(const LevelMachinery&) = delete;
-  LevelMachinery& operator=(const LevelMachinery&) = delete;
-
-  const LevelParams& params() const { return params_; }
+  using MachineryCore::MachineryCore;
 
   // --- state shared by the four levels, besides the shared pieces' ---
   bool endGame = false;
@@ -68,11 +68,7 @@ class LevelMachinery : public common::levels::LevelClock,
   // The level's bonus at the level-up (level 1 keeps it as `bonusScore`).
   int bonusScore = 0;
 
-  // --- scene lookup ---
-  // The object at a dotted path of instance names below the level, or null.
-  engine::DisplayObject* find(const std::string& path) const;
-  engine::MovieClip* clip(const std::string& path) const;
-  engine::TextField* text(const std::string& path) const;
+  // --- scene lookup (besides the core's find, clip and text) ---
   engine::MovieClip* face() const;
   // The document class, when it is the level's grandparent.
   Pannik* game() const;
@@ -154,11 +150,6 @@ class LevelMachinery : public common::levels::LevelClock,
  private:
   void timeOut();
   void writeTotalWithoutBonus();
-
-  engine::MovieClip* level_;  // the level that owns this helper
-  LevelParams params_;
-  LevelHooks ownHooks_;
-  LevelHooks* hooks_;
 };
 
 }  // namespace pannik::machinery

@@ -30,10 +30,6 @@ constexpr Cue kSharedCues[] = {
     {"talk", SC::SOUND_TOVITALK}, {"dadLaugh", SC::SOUND_DADLAUGH},
 };
 
-bool among(std::span<const std::string_view> labels, const std::string& label) {
-  return std::find(labels.begin(), labels.end(), label) != labels.end();
-}
-
 bool has(const std::string& label, std::string_view part) {
   return label.find(part) != std::string::npos;
 }
@@ -43,6 +39,10 @@ void stopSound(int id) {
 }
 
 }  // namespace
+
+bool among(std::span<const std::string_view> names, std::string_view name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
 
 LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params,
                                const LevelTables& tables, LevelHooks& hooks)
@@ -174,6 +174,15 @@ void LevelMachinery::metDad() {
   hand(1);
   updateScoreBar();
   idleDad();
+}
+
+void LevelMachinery::meetDad(const char* area, const char* dad, double x, double y) {
+  metDad();
+  tappable(area, false);
+  to(dad, "normal");
+  currentDad = clip(dad);
+  placeBubble("bubble1", -1, x, y);
+  loopCnt = 0;
 }
 
 void LevelMachinery::actHint() {
@@ -426,7 +435,9 @@ void LevelMachinery::setTweenValue() {
 void LevelMachinery::onMotionFinish() {
   if (!dragObject || !targetObject) return;
   const std::string copy = dragObject->name();
-  if (auto* shelf = hooks_.isShelf(*targetObject) ? targetObject->asMovieClip() : nullptr)
+  if (auto* shelf = among(tables_.shelfItems, targetObject->name()) || hooks_.isShelf(*targetObject)
+                        ? targetObject->asMovieClip()
+                        : nullptr)
     shelf->gotoAndStop(std::max(shelf->currentFrame() - 1, 1));
   restoreHome();
   hooks_.afterFlyBack(copy);

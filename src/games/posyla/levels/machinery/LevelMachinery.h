@@ -53,7 +53,13 @@ struct LevelTables {
   std::span<const Cue> cues;
   std::span<const Mood> childLadder, childJump, dadLadder, dadJump;
   LoopKeeps loopKeeps;
+  // The homes that step back one frame at the end of a flight home (besides
+  // those the level's hook names).
+  std::span<const std::string_view> shelfItems;
 };
+
+// Whether `name` is one of `names`.
+bool among(std::span<const std::string_view> names, std::string_view name);
 
 // The machinery of the first three levels: the child's request slot
 // (`nextAction`, bubble `bubble`) and the dad's (`nextAction1`, `bubble1`),
@@ -144,6 +150,10 @@ class LevelMachinery : public common::levels::LevelClock,
   // idle with its counter at 0.
   void metChild();
   void metDad();
+  // The dad carried to where he asked to be: his demand met, the drop area
+  // `area` closed, `dad` at "normal" as the current dad, with his bubble
+  // mirrored at (x, y), and the loop counter back to 0.
+  void meetDad(const char* area, const char* dad, double x, double y);
 
   // --- picks ---
   // A generic pick: `home` shelved (one frame on) or hidden, `copy` carried.
