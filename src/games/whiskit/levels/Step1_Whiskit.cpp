@@ -35,7 +35,7 @@ constexpr std::string_view kDragPrefix = "drag_";
 }  // namespace
 
 Step1_Whiskit::Step1_Whiskit()
-    : m(*this, machinery::kLevel2Params, *this),
+    : Level(machinery::kLevel2Params),
       sections(m.busy, m.totalToyCount, [] { return engine::Runtime::current().random().next(); }) {
   m.busy = true;
   addFrameScript(1, [this] { stop(); });
@@ -120,12 +120,6 @@ bool Step1_Whiskit::callLevel(const std::string& method) {
 
 // --- start ---
 
-void Step1_Whiskit::init() {
-  Step_Whiskit::init();
-  m.init();
-  setInitState();
-}
-
 void Step1_Whiskit::setInitState() {
   for (const char* name : {"tovi1", "car", "granny1"}) send(name, "blank");
   for (const char* name : {"hitdoor", "droptovi1"}) takesTaps(name, false);
@@ -144,15 +138,6 @@ void Step1_Whiskit::afterTick() {
   send("car", "comein");
 }
 
-void Step1_Whiskit::onEnter(engine::Event&) {
-  m.onEnter();
-}
-
-void Step1_Whiskit::onDown(engine::MouseEvent& e) {
-  auto* tapped = dynamic_cast<engine::DisplayObject*>(e.target());
-  m.onDown(tapped ? tapped->name() : std::string());
-}
-
 // --- small helpers ---
 
 engine::MovieClip* Step1_Whiskit::trolley() const {
@@ -164,24 +149,10 @@ void Step1_Whiskit::setTrolley(engine::DisplayObject* t) {
   currentTrolly = t ? t->weak_from_this() : std::weak_ptr<engine::Object>();
 }
 
-void Step1_Whiskit::takesTaps(const std::string& path, bool taps) {
-  common::levels::takesTaps(m.find(path), taps);
-}
-
-void Step1_Whiskit::send(const std::string& path, const std::string& label) {
-  if (auto* c = m.clip(path)) c->gotoAndStop(label);
-}
-
 void Step1_Whiskit::mirrorHint() {
   if (auto* bubble = m.find("hint")) bubble->setScaleX(-bubble->scaleX());
   // The demand inside turns with it, so that its words still read.
   if (auto* demand = m.find("hint.hint")) demand->setScaleX(-demand->scaleX());
-}
-
-bool Step1_Whiskit::overlaps(const std::string& path) const {
-  const engine::DisplayObject* target = m.find(path);
-  if (!m.dragObject || !target) return false;
-  return m.dragObject->hitTestObject(*target);
 }
 
 engine::MovieClip* Step1_Whiskit::inZoom() const {
@@ -236,21 +207,18 @@ void Step1_Whiskit::checkComplete() {
 
 // --- the pointing hand ---
 
-void Step1_Whiskit::setHand() {
-  engine::MovieClip* hand = m.clip("hand");
-  engine::MovieClip* bubble = m.clip("hint");
-  if (!hand || !bubble) return;
-  const std::string key = m.hintLabel();
+void Step1_Whiskit::setHand(engine::MovieClip& hand, const machinery::HandDemand& bubble) {
+  const std::string& key = bubble.key;
   std::string carried, carriedLabel;
   if (m.dragObject) {
     carried = m.dragObject->name();
     if (auto* copy = dynamic_cast<engine::MovieClip*>(m.dragObject.get()))
       carriedLabel = copy->currentLabel();
   }
-  const shopping::HandCall call = shopping::handFor(
-      {bubble->visible(), bubble->currentLabel() == "end", key, carried, carriedLabel});
+  const shopping::HandCall call =
+      shopping::handFor({bubble.visible, bubble.atEnd, key, carried, carriedLabel});
   if (!call.tappable.empty()) takesTaps(std::string(call.tappable), true);
-  if (call.frame) hand->gotoAndStop(*call.frame);
+  if (call.frame) hand.gotoAndStop(*call.frame);
 }
 
 // --- taps ---

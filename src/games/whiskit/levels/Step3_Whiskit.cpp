@@ -21,17 +21,6 @@ using Pick = machinery::LevelMachinery::Pick;
 
 // Level 4's cue table.
 constexpr Cue kCues[] = {
-    {"click", SC::SOUND_CLICK},
-    {"cry", SC::SOUND_CRY},
-    {"watch", SC::SOUND_WATCH},
-    {"laugh", SC::SOUND_LAUGH},
-    {"tense", SC::SOUND_TENSED},
-    {"sayno", SC::SOUND_NO},
-    {"sobbing", SC::SOUND_SOB},
-    {"clap", SC::SOUND_CLAP},
-    {"drop", SC::SOUND_DROP},
-    {"talk", SC::SOUND_TALK},
-    {"appear", SC::SOUND_APPEAR},
     {"fridgeopen", SC::SOUND_FRIDGEOPEN},
     {"fridgeclose", SC::SOUND_FRIDGECLOSE},
     {"dooropen", SC::SOUND_DOOROPEN},
@@ -65,7 +54,7 @@ std::string fruitAfter(const std::string& key, std::string_view prefix) {
 
 }  // namespace
 
-Step3_Whiskit::Step3_Whiskit() : m(*this, machinery::kLevel4Params, *this) {
+Step3_Whiskit::Step3_Whiskit() : Level(machinery::kLevel4Params) {
   addFrameScript(1, [this] { stop(); });
 }
 
@@ -91,12 +80,6 @@ bool Step3_Whiskit::callLevel(const std::string& method) {
   return common::levels::callByName<Step3_Whiskit>(*this, kCalls, method);
 }
 
-void Step3_Whiskit::init() {
-  Step_Whiskit::init();
-  m.init();
-  setInitState();
-}
-
 void Step3_Whiskit::setInitState() {
   for (const char* name : {"ovensheet", "tovi2", "fruitplate", "fruitpiece", "plate1"})
     send(name, "blank");
@@ -111,15 +94,6 @@ void Step3_Whiskit::setInitState() {
   orderArray = {"h_apple", "h_kiwi", "h_watermelon", "h_rockmelon"};
   m.busy = true;
   m.totalToyCount = 0;
-}
-
-void Step3_Whiskit::onEnter(engine::Event&) {
-  m.onEnter();
-}
-
-void Step3_Whiskit::onDown(engine::MouseEvent& e) {
-  auto* tapped = dynamic_cast<engine::DisplayObject*>(e.target());
-  m.onDown(tapped ? tapped->name() : std::string());
 }
 
 void Step3_Whiskit::startScheduler() {
@@ -155,26 +129,6 @@ void Step3_Whiskit::afterLaugh() {
 
 // --- helpers ---
 
-void Step3_Whiskit::takesTaps(const std::string& path, bool taps) {
-  if (auto* o = dynamic_cast<engine::Sprite*>(m.find(path))) o->setMouseEnabled(taps);
-}
-
-void Step3_Whiskit::send(const std::string& path, const std::string& label) {
-  if (auto* c = m.clip(path)) c->gotoAndStop(label);
-}
-
-void Step3_Whiskit::show(const std::string& path, bool shown, double alpha) {
-  if (auto* o = m.find(path)) {
-    o->setVisible(shown);
-    o->setAlpha(alpha);
-  }
-}
-
-bool Step3_Whiskit::overlaps(const std::string& path) const {
-  const engine::DisplayObject* target = m.find(path);
-  return m.dragObject && target && m.dragObject->hitTestObject(*target);
-}
-
 bool Step3_Whiskit::pointerOver(const std::string& path) const {
   const engine::DisplayObject* target = m.find(path);
   if (!target) return false;
@@ -191,25 +145,22 @@ void Step3_Whiskit::success() {
 
 // --- the pointing hand ---
 
-void Step3_Whiskit::setHand() {
-  engine::MovieClip* hand = m.clip("hand");
-  engine::MovieClip* bubble = m.clip("hint");
-  if (!hand || !bubble) return;
-  const bool atEnd = bubble->currentLabel() == "end";
-  const bool shown = atEnd && bubble->visible();
-  const std::string key = m.hintLabel();
+void Step3_Whiskit::setHand(engine::MovieClip& hand, const machinery::HandDemand& bubble) {
+  const std::string& key = bubble.key;
+  const bool atEnd = bubble.atEnd;
+  const bool shown = bubble.shown();
   if (!m.dragObject) {
     if (!shown) return;
-    if (key == "h_askfridge") hand->gotoAndStop(2);
-    if (key == "h_asktable") hand->gotoAndStop(4);
-    if (key == "h_openshelfdoor") hand->gotoAndStop(6);
-    if (key == "h_openshelfdoor1") hand->gotoAndStop(9);
-    if (key == "h_chilli") hand->gotoAndStop(10);
+    if (key == "h_askfridge") hand.gotoAndStop(2);
+    if (key == "h_asktable") hand.gotoAndStop(4);
+    if (key == "h_openshelfdoor") hand.gotoAndStop(6);
+    if (key == "h_openshelfdoor1") hand.gotoAndStop(9);
+    if (key == "h_chilli") hand.gotoAndStop(10);
     if (key == "h_mini" || !fruitAfter(key, "h_").empty() || !fruitAfter(key, "h_cut").empty() ||
         !fruitAfter(key, "h_pick").empty())
-      hand->gotoAndStop(1);
+      hand.gotoAndStop(1);
     if (key == "h_glass") {
-      hand->gotoAndStop(1);
+      hand.gotoAndStop(1);
       takesTaps("hitglass", true);
     }
     if (key == "h_cuttingboard") show("cuttingboard", false);
@@ -219,8 +170,8 @@ void Step3_Whiskit::setHand() {
   }
   const std::string copy = m.dragObject->name();
   if (copy == "Dbaby") {
-    if (atEnd && key == "h_askfridge") hand->gotoAndStop(3);
-    if (atEnd && key == "h_asktable") hand->gotoAndStop(5);
+    if (atEnd && key == "h_askfridge") hand.gotoAndStop(3);
+    if (atEnd && key == "h_asktable") hand.gotoAndStop(5);
     return;
   }
   if (!shown) return;
@@ -231,10 +182,10 @@ void Step3_Whiskit::setHand() {
   const std::string fruit = fruitAfter(label, "drag_");
   if ((!fruit.empty() && key == "h_" + fruit) || (label == "drag_plate" && key == "h_mini") ||
       (label == "drag_chilli" && key == "h_chilli"))
-    hand->gotoAndStop(7);
+    hand.gotoAndStop(7);
   const std::string cut = fruitAfter(label, "drag_cut");
-  if (!cut.empty() && key == "h_pick" + cut) hand->gotoAndStop(8);
-  if (label == "drag_glass" && key == "h_glass") hand->gotoAndStop(11);
+  if (!cut.empty() && key == "h_pick" + cut) hand.gotoAndStop(8);
+  if (label == "drag_glass" && key == "h_glass") hand.gotoAndStop(11);
 }
 
 // --- picking ---

@@ -18,17 +18,6 @@ using Pick = machinery::LevelMachinery::Pick;
 
 // Level 5's cue table.
 constexpr Cue kCues[] = {
-    {"click", SC::SOUND_CLICK},
-    {"cry", SC::SOUND_CRY},
-    {"watch", SC::SOUND_WATCH},
-    {"laugh", SC::SOUND_LAUGH},
-    {"tense", SC::SOUND_TENSED},
-    {"sayno", SC::SOUND_NO},
-    {"sobbing", SC::SOUND_SOB},
-    {"clap", SC::SOUND_CLAP},
-    {"drop", SC::SOUND_DROP},
-    {"talk", SC::SOUND_TALK},
-    {"appear", SC::SOUND_APPEAR},
     {"fly", SC::SOUND_FLY},
     {"parrot", SC::SOUND_PARROT},
     {"birdeat", SC::SOUND_BIRDEAT},
@@ -54,7 +43,7 @@ constexpr std::pair<std::string_view, std::string_view> kBasket[] = {
 
 }  // namespace
 
-Step4_Whiskit::Step4_Whiskit() : m(*this, machinery::kLevel5Params, *this) {
+Step4_Whiskit::Step4_Whiskit() : Level(machinery::kLevel5Params) {
   addFrameScript(1, [this] { stop(); });
 }
 
@@ -85,12 +74,6 @@ bool Step4_Whiskit::callLevel(const std::string& method) {
   return common::levels::callByName<Step4_Whiskit>(*this, kCalls, method);
 }
 
-void Step4_Whiskit::init() {
-  Step_Whiskit::init();
-  m.init();
-  setInitState();
-}
-
 void Step4_Whiskit::setInitState() {
   for (const char* name : {"bird", "tovi2", "mom1", "bunny"}) send(name, "blank");
   takesTaps("droptovi1", false);
@@ -103,15 +86,6 @@ void Step4_Whiskit::setInitState() {
   send("tovi1", "comein");
 }
 
-void Step4_Whiskit::onEnter(engine::Event&) {
-  m.onEnter();
-}
-
-void Step4_Whiskit::onDown(engine::MouseEvent& e) {
-  auto* tapped = dynamic_cast<engine::DisplayObject*>(e.target());
-  m.onDown(tapped ? tapped->name() : std::string());
-}
-
 void Step4_Whiskit::afterLaugh() {
   m.showHint(m.hintLabel() == "h_chilli" ? "h_chilli1" : "h_kabab");
   m.responseTime = 0;
@@ -119,19 +93,6 @@ void Step4_Whiskit::afterLaugh() {
 }
 
 // --- helpers ---
-
-void Step4_Whiskit::takesTaps(const std::string& path, bool taps) {
-  if (auto* o = dynamic_cast<engine::Sprite*>(m.find(path))) o->setMouseEnabled(taps);
-}
-
-void Step4_Whiskit::send(const std::string& path, const std::string& label) {
-  if (auto* c = m.clip(path)) c->gotoAndStop(label);
-}
-
-bool Step4_Whiskit::overlaps(const std::string& path) const {
-  const engine::DisplayObject* target = m.find(path);
-  return m.dragObject && target && m.dragObject->hitTestObject(*target);
-}
 
 void Step4_Whiskit::success() {
   m.resetHint();
@@ -142,30 +103,27 @@ void Step4_Whiskit::success() {
 
 // --- the pointing hand ---
 
-void Step4_Whiskit::setHand() {
-  engine::MovieClip* hand = m.clip("hand");
-  engine::MovieClip* bubble = m.clip("hint");
-  if (!hand || !bubble) return;
-  const bool atEnd = bubble->currentLabel() == "end";
-  const bool shown = atEnd && bubble->visible();
-  const std::string key = m.hintLabel();
+void Step4_Whiskit::setHand(engine::MovieClip& hand, const machinery::HandDemand& bubble) {
+  const std::string& key = bubble.key;
+  const bool atEnd = bubble.atEnd;
+  const bool shown = bubble.shown();
   if (shown) {
-    if (key == "h_askchair") hand->gotoAndStop(2);
+    if (key == "h_askchair") hand.gotoAndStop(2);
     for (const char* first :
          {"h_chilli", "h_chilli1", "h_banana", "h_apple", "h_carrot", "h_carrot1"})
-      if (key == first) hand->gotoAndStop(1);
+      if (key == first) hand.gotoAndStop(1);
   }
   if (!m.dragObject) return;
   if (m.dragObject->name() == "Dbaby") {
-    if (atEnd && key == "h_askchair") hand->gotoAndStop(3);
+    if (atEnd && key == "h_askchair") hand.gotoAndStop(3);
     return;
   }
   if (!shown) return;
   auto* carried = dynamic_cast<engine::MovieClip*>(m.dragObject.get());
   const std::string label = carried ? carried->currentLabel() : std::string();
-  if (label == "drag_chilli" && (key == "h_chilli" || key == "h_chilli1")) hand->gotoAndStop(4);
+  if (label == "drag_chilli" && (key == "h_chilli" || key == "h_chilli1")) hand.gotoAndStop(4);
   for (const auto& [demand, copy] : kBasket)
-    if (key == demand && label == copy) hand->gotoAndStop(5);
+    if (key == demand && label == copy) hand.gotoAndStop(5);
 }
 
 // --- picking ---

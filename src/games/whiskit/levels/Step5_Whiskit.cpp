@@ -18,17 +18,6 @@ using machinery::Cue;
 
 // Level 1's cue table.
 constexpr Cue kCues[] = {
-    {"click", SC::SOUND_CLICK},
-    {"cry", SC::SOUND_CRY},
-    {"watch", SC::SOUND_WATCH},
-    {"laugh", SC::SOUND_LAUGH},
-    {"tense", SC::SOUND_TENSED},
-    {"sayno", SC::SOUND_NO},
-    {"sobbing", SC::SOUND_SOB},
-    {"clap", SC::SOUND_CLAP},
-    {"drop", SC::SOUND_DROP},
-    {"talk", SC::SOUND_TALK},
-    {"appear", SC::SOUND_APPEAR},
     {"swish", SC::SOUND_SWISH},
     {"highlight", SC::SOUND_HIGHLIGHT},
     {"yes", SC::SOUND_YES},
@@ -51,7 +40,7 @@ constexpr Cue kCues[] = {
 
 }  // namespace
 
-Step5_Whiskit::Step5_Whiskit() : m(*this, machinery::kLevel1Params, *this) {
+Step5_Whiskit::Step5_Whiskit() : Level(machinery::kLevel1Params) {
   addFrameScript(1, [this] { stop(); });
   addFrameScript(2, [this] { goOutside(); });
 }
@@ -76,12 +65,6 @@ bool Step5_Whiskit::callLevel(const std::string& method) {
   return common::levels::callByName<Step5_Whiskit>(*this, kCalls, method);
 }
 
-void Step5_Whiskit::init() {
-  Step_Whiskit::init();
-  m.init();
-  setInitState();
-}
-
 void Step5_Whiskit::setInitState() {
   for (const char* name :
        {"tovi2", "charlie1", "charlie2", "charlie3", "bunny", "granny1", "grandpa1"})
@@ -96,48 +79,26 @@ void Step5_Whiskit::setInitState() {
   m.setHintPos(290, 100);
 }
 
-void Step5_Whiskit::onEnter(engine::Event&) {
-  m.onEnter();
-}
-
-void Step5_Whiskit::onDown(engine::MouseEvent& e) {
-  auto* tapped = dynamic_cast<engine::DisplayObject*>(e.target());
-  m.onDown(tapped ? tapped->name() : std::string());
-}
-
-void Step5_Whiskit::takesTaps(const std::string& path, bool taps) {
-  if (auto* o = dynamic_cast<engine::Sprite*>(m.find(path))) o->setMouseEnabled(taps);
-}
-
-bool Step5_Whiskit::overlaps(const std::string& path) const {
-  const engine::DisplayObject* target = m.find(path);
-  if (!m.dragObject || !target) return false;
-  return m.dragObject->hitTestObject(*target);
-}
-
-void Step5_Whiskit::setHand() {
-  engine::MovieClip* hand = m.clip("hand");
-  engine::MovieClip* bubble = m.clip("hint");
-  if (!hand || !bubble) return;
-  const bool atEnd = bubble->currentLabel() == "end";
-  const bool shown = atEnd && bubble->visible();
-  const std::string key = m.hintLabel();
+void Step5_Whiskit::setHand(engine::MovieClip& hand, const machinery::HandDemand& bubble) {
+  const std::string& key = bubble.key;
+  const bool atEnd = bubble.atEnd;
+  const bool shown = bubble.shown();
   if (shown && !m.dragObject) {
-    if (key == "h_askfloor") hand->gotoAndStop(2);
-    if (key == "h_toys") hand->gotoAndStop(1);
+    if (key == "h_askfloor") hand.gotoAndStop(2);
+    if (key == "h_toys") hand.gotoAndStop(1);
     if (key == "h_opendoor") {
-      hand->gotoAndStop(6);
+      hand.gotoAndStop(6);
       takesTaps("hitdoor", true);
     }
   }
   if (!m.dragObject) return;
   const std::string copy = m.dragObject->name();
-  if (copy == "Dbaby" && key == "h_askfloor" && atEnd) hand->gotoAndStop(3);
+  if (copy == "Dbaby" && key == "h_askfloor" && atEnd) hand.gotoAndStop(3);
   if (copy == "Dtoys" && key == "h_toys" && shown) {
-    hand->gotoAndStop(4);
+    hand.gotoAndStop(4);
     takesTaps("droptoys", true);
   }
-  if (copy == "Dbaby" && key == "h_askcar" && atEnd) hand->gotoAndStop(6);
+  if (copy == "Dbaby" && key == "h_askcar" && atEnd) hand.gotoAndStop(6);
 }
 
 std::optional<machinery::LevelMachinery::Pick> Step5_Whiskit::pick(

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/display/DisplayObject.h"
+#include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
 #include "games/common/levels/MachineryHooks.h"
 
@@ -24,17 +25,28 @@ struct Pick {
   std::shared_ptr<engine::Sprite> home;
 };
 
+// The open demand as the pointing hand reads it.
+struct HandDemand {
+  std::string key;       // the bubble's inner label
+  bool atEnd = false;    // the bubble stands at "end"
+  bool visible = false;  // the bubble is visible
+  // The demand shows: the bubble is visible at "end".
+  bool shown() const { return atEnd && visible; }
+};
+
 // What one of Whiskit's levels adds to the machinery it holds, besides the
 // hooks every game's levels have. Where the machinery has an answer of its
 // own, it hands it in and the default keeps it.
 class LevelHooks : public common::levels::MachineryHooks {
  public:
-  // The level's cue table: a cue not in it plays nothing.
+  // The level's own cue table, tried after the characters' cues every level
+  // plays; a cue in neither plays nothing.
   virtual std::span<const Cue> cues() const { return {}; }
   // A tap while nothing is carried: the level's single-tap actions.
   virtual void clickActivity(const std::string& /*name*/) {}
-  // The pointing hand's frame for the open demand and the carried copy.
-  virtual void setHand() {}
+  // The pointing hand's frame for the open demand and the carried copy (run
+  // only while the scene has both the hand and the bubble).
+  virtual void setHand(engine::MovieClip& /*hand*/, const HandDemand& /*bubble*/) {}
   // After a wrong drop's fly-back has started and the pending demand's cost
   // is paid (level 5's mother).
   virtual void afterWrongDrop() {}

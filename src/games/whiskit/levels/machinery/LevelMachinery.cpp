@@ -15,6 +15,24 @@ namespace {
 
 using SC = SoundController_Whiskit;
 
+// The characters' cues, which every level plays before its own table.
+constexpr Cue kCharacterCues[] = {
+    {"click", SC::SOUND_CLICK}, {"cry", SC::SOUND_CRY},       {"watch", SC::SOUND_WATCH},
+    {"laugh", SC::SOUND_LAUGH}, {"tense", SC::SOUND_TENSED},  {"sayno", SC::SOUND_NO},
+    {"sobbing", SC::SOUND_SOB}, {"clap", SC::SOUND_CLAP},     {"drop", SC::SOUND_DROP},
+    {"talk", SC::SOUND_TALK},   {"appear", SC::SOUND_APPEAR},
+};
+
+// Plays the effect of `cue` from `table`; false when the table has no such cue.
+bool playFrom(std::span<const Cue> table, const std::string& cue) {
+  for (const Cue& row : table) {
+    if (row.cue != cue) continue;
+    effects::play(row.sound);
+    return true;
+  }
+  return false;
+}
+
 void setPointerVisible(bool visible) {
   engine::Runtime::current().pointer().setCursorVisible(visible);
 }
@@ -290,7 +308,10 @@ void LevelMachinery::resetHint() {
 }
 
 void LevelMachinery::SetHand() {
-  hooks_->setHand();
+  engine::MovieClip* hand = clip("hand");
+  engine::MovieClip* bubble = clip("hint");
+  if (!hand || !bubble) return;
+  hooks_->setHand(*hand, {hintLabel(), bubble->currentLabel() == "end", bubble->visible()});
 }
 
 // --- ladder ---
@@ -454,11 +475,7 @@ void LevelMachinery::gameOver(int code) {
 void LevelMachinery::playEffects(const std::string& cue) {
   if (levelTime <= 0 || Whiskit::levelup) return;
   if (hooks_->ownCue(cue)) return;
-  for (const Cue& row : hooks_->cues()) {
-    if (row.cue != cue) continue;
-    effects::play(row.sound);
-    return;
-  }
+  if (!playFrom(kCharacterCues, cue)) playFrom(hooks_->cues(), cue);
 }
 
 void LevelMachinery::stopBabySound() {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "games/whiskit/Step_Whiskit.h"
+#include "games/whiskit/levels/machinery/LevelHooks.h"
+#include "games/whiskit/levels/machinery/LevelHost.h"
+#include "games/whiskit/levels/machinery/LevelMachinery.h"
+
+namespace whiskit::machinery {
+
+// The base of Whiskit's level classes. It holds the level frame `m`, made
+// with the level's row of the level table and the level itself as its
+// hooks; it hands the container's start, tick and taps and the clips' cues
+// on to it, and gives the levels' rules their small scene helpers. A level
+// says what it does differently by overriding the hooks, its start state,
+// its callbacks and its clips' counters.
+class Level : public Step_Whiskit, public LevelHost, public LevelHooks {
+ public:
+  explicit Level(const LevelParams& params);
+
+  // The frame's start (clock, score, shared flags), then the level's own
+  // start state.
+  void init() override;
+  void onEnter(engine::Event& e) override;
+  void onDown(engine::MouseEvent& e) override;
+
+  void playEffects(const std::string& cue) override { m.playEffects(cue); }
+  LevelMachinery& machinery() override { return m; }
+
+  LevelMachinery m;
+
+ protected:
+  // The level's scene as it starts and its first demand.
+  virtual void setInitState() = 0;
+
+  // The carried copy overlaps the instance at `path` (hidden ones too).
+  bool overlaps(const std::string& path) const;
+  void takesTaps(const std::string& path, bool taps);
+  void send(const std::string& path, const std::string& label);
+  void show(const std::string& path, bool shown, double alpha = 1);
+};
+
+}  // namespace whiskit::machinery
