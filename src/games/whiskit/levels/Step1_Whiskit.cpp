@@ -35,7 +35,7 @@ constexpr std::string_view kDragPrefix = "drag_";
 }  // namespace
 
 Step1_Whiskit::Step1_Whiskit()
-    : Level(machinery::kLevel2Params),
+    : Level(machinery::kLevel2Params, shopping::kCues),
       sections(m.busy, m.totalToyCount, [] { return engine::Runtime::current().random().next(); }) {
   m.busy = true;
   addFrameScript(1, [this] { stop(); });
@@ -77,10 +77,6 @@ Step1_Whiskit::Step1_Whiskit()
   });
 }
 
-std::span<const machinery::Cue> Step1_Whiskit::cues() const {
-  return shopping::kCues;
-}
-
 bool Step1_Whiskit::finalStateShown(bool /*goal*/) const {
   auto* car = m.clip("car");
   return currentLabel() == "end" && car && car->currentLabel() == "gohome";
@@ -96,7 +92,7 @@ int* Step1_Whiskit::counter(std::string_view name) {
   return common::levels::counterNamed(counters, name);
 }
 
-bool Step1_Whiskit::callLevel(const std::string& method) {
+bool Step1_Whiskit::ownCall(const std::string& method) {
   static constexpr common::levels::LevelCall<Step1_Whiskit> kOps[] = {
       {"countDown", &Step1_Whiskit::countDown},
       {"setItemVisibility", &Step1_Whiskit::setItemVisibility},
@@ -113,7 +109,6 @@ bool Step1_Whiskit::callLevel(const std::string& method) {
       {"afterClap", &Step1_Whiskit::afterClap},
       {"afterHurray", &Step1_Whiskit::afterHurray},
       {"afterNice", &Step1_Whiskit::afterNice},
-      {"actHint", [](Step1_Whiskit& level) { level.m.actHint(); }},
   };
   return common::levels::callByName<Step1_Whiskit>(*this, kOps, method);
 }
@@ -164,12 +159,6 @@ std::string Step1_Whiskit::zoomLabel() const {
   return screen ? screen->currentLabel() : std::string();
 }
 
-void Step1_Whiskit::dropped() {
-  m.removeDragObject();
-  m.targetObject.reset();
-  m.updateScoreBar();
-}
-
 // --- the mall floor and its scheduler ---
 
 void Step1_Whiskit::setScreen() {
@@ -207,7 +196,7 @@ void Step1_Whiskit::checkComplete() {
 
 // --- the pointing hand ---
 
-void Step1_Whiskit::setHand(engine::MovieClip& hand, const machinery::HandDemand& bubble) {
+void Step1_Whiskit::setHand(engine::MovieClip& hand, const machinery::Demand& bubble) {
   const std::string& key = bubble.key;
   std::string carried, carriedLabel;
   if (m.dragObject) {
@@ -343,12 +332,11 @@ std::optional<Pick> Step1_Whiskit::pick(const std::string& name, const Pick& /*b
 
 // --- drops ---
 
-bool Step1_Whiskit::dropTests() {
+bool Step1_Whiskit::dropTests(const machinery::Demand& bubble) {
   const std::string copy = m.dragObject->name();
-  engine::MovieClip* bubble = m.clip("hint");
-  const bool atEnd = bubble && bubble->currentLabel() == "end";
-  const bool open = atEnd && bubble->visible();
-  const std::string key = m.hintLabel();
+  const bool atEnd = bubble.atEnd;
+  const bool open = bubble.shown();
+  const std::string& key = bubble.key;
   if (copy == "Dbaby") {
     if (atEnd && key == "h_cartovi" && overlaps("droptovi1")) {
       takesTaps("droptovi1", false);
@@ -356,7 +344,7 @@ bool Step1_Whiskit::dropTests() {
       m.currentBaby = m.clip("tovi1");
       send("tovi1", "normal");
       send("granny1", "normal");
-      dropped();
+      m.dropped();
       m.playEffects("car");
       m.playEffects("carclose");
       send("car", "goout");
@@ -368,7 +356,7 @@ bool Step1_Whiskit::dropTests() {
       m.currentBaby = m.clip("fronttovi");
       send("fronttovi", "normal");
       m.busy = false;
-      dropped();
+      m.dropped();
       return true;
     }
     if (atEnd && key == "h_askcar" && overlaps("hitdoor")) {
@@ -380,7 +368,7 @@ bool Step1_Whiskit::dropTests() {
       m.playEffects("carclose");
       send("car", "gohome");
       m.levelup = true;
-      dropped();
+      m.dropped();
       return true;
     }
     return false;
@@ -392,7 +380,7 @@ bool Step1_Whiskit::dropTests() {
     if (!m.demandOpen("h_book") || !overlaps("tovi2.tovihit")) return false;
     m.resetHint();
     send("tovi2", "turnpages");
-    dropped();
+    m.dropped();
     return true;
   }
   if (label == "drag_card") {
@@ -401,7 +389,7 @@ bool Step1_Whiskit::dropTests() {
     send("countertovi", "normal");
     m.responseTime = 0;
     send("lady", "cardswap");
-    dropped();
+    m.dropped();
     return true;
   }
   if (open || !label.starts_with(kDragPrefix)) return false;
@@ -434,7 +422,7 @@ bool Step1_Whiskit::trolleyDrop(const std::string& kind) {
       openDoor = false;
     }
   }
-  dropped();
+  m.dropped();
   return true;
 }
 

@@ -20,11 +20,10 @@ namespace whiskit {
 // in the characters, which call the level back.
 class Step1_Whiskit : public machinery::Level {
  public:
-  std::span<const machinery::Cue> cues() const override;
   Step1_Whiskit();
 
   // --- LevelHost ---
-  bool callLevel(const std::string& method) override;
+  bool ownCall(const std::string& method) override;
   int* counter(std::string_view name) override;
 
   // --- the section scheduler ---
@@ -83,8 +82,8 @@ class Step1_Whiskit : public machinery::Level {
 
  private:
   void setInitState() override;
-  void setHand(engine::MovieClip& hand, const machinery::HandDemand& bubble) override;
-  bool dropTests() override;
+  void setHand(engine::MovieClip& hand, const machinery::Demand& bubble) override;
+  bool dropTests(const machinery::Demand& bubble) override;
   bool trolleyDrop(const std::string& kind);
   bool wrongDropFirst() override;
   void clickActivity(const std::string& name) override;
@@ -96,9 +95,6 @@ class Step1_Whiskit : public machinery::Level {
   void afterTap(const std::string& /*name*/) override { openShelf(); }
   // The level ends at "end" with the car at "gohome".
   bool finalStateShown(bool goal) const override;
-  // The success of a drop: the copy is parked where it was carried (its
-  // home keeps its frame) and a success is counted.
-  void dropped();
   // A scene button: the tap's common steps, then the timeline plays on.
   void sceneButton(const std::string& button);
   // The open close-up (`zoomScreen.inZoom`), or null.

@@ -33,14 +33,10 @@ constexpr engine::Point kBrushStart{395, 415};
 }  // namespace
 
 Step2_Whiskit::Step2_Whiskit()
-    : Level(machinery::kLevel3Params),
+    : Level(machinery::kLevel3Params, kCues),
       keypad(*this),
       gf(std::make_shared<engine::GlowFilter>(0xFFFF00, 1, 10, 10, 3, false, false)) {
   addFrameScript(1, [this] { stop(); });
-}
-
-std::span<const machinery::Cue> Step2_Whiskit::cues() const {
-  return kCues;
 }
 
 int* Step2_Whiskit::counter(std::string_view name) {
@@ -52,7 +48,7 @@ int* Step2_Whiskit::counter(std::string_view name) {
   return common::levels::counterNamed(counters, name);
 }
 
-bool Step2_Whiskit::callLevel(const std::string& method) {
+bool Step2_Whiskit::ownCall(const std::string& method) {
   static constexpr common::levels::LevelCall<Step2_Whiskit> operations[] = {
       {"setActObject", &Step2_Whiskit::setActObject},
       {"afterPanelCome", &Step2_Whiskit::afterPanelCome},
@@ -66,7 +62,6 @@ bool Step2_Whiskit::callLevel(const std::string& method) {
       {"afterButterApply", &Step2_Whiskit::afterButterApply},
       {"afterMixtureDrop", &Step2_Whiskit::afterMixtureDrop},
       {"setVisibility", &Step2_Whiskit::setVisibility},
-      {"actHint", [](Step2_Whiskit& level) { level.m.actHint(); }},
       // The clips that set the tray's flags and the keypad's closing.
       {"setBake", [](Step2_Whiskit& level) { level.isBake = true; }},
       {"setReady", [](Step2_Whiskit& level) { level.isReady = true; }},
@@ -255,12 +250,6 @@ void Step2_Whiskit::glow(engine::DisplayObject* o, bool on) {
 
 void Step2_Whiskit::slicesTo(const std::string& label) {
   for (int slice = 1; slice <= 4; ++slice) send("sheet.brdslice" + std::to_string(slice), label);
-}
-
-void Step2_Whiskit::scored() {
-  m.removeDragObject();
-  m.targetObject.reset();
-  m.updateScoreBar();
 }
 
 void Step2_Whiskit::mirrorHint(double x, double y) {

@@ -22,11 +22,10 @@ namespace whiskit {
 // level answers the player's taps and the clips' callbacks.
 class Step2_Whiskit : public machinery::Level {
  public:
-  std::span<const machinery::Cue> cues() const override;
   Step2_Whiskit();
 
   // --- LevelHost ---
-  bool callLevel(const std::string& method) override;
+  bool ownCall(const std::string& method) override;
   int* counter(std::string_view name) override;
 
   // --- the level's own operations, called by its clips ---
@@ -71,7 +70,7 @@ class Step2_Whiskit : public machinery::Level {
   // Start state and the first demand.
   void setInitState() override;
   // Hand table (Step2_Whiskit_Hand.cpp).
-  void setHand(engine::MovieClip& hand, const machinery::HandDemand& bubble) override;
+  void setHand(engine::MovieClip& hand, const machinery::Demand& bubble) override;
   void slotGlow(int slot);
   // Pick rules (Step2_Whiskit_Hand.cpp).
   std::optional<machinery::Pick> pick(const std::string& name,
@@ -83,7 +82,7 @@ class Step2_Whiskit : public machinery::Level {
   engine::Point flyBackPoint(engine::Point home) const override;
   void afterFlyBack(engine::DisplayObject& home) override;
   // Drops (Step2_Whiskit_Drops.cpp).
-  bool dropTests() override;
+  bool dropTests(const machinery::Demand& bubble) override;
   bool dropObject(const std::string& copy);
   bool dropBaby();
   void ApplyButter();
@@ -97,8 +96,6 @@ class Step2_Whiskit : public machinery::Level {
   void sendFrame(const std::string& path, int frame);
   void glow(engine::DisplayObject* o, bool on);
   void slicesTo(const std::string& label);
-  // Success: the copy is parked where it is (its home keeps its taken frame).
-  void scored();
   // The bubble turned to the other side of the scene and placed at (x, y).
   void mirrorHint(double x, double y);
   // The bubble hidden but left on "end" with its demand.

@@ -31,7 +31,7 @@ void Step2_Whiskit::slotGlow(int slot) {
   glow(m.find("panel.inpanel.panelObj" + std::to_string(slot)), true);
 }
 
-void Step2_Whiskit::setHand(engine::MovieClip& hand, const machinery::HandDemand& bubble) {
+void Step2_Whiskit::setHand(engine::MovieClip& hand, const machinery::Demand& bubble) {
   const std::string& key = bubble.key;
   const bool atEnd = bubble.atEnd;
   const bool shown = bubble.shown();

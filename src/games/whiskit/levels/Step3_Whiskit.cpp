@@ -54,12 +54,8 @@ std::string fruitAfter(const std::string& key, std::string_view prefix) {
 
 }  // namespace
 
-Step3_Whiskit::Step3_Whiskit() : Level(machinery::kLevel4Params) {
+Step3_Whiskit::Step3_Whiskit() : Level(machinery::kLevel4Params, kCues) {
   addFrameScript(1, [this] { stop(); });
-}
-
-std::span<const machinery::Cue> Step3_Whiskit::cues() const {
-  return kCues;
 }
 
 int* Step3_Whiskit::counter(std::string_view name) {
@@ -72,10 +68,9 @@ int* Step3_Whiskit::counter(std::string_view name) {
   return common::levels::counterNamed(counters, name);
 }
 
-bool Step3_Whiskit::callLevel(const std::string& method) {
+bool Step3_Whiskit::ownCall(const std::string& method) {
   static constexpr common::levels::LevelCall<Step3_Whiskit> kCalls[] = {
       {"afterLaugh", &Step3_Whiskit::afterLaugh},
-      {"actHint", [](Step3_Whiskit& level) { level.m.actHint(); }},
   };
   return common::levels::callByName<Step3_Whiskit>(*this, kCalls, method);
 }
@@ -138,14 +133,12 @@ bool Step3_Whiskit::pointerOver(const std::string& path) const {
 
 void Step3_Whiskit::success() {
   m.resetHint();
-  m.removeDragObject();
-  m.targetObject.reset();
-  m.updateScoreBar();
+  m.dropped();
 }
 
 // --- the pointing hand ---
 
-void Step3_Whiskit::setHand(engine::MovieClip& hand, const machinery::HandDemand& bubble) {
+void Step3_Whiskit::setHand(engine::MovieClip& hand, const machinery::Demand& bubble) {
   const std::string& key = bubble.key;
   const bool atEnd = bubble.atEnd;
   const bool shown = bubble.shown();
@@ -175,8 +168,7 @@ void Step3_Whiskit::setHand(engine::MovieClip& hand, const machinery::HandDemand
     return;
   }
   if (!shown) return;
-  auto* carried = dynamic_cast<engine::MovieClip*>(m.dragObject.get());
-  const std::string label = carried ? carried->currentLabel() : std::string();
+  const std::string label = m.carriedLabel();
   if (label == "drag_cuttingboard" && key == "h_cuttingboard") show("cuttingboard", true, 0.5);
   if (label == "drag_tray" && key == "h_tray") show("tray", true, 0.5);
   const std::string fruit = fruitAfter(label, "drag_");
@@ -251,11 +243,10 @@ engine::Point Step3_Whiskit::flyBackPoint(engine::Point /*home*/) const {
 
 // --- drops ---
 
-bool Step3_Whiskit::dropTests() {
+bool Step3_Whiskit::dropTests(const machinery::Demand& bubble) {
   const std::string copy = m.dragObject->name();
-  engine::MovieClip* bubble = m.clip("hint");
-  const bool atEnd = bubble && bubble->currentLabel() == "end";
-  const std::string key = m.hintLabel();
+  const bool atEnd = bubble.atEnd;
+  const std::string& key = bubble.key;
   if (copy == "Dbaby") {
     if (atEnd && key == "h_askfridge" && overlaps("droptovi2")) {
       takesTaps("droptovi2", false);
@@ -276,8 +267,7 @@ bool Step3_Whiskit::dropTests() {
     }
     return false;
   }
-  auto* carried = dynamic_cast<engine::MovieClip*>(m.dragObject.get());
-  const std::string label = carried ? carried->currentLabel() : std::string();
+  const std::string label = m.carriedLabel();
   if (!m.demandOpen(key)) return false;
   const std::string fruit = fruitAfter(label, "drag_");
   const std::string cut = fruitAfter(label, "drag_cut");

@@ -17,11 +17,10 @@ namespace whiskit {
 // the story between the demands is told by the clips in her rigs.
 class Step3_Whiskit : public machinery::Level {
  public:
-  std::span<const machinery::Cue> cues() const override;
   Step3_Whiskit();
 
   // --- LevelHost ---
-  bool callLevel(const std::string& method) override;
+  bool ownCall(const std::string& method) override;
   int* counter(std::string_view name) override;
 
   // The next fruit demand, drawn from those still to come.
@@ -44,8 +43,8 @@ class Step3_Whiskit : public machinery::Level {
   void setInitState() override;
   void startScheduler();
   void afterTick() override { startScheduler(); }
-  void setHand(engine::MovieClip& hand, const machinery::HandDemand& bubble) override;
-  bool dropTests() override;
+  void setHand(engine::MovieClip& hand, const machinery::Demand& bubble) override;
+  bool dropTests(const machinery::Demand& bubble) override;
   void clickActivity(const std::string& name) override;
   std::optional<machinery::Pick> pick(const std::string& name,
                                       const machinery::Pick& byName) override;

@@ -43,12 +43,8 @@ constexpr std::pair<std::string_view, std::string_view> kBasket[] = {
 
 }  // namespace
 
-Step4_Whiskit::Step4_Whiskit() : Level(machinery::kLevel5Params) {
+Step4_Whiskit::Step4_Whiskit() : Level(machinery::kLevel5Params, kCues) {
   addFrameScript(1, [this] { stop(); });
-}
-
-std::span<const machinery::Cue> Step4_Whiskit::cues() const {
-  return kCues;
 }
 
 int* Step4_Whiskit::counter(std::string_view name) {
@@ -66,10 +62,9 @@ int* Step4_Whiskit::counter(std::string_view name) {
   return common::levels::counterNamed(counters, name);
 }
 
-bool Step4_Whiskit::callLevel(const std::string& method) {
+bool Step4_Whiskit::ownCall(const std::string& method) {
   static constexpr common::levels::LevelCall<Step4_Whiskit> kCalls[] = {
       {"afterLaugh", &Step4_Whiskit::afterLaugh},
-      {"actHint", [](Step4_Whiskit& level) { level.m.actHint(); }},
   };
   return common::levels::callByName<Step4_Whiskit>(*this, kCalls, method);
 }
@@ -96,14 +91,12 @@ void Step4_Whiskit::afterLaugh() {
 
 void Step4_Whiskit::success() {
   m.resetHint();
-  m.removeDragObject();
-  m.targetObject.reset();
-  m.updateScoreBar();
+  m.dropped();
 }
 
 // --- the pointing hand ---
 
-void Step4_Whiskit::setHand(engine::MovieClip& hand, const machinery::HandDemand& bubble) {
+void Step4_Whiskit::setHand(engine::MovieClip& hand, const machinery::Demand& bubble) {
   const std::string& key = bubble.key;
   const bool atEnd = bubble.atEnd;
   const bool shown = bubble.shown();
@@ -119,8 +112,7 @@ void Step4_Whiskit::setHand(engine::MovieClip& hand, const machinery::HandDemand
     return;
   }
   if (!shown) return;
-  auto* carried = dynamic_cast<engine::MovieClip*>(m.dragObject.get());
-  const std::string label = carried ? carried->currentLabel() : std::string();
+  const std::string label = m.carriedLabel();
   if (label == "drag_chilli" && (key == "h_chilli" || key == "h_chilli1")) hand.gotoAndStop(4);
   for (const auto& [demand, copy] : kBasket)
     if (key == demand && label == copy) hand.gotoAndStop(5);
@@ -156,11 +148,10 @@ std::optional<Pick> Step4_Whiskit::pick(const std::string& name, const Pick& /*b
 
 // --- drops ---
 
-bool Step4_Whiskit::dropTests() {
+bool Step4_Whiskit::dropTests(const machinery::Demand& bubble) {
   const std::string copy = m.dragObject->name();
-  engine::MovieClip* bubble = m.clip("hint");
-  const bool atEnd = bubble && bubble->currentLabel() == "end";
-  const std::string key = m.hintLabel();
+  const bool atEnd = bubble.atEnd;
+  const std::string& key = bubble.key;
   if (copy == "Dbaby") {
     if (!atEnd || key != "h_askchair" || !overlaps("droptovi1")) return false;
     takesTaps("droptovi1", false);
@@ -172,8 +163,7 @@ bool Step4_Whiskit::dropTests() {
     return true;
   }
   if (!m.demandOpen(key)) return false;
-  auto* carried = dynamic_cast<engine::MovieClip*>(m.dragObject.get());
-  const std::string label = carried ? carried->currentLabel() : std::string();
+  const std::string label = m.carriedLabel();
   const bool onBunny = overlaps("bunny.bunnyhit");
   const bool onBird = overlaps("bird.charliehit");
   const bool onTovi = overlaps("tovi2.tovihit");

@@ -16,11 +16,10 @@ namespace whiskit {
 // always in the same order; its Next leads to the win screen.
 class Step4_Whiskit : public machinery::Level {
  public:
-  std::span<const machinery::Cue> cues() const override;
   Step4_Whiskit();
 
   // --- LevelHost ---
-  bool callLevel(const std::string& method) override;
+  bool ownCall(const std::string& method) override;
   int* counter(std::string_view name) override;
 
   // After the first chilli the second one; after the second mini the kebab.
@@ -42,8 +41,8 @@ class Step4_Whiskit : public machinery::Level {
 
  private:
   void setInitState() override;
-  void setHand(engine::MovieClip& hand, const machinery::HandDemand& bubble) override;
-  bool dropTests() override;
+  void setHand(engine::MovieClip& hand, const machinery::Demand& bubble) override;
+  bool dropTests(const machinery::Demand& bubble) override;
   std::optional<machinery::Pick> pick(const std::string& name,
                                       const machinery::Pick& byName) override;
   void success();

@@ -40,13 +40,9 @@ constexpr Cue kCues[] = {
 
 }  // namespace
 
-Step5_Whiskit::Step5_Whiskit() : Level(machinery::kLevel1Params) {
+Step5_Whiskit::Step5_Whiskit() : Level(machinery::kLevel1Params, kCues) {
   addFrameScript(1, [this] { stop(); });
   addFrameScript(2, [this] { goOutside(); });
-}
-
-std::span<const machinery::Cue> Step5_Whiskit::cues() const {
-  return kCues;
 }
 
 int* Step5_Whiskit::counter(std::string_view name) {
@@ -57,10 +53,9 @@ int* Step5_Whiskit::counter(std::string_view name) {
   return common::levels::counterNamed(counters, name);
 }
 
-bool Step5_Whiskit::callLevel(const std::string& method) {
+bool Step5_Whiskit::ownCall(const std::string& method) {
   static constexpr common::levels::LevelCall<Step5_Whiskit> kCalls[] = {
       {"gameOver", [](Step5_Whiskit& level) { level.m.gameOver(0); }},
-      {"actHint", [](Step5_Whiskit& level) { level.m.actHint(); }},
   };
   return common::levels::callByName<Step5_Whiskit>(*this, kCalls, method);
 }
@@ -79,7 +74,7 @@ void Step5_Whiskit::setInitState() {
   m.setHintPos(290, 100);
 }
 
-void Step5_Whiskit::setHand(engine::MovieClip& hand, const machinery::HandDemand& bubble) {
+void Step5_Whiskit::setHand(engine::MovieClip& hand, const machinery::Demand& bubble) {
   const std::string& key = bubble.key;
   const bool atEnd = bubble.atEnd;
   const bool shown = bubble.shown();
@@ -141,23 +136,16 @@ bool Step5_Whiskit::namedButton(const std::string& name) {
   return true;
 }
 
-bool Step5_Whiskit::dropTests() {
+bool Step5_Whiskit::dropTests(const machinery::Demand& bubble) {
   const std::string copy = m.dragObject->name();
-  engine::MovieClip* bubble = m.clip("hint");
-  const bool atEnd = bubble && bubble->currentLabel() == "end";
-  const std::string key = m.hintLabel();
-  // A success: the copy is parked where it is (its home keeps its frame).
-  const auto success = [this] {
-    m.removeDragObject();
-    m.targetObject.reset();
-    m.updateScoreBar();
-  };
+  const bool atEnd = bubble.atEnd;
+  const std::string& key = bubble.key;
   if (copy == "Dbaby" && atEnd && key == "h_askfloor" && overlaps("droptovi2")) {
     takesTaps("droptovi2", false);
     m.resetHint();
     m.currentBaby = m.clip("tovi2");
     if (m.currentBaby) m.currentBaby->gotoAndStop("lookdown");
-    success();
+    m.dropped();
     m.showHint("h_toys");
     m.setHintPos(470, 165);
     return true;
@@ -170,14 +158,14 @@ bool Step5_Whiskit::dropTests() {
     m.playEffects("clap");
     if (auto* tovi = m.clip("tovi2")) tovi->gotoAndStop("clap");
     m.responseTime = 0;
-    success();
+    m.dropped();
     return true;
   }
   if (copy == "Dbag" && m.demandOpen("h_bag") && overlaps("tovi2.tovihit")) {
     m.resetHint();
     if (auto* tovi = m.clip("tovi2")) tovi->gotoAndStop("withbag");
     if (auto* granny = m.clip("granny1")) granny->gotoAndStop("carenillo");
-    success();
+    m.dropped();
     return true;
   }
   if (copy == "Dbaby" && atEnd && key == "h_askcar" && overlaps("hitdoor")) {
@@ -186,7 +174,7 @@ bool Step5_Whiskit::dropTests() {
     m.playEffects("car");
     m.playEffects("carclose");
     if (auto* car = m.clip("car")) car->gotoAndStop("gohome");
-    success();
+    m.dropped();
     return true;
   }
   return false;

@@ -14,11 +14,10 @@ namespace whiskit {
 // the player's taps and the clips' callbacks.
 class Step5_Whiskit : public machinery::Level {
  public:
-  std::span<const machinery::Cue> cues() const override;
   Step5_Whiskit();
 
   // --- LevelHost ---
-  bool callLevel(const std::string& method) override;
+  bool ownCall(const std::string& method) override;
   int* counter(std::string_view name) override;
 
   // Clips count their loops here.
@@ -31,8 +30,8 @@ class Step5_Whiskit : public machinery::Level {
 
  private:
   void setInitState() override;
-  void setHand(engine::MovieClip& hand, const machinery::HandDemand& bubble) override;
-  bool dropTests() override;
+  void setHand(engine::MovieClip& hand, const machinery::Demand& bubble) override;
+  bool dropTests(const machinery::Demand& bubble) override;
   void clickActivity(const std::string& name) override;
   std::optional<machinery::Pick> pick(const std::string& name,
                                       const machinery::Pick& byName) override;

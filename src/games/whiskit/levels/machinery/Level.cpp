@@ -4,7 +4,16 @@
 
 namespace whiskit::machinery {
 
-Level::Level(const LevelParams& params) : m(*this, params, *this) {}
+Level::Level(const LevelParams& params, std::span<const Cue> cues)
+    : m(*this, params, *this), cues_(cues) {}
+
+bool Level::callLevel(const std::string& method) {
+  if (method == "actHint") {
+    m.actHint();
+    return true;
+  }
+  return ownCall(method);
+}
 
 void Level::init() {
   Step_Whiskit::init();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "games/whiskit/Step_Whiskit.h"
@@ -17,7 +18,8 @@ namespace whiskit::machinery {
 // its callbacks and its clips' counters.
 class Level : public Step_Whiskit, public LevelHost, public LevelHooks {
  public:
-  explicit Level(const LevelParams& params);
+  // `cues`: the level's own cue table (it outlives the level).
+  Level(const LevelParams& params, std::span<const Cue> cues);
 
   // The frame's start (clock, score, shared flags), then the level's own
   // start state.
@@ -26,6 +28,9 @@ class Level : public Step_Whiskit, public LevelHost, public LevelHooks {
   void onDown(engine::MouseEvent& e) override;
 
   void playEffects(const std::string& cue) override { m.playEffects(cue); }
+  // The frame's own callback (`actHint`), else the level's.
+  bool callLevel(const std::string& method) override;
+  std::span<const Cue> cues() const override { return cues_; }
   LevelMachinery& machinery() override { return m; }
 
   LevelMachinery m;
@@ -33,12 +38,18 @@ class Level : public Step_Whiskit, public LevelHost, public LevelHooks {
  protected:
   // The level's scene as it starts and its first demand.
   virtual void setInitState() = 0;
+  // The level's own operations that its clips call by name; false when it
+  // has no such operation.
+  virtual bool ownCall(const std::string& method) = 0;
 
   // The carried copy overlaps the instance at `path` (hidden ones too).
   bool overlaps(const std::string& path) const;
   void takesTaps(const std::string& path, bool taps);
   void send(const std::string& path, const std::string& label);
   void show(const std::string& path, bool shown, double alpha = 1);
+
+ private:
+  std::span<const Cue> cues_;
 };
 
 }  // namespace whiskit::machinery

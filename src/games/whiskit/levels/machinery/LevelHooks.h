@@ -25,8 +25,8 @@ struct Pick {
   std::shared_ptr<engine::Sprite> home;
 };
 
-// The open demand as the pointing hand reads it.
-struct HandDemand {
+// The hint bubble's demand as the level's rules read it.
+struct Demand {
   std::string key;       // the bubble's inner label
   bool atEnd = false;    // the bubble stands at "end"
   bool visible = false;  // the bubble is visible
@@ -46,7 +46,7 @@ class LevelHooks : public common::levels::MachineryHooks {
   virtual void clickActivity(const std::string& /*name*/) {}
   // The pointing hand's frame for the open demand and the carried copy (run
   // only while the scene has both the hand and the bubble).
-  virtual void setHand(engine::MovieClip& /*hand*/, const HandDemand& /*bubble*/) {}
+  virtual void setHand(engine::MovieClip& /*hand*/, const Demand& /*bubble*/) {}
   // After a wrong drop's fly-back has started and the pending demand's cost
   // is paid (level 5's mother).
   virtual void afterWrongDrop() {}
@@ -58,7 +58,7 @@ class LevelHooks : public common::levels::MachineryHooks {
   // tap goes no further.
   virtual bool namedButton(const std::string& /*name*/) { return false; }
   // The drop tests for the carried copy; true when the drop succeeded.
-  virtual bool dropTests() { return false; }
+  virtual bool dropTests(const Demand& /*bubble*/) { return false; }
   // The copy a tap on `name` picks, by the level's rules; `byName` is "D"
   // plus the name with the tapped object as its home (empty without both).
   virtual std::optional<Pick> pick(const std::string& /*name*/, const Pick& byName) {

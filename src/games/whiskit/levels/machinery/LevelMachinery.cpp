@@ -215,7 +215,7 @@ void LevelMachinery::onDown(const std::string& name) {
   if (panelTap(name)) return;
   if (hooks_->namedButton(name)) return;
   if (flying()) return;
-  if (dragObject && hooks_->dropTests()) return;
+  if (dragObject && hooks_->dropTests(demand())) return;
   if (dragObject && targetObject) setTweenValue();
   if (name.find("instance") != std::string::npos) return;
   for (const char* filtered :
@@ -307,11 +307,16 @@ void LevelMachinery::resetHint() {
   responseTime = 0;
 }
 
+Demand LevelMachinery::demand() const {
+  engine::MovieClip* bubble = clip("hint");
+  if (!bubble) return {hintLabel()};
+  return {hintLabel(), bubble->currentLabel() == "end", bubble->visible()};
+}
+
 void LevelMachinery::SetHand() {
   engine::MovieClip* hand = clip("hand");
-  engine::MovieClip* bubble = clip("hint");
-  if (!hand || !bubble) return;
-  hooks_->setHand(*hand, {hintLabel(), bubble->currentLabel() == "end", bubble->visible()});
+  if (!hand || !clip("hint")) return;
+  hooks_->setHand(*hand, demand());
 }
 
 // --- ladder ---
@@ -356,6 +361,17 @@ void LevelMachinery::carry(const Pick& pick) {
 
 void LevelMachinery::removeDragObject() {
   park(-700);
+}
+
+void LevelMachinery::dropped() {
+  removeDragObject();
+  targetObject.reset();
+  updateScoreBar();
+}
+
+std::string LevelMachinery::carriedLabel() const {
+  auto* carried = dynamic_cast<engine::MovieClip*>(dragObject.get());
+  return carried ? carried->currentLabel() : std::string();
 }
 
 void LevelMachinery::setTweenValue() {

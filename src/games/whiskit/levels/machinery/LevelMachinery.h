@@ -100,6 +100,8 @@ class LevelMachinery : public common::levels::LevelClock,
   std::string hintLabel() const;
   // The bubble is visible at "end" with the inner label `key`.
   bool demandOpen(std::string_view key) const;
+  // The bubble's inner label and where it stands.
+  Demand demand() const;
 
   // --- ladder ---
   void babyReaction();
@@ -110,6 +112,11 @@ class LevelMachinery : public common::levels::LevelClock,
   void attachDragObject();
   void carry(const Pick& pick);
   void removeDragObject();
+  // A right drop: the copy is parked where it was carried (its home keeps
+  // its frame) and a success is counted.
+  void dropped();
+  // The label the carried copy shows ("" when none is carried or it is no clip).
+  std::string carriedLabel() const;
   void setTweenValue();
   void onMotionFinish();
 
