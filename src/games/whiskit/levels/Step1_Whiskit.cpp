@@ -38,7 +38,6 @@ Step1_Whiskit::Step1_Whiskit()
     : Level(machinery::kLevel2Params, shopping::kCues),
       sections(m.busy, m.totalToyCount, [] { return engine::Runtime::current().random().next(); }) {
   m.busy = true;
-  addFrameScript(1, [this] { stop(); });
   // The transitions: Tovi's voice stops, and the level itself takes no taps
   // (its children still do).
   for (int frame : {2, 6, 10})
@@ -197,7 +196,6 @@ void Step1_Whiskit::checkComplete() {
 // --- the pointing hand ---
 
 void Step1_Whiskit::setHand(engine::MovieClip& hand, const machinery::Demand& bubble) {
-  const std::string& key = bubble.key;
   std::string carried, carriedLabel;
   if (m.dragObject) {
     carried = m.dragObject->name();
@@ -205,7 +203,7 @@ void Step1_Whiskit::setHand(engine::MovieClip& hand, const machinery::Demand& bu
       carriedLabel = copy->currentLabel();
   }
   const shopping::HandCall call =
-      shopping::handFor({bubble.visible, bubble.atEnd, key, carried, carriedLabel});
+      shopping::handFor({bubble.visible, bubble.atEnd, bubble.key, carried, carriedLabel});
   if (!call.tappable.empty()) takesTaps(std::string(call.tappable), true);
   if (call.frame) hand.gotoAndStop(*call.frame);
 }
@@ -334,11 +332,8 @@ std::optional<Pick> Step1_Whiskit::pick(const std::string& name, const Pick& /*b
 
 bool Step1_Whiskit::dropTests(const machinery::Demand& bubble) {
   const std::string copy = m.dragObject->name();
-  const bool atEnd = bubble.atEnd;
-  const bool open = bubble.shown();
-  const std::string& key = bubble.key;
   if (copy == "Dbaby") {
-    if (atEnd && key == "h_cartovi" && overlaps("droptovi1")) {
+    if (bubble.atEnd && bubble.key == "h_cartovi" && overlaps("droptovi1")) {
       takesTaps("droptovi1", false);
       m.resetHint();
       m.currentBaby = m.clip("tovi1");
@@ -350,7 +345,7 @@ bool Step1_Whiskit::dropTests(const machinery::Demand& bubble) {
       send("car", "goout");
       return true;
     }
-    if (atEnd && key == "h_askfront" && overlaps("dropfronttovi")) {
+    if (bubble.atEnd && bubble.key == "h_askfront" && overlaps("dropfronttovi")) {
       takesTaps("dropfronttovi", false);
       m.resetHint();
       m.currentBaby = m.clip("fronttovi");
@@ -359,7 +354,7 @@ bool Step1_Whiskit::dropTests(const machinery::Demand& bubble) {
       m.dropped();
       return true;
     }
-    if (atEnd && key == "h_askcar" && overlaps("hitdoor")) {
+    if (bubble.atEnd && bubble.key == "h_askcar" && overlaps("hitdoor")) {
       // Tovi in the car: it drives home, and its clip opens the level-up.
       effects::stop(SC::SOUND_CARCONSTANT);
       takesTaps("hitdoor", false);
@@ -384,7 +379,7 @@ bool Step1_Whiskit::dropTests(const machinery::Demand& bubble) {
     return true;
   }
   if (label == "drag_card") {
-    if (open || !overlaps("lady.ladyhit")) return false;
+    if (bubble.shown() || !overlaps("lady.ladyhit")) return false;
     m.resetHint();
     send("countertovi", "normal");
     m.responseTime = 0;
@@ -392,7 +387,7 @@ bool Step1_Whiskit::dropTests(const machinery::Demand& bubble) {
     m.dropped();
     return true;
   }
-  if (open || !label.starts_with(kDragPrefix)) return false;
+  if (bubble.shown() || !label.starts_with(kDragPrefix)) return false;
   return trolleyDrop(label.substr(kDragPrefix.size()));
 }
 

@@ -35,9 +35,7 @@ constexpr engine::Point kBrushStart{395, 415};
 Step2_Whiskit::Step2_Whiskit()
     : Level(machinery::kLevel3Params, kCues),
       keypad(*this),
-      gf(std::make_shared<engine::GlowFilter>(0xFFFF00, 1, 10, 10, 3, false, false)) {
-  addFrameScript(1, [this] { stop(); });
-}
+      gf(std::make_shared<engine::GlowFilter>(0xFFFF00, 1, 10, 10, 3, false, false)) {}
 
 int* Step2_Whiskit::counter(std::string_view name) {
   const common::levels::NamedCounter counters[] = {

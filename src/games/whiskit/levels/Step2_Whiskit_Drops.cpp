@@ -132,6 +132,14 @@ bool Step2_Whiskit::dropObject(const std::string& copy) {
     l.m.dropped();
     if (first) l.m.showHint("h_spoon");
   };
+  // Tovi holds the sheet up and asks for what comes next.
+  static constexpr auto sheetToTovi = [](Step2_Whiskit& l, const char* look, const char* next) {
+    l.m.resetHint();
+    l.send("tovi1", look);
+    l.m.responseTime = 0;
+    l.m.dropped();
+    l.m.showHint(next);
+  };
   static constexpr Rule kRules[] = {
       {"drag_sheet", "", "h_sheet", "sheet",
        [](Step2_Whiskit& l) {
@@ -166,13 +174,7 @@ bool Step2_Whiskit::dropObject(const std::string& copy) {
       {"drag_brush", "", "h_brush", "butter", [](Step2_Whiskit& l) { brushDip(l, true); }},
       {"drag_brush", "", "h_brush1", "butter", [](Step2_Whiskit& l) { brushDip(l, false); }},
       {"drag_slicesheet", "", "h_slicesheet", "tovi1.tovihit",
-       [](Step2_Whiskit& l) {
-         l.m.resetHint();
-         l.send("tovi1", "Expnormalsheet");
-         l.m.responseTime = 0;
-         l.m.dropped();
-         l.m.showHint("h_askoven");
-       }},
+       [](Step2_Whiskit& l) { sheetToTovi(l, "Expnormalsheet", "h_askoven"); }},
       {"drag_bowl", "", "h_bowl", "bowl1",
        [](Step2_Whiskit& l) {
          l.m.resetHint();
@@ -248,13 +250,7 @@ bool Step2_Whiskit::dropObject(const std::string& copy) {
          l.m.dropped();
        }},
       {"drag_foodsheet", "", "h_foodsheet", "tovi1.tovihit",
-       [](Step2_Whiskit& l) {
-         l.m.resetHint();
-         l.send("tovi1", "Expnormalbakesheet");
-         l.m.responseTime = 0;
-         l.m.dropped();
-         l.m.showHint("h_askovenwithbakesheet");
-       }},
+       [](Step2_Whiskit& l) { sheetToTovi(l, "Expnormalbakesheet", "h_askovenwithbakesheet"); }},
       {"drag_gloves", "", "h_removegloves", "drag_gloves",
        [](Step2_Whiskit& l) {
          l.takesTaps("pickgloves", false);

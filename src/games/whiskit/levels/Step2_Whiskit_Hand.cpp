@@ -32,63 +32,61 @@ void Step2_Whiskit::slotGlow(int slot) {
 }
 
 void Step2_Whiskit::setHand(engine::MovieClip& hand, const machinery::Demand& bubble) {
-  const std::string& key = bubble.key;
-  const bool atEnd = bubble.atEnd;
-  const bool shown = bubble.shown();
-  if (shown && !m.dragObject) {
-    if (isOneOf(key, {"h_sheet", "h_corn", "h_egg"})) {
+  if (bubble.shown() && !m.dragObject) {
+    if (isOneOf(bubble.key, {"h_sheet", "h_corn", "h_egg"})) {
       hand.gotoAndStop(1);
       slotGlow(1);
       show("sheet", false);
-    } else if (isOneOf(key, {"h_bread", "h_whisk", "h_cheese"})) {
+    } else if (isOneOf(bubble.key, {"h_bread", "h_whisk", "h_cheese"})) {
       hand.gotoAndStop(1);
       slotGlow(2);
-    } else if (isOneOf(key, {"h_butter", "h_onion"})) {
+    } else if (isOneOf(bubble.key, {"h_butter", "h_onion"})) {
       hand.gotoAndStop(1);
       slotGlow(3);
-      if (key == "h_butter") show("butter", false);
-    } else if (isOneOf(key, {"h_brush", "h_ham"})) {
+      if (bubble.key == "h_butter") show("butter", false);
+    } else if (isOneOf(bubble.key, {"h_brush", "h_ham"})) {
       hand.gotoAndStop(1);
       slotGlow(4);
-    } else if (isOneOf(key, {"h_askoven", "h_askoven1", "h_askovenwithbakesheet"})) {
+    } else if (isOneOf(bubble.key, {"h_askoven", "h_askoven1", "h_askovenwithbakesheet"})) {
       hand.gotoAndStop(4);
-    } else if (isOneOf(key, {"h_openoven", "h_openbakeoven", "h_openbakeoven1", "h_openoven1"})) {
+    } else if (isOneOf(bubble.key,
+                       {"h_openoven", "h_openbakeoven", "h_openbakeoven1", "h_openoven1"})) {
       hand.gotoAndStop(6);
       takesTaps("ovenhit", true);
-    } else if (isOneOf(key, {"h_asktable", "h_asktable1"})) {
+    } else if (isOneOf(bubble.key, {"h_asktable", "h_asktable1"})) {
       hand.gotoAndStop(7);
-    } else if (key == "h_bowl") {
+    } else if (bubble.key == "h_bowl") {
       sendFrame("bowl1", 2);
-    } else if (key == "h_placebowl") {
+    } else if (bubble.key == "h_placebowl") {
       sendFrame("bowl", 2);
-    } else if (isOneOf(key, {"h_bakesheet", "h_bakefoodsheet"})) {
+    } else if (isOneOf(bubble.key, {"h_bakesheet", "h_bakefoodsheet"})) {
       hand.gotoAndStop(1);
       show("sheet", false);
       takesTaps("pickgloves", true);
-    } else if (key == "h_removegloves") {
+    } else if (bubble.key == "h_removegloves") {
       show("drag_gloves", false);
       takesTaps("pickgloves", true);
-    } else if (key == "h_spoon") {
+    } else if (bubble.key == "h_spoon") {
       hand.gotoAndStop(1);
     }
   }
-  if (!m.dragObject || !atEnd) return;
+  if (!m.dragObject || !bubble.atEnd) return;
   const std::string copy = m.dragObject->name();
   const std::string label = carriedLabel();
   if (copy == "Dbaby") {
-    if (isOneOf(key, {"h_askoven", "h_askoven1", "h_askovenwithbakesheet"}))
+    if (isOneOf(bubble.key, {"h_askoven", "h_askoven1", "h_askovenwithbakesheet"}))
       hand.gotoAndStop(5);
-    else if (isOneOf(key, {"h_asktable", "h_asktable1"}))
+    else if (isOneOf(bubble.key, {"h_asktable", "h_asktable1"}))
       hand.gotoAndStop(8);
     return;
   }
   if (!bubble.visible) return;
   if (copy == "Dspoon") {
-    if (key == "h_dipbowl") hand.gotoAndStop(10);
+    if (bubble.key == "h_dipbowl") hand.gotoAndStop(10);
     return;
   }
   const auto is = [&](std::string_view carried, std::string_view demand) {
-    return label == carried && key == demand;
+    return label == carried && bubble.key == demand;
   };
   if (is("drag_sheet", "h_sheet")) {
     show("sheet", true, 0.5);

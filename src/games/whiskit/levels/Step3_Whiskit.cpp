@@ -54,9 +54,7 @@ std::string fruitAfter(const std::string& key, std::string_view prefix) {
 
 }  // namespace
 
-Step3_Whiskit::Step3_Whiskit() : Level(machinery::kLevel4Params, kCues) {
-  addFrameScript(1, [this] { stop(); });
-}
+Step3_Whiskit::Step3_Whiskit() : Level(machinery::kLevel4Params, kCues) {}
 
 int* Step3_Whiskit::counter(std::string_view name) {
   const common::levels::NamedCounter counters[] = {
@@ -139,45 +137,44 @@ void Step3_Whiskit::success() {
 // --- the pointing hand ---
 
 void Step3_Whiskit::setHand(engine::MovieClip& hand, const machinery::Demand& bubble) {
-  const std::string& key = bubble.key;
-  const bool atEnd = bubble.atEnd;
-  const bool shown = bubble.shown();
   if (!m.dragObject) {
-    if (!shown) return;
-    if (key == "h_askfridge") hand.gotoAndStop(2);
-    if (key == "h_asktable") hand.gotoAndStop(4);
-    if (key == "h_openshelfdoor") hand.gotoAndStop(6);
-    if (key == "h_openshelfdoor1") hand.gotoAndStop(9);
-    if (key == "h_chilli") hand.gotoAndStop(10);
-    if (key == "h_mini" || !fruitAfter(key, "h_").empty() || !fruitAfter(key, "h_cut").empty() ||
-        !fruitAfter(key, "h_pick").empty())
+    if (!bubble.shown()) return;
+    if (bubble.key == "h_askfridge") hand.gotoAndStop(2);
+    if (bubble.key == "h_asktable") hand.gotoAndStop(4);
+    if (bubble.key == "h_openshelfdoor") hand.gotoAndStop(6);
+    if (bubble.key == "h_openshelfdoor1") hand.gotoAndStop(9);
+    if (bubble.key == "h_chilli") hand.gotoAndStop(10);
+    if (bubble.key == "h_mini" || !fruitAfter(bubble.key, "h_").empty() ||
+        !fruitAfter(bubble.key, "h_cut").empty() || !fruitAfter(bubble.key, "h_pick").empty())
       hand.gotoAndStop(1);
-    if (key == "h_glass") {
+    if (bubble.key == "h_glass") {
       hand.gotoAndStop(1);
       takesTaps("hitglass", true);
     }
-    if (key == "h_cuttingboard") show("cuttingboard", false);
-    if (key == "h_tray") show("tray", false);
-    if (key == "h_openfridge") takesTaps("hitfridgedoor", true);
+    if (bubble.key == "h_cuttingboard") show("cuttingboard", false);
+    if (bubble.key == "h_tray") show("tray", false);
+    if (bubble.key == "h_openfridge") takesTaps("hitfridgedoor", true);
     return;
   }
   const std::string copy = m.dragObject->name();
   if (copy == "Dbaby") {
-    if (atEnd && key == "h_askfridge") hand.gotoAndStop(3);
-    if (atEnd && key == "h_asktable") hand.gotoAndStop(5);
+    if (bubble.atEnd && bubble.key == "h_askfridge") hand.gotoAndStop(3);
+    if (bubble.atEnd && bubble.key == "h_asktable") hand.gotoAndStop(5);
     return;
   }
-  if (!shown) return;
+  if (!bubble.shown()) return;
   const std::string label = m.carriedLabel();
-  if (label == "drag_cuttingboard" && key == "h_cuttingboard") show("cuttingboard", true, 0.5);
-  if (label == "drag_tray" && key == "h_tray") show("tray", true, 0.5);
+  if (label == "drag_cuttingboard" && bubble.key == "h_cuttingboard")
+    show("cuttingboard", true, 0.5);
+  if (label == "drag_tray" && bubble.key == "h_tray") show("tray", true, 0.5);
   const std::string fruit = fruitAfter(label, "drag_");
-  if ((!fruit.empty() && key == "h_" + fruit) || (label == "drag_plate" && key == "h_mini") ||
-      (label == "drag_chilli" && key == "h_chilli"))
+  if ((!fruit.empty() && bubble.key == "h_" + fruit) ||
+      (label == "drag_plate" && bubble.key == "h_mini") ||
+      (label == "drag_chilli" && bubble.key == "h_chilli"))
     hand.gotoAndStop(7);
   const std::string cut = fruitAfter(label, "drag_cut");
-  if (!cut.empty() && key == "h_pick" + cut) hand.gotoAndStop(8);
-  if (label == "drag_glass" && key == "h_glass") hand.gotoAndStop(11);
+  if (!cut.empty() && bubble.key == "h_pick" + cut) hand.gotoAndStop(8);
+  if (label == "drag_glass" && bubble.key == "h_glass") hand.gotoAndStop(11);
 }
 
 // --- picking ---
@@ -245,17 +242,15 @@ engine::Point Step3_Whiskit::flyBackPoint(engine::Point /*home*/) const {
 
 bool Step3_Whiskit::dropTests(const machinery::Demand& bubble) {
   const std::string copy = m.dragObject->name();
-  const bool atEnd = bubble.atEnd;
-  const std::string& key = bubble.key;
   if (copy == "Dbaby") {
-    if (atEnd && key == "h_askfridge" && overlaps("droptovi2")) {
+    if (bubble.atEnd && bubble.key == "h_askfridge" && overlaps("droptovi2")) {
       takesTaps("droptovi2", false);
       success();
       m.currentBaby = m.clip("tovi2");
       send("tovi2", "takefruit");
       return true;
     }
-    if (atEnd && key == "h_asktable" && overlaps("droptovi1")) {
+    if (bubble.atEnd && bubble.key == "h_asktable" && overlaps("droptovi1")) {
       takesTaps("droptovi1", false);
       success();
       m.currentBaby = m.clip("tovi1");
@@ -268,10 +263,10 @@ bool Step3_Whiskit::dropTests(const machinery::Demand& bubble) {
     return false;
   }
   const std::string label = m.carriedLabel();
-  if (!m.demandOpen(key)) return false;
+  if (!m.demandOpen(bubble.key)) return false;
   const std::string fruit = fruitAfter(label, "drag_");
   const std::string cut = fruitAfter(label, "drag_cut");
-  if (label == "drag_cuttingboard" && key == "h_cuttingboard" && overlaps("cuttingboard")) {
+  if (label == "drag_cuttingboard" && bubble.key == "h_cuttingboard" && overlaps("cuttingboard")) {
     success();
     show("cuttingboard", true);
     m.playEffects("dooropen");
@@ -279,25 +274,25 @@ bool Step3_Whiskit::dropTests(const machinery::Demand& bubble) {
     send("tovi1", "normal");
     m.responseTime = 0;
     m.showHint("h_cutter");
-  } else if (label == "drag_cutter" && key == "h_cutter" && overlaps("tovi1.tovihit")) {
+  } else if (label == "drag_cutter" && bubble.key == "h_cutter" && overlaps("tovi1.tovihit")) {
     success();
     send("tovi1", "Expnormalcutter");
     m.responseTime = 0;
     m.busy = false;
-  } else if (!fruit.empty() && key == "h_" + fruit && overlaps("fruitpiece")) {
+  } else if (!fruit.empty() && bubble.key == "h_" + fruit && overlaps("fruitpiece")) {
     success();
     send("fruitpiece", fruit);
     send("tovi1", "Expnormalcutter");
     m.responseTime = 0;
     m.showHint("h_cut" + fruit);
-  } else if (!cut.empty() && key == "h_pick" + cut && overlaps("fruitplate")) {
+  } else if (!cut.empty() && bubble.key == "h_pick" + cut && overlaps("fruitplate")) {
     success();
     send("fruitplate." + cut, "cut");
     send("tovi1", "Expnormalcutter");
     m.responseTime = 0;
     m.busy = false;
     checkComplete();
-  } else if (label == "drag_tray" && key == "h_tray" && overlaps("tray")) {
+  } else if (label == "drag_tray" && bubble.key == "h_tray" && overlaps("tray")) {
     success();
     m.playEffects("dooropen");
     if (auto* shelf = m.clip("shelf2")) shelf->gotoAndStop(1);
@@ -305,22 +300,23 @@ bool Step3_Whiskit::dropTests(const machinery::Demand& bubble) {
     send("tovi1", "normal");
     m.responseTime = 0;
     m.showHint("h_mini");
-  } else if (label == "drag_plate" && key == "h_mini" && overlaps("tray")) {
+  } else if (label == "drag_plate" && bubble.key == "h_mini" && overlaps("tray")) {
     success();
     send("plate1", "final");
     send("tovi1", "normal");
     m.responseTime = 0;
     m.showHint("h_stick");
-  } else if (label == "drag_stick" && key == "h_stick" && overlaps("tovi1.tovihit")) {
+  } else if (label == "drag_stick" && bubble.key == "h_stick" && overlaps("tovi1.tovihit")) {
     success();
     send("tovi1", "Expnormalstick");
     m.responseTime = 0;
     m.showHint("h_fruitbunch");
-  } else if (label == "drag_fruitbunch" && key == "h_fruitbunch" && overlaps("tovi1.tovihit")) {
+  } else if (label == "drag_fruitbunch" && bubble.key == "h_fruitbunch" &&
+             overlaps("tovi1.tovihit")) {
     success();
     send("tovi1", "stickfruit");
     m.responseTime = 0;
-  } else if (label == "drag_glass" && key == "h_glass" && overlaps("tray")) {
+  } else if (label == "drag_glass" && bubble.key == "h_glass" && overlaps("tray")) {
     success();
     send("tovi1", "normal");
     show("glass1", true);
@@ -330,7 +326,7 @@ bool Step3_Whiskit::dropTests(const machinery::Demand& bubble) {
     if (auto* demand = m.find("hint.hint")) demand->setScaleX(-demand->scaleX());
     m.setHintPos(225, 140);
     m.showHint("h_openfridge");
-  } else if (label == "drag_chilli" && key == "h_chilli" && overlaps("tray")) {
+  } else if (label == "drag_chilli" && bubble.key == "h_chilli" && overlaps("tray")) {
     success();
     m.playEffects("fridgeclose");
     if (auto* fridge = m.clip("fridge")) fridge->gotoAndStop(1);

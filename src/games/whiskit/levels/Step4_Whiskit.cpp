@@ -43,9 +43,7 @@ constexpr std::pair<std::string_view, std::string_view> kBasket[] = {
 
 }  // namespace
 
-Step4_Whiskit::Step4_Whiskit() : Level(machinery::kLevel5Params, kCues) {
-  addFrameScript(1, [this] { stop(); });
-}
+Step4_Whiskit::Step4_Whiskit() : Level(machinery::kLevel5Params, kCues) {}
 
 int* Step4_Whiskit::counter(std::string_view name) {
   const common::levels::NamedCounter counters[] = {
@@ -97,25 +95,23 @@ void Step4_Whiskit::success() {
 // --- the pointing hand ---
 
 void Step4_Whiskit::setHand(engine::MovieClip& hand, const machinery::Demand& bubble) {
-  const std::string& key = bubble.key;
-  const bool atEnd = bubble.atEnd;
-  const bool shown = bubble.shown();
-  if (shown) {
-    if (key == "h_askchair") hand.gotoAndStop(2);
+  if (bubble.shown()) {
+    if (bubble.key == "h_askchair") hand.gotoAndStop(2);
     for (const char* first :
          {"h_chilli", "h_chilli1", "h_banana", "h_apple", "h_carrot", "h_carrot1"})
-      if (key == first) hand.gotoAndStop(1);
+      if (bubble.key == first) hand.gotoAndStop(1);
   }
   if (!m.dragObject) return;
   if (m.dragObject->name() == "Dbaby") {
-    if (atEnd && key == "h_askchair") hand.gotoAndStop(3);
+    if (bubble.atEnd && bubble.key == "h_askchair") hand.gotoAndStop(3);
     return;
   }
-  if (!shown) return;
+  if (!bubble.shown()) return;
   const std::string label = m.carriedLabel();
-  if (label == "drag_chilli" && (key == "h_chilli" || key == "h_chilli1")) hand.gotoAndStop(4);
+  if (label == "drag_chilli" && (bubble.key == "h_chilli" || bubble.key == "h_chilli1"))
+    hand.gotoAndStop(4);
   for (const auto& [demand, copy] : kBasket)
-    if (key == demand && label == copy) hand.gotoAndStop(5);
+    if (bubble.key == demand && label == copy) hand.gotoAndStop(5);
 }
 
 // --- picking ---
@@ -150,10 +146,8 @@ std::optional<Pick> Step4_Whiskit::pick(const std::string& name, const Pick& /*b
 
 bool Step4_Whiskit::dropTests(const machinery::Demand& bubble) {
   const std::string copy = m.dragObject->name();
-  const bool atEnd = bubble.atEnd;
-  const std::string& key = bubble.key;
   if (copy == "Dbaby") {
-    if (!atEnd || key != "h_askchair" || !overlaps("droptovi1")) return false;
+    if (!bubble.atEnd || bubble.key != "h_askchair" || !overlaps("droptovi1")) return false;
     takesTaps("droptovi1", false);
     success();
     m.currentBaby = m.clip("tovi2");
@@ -162,49 +156,49 @@ bool Step4_Whiskit::dropTests(const machinery::Demand& bubble) {
     send("tovi2", "callpets");
     return true;
   }
-  if (!m.demandOpen(key)) return false;
+  if (!m.demandOpen(bubble.key)) return false;
   const std::string label = m.carriedLabel();
   const bool onBunny = overlaps("bunny.bunnyhit");
   const bool onBird = overlaps("bird.charliehit");
   const bool onTovi = overlaps("tovi2.tovihit");
-  if (label == "drag_banana" && key == "h_banana" && onBunny) {
+  if (label == "drag_banana" && bubble.key == "h_banana" && onBunny) {
     success();
     send("tovi2", "lookbunny");
     send("bunny", "nobanana");
-  } else if (label == "drag_apple" && key == "h_apple" && onBunny) {
+  } else if (label == "drag_apple" && bubble.key == "h_apple" && onBunny) {
     success();
     send("tovi2", "lookbunny");
     send("bunny", "noapple");
-  } else if (label == "drag_carrot" && key == "h_carrot" && onBunny) {
+  } else if (label == "drag_carrot" && bubble.key == "h_carrot" && onBunny) {
     success();
     send("tovi2", "lookbunny");
     send("bunny", "eatcarrot");
-  } else if (label == "drag_chilli" && key == "h_chilli" && onBird) {
+  } else if (label == "drag_chilli" && bubble.key == "h_chilli" && onBird) {
     success();
     send("bird", "eat");
     send("tovi2", "lookatboth");
-  } else if (label == "drag_chilli" && key == "h_chilli1" && onBird) {
+  } else if (label == "drag_chilli" && bubble.key == "h_chilli1" && onBird) {
     success();
     send("bird", "eat");
     send("tovi2", "normal");
     m.showHint("h_mini");
-  } else if (label == "drag_mini" && key == "h_mini" && onTovi) {
+  } else if (label == "drag_mini" && bubble.key == "h_mini" && onTovi) {
     success();
     send("tovi2", "eatmini");
     askCount = 1;
-  } else if (label == "drag_carrot" && key == "h_carrot1" && onBunny) {
+  } else if (label == "drag_carrot" && bubble.key == "h_carrot1" && onBunny) {
     success();
     send("tovi2", "normal");
     send("bunny", "eatcarrot");
     m.showHint("h_mini1");
-  } else if (label == "drag_mini" && key == "h_mini1" && onTovi) {
+  } else if (label == "drag_mini" && bubble.key == "h_mini1" && onTovi) {
     success();
     send("tovi2", "eatmini");
     askCount = 2;
-  } else if (label == "drag_kabab" && key == "h_kabab" && onTovi) {
+  } else if (label == "drag_kabab" && bubble.key == "h_kabab" && onTovi) {
     success();
     send("tovi2", "eatkabab");
-  } else if (label == "drag_mini" && key == "h_mommini" && overlaps("mom1.mhit")) {
+  } else if (label == "drag_mini" && bubble.key == "h_mommini" && overlaps("mom1.mhit")) {
     success();
     send("mom1", "eat");
     send("tovi2", "lookmom");

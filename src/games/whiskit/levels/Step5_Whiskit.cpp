@@ -41,7 +41,6 @@ constexpr Cue kCues[] = {
 }  // namespace
 
 Step5_Whiskit::Step5_Whiskit() : Level(machinery::kLevel1Params, kCues) {
-  addFrameScript(1, [this] { stop(); });
   addFrameScript(2, [this] { goOutside(); });
 }
 
@@ -75,25 +74,22 @@ void Step5_Whiskit::setInitState() {
 }
 
 void Step5_Whiskit::setHand(engine::MovieClip& hand, const machinery::Demand& bubble) {
-  const std::string& key = bubble.key;
-  const bool atEnd = bubble.atEnd;
-  const bool shown = bubble.shown();
-  if (shown && !m.dragObject) {
-    if (key == "h_askfloor") hand.gotoAndStop(2);
-    if (key == "h_toys") hand.gotoAndStop(1);
-    if (key == "h_opendoor") {
+  if (bubble.shown() && !m.dragObject) {
+    if (bubble.key == "h_askfloor") hand.gotoAndStop(2);
+    if (bubble.key == "h_toys") hand.gotoAndStop(1);
+    if (bubble.key == "h_opendoor") {
       hand.gotoAndStop(6);
       takesTaps("hitdoor", true);
     }
   }
   if (!m.dragObject) return;
   const std::string copy = m.dragObject->name();
-  if (copy == "Dbaby" && key == "h_askfloor" && atEnd) hand.gotoAndStop(3);
-  if (copy == "Dtoys" && key == "h_toys" && shown) {
+  if (copy == "Dbaby" && bubble.key == "h_askfloor" && bubble.atEnd) hand.gotoAndStop(3);
+  if (copy == "Dtoys" && bubble.key == "h_toys" && bubble.shown()) {
     hand.gotoAndStop(4);
     takesTaps("droptoys", true);
   }
-  if (copy == "Dbaby" && key == "h_askcar" && atEnd) hand.gotoAndStop(6);
+  if (copy == "Dbaby" && bubble.key == "h_askcar" && bubble.atEnd) hand.gotoAndStop(6);
 }
 
 std::optional<machinery::LevelMachinery::Pick> Step5_Whiskit::pick(
@@ -138,9 +134,7 @@ bool Step5_Whiskit::namedButton(const std::string& name) {
 
 bool Step5_Whiskit::dropTests(const machinery::Demand& bubble) {
   const std::string copy = m.dragObject->name();
-  const bool atEnd = bubble.atEnd;
-  const std::string& key = bubble.key;
-  if (copy == "Dbaby" && atEnd && key == "h_askfloor" && overlaps("droptovi2")) {
+  if (copy == "Dbaby" && bubble.atEnd && bubble.key == "h_askfloor" && overlaps("droptovi2")) {
     takesTaps("droptovi2", false);
     m.resetHint();
     m.currentBaby = m.clip("tovi2");
@@ -168,7 +162,7 @@ bool Step5_Whiskit::dropTests(const machinery::Demand& bubble) {
     m.dropped();
     return true;
   }
-  if (copy == "Dbaby" && atEnd && key == "h_askcar" && overlaps("hitdoor")) {
+  if (copy == "Dbaby" && bubble.atEnd && bubble.key == "h_askcar" && overlaps("hitdoor")) {
     takesTaps("hitdoor", false);
     m.resetHint();
     m.playEffects("car");

@@ -5,7 +5,10 @@
 namespace whiskit::machinery {
 
 Level::Level(const LevelParams& params, std::span<const Cue> cues)
-    : m(*this, params, *this), cues_(cues) {}
+    : m(*this, params, *this), cues_(cues) {
+  // A level waits on its first frame; its own frames move it on.
+  addFrameScript(1, [this] { stop(); });
+}
 
 bool Level::callLevel(const std::string& method) {
   if (method == "actHint") {
