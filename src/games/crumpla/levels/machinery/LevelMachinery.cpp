@@ -44,29 +44,17 @@ bool ladderLabel(std::string_view label, std::string_view watchLike) {
 }  // namespace
 
 LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params)
-    : level_(&level), params_(params), hooks_(&ownHooks_) {}
+    : LevelScene(level), params_(params), hooks_(&ownHooks_) {}
 
 LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params,
                                LevelHooks& hooks)
-    : level_(&level), params_(params), hooks_(&hooks) {}
+    : LevelScene(level), params_(params), hooks_(&hooks) {}
 
 LevelMachinery::~LevelMachinery() {
   tearDown();
 }
 
 // --- scene lookup ---
-
-engine::DisplayObject* LevelMachinery::find(const std::string& path) const {
-  return common::levels::findPath(*level_, path);
-}
-
-engine::MovieClip* LevelMachinery::clip(const std::string& path) const {
-  return common::levels::clipAt(*level_, path);
-}
-
-engine::TextField* LevelMachinery::text(const std::string& path) const {
-  return common::levels::textAt(*level_, path);
-}
 
 std::shared_ptr<engine::Sprite> LevelMachinery::sprite(const std::string& name) const {
   return std::dynamic_pointer_cast<engine::Sprite>(level_->getChildByName(name));

@@ -12,6 +12,7 @@
 #include "engine/events/MouseEvent.h"
 #include "games/common/levels/DragCopy.h"
 #include "games/common/levels/LevelClock.h"
+#include "games/common/levels/LevelScene.h"
 #include "games/common/levels/ScoreBar.h"
 #include "games/crumpla/levels/machinery/LevelHooks.h"
 #include "games/crumpla/levels/machinery/LevelParams.h"
@@ -45,7 +46,8 @@ struct CopyHand {
 // `levelUp` (with `scoreBox.levelScore`, `scoreBox.bonusScore`,
 // `scoreBox.mySmiley` and `btnNext`), `tool`, the level's pets and the goal clip. A
 // missing instance is skipped.
-class LevelMachinery : public common::levels::LevelClock,
+class LevelMachinery : public common::levels::LevelScene,
+                       public common::levels::LevelClock,
                        public common::levels::ScoreBar,
                        public common::levels::DragCopy {
  public:
@@ -70,9 +72,6 @@ class LevelMachinery : public common::levels::LevelClock,
   std::string str;
 
   // --- scene lookup ---
-  engine::DisplayObject* find(const std::string& path) const;
-  engine::MovieClip* clip(const std::string& path) const;
-  engine::TextField* text(const std::string& path) const;
   std::shared_ptr<engine::Sprite> sprite(const std::string& name) const;
   // The document class, when it is the level's grandparent.
   Crumpla* game() const;
@@ -151,7 +150,6 @@ class LevelMachinery : public common::levels::LevelClock,
   bool stepsHome(const engine::Sprite& home) const;
   void setBabyHappy(bool on);
 
-  engine::MovieClip* level_;
   LevelParams params_;
   LevelHooks ownHooks_;
   LevelHooks* hooks_;

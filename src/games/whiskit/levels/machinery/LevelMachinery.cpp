@@ -70,23 +70,11 @@ LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& para
 
 LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params,
                                LevelHooks& hooks)
-    : level_(&level), params_(params), hooks_(&hooks) {
+    : LevelScene(level), params_(params), hooks_(&hooks) {
   gameScore1 = params_.scoreOffset;
 }
 
 // --- scene lookup ---
-
-engine::DisplayObject* LevelMachinery::find(const std::string& path) const {
-  return common::levels::findPath(*level_, path);
-}
-
-engine::MovieClip* LevelMachinery::clip(const std::string& path) const {
-  return common::levels::clipAt(*level_, path);
-}
-
-engine::TextField* LevelMachinery::text(const std::string& path) const {
-  return common::levels::textAt(*level_, path);
-}
 
 Whiskit* LevelMachinery::game() const {
   auto* container = level_->parent();

@@ -12,6 +12,7 @@
 #include "engine/display/TextField.h"
 #include "games/common/levels/DragCopy.h"
 #include "games/common/levels/LevelClock.h"
+#include "games/common/levels/LevelScene.h"
 #include "games/common/levels/ScoreBar.h"
 #include "games/whiskit/levels/machinery/LevelHooks.h"
 #include "games/whiskit/levels/machinery/LevelParams.h"
@@ -33,7 +34,8 @@ namespace whiskit::machinery {
 // (with its inner `hint`), `hand`, `bighand`, `gameBar`, `txtTime`,
 // `scoreText`, `btnPause` and `levelUp` (with `scoreBox.levelScore`,
 // `scoreBox.bonusScore`). A missing instance is skipped.
-class LevelMachinery : public common::levels::LevelClock,
+class LevelMachinery : public common::levels::LevelScene,
+                       public common::levels::LevelClock,
                        public common::levels::ScoreBar,
                        public common::levels::DragCopy {
  public:
@@ -66,9 +68,6 @@ class LevelMachinery : public common::levels::LevelClock,
   bool levelUpStarted = false;
 
   // --- scene lookup ---
-  engine::DisplayObject* find(const std::string& path) const;
-  engine::MovieClip* clip(const std::string& path) const;
-  engine::TextField* text(const std::string& path) const;
   // The document class, when it is the level's grandparent.
   Whiskit* game() const;
 
@@ -144,7 +143,6 @@ class LevelMachinery : public common::levels::LevelClock,
   void timeOut();
   void pauseTap();
 
-  engine::MovieClip* level_;
   LevelParams params_;
   LevelHooks ownHooks_;
   LevelHooks* hooks_;
