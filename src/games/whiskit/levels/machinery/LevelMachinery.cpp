@@ -2,6 +2,7 @@
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/runtime/Runtime.h"
+#include "games/common/frame/LevelScores.h"
 #include "games/common/levels/HintBubble.h"
 #include "games/common/levels/Impatience.h"
 #include "games/common/levels/SceneLookup.h"
@@ -39,28 +40,10 @@ void setPointerVisible(bool visible) {
 
 // The level's points into the game's score fields of its level number.
 void storeScores(int level, double levelScore, double totalScore) {
-  switch (level) {
-    case 1:
-      Whiskit::levelScore1 = levelScore;
-      Whiskit::totalScore1 = totalScore;
-      break;
-    case 2:
-      Whiskit::levelScore2 = levelScore;
-      Whiskit::totalScore2 = totalScore;
-      break;
-    case 3:
-      Whiskit::levelScore3 = levelScore;
-      Whiskit::totalScore3 = totalScore;
-      break;
-    case 4:
-      Whiskit::levelScore4 = levelScore;
-      Whiskit::totalScore4 = totalScore;
-      break;
-    default:
-      Whiskit::levelScore5 = levelScore;
-      Whiskit::totalScore5 = totalScore;
-      break;
-  }
+  if (double* field = common::frame::levelScoreField<Whiskit>("levelScore", level))
+    *field = levelScore;
+  if (double* field = common::frame::levelScoreField<Whiskit>("totalScore", level))
+    *field = totalScore;
 }
 
 }  // namespace
@@ -250,21 +233,11 @@ void LevelMachinery::showThinking(const std::string& key) {
 }
 
 void LevelMachinery::playHintAnim() {
-  if (++hintCount < params_.bubbleDelay) return;
-  responseTime = 0;
-  hintCount = 0;
-  hintBubble = false;
-  if (auto* bubble = clip("hint")) {
-    bubble->setVisible(true);
-    bubble->gotoAndPlay(2);
-  }
+  openBubbleAfter(clip("hint"), params_.bubbleDelay);
 }
 
 void LevelMachinery::setHintPos(double x, double y) {
-  if (auto* bubble = find("hint")) {
-    bubble->setX(x);
-    bubble->setY(y);
-  }
+  common::levels::placeAt(find("hint"), x, y);
 }
 
 std::string LevelMachinery::hintLabel() const {

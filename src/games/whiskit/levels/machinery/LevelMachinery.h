@@ -11,6 +11,7 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/TextField.h"
 #include "games/common/levels/DragCopy.h"
+#include "games/common/levels/HintClock.h"
 #include "games/common/levels/LevelClock.h"
 #include "games/common/levels/LevelScene.h"
 #include "games/common/levels/ScoreBar.h"
@@ -36,6 +37,7 @@ namespace whiskit::machinery {
 // `scoreBox.bonusScore`). A missing instance is skipped.
 class LevelMachinery : public common::levels::LevelScene,
                        public common::levels::LevelClock,
+                       public common::levels::HintClock,
                        public common::levels::ScoreBar,
                        public common::levels::DragCopy {
  public:
@@ -52,9 +54,6 @@ class LevelMachinery : public common::levels::LevelScene,
   // --- the level's fields ---
   int gameScore1 = 0;  // points carried in from level 1 (the table's offset)
   int bonusScore = 0;
-  int responseTime = 0;
-  bool hintBubble = false;
-  int hintCount = 0;
   bool toviHintCalled = false;
   bool isClickable = false;
   bool levelup = false;  // set when the car leaves or the level-up starts
