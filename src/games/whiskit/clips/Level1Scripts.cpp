@@ -1,15 +1,12 @@
 // The frame actions of the story clips that play in level 1 at home.
 
 #include "games/whiskit/clips/Scripts.h"
-#include "games/whiskit/sound/SoundController_Whiskit.h"
 
 namespace whiskit::clips {
 
 namespace {
-using namespace common::levels::steps;
-using SC = SoundController_Whiskit;
-constexpr int L1 = 1;     // the owner is level 1
-constexpr int kHost = 2;  // the clip plays in a character placed in the level
+using namespace rows;
+constexpr int L1 = 1;  // the owner is level 1
 }  // namespace
 
 const std::vector<ClipScript>& level1Scripts() {

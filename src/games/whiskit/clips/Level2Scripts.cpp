@@ -4,18 +4,14 @@
 // refusals, the card machine.
 
 #include "games/whiskit/clips/Scripts.h"
-#include "games/whiskit/sound/SoundController_Whiskit.h"
 
 namespace whiskit::clips {
 
 namespace {
-using namespace common::levels::steps;
-using SC = SoundController_Whiskit;
+using namespace rows;
 constexpr int L2 = 2;               // the owner is level 2
-constexpr int kHost = 2;            // the clip plays in a character placed in the level
 constexpr int kCounterMachine = 3;  // the card machine inside the cashier's clip
 constexpr int kTick = 3;            // a checklist tick inside the list page
-constexpr int kZoomed = 4;          // the zoomed heroine inside a close-up
 }  // namespace
 
 const std::vector<ClipScript>& level2Scripts() {

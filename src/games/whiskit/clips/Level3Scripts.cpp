@@ -4,17 +4,13 @@
 // zoom, the item panel, and the clips in the bowls, the butter and the slices.
 
 #include "games/whiskit/clips/Scripts.h"
-#include "games/whiskit/sound/SoundController_Whiskit.h"
 
 namespace whiskit::clips {
 
 namespace {
-using namespace common::levels::steps;
-using SC = SoundController_Whiskit;
-constexpr int L3 = 3;       // the owner is level 3
-constexpr int kPlaced = 1;  // the clip is placed in the level (the keypad, the panel)
-constexpr int kHost = 2;    // in a character or prop placed in the level
-constexpr int kSlice = 3;   // in a bread slice on the baking sheet
+using namespace rows;
+constexpr int L3 = 3;      // the owner is level 3
+constexpr int kSlice = 3;  // in a bread slice on the baking sheet
 // The panel's frame labelled "goback", where it starts sliding out.
 constexpr int kPanelGoback = 6;
 }  // namespace

@@ -8,15 +8,12 @@
 #include <string>
 
 #include "games/whiskit/clips/Scripts.h"
-#include "games/whiskit/sound/SoundController_Whiskit.h"
 
 namespace whiskit::clips {
 
 namespace {
-using namespace common::levels::steps;
-using SC = SoundController_Whiskit;
-constexpr int L4 = 4;     // the owner is level 4
-constexpr int kHost = 2;  // the clip plays in a character or prop placed in the level
+using namespace rows;
+constexpr int L4 = 4;  // the owner is level 4
 constexpr int kCutFrame = 19;
 
 // A cutting clip: at its last frame the board, the table and the cut fruit

@@ -8,16 +8,13 @@
 #include "games/whiskit/clips/Level5Clips.h"
 
 #include "games/whiskit/clips/Scripts.h"
-#include "games/whiskit/sound/SoundController_Whiskit.h"
 
 namespace whiskit::clips {
 
 namespace {
-using namespace common::levels::steps;
-using SC = SoundController_Whiskit;
+using namespace rows;
 constexpr int L5 = 5;  // the owner is level 5
 constexpr int kWin = kOnWinScreen;
-constexpr int kHost = 2;  // the clip plays in a character placed in the level (or the screen)
 }  // namespace
 
 const std::vector<ClipScript>& level5Scripts() {

@@ -1,8 +1,5 @@
 #include "games/whiskit/clips/Rigs.h"
 
-#include <string>
-#include <utility>
-
 #include "games/whiskit/Whiskit.h"
 
 namespace whiskit::clips {
@@ -12,7 +9,7 @@ namespace {
 using SC = SoundController_Whiskit;
 
 // clang-format off
-constexpr std::pair<std::string_view, std::string_view> kRigs[] = {
+constexpr LetteredSymbol kRigs[] = {
   {"Mc_QXstanding5_570",          "HLLCWTS---NR--F-----------TS----"},
   {"Mc_QXstanding5copy_691",      "HTS"},
   {"Mc_QXstanding6_725",          "HLCWTS------------TS---TS---TSL---TS----L--L-----"},
@@ -48,15 +45,7 @@ constexpr std::string_view kAnswerKinds = "NRF";
 }  // namespace
 
 std::string_view rigKinds(std::string_view symbol) {
-  for (const auto& [name, kinds] : kRigs)
-    if (name == symbol) return kinds;
-  return {};
-}
-
-ExpressionRig::ExpressionRig(std::string_view kinds) {
-  for (std::size_t i = 0; i < kinds.size(); ++i)
-    if (kinds[i] != '.')
-      addFrameScript(static_cast<int>(i) + 1, [this, k = kinds[i]] { enter(k); });
+  return lettersOf(kRigs, symbol);
 }
 
 void ExpressionRig::enter(char kind) {
@@ -73,10 +62,7 @@ void ExpressionRig::enter(char kind) {
 }
 
 void registerRigs(engine::ModuleRegistrar& r) {
-  for (const auto& [name, kinds] : kRigs)
-    r.registerClass(std::string(name), [kinds = kinds] {
-      return std::static_pointer_cast<engine::Object>(std::make_shared<ExpressionRig>(kinds));
-    });
+  registerLettered<ExpressionRig>(r, kRigs);
 }
 
 }  // namespace whiskit::clips

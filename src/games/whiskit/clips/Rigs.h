@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/code/ModuleApi.h"
-#include "engine/display/MovieClip.h"
+#include "games/whiskit/clips/LetteredClip.h"
 
 namespace whiskit::clips {
 
@@ -16,12 +16,12 @@ namespace whiskit::clips {
 //   W T S C L  the other four voices stop (watch, tensed, sob, clap, laugh)
 //   N R F  all five stop, and of the three answers (no, wrong, focus) the two
 //          others stop
-class ExpressionRig : public engine::MovieClip {
+class ExpressionRig : public LetteredClip {
  public:
-  explicit ExpressionRig(std::string_view kinds);
+  explicit ExpressionRig(std::string_view kinds) : LetteredClip(kinds) {}
 
  private:
-  void enter(char kind);
+  void enter(char kind) override;
 };
 
 // The twelve rigs, registered under their symbol names.

@@ -4,8 +4,19 @@
 
 #include "engine/code/ModuleApi.h"
 #include "games/whiskit/clips/StoryClip.h"
+#include "games/whiskit/sound/SoundController_Whiskit.h"
 
 namespace whiskit::clips {
+
+// What the files of story clips write their rows with: the steps, the sound
+// ids, and how far up a clip finds its level.
+namespace rows {
+using namespace common::levels::steps;
+using SC = SoundController_Whiskit;
+inline constexpr int kPlaced = 1;  // the clip is placed in the level
+inline constexpr int kHost = 2;    // in a character or prop placed in the level
+inline constexpr int kZoomed = 4;  // in the zoomed Tovi of a close-up of the mall
+}  // namespace rows
 
 // The story clips of levels 1 and 2 and the reaction clips the levels share.
 const std::vector<ClipScript>& level1Scripts();

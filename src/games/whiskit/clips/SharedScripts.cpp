@@ -2,20 +2,16 @@
 // branch of each level that places them.
 
 #include "games/whiskit/clips/Scripts.h"
-#include "games/whiskit/sound/SoundController_Whiskit.h"
 
 namespace whiskit::clips {
 
 namespace {
-using namespace common::levels::steps;
-using SC = SoundController_Whiskit;
+using namespace rows;
 constexpr int L1 = 1;
 constexpr int L2 = 2;
 constexpr int L3 = 3;
 constexpr int L4 = 4;
 constexpr int L5 = 5;
-constexpr int kHost = 2;    // in a character (or the car) placed in the level
-constexpr int kZoomed = 4;  // in the zoomed Tovi of a close-up of the mall
 }  // namespace
 
 const std::vector<ClipScript>& sharedScripts() {

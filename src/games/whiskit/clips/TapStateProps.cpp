@@ -1,14 +1,13 @@
 #include "games/whiskit/clips/TapStateProps.h"
 
-#include <string>
-#include <utility>
+#include "games/whiskit/clips/LetteredClip.h"
 
 namespace whiskit::clips {
 
 namespace {
 
 // clang-format off
-constexpr std::pair<std::string_view, std::string_view> kProps[] = {
+constexpr LetteredSymbol kProps[] = {
   // The baking level: the panel of things to pick, the baking sheet, the
   // bowl, the minis, the table, and the gloves and the spoon where they lie
   // (taken, they show nothing).
@@ -46,25 +45,30 @@ constexpr std::pair<std::string_view, std::string_view> kProps[] = {
 };
 // clang-format on
 
-}  // namespace
-
-std::string_view propKinds(std::string_view symbol) {
-  for (const auto& [name, kinds] : kProps)
-    if (name == symbol) return kinds;
-  return {};
-}
-
-TapStateProp::TapStateProp(std::string_view kinds) {
-  for (std::size_t i = 0; i < kinds.size(); ++i) {
-    const char kind = kinds[i];
-    if (kind == '.') continue;
-    addFrameScript(static_cast<int>(i) + 1, [this, kind] {
-      if (kind != 'p') stop();
-      takeTaps(kind);
-    });
+// A prop of the baking, kebab and serving levels whose frames decide who
+// receives a tap. One letter per frame from frame 1 on:
+//   T  stops; tappable: the prop receives the tap under its own name, its
+//      parts none
+//   P  stops; pass-through: taps reach its parts, none the prop itself
+//   C  stops; its parts take no taps (the prop's own setting is left)
+//   p  pass-through, without stopping
+//   s  stops; the tap state stays as it was
+//   .  nothing
+// A prop sent to the frame it was made on runs no action there, so it starts
+// in the tap state of its first frame.
+class TapStateProp : public LetteredClip {
+ public:
+  explicit TapStateProp(std::string_view kinds) : LetteredClip(kinds) {
+    if (!kinds.empty()) takeTaps(kinds.front());
   }
-  if (!kinds.empty()) takeTaps(kinds.front());
-}
+
+ private:
+  void enter(char kind) override {
+    if (kind != 'p') stop();
+    takeTaps(kind);
+  }
+  void takeTaps(char kind);
+};
 
 void TapStateProp::takeTaps(char kind) {
   if (kind == 'T') {
@@ -78,11 +82,14 @@ void TapStateProp::takeTaps(char kind) {
   }
 }
 
+}  // namespace
+
+std::string_view propKinds(std::string_view symbol) {
+  return lettersOf(kProps, symbol);
+}
+
 void registerTapStateProps(engine::ModuleRegistrar& r) {
-  for (const auto& [name, kinds] : kProps)
-    r.registerClass(std::string(name), [kinds = kinds] {
-      return std::static_pointer_cast<engine::Object>(std::make_shared<TapStateProp>(kinds));
-    });
+  registerLettered<TapStateProp>(r, kProps);
 }
 
 }  // namespace whiskit::clips

@@ -35,10 +35,9 @@ constexpr std::string_view kDragPrefix = "drag_";
 }  // namespace
 
 Step1_Whiskit::Step1_Whiskit()
-    : m(*this, machinery::kLevel2Params, *this),
+    : Level(machinery::kLevel2Params, shopping::kCues),
       sections(m.busy, m.totalToyCount, [] { return engine::Runtime::current().random().next(); }) {
   m.busy = true;
-  addFrameScript(1, [this] { stop(); });
   // The transitions: Tovi's voice stops, and the level itself takes no taps
   // (its children still do).
   for (int frame : {2, 6, 10})
@@ -77,10 +76,6 @@ Step1_Whiskit::Step1_Whiskit()
   });
 }
 
-std::span<const machinery::Cue> Step1_Whiskit::cues() const {
-  return shopping::kCues;
-}
-
 bool Step1_Whiskit::finalStateShown(bool /*goal*/) const {
   auto* car = m.clip("car");
   return currentLabel() == "end" && car && car->currentLabel() == "gohome";
@@ -96,7 +91,7 @@ int* Step1_Whiskit::counter(std::string_view name) {
   return common::levels::counterNamed(counters, name);
 }
 
-bool Step1_Whiskit::callLevel(const std::string& method) {
+bool Step1_Whiskit::ownCall(const std::string& method) {
   static constexpr common::levels::LevelCall<Step1_Whiskit> kOps[] = {
       {"countDown", &Step1_Whiskit::countDown},
       {"setItemVisibility", &Step1_Whiskit::setItemVisibility},
@@ -113,18 +108,11 @@ bool Step1_Whiskit::callLevel(const std::string& method) {
       {"afterClap", &Step1_Whiskit::afterClap},
       {"afterHurray", &Step1_Whiskit::afterHurray},
       {"afterNice", &Step1_Whiskit::afterNice},
-      {"actHint", [](Step1_Whiskit& level) { level.m.actHint(); }},
   };
   return common::levels::callByName<Step1_Whiskit>(*this, kOps, method);
 }
 
 // --- start ---
-
-void Step1_Whiskit::init() {
-  Step_Whiskit::init();
-  m.init();
-  setInitState();
-}
 
 void Step1_Whiskit::setInitState() {
   for (const char* name : {"tovi1", "car", "granny1"}) send(name, "blank");
@@ -144,15 +132,6 @@ void Step1_Whiskit::afterTick() {
   send("car", "comein");
 }
 
-void Step1_Whiskit::onEnter(engine::Event&) {
-  m.onEnter();
-}
-
-void Step1_Whiskit::onDown(engine::MouseEvent& e) {
-  auto* tapped = dynamic_cast<engine::DisplayObject*>(e.target());
-  m.onDown(tapped ? tapped->name() : std::string());
-}
-
 // --- small helpers ---
 
 engine::MovieClip* Step1_Whiskit::trolley() const {
@@ -164,24 +143,10 @@ void Step1_Whiskit::setTrolley(engine::DisplayObject* t) {
   currentTrolly = t ? t->weak_from_this() : std::weak_ptr<engine::Object>();
 }
 
-void Step1_Whiskit::takesTaps(const std::string& path, bool taps) {
-  common::levels::takesTaps(m.find(path), taps);
-}
-
-void Step1_Whiskit::send(const std::string& path, const std::string& label) {
-  if (auto* c = m.clip(path)) c->gotoAndStop(label);
-}
-
 void Step1_Whiskit::mirrorHint() {
   if (auto* bubble = m.find("hint")) bubble->setScaleX(-bubble->scaleX());
   // The demand inside turns with it, so that its words still read.
   if (auto* demand = m.find("hint.hint")) demand->setScaleX(-demand->scaleX());
-}
-
-bool Step1_Whiskit::overlaps(const std::string& path) const {
-  const engine::DisplayObject* target = m.find(path);
-  if (!m.dragObject || !target) return false;
-  return m.dragObject->hitTestObject(*target);
 }
 
 engine::MovieClip* Step1_Whiskit::inZoom() const {
@@ -191,12 +156,6 @@ engine::MovieClip* Step1_Whiskit::inZoom() const {
 std::string Step1_Whiskit::zoomLabel() const {
   auto* screen = m.clip("zoomScreen");
   return screen ? screen->currentLabel() : std::string();
-}
-
-void Step1_Whiskit::dropped() {
-  m.removeDragObject();
-  m.targetObject.reset();
-  m.updateScoreBar();
 }
 
 // --- the mall floor and its scheduler ---
@@ -236,21 +195,17 @@ void Step1_Whiskit::checkComplete() {
 
 // --- the pointing hand ---
 
-void Step1_Whiskit::setHand() {
-  engine::MovieClip* hand = m.clip("hand");
-  engine::MovieClip* bubble = m.clip("hint");
-  if (!hand || !bubble) return;
-  const std::string key = m.hintLabel();
+void Step1_Whiskit::setHand(engine::MovieClip& hand, const machinery::Demand& bubble) {
   std::string carried, carriedLabel;
   if (m.dragObject) {
     carried = m.dragObject->name();
     if (auto* copy = dynamic_cast<engine::MovieClip*>(m.dragObject.get()))
       carriedLabel = copy->currentLabel();
   }
-  const shopping::HandCall call = shopping::handFor(
-      {bubble->visible(), bubble->currentLabel() == "end", key, carried, carriedLabel});
+  const shopping::HandCall call =
+      shopping::handFor({bubble.visible, bubble.atEnd, bubble.key, carried, carriedLabel});
   if (!call.tappable.empty()) takesTaps(std::string(call.tappable), true);
-  if (call.frame) hand->gotoAndStop(*call.frame);
+  if (call.frame) hand.gotoAndStop(*call.frame);
 }
 
 // --- taps ---
@@ -375,35 +330,31 @@ std::optional<Pick> Step1_Whiskit::pick(const std::string& name, const Pick& /*b
 
 // --- drops ---
 
-bool Step1_Whiskit::dropTests() {
+bool Step1_Whiskit::dropTests(const machinery::Demand& bubble) {
   const std::string copy = m.dragObject->name();
-  engine::MovieClip* bubble = m.clip("hint");
-  const bool atEnd = bubble && bubble->currentLabel() == "end";
-  const bool open = atEnd && bubble->visible();
-  const std::string key = m.hintLabel();
   if (copy == "Dbaby") {
-    if (atEnd && key == "h_cartovi" && overlaps("droptovi1")) {
+    if (bubble.atEnd && bubble.key == "h_cartovi" && overlaps("droptovi1")) {
       takesTaps("droptovi1", false);
       m.resetHint();
       m.currentBaby = m.clip("tovi1");
       send("tovi1", "normal");
       send("granny1", "normal");
-      dropped();
+      m.dropped();
       m.playEffects("car");
       m.playEffects("carclose");
       send("car", "goout");
       return true;
     }
-    if (atEnd && key == "h_askfront" && overlaps("dropfronttovi")) {
+    if (bubble.atEnd && bubble.key == "h_askfront" && overlaps("dropfronttovi")) {
       takesTaps("dropfronttovi", false);
       m.resetHint();
       m.currentBaby = m.clip("fronttovi");
       send("fronttovi", "normal");
       m.busy = false;
-      dropped();
+      m.dropped();
       return true;
     }
-    if (atEnd && key == "h_askcar" && overlaps("hitdoor")) {
+    if (bubble.atEnd && bubble.key == "h_askcar" && overlaps("hitdoor")) {
       // Tovi in the car: it drives home, and its clip opens the level-up.
       effects::stop(SC::SOUND_CARCONSTANT);
       takesTaps("hitdoor", false);
@@ -412,7 +363,7 @@ bool Step1_Whiskit::dropTests() {
       m.playEffects("carclose");
       send("car", "gohome");
       m.levelup = true;
-      dropped();
+      m.dropped();
       return true;
     }
     return false;
@@ -424,19 +375,19 @@ bool Step1_Whiskit::dropTests() {
     if (!m.demandOpen("h_book") || !overlaps("tovi2.tovihit")) return false;
     m.resetHint();
     send("tovi2", "turnpages");
-    dropped();
+    m.dropped();
     return true;
   }
   if (label == "drag_card") {
-    if (open || !overlaps("lady.ladyhit")) return false;
+    if (bubble.shown() || !overlaps("lady.ladyhit")) return false;
     m.resetHint();
     send("countertovi", "normal");
     m.responseTime = 0;
     send("lady", "cardswap");
-    dropped();
+    m.dropped();
     return true;
   }
-  if (open || !label.starts_with(kDragPrefix)) return false;
+  if (bubble.shown() || !label.starts_with(kDragPrefix)) return false;
   return trolleyDrop(label.substr(kDragPrefix.size()));
 }
 
@@ -466,7 +417,7 @@ bool Step1_Whiskit::trolleyDrop(const std::string& kind) {
       openDoor = false;
     }
   }
-  dropped();
+  m.dropped();
   return true;
 }
 

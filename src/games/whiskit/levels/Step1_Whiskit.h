@@ -5,9 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "games/whiskit/Step_Whiskit.h"
-#include "games/whiskit/levels/machinery/LevelHost.h"
-#include "games/whiskit/levels/machinery/LevelMachinery.h"
+#include "games/whiskit/levels/machinery/Level.h"
 #include "games/whiskit/levels/shopping/CloseUp.h"
 #include "games/whiskit/levels/shopping/Sections.h"
 
@@ -20,21 +18,12 @@ namespace whiskit {
 // timeline holds its four scenes (frames 1, 5, 9 and 13) and the transitions
 // between them; the story between the demands is told by the clips placed
 // in the characters, which call the level back.
-class Step1_Whiskit : public Step_Whiskit,
-                      public machinery::LevelHost,
-                      public machinery::LevelHooks {
+class Step1_Whiskit : public machinery::Level {
  public:
-  std::span<const machinery::Cue> cues() const override;
   Step1_Whiskit();
 
-  void init() override;
-  void onEnter(engine::Event& e) override;
-  void onDown(engine::MouseEvent& e) override;
-
   // --- LevelHost ---
-  void playEffects(const std::string& cue) override { m.playEffects(cue); }
-  bool callLevel(const std::string& method) override;
-  machinery::LevelMachinery& machinery() override { return m; }
+  bool ownCall(const std::string& method) override;
   int* counter(std::string_view name) override;
 
   // --- the section scheduler ---
@@ -79,8 +68,6 @@ class Step1_Whiskit : public Step_Whiskit,
   std::weak_ptr<engine::Object> currentTrolly;
   engine::MovieClip* trolley() const;
   void setTrolley(engine::DisplayObject* trolley);
-  // The level frame (declared before the scheduler, which counts in it).
-  machinery::LevelMachinery m;
   // Right drops, finished sections, the picked items and the close-up
   // heroine's reactions (`picked`, `expCount`).
   shopping::CloseUp closeUp;
@@ -94,9 +81,9 @@ class Step1_Whiskit : public Step_Whiskit,
   int actionCount = 0;
 
  private:
-  void setInitState();
-  void setHand() override;
-  bool dropTests() override;
+  void setInitState() override;
+  void setHand(engine::MovieClip& hand, const machinery::Demand& bubble) override;
+  bool dropTests(const machinery::Demand& bubble) override;
   bool trolleyDrop(const std::string& kind);
   bool wrongDropFirst() override;
   void clickActivity(const std::string& name) override;
@@ -108,17 +95,11 @@ class Step1_Whiskit : public Step_Whiskit,
   void afterTap(const std::string& /*name*/) override { openShelf(); }
   // The level ends at "end" with the car at "gohome".
   bool finalStateShown(bool goal) const override;
-  // The success of a drop: the copy is parked where it was carried (its
-  // home keeps its frame) and a success is counted.
-  void dropped();
   // A scene button: the tap's common steps, then the timeline plays on.
   void sceneButton(const std::string& button);
   // The open close-up (`zoomScreen.inZoom`), or null.
   engine::MovieClip* inZoom() const;
   std::string zoomLabel() const;
-  bool overlaps(const std::string& path) const;
-  void takesTaps(const std::string& path, bool taps);
-  void send(const std::string& path, const std::string& label);
   void mirrorHint();
   // The section callback's common steps (the floor comes back).
   void sectionClosed();

@@ -18,29 +18,12 @@ using machinery::Cue;
 
 // Level 3's cue table.
 constexpr Cue kCues[] = {
-    {"click", SC::SOUND_CLICK},
-    {"cry", SC::SOUND_CRY},
-    {"watch", SC::SOUND_WATCH},
-    {"laugh", SC::SOUND_LAUGH},
-    {"tense", SC::SOUND_TENSED},
-    {"sayno", SC::SOUND_NO},
-    {"sobbing", SC::SOUND_SOB},
-    {"clap", SC::SOUND_CLAP},
-    {"drop", SC::SOUND_DROP},
-    {"talk", SC::SOUND_TALK},
-    {"appear", SC::SOUND_APPEAR},
-    {"swish", SC::SOUND_SWISH},
-    {"highlight1", SC::SOUND_HIGHLIGHT1},
-    {"nice", SC::SOUND_NICE},
-    {"mix", SC::SOUND_MIX},
-    {"egg", SC::SOUND_EGG},
-    {"clock", SC::SOUND_CLOCK},
-    {"yes", SC::SOUND_YES},
-    {"keypress", SC::SOUND_KEYPRESS},
-    {"oven", SC::SOUND_OVEN},
-    {"thanks", SC::SOUND_THANKS},
-    {"hurray", SC::SOUND_HURRAY},
-    {"clockcomplete", SC::SOUND_CLOCKCOMPLETE},
+    {"swish", SC::SOUND_SWISH},   {"highlight1", SC::SOUND_HIGHLIGHT1},
+    {"nice", SC::SOUND_NICE},     {"mix", SC::SOUND_MIX},
+    {"egg", SC::SOUND_EGG},       {"clock", SC::SOUND_CLOCK},
+    {"yes", SC::SOUND_YES},       {"keypress", SC::SOUND_KEYPRESS},
+    {"oven", SC::SOUND_OVEN},     {"thanks", SC::SOUND_THANKS},
+    {"hurray", SC::SOUND_HURRAY}, {"clockcomplete", SC::SOUND_CLOCKCOMPLETE},
     {"oh", SC::SOUND_OH},
 };
 
@@ -50,15 +33,9 @@ constexpr engine::Point kBrushStart{395, 415};
 }  // namespace
 
 Step2_Whiskit::Step2_Whiskit()
-    : m(*this, machinery::kLevel3Params, *this),
+    : Level(machinery::kLevel3Params, kCues),
       keypad(*this),
-      gf(std::make_shared<engine::GlowFilter>(0xFFFF00, 1, 10, 10, 3, false, false)) {
-  addFrameScript(1, [this] { stop(); });
-}
-
-std::span<const machinery::Cue> Step2_Whiskit::cues() const {
-  return kCues;
-}
+      gf(std::make_shared<engine::GlowFilter>(0xFFFF00, 1, 10, 10, 3, false, false)) {}
 
 int* Step2_Whiskit::counter(std::string_view name) {
   const common::levels::NamedCounter counters[] = {
@@ -69,7 +46,7 @@ int* Step2_Whiskit::counter(std::string_view name) {
   return common::levels::counterNamed(counters, name);
 }
 
-bool Step2_Whiskit::callLevel(const std::string& method) {
+bool Step2_Whiskit::ownCall(const std::string& method) {
   static constexpr common::levels::LevelCall<Step2_Whiskit> operations[] = {
       {"setActObject", &Step2_Whiskit::setActObject},
       {"afterPanelCome", &Step2_Whiskit::afterPanelCome},
@@ -83,19 +60,12 @@ bool Step2_Whiskit::callLevel(const std::string& method) {
       {"afterButterApply", &Step2_Whiskit::afterButterApply},
       {"afterMixtureDrop", &Step2_Whiskit::afterMixtureDrop},
       {"setVisibility", &Step2_Whiskit::setVisibility},
-      {"actHint", [](Step2_Whiskit& level) { level.m.actHint(); }},
       // The clips that set the tray's flags and the keypad's closing.
       {"setBake", [](Step2_Whiskit& level) { level.isBake = true; }},
       {"setReady", [](Step2_Whiskit& level) { level.isReady = true; }},
       {"showOnOven", [](Step2_Whiskit& level) { level.keypad.showOnOven(); }},
   };
   return common::levels::callByName<Step2_Whiskit>(*this, operations, method);
-}
-
-void Step2_Whiskit::init() {
-  Step_Whiskit::init();
-  m.init();
-  setInitState();
 }
 
 void Step2_Whiskit::setInitState() {
@@ -110,15 +80,6 @@ void Step2_Whiskit::setInitState() {
   m.responseTime = 0;
   m.showHint("h_clicktovi");
   m.setHintPos(240, 150);
-}
-
-void Step2_Whiskit::onEnter(engine::Event&) {
-  m.onEnter();
-}
-
-void Step2_Whiskit::onDown(engine::MouseEvent& e) {
-  auto* tapped = dynamic_cast<engine::DisplayObject*>(e.target());
-  m.onDown(tapped ? tapped->name() : std::string());
 }
 
 // --- the level's own operations ---
@@ -275,29 +236,8 @@ void Step2_Whiskit::setVisibility() {
 
 // --- scene helpers ---
 
-bool Step2_Whiskit::overlaps(const std::string& path) const {
-  const engine::DisplayObject* target = m.find(path);
-  if (!m.dragObject || !target) return false;
-  return m.dragObject->hitTestObject(*target);
-}
-
-void Step2_Whiskit::takesTaps(const std::string& path, bool taps) {
-  common::levels::takesTaps(m.find(path), taps);
-}
-
-void Step2_Whiskit::send(const std::string& path, const std::string& label) {
-  if (auto* c = m.clip(path)) c->gotoAndStop(label);
-}
-
 void Step2_Whiskit::sendFrame(const std::string& path, int frame) {
   if (auto* c = m.clip(path)) c->gotoAndStop(frame);
-}
-
-void Step2_Whiskit::show(const std::string& path, bool shown, double alpha) {
-  if (auto* o = m.find(path)) {
-    o->setVisible(shown);
-    o->setAlpha(alpha);
-  }
 }
 
 void Step2_Whiskit::glow(engine::DisplayObject* o, bool on) {
@@ -308,12 +248,6 @@ void Step2_Whiskit::glow(engine::DisplayObject* o, bool on) {
 
 void Step2_Whiskit::slicesTo(const std::string& label) {
   for (int slice = 1; slice <= 4; ++slice) send("sheet.brdslice" + std::to_string(slice), label);
-}
-
-void Step2_Whiskit::scored() {
-  m.removeDragObject();
-  m.targetObject.reset();
-  m.updateScoreBar();
 }
 
 void Step2_Whiskit::mirrorHint(double x, double y) {

@@ -7,10 +7,8 @@
 #include <string_view>
 
 #include "engine/display/Filters.h"
-#include "games/whiskit/Step_Whiskit.h"
 #include "games/whiskit/levels/Step2_Whiskit_Keypad.h"
-#include "games/whiskit/levels/machinery/LevelHost.h"
-#include "games/whiskit/levels/machinery/LevelMachinery.h"
+#include "games/whiskit/levels/machinery/Level.h"
 
 namespace whiskit {
 
@@ -22,21 +20,12 @@ namespace whiskit {
 // 51 successes, then Tovi's "happy" and the level-up panel. The story between
 // the demands is told by the clips placed in the characters and props; the
 // level answers the player's taps and the clips' callbacks.
-class Step2_Whiskit : public Step_Whiskit,
-                      public machinery::LevelHost,
-                      public machinery::LevelHooks {
+class Step2_Whiskit : public machinery::Level {
  public:
-  std::span<const machinery::Cue> cues() const override;
   Step2_Whiskit();
 
-  void init() override;
-  void onEnter(engine::Event& e) override;
-  void onDown(engine::MouseEvent& e) override;
-
   // --- LevelHost ---
-  void playEffects(const std::string& cue) override { m.playEffects(cue); }
-  bool callLevel(const std::string& method) override;
-  machinery::LevelMachinery& machinery() override { return m; }
+  bool ownCall(const std::string& method) override;
   int* counter(std::string_view name) override;
 
   // --- the level's own operations, called by its clips ---
@@ -75,14 +64,13 @@ class Step2_Whiskit : public Step_Whiskit,
   int clapCount = 0;
   int actionCount = 0;
 
-  machinery::LevelMachinery m;
   OvenKeypad keypad;
 
  private:
   // Start state and the first demand.
-  void setInitState();
+  void setInitState() override;
   // Hand table (Step2_Whiskit_Hand.cpp).
-  void setHand() override;
+  void setHand(engine::MovieClip& hand, const machinery::Demand& bubble) override;
   void slotGlow(int slot);
   // Pick rules (Step2_Whiskit_Hand.cpp).
   std::optional<machinery::Pick> pick(const std::string& name,
@@ -94,7 +82,7 @@ class Step2_Whiskit : public Step_Whiskit,
   engine::Point flyBackPoint(engine::Point home) const override;
   void afterFlyBack(engine::DisplayObject& home) override;
   // Drops (Step2_Whiskit_Drops.cpp).
-  bool dropTests() override;
+  bool dropTests(const machinery::Demand& bubble) override;
   bool dropObject(const std::string& copy);
   bool dropBaby();
   void ApplyButter();
@@ -105,16 +93,9 @@ class Step2_Whiskit : public Step_Whiskit,
   void keyTapped(OvenKeypad::Key key);
 
   // --- scene helpers ---
-  // The carried copy overlaps the instance at `path` (hidden ones too).
-  bool overlaps(const std::string& path) const;
-  void takesTaps(const std::string& path, bool taps);
-  void send(const std::string& path, const std::string& label);
   void sendFrame(const std::string& path, int frame);
-  void show(const std::string& path, bool shown, double alpha = 1);
   void glow(engine::DisplayObject* o, bool on);
   void slicesTo(const std::string& label);
-  // Success: the copy is parked where it is (its home keeps its taken frame).
-  void scored();
   // The bubble turned to the other side of the scene and placed at (x, y).
   void mirrorHint(double x, double y);
   // The bubble hidden but left on "end" with its demand.

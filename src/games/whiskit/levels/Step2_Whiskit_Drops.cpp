@@ -39,7 +39,7 @@ constexpr std::pair<std::string_view, std::string_view> kOvenOpens[] = {
 
 }  // namespace
 
-bool Step2_Whiskit::dropTests() {
+bool Step2_Whiskit::dropTests(const machinery::Demand& /*bubble*/) {
   const std::string copy = m.dragObject->name();
   if (copy == "Dbaby") return dropBaby();
   if (copy == "Dbrush") {
@@ -76,7 +76,7 @@ bool Step2_Whiskit::dropBaby() {
       ++askTable;
       next = askTable == 1 ? "h_bakesheet" : "h_bakefoodsheet";
     }
-    scored();
+    m.dropped();
     m.showHint(next);
     m.responseTime = 0;
     if (drop.toOven)
@@ -104,7 +104,7 @@ bool Step2_Whiskit::dropObject(const std::string& copy) {
     l.sendFrame("butter", 2);
     l.send("tovi1", "normal");
     l.m.responseTime = 0;
-    l.scored();
+    l.m.dropped();
     if (first)
       if (auto* panel = l.m.clip("panel")) panel->gotoAndPlay("goback");
   };
@@ -117,7 +117,7 @@ bool Step2_Whiskit::dropObject(const std::string& copy) {
     l.show("table1", false);
     for (int slot = 1; slot <= 4; ++slot)
       l.glow(l.m.find("panel.inpanel.panelObj" + std::to_string(slot)), false);
-    l.scored();
+    l.m.dropped();
     if (item == "ham") l.clickPanel = false;
   };
   static constexpr auto bakeSheet = [](Step2_Whiskit& l, bool first) {
@@ -129,8 +129,16 @@ bool Step2_Whiskit::dropObject(const std::string& copy) {
     l.slicesTo(first ? "bake" : "final");
     l.send("tovi1", first ? "Expnormalgloves" : "sayyes");
     l.m.responseTime = 0;
-    l.scored();
+    l.m.dropped();
     if (first) l.m.showHint("h_spoon");
+  };
+  // Tovi holds the sheet up and asks for what comes next.
+  static constexpr auto sheetToTovi = [](Step2_Whiskit& l, const char* look, const char* next) {
+    l.m.resetHint();
+    l.send("tovi1", look);
+    l.m.responseTime = 0;
+    l.m.dropped();
+    l.m.showHint(next);
   };
   static constexpr Rule kRules[] = {
       {"drag_sheet", "", "h_sheet", "sheet",
@@ -140,7 +148,7 @@ bool Step2_Whiskit::dropObject(const std::string& copy) {
          l.show("sheet", true);
          l.send("tovi1", "lookdown");
          l.m.responseTime = 0;
-         l.scored();
+         l.m.dropped();
          l.m.showHint("h_bread");
        }},
       {"drag_bread", "", "h_bread", "sheet",
@@ -151,7 +159,7 @@ bool Step2_Whiskit::dropObject(const std::string& copy) {
          l.m.playEffects("nice");
          l.send("tovi1", "nice");
          l.m.responseTime = 0;
-         l.scored();
+         l.m.dropped();
        }},
       {"drag_butter", "", "h_butter", "butter",
        [](Step2_Whiskit& l) {
@@ -160,19 +168,13 @@ bool Step2_Whiskit::dropObject(const std::string& copy) {
          l.show("butter", true);
          l.send("tovi1", "normal");
          l.m.responseTime = 0;
-         l.scored();
+         l.m.dropped();
          l.m.showHint("h_brush");
        }},
       {"drag_brush", "", "h_brush", "butter", [](Step2_Whiskit& l) { brushDip(l, true); }},
       {"drag_brush", "", "h_brush1", "butter", [](Step2_Whiskit& l) { brushDip(l, false); }},
       {"drag_slicesheet", "", "h_slicesheet", "tovi1.tovihit",
-       [](Step2_Whiskit& l) {
-         l.m.resetHint();
-         l.send("tovi1", "Expnormalsheet");
-         l.m.responseTime = 0;
-         l.scored();
-         l.m.showHint("h_askoven");
-       }},
+       [](Step2_Whiskit& l) { sheetToTovi(l, "Expnormalsheet", "h_askoven"); }},
       {"drag_bowl", "", "h_bowl", "bowl1",
        [](Step2_Whiskit& l) {
          l.m.resetHint();
@@ -180,7 +182,7 @@ bool Step2_Whiskit::dropObject(const std::string& copy) {
          l.m.responseTime = 0;
          l.sendFrame("bowl1", 1);
          l.show("bowl1", true);
-         l.scored();
+         l.m.dropped();
          l.actArray = {"corn", "cheese", "onion", "ham"};
          l.setActObject();
        }},
@@ -199,7 +201,7 @@ bool Step2_Whiskit::dropObject(const std::string& copy) {
          l.show("bowl1", false);
          l.show("table1", false);
          l.send("tovi1", "eggbreak");
-         l.scored();
+         l.m.dropped();
        }},
       {"drag_whisk", "", "h_whisk", "bowl1",
        [](Step2_Whiskit& l) {
@@ -210,7 +212,7 @@ bool Step2_Whiskit::dropObject(const std::string& copy) {
          ++l.eggCount;
          l.send("tovi1", "lookbread");
          l.send("bowl1", "withwhisk");
-         l.scored();
+         l.m.dropped();
          if (auto* panel = l.m.clip("panel")) panel->gotoAndPlay("goback");
          l.takesTaps("hitbowl", true);
        }},
@@ -221,7 +223,7 @@ bool Step2_Whiskit::dropObject(const std::string& copy) {
          l.m.responseTime = 0;
          l.send("bowl", "mix");
          l.show("bowl", true);
-         l.scored();
+         l.m.dropped();
          l.m.playEffects("oven");
          l.send("ovensheet", "bake");
          l.m.showHint("h_gloves");
@@ -230,7 +232,7 @@ bool Step2_Whiskit::dropObject(const std::string& copy) {
        [](Step2_Whiskit& l) {
          l.m.resetHint();
          l.send("tovi1", "sayoh");
-         l.scored();
+         l.m.dropped();
        }},
       {"drag_bakesheet", "", "h_bakesheet", "dropshit",
        [](Step2_Whiskit& l) { bakeSheet(l, true); }},
@@ -245,16 +247,10 @@ bool Step2_Whiskit::dropObject(const std::string& copy) {
          l.m.responseTime = 0;
          l.send("bowl", "dipspoon1");
          if (auto* spoon = l.m.clip("bowl.inspoon")) spoon->gotoAndPlay(2);
-         l.scored();
+         l.m.dropped();
        }},
       {"drag_foodsheet", "", "h_foodsheet", "tovi1.tovihit",
-       [](Step2_Whiskit& l) {
-         l.m.resetHint();
-         l.send("tovi1", "Expnormalbakesheet");
-         l.m.responseTime = 0;
-         l.scored();
-         l.m.showHint("h_askovenwithbakesheet");
-       }},
+       [](Step2_Whiskit& l) { sheetToTovi(l, "Expnormalbakesheet", "h_askovenwithbakesheet"); }},
       {"drag_gloves", "", "h_removegloves", "drag_gloves",
        [](Step2_Whiskit& l) {
          l.takesTaps("pickgloves", false);
@@ -262,7 +258,7 @@ bool Step2_Whiskit::dropObject(const std::string& copy) {
          l.sendFrame("drag_gloves", 1);
          l.show("drag_gloves", true);
          l.send("tovi1", "normal");
-         l.scored();
+         l.m.dropped();
          l.m.showHint("h_mini");
        }},
       {"drag_mini", "", "h_mini", "plate",
@@ -270,7 +266,7 @@ bool Step2_Whiskit::dropObject(const std::string& copy) {
          l.m.resetHint();
          l.send("plate", "final");
          l.send("tovi1", "hurray");
-         l.scored();
+         l.m.dropped();
        }},
   };
   const std::string key = m.hintLabel();

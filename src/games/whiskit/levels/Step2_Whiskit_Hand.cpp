@@ -31,83 +31,78 @@ void Step2_Whiskit::slotGlow(int slot) {
   glow(m.find("panel.inpanel.panelObj" + std::to_string(slot)), true);
 }
 
-void Step2_Whiskit::setHand() {
-  engine::MovieClip* hand = m.clip("hand");
-  engine::MovieClip* bubble = m.clip("hint");
-  if (!hand || !bubble) return;
-  const bool atEnd = bubble->currentLabel() == "end";
-  const bool shown = atEnd && bubble->visible();
-  const std::string key = m.hintLabel();
-  if (shown && !m.dragObject) {
-    if (isOneOf(key, {"h_sheet", "h_corn", "h_egg"})) {
-      hand->gotoAndStop(1);
+void Step2_Whiskit::setHand(engine::MovieClip& hand, const machinery::Demand& bubble) {
+  if (bubble.shown() && !m.dragObject) {
+    if (isOneOf(bubble.key, {"h_sheet", "h_corn", "h_egg"})) {
+      hand.gotoAndStop(1);
       slotGlow(1);
       show("sheet", false);
-    } else if (isOneOf(key, {"h_bread", "h_whisk", "h_cheese"})) {
-      hand->gotoAndStop(1);
+    } else if (isOneOf(bubble.key, {"h_bread", "h_whisk", "h_cheese"})) {
+      hand.gotoAndStop(1);
       slotGlow(2);
-    } else if (isOneOf(key, {"h_butter", "h_onion"})) {
-      hand->gotoAndStop(1);
+    } else if (isOneOf(bubble.key, {"h_butter", "h_onion"})) {
+      hand.gotoAndStop(1);
       slotGlow(3);
-      if (key == "h_butter") show("butter", false);
-    } else if (isOneOf(key, {"h_brush", "h_ham"})) {
-      hand->gotoAndStop(1);
+      if (bubble.key == "h_butter") show("butter", false);
+    } else if (isOneOf(bubble.key, {"h_brush", "h_ham"})) {
+      hand.gotoAndStop(1);
       slotGlow(4);
-    } else if (isOneOf(key, {"h_askoven", "h_askoven1", "h_askovenwithbakesheet"})) {
-      hand->gotoAndStop(4);
-    } else if (isOneOf(key, {"h_openoven", "h_openbakeoven", "h_openbakeoven1", "h_openoven1"})) {
-      hand->gotoAndStop(6);
+    } else if (isOneOf(bubble.key, {"h_askoven", "h_askoven1", "h_askovenwithbakesheet"})) {
+      hand.gotoAndStop(4);
+    } else if (isOneOf(bubble.key,
+                       {"h_openoven", "h_openbakeoven", "h_openbakeoven1", "h_openoven1"})) {
+      hand.gotoAndStop(6);
       takesTaps("ovenhit", true);
-    } else if (isOneOf(key, {"h_asktable", "h_asktable1"})) {
-      hand->gotoAndStop(7);
-    } else if (key == "h_bowl") {
+    } else if (isOneOf(bubble.key, {"h_asktable", "h_asktable1"})) {
+      hand.gotoAndStop(7);
+    } else if (bubble.key == "h_bowl") {
       sendFrame("bowl1", 2);
-    } else if (key == "h_placebowl") {
+    } else if (bubble.key == "h_placebowl") {
       sendFrame("bowl", 2);
-    } else if (isOneOf(key, {"h_bakesheet", "h_bakefoodsheet"})) {
-      hand->gotoAndStop(1);
+    } else if (isOneOf(bubble.key, {"h_bakesheet", "h_bakefoodsheet"})) {
+      hand.gotoAndStop(1);
       show("sheet", false);
       takesTaps("pickgloves", true);
-    } else if (key == "h_removegloves") {
+    } else if (bubble.key == "h_removegloves") {
       show("drag_gloves", false);
       takesTaps("pickgloves", true);
-    } else if (key == "h_spoon") {
-      hand->gotoAndStop(1);
+    } else if (bubble.key == "h_spoon") {
+      hand.gotoAndStop(1);
     }
   }
-  if (!m.dragObject || !atEnd) return;
+  if (!m.dragObject || !bubble.atEnd) return;
   const std::string copy = m.dragObject->name();
   const std::string label = carriedLabel();
   if (copy == "Dbaby") {
-    if (isOneOf(key, {"h_askoven", "h_askoven1", "h_askovenwithbakesheet"}))
-      hand->gotoAndStop(5);
-    else if (isOneOf(key, {"h_asktable", "h_asktable1"}))
-      hand->gotoAndStop(8);
+    if (isOneOf(bubble.key, {"h_askoven", "h_askoven1", "h_askovenwithbakesheet"}))
+      hand.gotoAndStop(5);
+    else if (isOneOf(bubble.key, {"h_asktable", "h_asktable1"}))
+      hand.gotoAndStop(8);
     return;
   }
-  if (!bubble->visible()) return;
+  if (!bubble.visible) return;
   if (copy == "Dspoon") {
-    if (key == "h_dipbowl") hand->gotoAndStop(10);
+    if (bubble.key == "h_dipbowl") hand.gotoAndStop(10);
     return;
   }
   const auto is = [&](std::string_view carried, std::string_view demand) {
-    return label == carried && key == demand;
+    return label == carried && bubble.key == demand;
   };
   if (is("drag_sheet", "h_sheet")) {
     show("sheet", true, 0.5);
   } else if (is("drag_bread", "h_bread")) {
-    hand->gotoAndStop(2);
+    hand.gotoAndStop(2);
   } else if (is("drag_brush", "h_brush")) {
-    hand->gotoAndStop(3);
+    hand.gotoAndStop(3);
   } else if (is("drag_butter", "h_butter")) {
     show("butter", true, 0.5);
   } else if (is("drag_bowl", "h_bowl")) {
     sendFrame("bowl1", 1);
     show("bowl1", true, 0.5);
   } else if (is("drag_whisk", "h_whisk")) {
-    hand->gotoAndStop(9);
+    hand.gotoAndStop(9);
   } else if (is("drag_egg", "h_egg")) {
-    hand->gotoAndStop(4);
+    hand.gotoAndStop(4);
   } else if (is("drag_mixbowl", "h_placebowl")) {
     send("bowl", "mix");
     show("bowl", true, 0.5);
@@ -116,7 +111,7 @@ void Step2_Whiskit::setHand() {
     show("sheet", true, 0.5);
     slicesTo("bake");
   } else if (is("drag_spoon", "h_spoon")) {
-    hand->gotoAndStop(10);
+    hand.gotoAndStop(10);
   } else if (is("drag_bakefoodsheet", "h_bakefoodsheet")) {
     sendFrame("sheet", 2);
     show("sheet", true, 0.5);
@@ -125,7 +120,7 @@ void Step2_Whiskit::setHand() {
     sendFrame("drag_gloves", 1);
     show("drag_gloves", true, 0.5);
   } else if (is("drag_mini", "h_mini")) {
-    hand->gotoAndStop(11);
+    hand.gotoAndStop(11);
   }
 }
 

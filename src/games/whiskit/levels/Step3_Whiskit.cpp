@@ -21,17 +21,6 @@ using Pick = machinery::LevelMachinery::Pick;
 
 // Level 4's cue table.
 constexpr Cue kCues[] = {
-    {"click", SC::SOUND_CLICK},
-    {"cry", SC::SOUND_CRY},
-    {"watch", SC::SOUND_WATCH},
-    {"laugh", SC::SOUND_LAUGH},
-    {"tense", SC::SOUND_TENSED},
-    {"sayno", SC::SOUND_NO},
-    {"sobbing", SC::SOUND_SOB},
-    {"clap", SC::SOUND_CLAP},
-    {"drop", SC::SOUND_DROP},
-    {"talk", SC::SOUND_TALK},
-    {"appear", SC::SOUND_APPEAR},
     {"fridgeopen", SC::SOUND_FRIDGEOPEN},
     {"fridgeclose", SC::SOUND_FRIDGECLOSE},
     {"dooropen", SC::SOUND_DOOROPEN},
@@ -65,13 +54,7 @@ std::string fruitAfter(const std::string& key, std::string_view prefix) {
 
 }  // namespace
 
-Step3_Whiskit::Step3_Whiskit() : m(*this, machinery::kLevel4Params, *this) {
-  addFrameScript(1, [this] { stop(); });
-}
-
-std::span<const machinery::Cue> Step3_Whiskit::cues() const {
-  return kCues;
-}
+Step3_Whiskit::Step3_Whiskit() : Level(machinery::kLevel4Params, kCues) {}
 
 int* Step3_Whiskit::counter(std::string_view name) {
   const common::levels::NamedCounter counters[] = {
@@ -83,18 +66,11 @@ int* Step3_Whiskit::counter(std::string_view name) {
   return common::levels::counterNamed(counters, name);
 }
 
-bool Step3_Whiskit::callLevel(const std::string& method) {
+bool Step3_Whiskit::ownCall(const std::string& method) {
   static constexpr common::levels::LevelCall<Step3_Whiskit> kCalls[] = {
       {"afterLaugh", &Step3_Whiskit::afterLaugh},
-      {"actHint", [](Step3_Whiskit& level) { level.m.actHint(); }},
   };
   return common::levels::callByName<Step3_Whiskit>(*this, kCalls, method);
-}
-
-void Step3_Whiskit::init() {
-  Step_Whiskit::init();
-  m.init();
-  setInitState();
 }
 
 void Step3_Whiskit::setInitState() {
@@ -111,15 +87,6 @@ void Step3_Whiskit::setInitState() {
   orderArray = {"h_apple", "h_kiwi", "h_watermelon", "h_rockmelon"};
   m.busy = true;
   m.totalToyCount = 0;
-}
-
-void Step3_Whiskit::onEnter(engine::Event&) {
-  m.onEnter();
-}
-
-void Step3_Whiskit::onDown(engine::MouseEvent& e) {
-  auto* tapped = dynamic_cast<engine::DisplayObject*>(e.target());
-  m.onDown(tapped ? tapped->name() : std::string());
 }
 
 void Step3_Whiskit::startScheduler() {
@@ -155,26 +122,6 @@ void Step3_Whiskit::afterLaugh() {
 
 // --- helpers ---
 
-void Step3_Whiskit::takesTaps(const std::string& path, bool taps) {
-  if (auto* o = dynamic_cast<engine::Sprite*>(m.find(path))) o->setMouseEnabled(taps);
-}
-
-void Step3_Whiskit::send(const std::string& path, const std::string& label) {
-  if (auto* c = m.clip(path)) c->gotoAndStop(label);
-}
-
-void Step3_Whiskit::show(const std::string& path, bool shown, double alpha) {
-  if (auto* o = m.find(path)) {
-    o->setVisible(shown);
-    o->setAlpha(alpha);
-  }
-}
-
-bool Step3_Whiskit::overlaps(const std::string& path) const {
-  const engine::DisplayObject* target = m.find(path);
-  return m.dragObject && target && m.dragObject->hitTestObject(*target);
-}
-
 bool Step3_Whiskit::pointerOver(const std::string& path) const {
   const engine::DisplayObject* target = m.find(path);
   if (!target) return false;
@@ -184,58 +131,51 @@ bool Step3_Whiskit::pointerOver(const std::string& path) const {
 
 void Step3_Whiskit::success() {
   m.resetHint();
-  m.removeDragObject();
-  m.targetObject.reset();
-  m.updateScoreBar();
+  m.dropped();
 }
 
 // --- the pointing hand ---
 
-void Step3_Whiskit::setHand() {
-  engine::MovieClip* hand = m.clip("hand");
-  engine::MovieClip* bubble = m.clip("hint");
-  if (!hand || !bubble) return;
-  const bool atEnd = bubble->currentLabel() == "end";
-  const bool shown = atEnd && bubble->visible();
-  const std::string key = m.hintLabel();
+void Step3_Whiskit::setHand(engine::MovieClip& hand, const machinery::Demand& bubble) {
   if (!m.dragObject) {
-    if (!shown) return;
-    if (key == "h_askfridge") hand->gotoAndStop(2);
-    if (key == "h_asktable") hand->gotoAndStop(4);
-    if (key == "h_openshelfdoor") hand->gotoAndStop(6);
-    if (key == "h_openshelfdoor1") hand->gotoAndStop(9);
-    if (key == "h_chilli") hand->gotoAndStop(10);
-    if (key == "h_mini" || !fruitAfter(key, "h_").empty() || !fruitAfter(key, "h_cut").empty() ||
-        !fruitAfter(key, "h_pick").empty())
-      hand->gotoAndStop(1);
-    if (key == "h_glass") {
-      hand->gotoAndStop(1);
+    if (!bubble.shown()) return;
+    if (bubble.key == "h_askfridge") hand.gotoAndStop(2);
+    if (bubble.key == "h_asktable") hand.gotoAndStop(4);
+    if (bubble.key == "h_openshelfdoor") hand.gotoAndStop(6);
+    if (bubble.key == "h_openshelfdoor1") hand.gotoAndStop(9);
+    if (bubble.key == "h_chilli") hand.gotoAndStop(10);
+    if (bubble.key == "h_mini" || !fruitAfter(bubble.key, "h_").empty() ||
+        !fruitAfter(bubble.key, "h_cut").empty() || !fruitAfter(bubble.key, "h_pick").empty())
+      hand.gotoAndStop(1);
+    if (bubble.key == "h_glass") {
+      hand.gotoAndStop(1);
       takesTaps("hitglass", true);
     }
-    if (key == "h_cuttingboard") show("cuttingboard", false);
-    if (key == "h_tray") show("tray", false);
-    if (key == "h_openfridge") takesTaps("hitfridgedoor", true);
+    if (bubble.key == "h_cuttingboard") show("cuttingboard", false);
+    if (bubble.key == "h_tray") show("tray", false);
+    if (bubble.key == "h_openfridge") takesTaps("hitfridgedoor", true);
     return;
   }
   const std::string copy = m.dragObject->name();
   if (copy == "Dbaby") {
-    if (atEnd && key == "h_askfridge") hand->gotoAndStop(3);
-    if (atEnd && key == "h_asktable") hand->gotoAndStop(5);
+    if (bubble.atEnd && bubble.key == "h_askfridge") hand.gotoAndStop(3);
+    if (bubble.atEnd && bubble.key == "h_asktable") hand.gotoAndStop(5);
     return;
   }
-  if (!shown) return;
-  auto* carried = dynamic_cast<engine::MovieClip*>(m.dragObject.get());
-  const std::string label = carried ? carried->currentLabel() : std::string();
-  if (label == "drag_cuttingboard" && key == "h_cuttingboard") show("cuttingboard", true, 0.5);
-  if (label == "drag_tray" && key == "h_tray") show("tray", true, 0.5);
+  if (!bubble.shown()) return;
+  const std::string label = m.carriedLabel();
+  if (label == "drag_cuttingboard" && bubble.key == "h_cuttingboard")
+    show("cuttingboard", true, 0.5);
+  if (label == "drag_tray" && bubble.key == "h_tray") show("tray", true, 0.5);
   const std::string fruit = fruitAfter(label, "drag_");
-  if (!fruit.empty() && key == "h_" + fruit) hand->gotoAndStop(7);
+  if (!fruit.empty() && bubble.key == "h_" + fruit) hand.gotoAndStop(7);
   const std::string cut = fruitAfter(label, "drag_cut");
-  if (!cut.empty() && key == "h_pick" + cut) hand->gotoAndStop(8);
+  if (!cut.empty() && bubble.key == "h_pick" + cut) hand.gotoAndStop(8);
   // The plate, the glass and the chilli all go on the tray.
-  if ((label == "drag_plate" && key == "h_mini") || (label == "drag_glass" && key == "h_glass") ||
-      (label == "drag_chilli" && key == "h_chilli"))
-    hand->gotoAndStop(11);
+  if ((label == "drag_plate" && bubble.key == "h_mini") ||
+      (label == "drag_glass" && bubble.key == "h_glass") ||
+      (label == "drag_chilli" && bubble.key == "h_chilli"))
+    hand.gotoAndStop(11);
 }
 
 // --- picking ---
@@ -301,20 +241,17 @@ engine::Point Step3_Whiskit::flyBackPoint(engine::Point /*home*/) const {
 
 // --- drops ---
 
-bool Step3_Whiskit::dropTests() {
+bool Step3_Whiskit::dropTests(const machinery::Demand& bubble) {
   const std::string copy = m.dragObject->name();
-  engine::MovieClip* bubble = m.clip("hint");
-  const bool atEnd = bubble && bubble->currentLabel() == "end";
-  const std::string key = m.hintLabel();
   if (copy == "Dbaby") {
-    if (atEnd && key == "h_askfridge" && overlaps("droptovi2")) {
+    if (bubble.atEnd && bubble.key == "h_askfridge" && overlaps("droptovi2")) {
       takesTaps("droptovi2", false);
       success();
       m.currentBaby = m.clip("tovi2");
       send("tovi2", "takefruit");
       return true;
     }
-    if (atEnd && key == "h_asktable" && overlaps("droptovi1")) {
+    if (bubble.atEnd && bubble.key == "h_asktable" && overlaps("droptovi1")) {
       takesTaps("droptovi1", false);
       success();
       m.currentBaby = m.clip("tovi1");
@@ -326,12 +263,11 @@ bool Step3_Whiskit::dropTests() {
     }
     return false;
   }
-  auto* carried = dynamic_cast<engine::MovieClip*>(m.dragObject.get());
-  const std::string label = carried ? carried->currentLabel() : std::string();
-  if (!m.demandOpen(key)) return false;
+  const std::string label = m.carriedLabel();
+  if (!m.demandOpen(bubble.key)) return false;
   const std::string fruit = fruitAfter(label, "drag_");
   const std::string cut = fruitAfter(label, "drag_cut");
-  if (label == "drag_cuttingboard" && key == "h_cuttingboard" && overlaps("cuttingboard")) {
+  if (label == "drag_cuttingboard" && bubble.key == "h_cuttingboard" && overlaps("cuttingboard")) {
     success();
     show("cuttingboard", true);
     m.playEffects("dooropen");
@@ -339,25 +275,25 @@ bool Step3_Whiskit::dropTests() {
     send("tovi1", "normal");
     m.responseTime = 0;
     m.showHint("h_cutter");
-  } else if (label == "drag_cutter" && key == "h_cutter" && overlaps("tovi1.tovihit")) {
+  } else if (label == "drag_cutter" && bubble.key == "h_cutter" && overlaps("tovi1.tovihit")) {
     success();
     send("tovi1", "Expnormalcutter");
     m.responseTime = 0;
     m.busy = false;
-  } else if (!fruit.empty() && key == "h_" + fruit && overlaps("fruitpiece")) {
+  } else if (!fruit.empty() && bubble.key == "h_" + fruit && overlaps("fruitpiece")) {
     success();
     send("fruitpiece", fruit);
     send("tovi1", "Expnormalcutter");
     m.responseTime = 0;
     m.showHint("h_cut" + fruit);
-  } else if (!cut.empty() && key == "h_pick" + cut && overlaps("fruitplate")) {
+  } else if (!cut.empty() && bubble.key == "h_pick" + cut && overlaps("fruitplate")) {
     success();
     send("fruitplate." + cut, "cut");
     send("tovi1", "Expnormalcutter");
     m.responseTime = 0;
     m.busy = false;
     checkComplete();
-  } else if (label == "drag_tray" && key == "h_tray" && overlaps("tray")) {
+  } else if (label == "drag_tray" && bubble.key == "h_tray" && overlaps("tray")) {
     success();
     m.playEffects("dooropen");
     if (auto* shelf = m.clip("shelf2")) shelf->gotoAndStop(1);
@@ -365,22 +301,23 @@ bool Step3_Whiskit::dropTests() {
     send("tovi1", "normal");
     m.responseTime = 0;
     m.showHint("h_mini");
-  } else if (label == "drag_plate" && key == "h_mini" && overlaps("tray")) {
+  } else if (label == "drag_plate" && bubble.key == "h_mini" && overlaps("tray")) {
     success();
     send("plate1", "final");
     send("tovi1", "normal");
     m.responseTime = 0;
     m.showHint("h_stick");
-  } else if (label == "drag_stick" && key == "h_stick" && overlaps("tovi1.tovihit")) {
+  } else if (label == "drag_stick" && bubble.key == "h_stick" && overlaps("tovi1.tovihit")) {
     success();
     send("tovi1", "Expnormalstick");
     m.responseTime = 0;
     m.showHint("h_fruitbunch");
-  } else if (label == "drag_fruitbunch" && key == "h_fruitbunch" && overlaps("tovi1.tovihit")) {
+  } else if (label == "drag_fruitbunch" && bubble.key == "h_fruitbunch" &&
+             overlaps("tovi1.tovihit")) {
     success();
     send("tovi1", "stickfruit");
     m.responseTime = 0;
-  } else if (label == "drag_glass" && key == "h_glass" && overlaps("tray")) {
+  } else if (label == "drag_glass" && bubble.key == "h_glass" && overlaps("tray")) {
     success();
     send("tovi1", "normal");
     show("glass1", true);
@@ -390,7 +327,7 @@ bool Step3_Whiskit::dropTests() {
     if (auto* demand = m.find("hint.hint")) demand->setScaleX(-demand->scaleX());
     m.setHintPos(225, 140);
     m.showHint("h_openfridge");
-  } else if (label == "drag_chilli" && key == "h_chilli" && overlaps("tray")) {
+  } else if (label == "drag_chilli" && bubble.key == "h_chilli" && overlaps("tray")) {
     success();
     m.playEffects("fridgeclose");
     if (auto* fridge = m.clip("fridge")) fridge->gotoAndStop(1);

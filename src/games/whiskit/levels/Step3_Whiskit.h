@@ -5,9 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "games/whiskit/Step_Whiskit.h"
-#include "games/whiskit/levels/machinery/LevelHost.h"
-#include "games/whiskit/levels/machinery/LevelMachinery.h"
+#include "games/whiskit/levels/machinery/Level.h"
 
 namespace whiskit {
 
@@ -17,21 +15,12 @@ namespace whiskit {
 // tray, the small plate, the stick and the fruit make the kebab, a glass of
 // water and a chilli go on the tray and Tovi cheers. Twenty-seven successes;
 // the story between the demands is told by the clips in her rigs.
-class Step3_Whiskit : public Step_Whiskit,
-                      public machinery::LevelHost,
-                      public machinery::LevelHooks {
+class Step3_Whiskit : public machinery::Level {
  public:
-  std::span<const machinery::Cue> cues() const override;
   Step3_Whiskit();
 
-  void init() override;
-  void onEnter(engine::Event& e) override;
-  void onDown(engine::MouseEvent& e) override;
-
   // --- LevelHost ---
-  void playEffects(const std::string& cue) override { m.playEffects(cue); }
-  bool callLevel(const std::string& method) override;
-  machinery::LevelMachinery& machinery() override { return m; }
+  bool ownCall(const std::string& method) override;
   int* counter(std::string_view name) override;
 
   // The next fruit demand, drawn from those still to come.
@@ -50,27 +39,20 @@ class Step3_Whiskit : public Step_Whiskit,
   int laughCount = 0;
   int thinkCount = 0;
 
-  machinery::LevelMachinery m;
-
  private:
-  void setInitState();
+  void setInitState() override;
   void startScheduler();
   void afterTick() override { startScheduler(); }
-  void setHand() override;
-  bool dropTests() override;
+  void setHand(engine::MovieClip& hand, const machinery::Demand& bubble) override;
+  bool dropTests(const machinery::Demand& bubble) override;
   void clickActivity(const std::string& name) override;
   std::optional<machinery::Pick> pick(const std::string& name,
                                       const machinery::Pick& byName) override;
   engine::Point flyBackPoint(engine::Point home) const override;
   // One success: the bubble closed, the copy parked, 100 points and the bar.
   void success();
-  // The carried copy overlaps the instance at `path`.
-  bool overlaps(const std::string& path) const;
   // The pointer lies within the instance at `path`.
   bool pointerOver(const std::string& path) const;
-  void takesTaps(const std::string& path, bool taps);
-  void send(const std::string& path, const std::string& label);
-  void show(const std::string& path, bool shown, double alpha = 1);
 };
 
 }  // namespace whiskit

@@ -18,17 +18,6 @@ using Pick = machinery::LevelMachinery::Pick;
 
 // Level 5's cue table.
 constexpr Cue kCues[] = {
-    {"click", SC::SOUND_CLICK},
-    {"cry", SC::SOUND_CRY},
-    {"watch", SC::SOUND_WATCH},
-    {"laugh", SC::SOUND_LAUGH},
-    {"tense", SC::SOUND_TENSED},
-    {"sayno", SC::SOUND_NO},
-    {"sobbing", SC::SOUND_SOB},
-    {"clap", SC::SOUND_CLAP},
-    {"drop", SC::SOUND_DROP},
-    {"talk", SC::SOUND_TALK},
-    {"appear", SC::SOUND_APPEAR},
     {"fly", SC::SOUND_FLY},
     {"parrot", SC::SOUND_PARROT},
     {"birdeat", SC::SOUND_BIRDEAT},
@@ -54,13 +43,7 @@ constexpr std::pair<std::string_view, std::string_view> kBasket[] = {
 
 }  // namespace
 
-Step4_Whiskit::Step4_Whiskit() : m(*this, machinery::kLevel5Params, *this) {
-  addFrameScript(1, [this] { stop(); });
-}
-
-std::span<const machinery::Cue> Step4_Whiskit::cues() const {
-  return kCues;
-}
+Step4_Whiskit::Step4_Whiskit() : Level(machinery::kLevel5Params, kCues) {}
 
 int* Step4_Whiskit::counter(std::string_view name) {
   const common::levels::NamedCounter counters[] = {
@@ -77,18 +60,11 @@ int* Step4_Whiskit::counter(std::string_view name) {
   return common::levels::counterNamed(counters, name);
 }
 
-bool Step4_Whiskit::callLevel(const std::string& method) {
+bool Step4_Whiskit::ownCall(const std::string& method) {
   static constexpr common::levels::LevelCall<Step4_Whiskit> kCalls[] = {
       {"afterLaugh", &Step4_Whiskit::afterLaugh},
-      {"actHint", [](Step4_Whiskit& level) { level.m.actHint(); }},
   };
   return common::levels::callByName<Step4_Whiskit>(*this, kCalls, method);
-}
-
-void Step4_Whiskit::init() {
-  Step_Whiskit::init();
-  m.init();
-  setInitState();
 }
 
 void Step4_Whiskit::setInitState() {
@@ -103,15 +79,6 @@ void Step4_Whiskit::setInitState() {
   send("tovi1", "comein");
 }
 
-void Step4_Whiskit::onEnter(engine::Event&) {
-  m.onEnter();
-}
-
-void Step4_Whiskit::onDown(engine::MouseEvent& e) {
-  auto* tapped = dynamic_cast<engine::DisplayObject*>(e.target());
-  m.onDown(tapped ? tapped->name() : std::string());
-}
-
 void Step4_Whiskit::afterLaugh() {
   m.showHint(m.hintLabel() == "h_chilli" ? "h_chilli1" : "h_kabab");
   m.responseTime = 0;
@@ -120,52 +87,31 @@ void Step4_Whiskit::afterLaugh() {
 
 // --- helpers ---
 
-void Step4_Whiskit::takesTaps(const std::string& path, bool taps) {
-  if (auto* o = dynamic_cast<engine::Sprite*>(m.find(path))) o->setMouseEnabled(taps);
-}
-
-void Step4_Whiskit::send(const std::string& path, const std::string& label) {
-  if (auto* c = m.clip(path)) c->gotoAndStop(label);
-}
-
-bool Step4_Whiskit::overlaps(const std::string& path) const {
-  const engine::DisplayObject* target = m.find(path);
-  return m.dragObject && target && m.dragObject->hitTestObject(*target);
-}
-
 void Step4_Whiskit::success() {
   m.resetHint();
-  m.removeDragObject();
-  m.targetObject.reset();
-  m.updateScoreBar();
+  m.dropped();
 }
 
 // --- the pointing hand ---
 
-void Step4_Whiskit::setHand() {
-  engine::MovieClip* hand = m.clip("hand");
-  engine::MovieClip* bubble = m.clip("hint");
-  if (!hand || !bubble) return;
-  const bool atEnd = bubble->currentLabel() == "end";
-  const bool shown = atEnd && bubble->visible();
-  const std::string key = m.hintLabel();
-  if (shown) {
-    if (key == "h_askchair") hand->gotoAndStop(2);
+void Step4_Whiskit::setHand(engine::MovieClip& hand, const machinery::Demand& bubble) {
+  if (bubble.shown()) {
+    if (bubble.key == "h_askchair") hand.gotoAndStop(2);
     for (const char* first :
          {"h_chilli", "h_chilli1", "h_banana", "h_apple", "h_carrot", "h_carrot1"})
-      if (key == first) hand->gotoAndStop(1);
+      if (bubble.key == first) hand.gotoAndStop(1);
   }
   if (!m.dragObject) return;
   if (m.dragObject->name() == "Dbaby") {
-    if (atEnd && key == "h_askchair") hand->gotoAndStop(3);
+    if (bubble.atEnd && bubble.key == "h_askchair") hand.gotoAndStop(3);
     return;
   }
-  if (!shown) return;
-  auto* carried = dynamic_cast<engine::MovieClip*>(m.dragObject.get());
-  const std::string label = carried ? carried->currentLabel() : std::string();
-  if (label == "drag_chilli" && (key == "h_chilli" || key == "h_chilli1")) hand->gotoAndStop(4);
+  if (!bubble.shown()) return;
+  const std::string label = m.carriedLabel();
+  if (label == "drag_chilli" && (bubble.key == "h_chilli" || bubble.key == "h_chilli1"))
+    hand.gotoAndStop(4);
   for (const auto& [demand, copy] : kBasket)
-    if (key == demand && label == copy) hand->gotoAndStop(5);
+    if (bubble.key == demand && label == copy) hand.gotoAndStop(5);
 }
 
 // --- picking ---
@@ -198,13 +144,10 @@ std::optional<Pick> Step4_Whiskit::pick(const std::string& name, const Pick& /*b
 
 // --- drops ---
 
-bool Step4_Whiskit::dropTests() {
+bool Step4_Whiskit::dropTests(const machinery::Demand& bubble) {
   const std::string copy = m.dragObject->name();
-  engine::MovieClip* bubble = m.clip("hint");
-  const bool atEnd = bubble && bubble->currentLabel() == "end";
-  const std::string key = m.hintLabel();
   if (copy == "Dbaby") {
-    if (!atEnd || key != "h_askchair" || !overlaps("droptovi1")) return false;
+    if (!bubble.atEnd || bubble.key != "h_askchair" || !overlaps("droptovi1")) return false;
     takesTaps("droptovi1", false);
     success();
     m.currentBaby = m.clip("tovi2");
@@ -213,50 +156,49 @@ bool Step4_Whiskit::dropTests() {
     send("tovi2", "callpets");
     return true;
   }
-  if (!m.demandOpen(key)) return false;
-  auto* carried = dynamic_cast<engine::MovieClip*>(m.dragObject.get());
-  const std::string label = carried ? carried->currentLabel() : std::string();
+  if (!m.demandOpen(bubble.key)) return false;
+  const std::string label = m.carriedLabel();
   const bool onBunny = overlaps("bunny.bunnyhit");
   const bool onBird = overlaps("bird.charliehit");
   const bool onTovi = overlaps("tovi2.tovihit");
-  if (label == "drag_banana" && key == "h_banana" && onBunny) {
+  if (label == "drag_banana" && bubble.key == "h_banana" && onBunny) {
     success();
     send("tovi2", "lookbunny");
     send("bunny", "nobanana");
-  } else if (label == "drag_apple" && key == "h_apple" && onBunny) {
+  } else if (label == "drag_apple" && bubble.key == "h_apple" && onBunny) {
     success();
     send("tovi2", "lookbunny");
     send("bunny", "noapple");
-  } else if (label == "drag_carrot" && key == "h_carrot" && onBunny) {
+  } else if (label == "drag_carrot" && bubble.key == "h_carrot" && onBunny) {
     success();
     send("tovi2", "lookbunny");
     send("bunny", "eatcarrot");
-  } else if (label == "drag_chilli" && key == "h_chilli" && onBird) {
+  } else if (label == "drag_chilli" && bubble.key == "h_chilli" && onBird) {
     success();
     send("bird", "eat");
     send("tovi2", "lookatboth");
-  } else if (label == "drag_chilli" && key == "h_chilli1" && onBird) {
+  } else if (label == "drag_chilli" && bubble.key == "h_chilli1" && onBird) {
     success();
     send("bird", "eat");
     send("tovi2", "normal");
     m.showHint("h_mini");
-  } else if (label == "drag_mini" && key == "h_mini" && onTovi) {
+  } else if (label == "drag_mini" && bubble.key == "h_mini" && onTovi) {
     success();
     send("tovi2", "eatmini");
     askCount = 1;
-  } else if (label == "drag_carrot" && key == "h_carrot1" && onBunny) {
+  } else if (label == "drag_carrot" && bubble.key == "h_carrot1" && onBunny) {
     success();
     send("tovi2", "normal");
     send("bunny", "eatcarrot");
     m.showHint("h_mini1");
-  } else if (label == "drag_mini" && key == "h_mini1" && onTovi) {
+  } else if (label == "drag_mini" && bubble.key == "h_mini1" && onTovi) {
     success();
     send("tovi2", "eatmini");
     askCount = 2;
-  } else if (label == "drag_kabab" && key == "h_kabab" && onTovi) {
+  } else if (label == "drag_kabab" && bubble.key == "h_kabab" && onTovi) {
     success();
     send("tovi2", "eatkabab");
-  } else if (label == "drag_mini" && key == "h_mommini" && overlaps("mom1.mhit")) {
+  } else if (label == "drag_mini" && bubble.key == "h_mommini" && overlaps("mom1.mhit")) {
     success();
     send("mom1", "eat");
     send("tovi2", "lookmom");

@@ -4,10 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "games/whiskit/Step_Whiskit.h"
 #include "games/whiskit/levels/Step4_Whiskit_Mom.h"
-#include "games/whiskit/levels/machinery/LevelHost.h"
-#include "games/whiskit/levels/machinery/LevelMachinery.h"
+#include "games/whiskit/levels/machinery/Level.h"
 
 namespace whiskit {
 
@@ -16,21 +14,12 @@ namespace whiskit {
 // carrots) and the bird (two chillies), eats two minis and her kebab, and
 // serves mom the last mini; Tovi's thanks end the level. Eleven successes,
 // always in the same order; its Next leads to the win screen.
-class Step4_Whiskit : public Step_Whiskit,
-                      public machinery::LevelHost,
-                      public machinery::LevelHooks {
+class Step4_Whiskit : public machinery::Level {
  public:
-  std::span<const machinery::Cue> cues() const override;
   Step4_Whiskit();
 
-  void init() override;
-  void onEnter(engine::Event& e) override;
-  void onDown(engine::MouseEvent& e) override;
-
   // --- LevelHost ---
-  void playEffects(const std::string& cue) override { m.playEffects(cue); }
-  bool callLevel(const std::string& method) override;
-  machinery::LevelMachinery& machinery() override { return m; }
+  bool ownCall(const std::string& method) override;
   int* counter(std::string_view name) override;
 
   // After the first chilli the second one; after the second mini the kebab.
@@ -46,21 +35,17 @@ class Step4_Whiskit : public Step_Whiskit,
   int bunnyeatCount = 0;
   int birdeatCount = 0;
 
-  machinery::LevelMachinery m;
   MomReaction mom{m};
   void afterLadder() override { mom.momReaction(); }
   void afterWrongDrop() override { mom.wrongDrop(); }
 
  private:
-  void setInitState();
-  void setHand() override;
-  bool dropTests() override;
+  void setInitState() override;
+  void setHand(engine::MovieClip& hand, const machinery::Demand& bubble) override;
+  bool dropTests(const machinery::Demand& bubble) override;
   std::optional<machinery::Pick> pick(const std::string& name,
                                       const machinery::Pick& byName) override;
   void success();
-  bool overlaps(const std::string& path) const;
-  void takesTaps(const std::string& path, bool taps);
-  void send(const std::string& path, const std::string& label);
 };
 
 }  // namespace whiskit

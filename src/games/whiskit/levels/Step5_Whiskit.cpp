@@ -18,17 +18,6 @@ using machinery::Cue;
 
 // Level 1's cue table.
 constexpr Cue kCues[] = {
-    {"click", SC::SOUND_CLICK},
-    {"cry", SC::SOUND_CRY},
-    {"watch", SC::SOUND_WATCH},
-    {"laugh", SC::SOUND_LAUGH},
-    {"tense", SC::SOUND_TENSED},
-    {"sayno", SC::SOUND_NO},
-    {"sobbing", SC::SOUND_SOB},
-    {"clap", SC::SOUND_CLAP},
-    {"drop", SC::SOUND_DROP},
-    {"talk", SC::SOUND_TALK},
-    {"appear", SC::SOUND_APPEAR},
     {"swish", SC::SOUND_SWISH},
     {"highlight", SC::SOUND_HIGHLIGHT},
     {"yes", SC::SOUND_YES},
@@ -51,13 +40,8 @@ constexpr Cue kCues[] = {
 
 }  // namespace
 
-Step5_Whiskit::Step5_Whiskit() : m(*this, machinery::kLevel1Params, *this) {
-  addFrameScript(1, [this] { stop(); });
+Step5_Whiskit::Step5_Whiskit() : Level(machinery::kLevel1Params, kCues) {
   addFrameScript(2, [this] { goOutside(); });
-}
-
-std::span<const machinery::Cue> Step5_Whiskit::cues() const {
-  return kCues;
 }
 
 int* Step5_Whiskit::counter(std::string_view name) {
@@ -68,18 +52,11 @@ int* Step5_Whiskit::counter(std::string_view name) {
   return common::levels::counterNamed(counters, name);
 }
 
-bool Step5_Whiskit::callLevel(const std::string& method) {
+bool Step5_Whiskit::ownCall(const std::string& method) {
   static constexpr common::levels::LevelCall<Step5_Whiskit> kCalls[] = {
       {"gameOver", [](Step5_Whiskit& level) { level.m.gameOver(0); }},
-      {"actHint", [](Step5_Whiskit& level) { level.m.actHint(); }},
   };
   return common::levels::callByName<Step5_Whiskit>(*this, kCalls, method);
-}
-
-void Step5_Whiskit::init() {
-  Step_Whiskit::init();
-  m.init();
-  setInitState();
 }
 
 void Step5_Whiskit::setInitState() {
@@ -96,48 +73,23 @@ void Step5_Whiskit::setInitState() {
   m.setHintPos(290, 100);
 }
 
-void Step5_Whiskit::onEnter(engine::Event&) {
-  m.onEnter();
-}
-
-void Step5_Whiskit::onDown(engine::MouseEvent& e) {
-  auto* tapped = dynamic_cast<engine::DisplayObject*>(e.target());
-  m.onDown(tapped ? tapped->name() : std::string());
-}
-
-void Step5_Whiskit::takesTaps(const std::string& path, bool taps) {
-  if (auto* o = dynamic_cast<engine::Sprite*>(m.find(path))) o->setMouseEnabled(taps);
-}
-
-bool Step5_Whiskit::overlaps(const std::string& path) const {
-  const engine::DisplayObject* target = m.find(path);
-  if (!m.dragObject || !target) return false;
-  return m.dragObject->hitTestObject(*target);
-}
-
-void Step5_Whiskit::setHand() {
-  engine::MovieClip* hand = m.clip("hand");
-  engine::MovieClip* bubble = m.clip("hint");
-  if (!hand || !bubble) return;
-  const bool atEnd = bubble->currentLabel() == "end";
-  const bool shown = atEnd && bubble->visible();
-  const std::string key = m.hintLabel();
-  if (shown && !m.dragObject) {
-    if (key == "h_askfloor") hand->gotoAndStop(2);
-    if (key == "h_toys") hand->gotoAndStop(1);
-    if (key == "h_opendoor") {
-      hand->gotoAndStop(6);
+void Step5_Whiskit::setHand(engine::MovieClip& hand, const machinery::Demand& bubble) {
+  if (bubble.shown() && !m.dragObject) {
+    if (bubble.key == "h_askfloor") hand.gotoAndStop(2);
+    if (bubble.key == "h_toys") hand.gotoAndStop(1);
+    if (bubble.key == "h_opendoor") {
+      hand.gotoAndStop(6);
       takesTaps("hitdoor", true);
     }
   }
   if (!m.dragObject) return;
   const std::string copy = m.dragObject->name();
-  if (copy == "Dbaby" && key == "h_askfloor" && atEnd) hand->gotoAndStop(3);
-  if (copy == "Dtoys" && key == "h_toys" && shown) {
-    hand->gotoAndStop(4);
+  if (copy == "Dbaby" && bubble.key == "h_askfloor" && bubble.atEnd) hand.gotoAndStop(3);
+  if (copy == "Dtoys" && bubble.key == "h_toys" && bubble.shown()) {
+    hand.gotoAndStop(4);
     takesTaps("droptoys", true);
   }
-  if (copy == "Dbaby" && key == "h_askcar" && atEnd) hand->gotoAndStop(6);
+  if (copy == "Dbaby" && bubble.key == "h_askcar" && bubble.atEnd) hand.gotoAndStop(6);
 }
 
 std::optional<machinery::LevelMachinery::Pick> Step5_Whiskit::pick(
@@ -180,23 +132,14 @@ bool Step5_Whiskit::namedButton(const std::string& name) {
   return true;
 }
 
-bool Step5_Whiskit::dropTests() {
+bool Step5_Whiskit::dropTests(const machinery::Demand& bubble) {
   const std::string copy = m.dragObject->name();
-  engine::MovieClip* bubble = m.clip("hint");
-  const bool atEnd = bubble && bubble->currentLabel() == "end";
-  const std::string key = m.hintLabel();
-  // A success: the copy is parked where it is (its home keeps its frame).
-  const auto success = [this] {
-    m.removeDragObject();
-    m.targetObject.reset();
-    m.updateScoreBar();
-  };
-  if (copy == "Dbaby" && atEnd && key == "h_askfloor" && overlaps("droptovi2")) {
+  if (copy == "Dbaby" && bubble.atEnd && bubble.key == "h_askfloor" && overlaps("droptovi2")) {
     takesTaps("droptovi2", false);
     m.resetHint();
     m.currentBaby = m.clip("tovi2");
     if (m.currentBaby) m.currentBaby->gotoAndStop("lookdown");
-    success();
+    m.dropped();
     m.showHint("h_toys");
     m.setHintPos(470, 165);
     return true;
@@ -209,23 +152,23 @@ bool Step5_Whiskit::dropTests() {
     m.playEffects("clap");
     if (auto* tovi = m.clip("tovi2")) tovi->gotoAndStop("clap");
     m.responseTime = 0;
-    success();
+    m.dropped();
     return true;
   }
   if (copy == "Dbag" && m.demandOpen("h_bag") && overlaps("tovi2.tovihit")) {
     m.resetHint();
     if (auto* tovi = m.clip("tovi2")) tovi->gotoAndStop("withbag");
     if (auto* granny = m.clip("granny1")) granny->gotoAndStop("carenillo");
-    success();
+    m.dropped();
     return true;
   }
-  if (copy == "Dbaby" && atEnd && key == "h_askcar" && overlaps("hitdoor")) {
+  if (copy == "Dbaby" && bubble.atEnd && bubble.key == "h_askcar" && overlaps("hitdoor")) {
     takesTaps("hitdoor", false);
     m.resetHint();
     m.playEffects("car");
     m.playEffects("carclose");
     if (auto* car = m.clip("car")) car->gotoAndStop("gohome");
-    success();
+    m.dropped();
     return true;
   }
   return false;

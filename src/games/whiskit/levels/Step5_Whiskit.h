@@ -3,9 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "games/whiskit/Step_Whiskit.h"
-#include "games/whiskit/levels/machinery/LevelHost.h"
-#include "games/whiskit/levels/machinery/LevelMachinery.h"
+#include "games/whiskit/levels/machinery/Level.h"
 
 namespace whiskit {
 
@@ -14,21 +12,12 @@ namespace whiskit {
 // into it; seven successes, then level 2 at once. The story between the
 // demands is told by the clips placed in the characters; the level answers
 // the player's taps and the clips' callbacks.
-class Step5_Whiskit : public Step_Whiskit,
-                      public machinery::LevelHost,
-                      public machinery::LevelHooks {
+class Step5_Whiskit : public machinery::Level {
  public:
-  std::span<const machinery::Cue> cues() const override;
   Step5_Whiskit();
 
-  void init() override;
-  void onEnter(engine::Event& e) override;
-  void onDown(engine::MouseEvent& e) override;
-
   // --- LevelHost ---
-  void playEffects(const std::string& cue) override { m.playEffects(cue); }
-  bool callLevel(const std::string& method) override;
-  machinery::LevelMachinery& machinery() override { return m; }
+  bool ownCall(const std::string& method) override;
   int* counter(std::string_view name) override;
 
   // Clips count their loops here.
@@ -39,21 +28,16 @@ class Step5_Whiskit : public Step_Whiskit,
   int actionCount = 0;
   int jumpCount = 0;
 
-  machinery::LevelMachinery m;
-
  private:
-  void setInitState();
-  void setHand() override;
-  bool dropTests() override;
+  void setInitState() override;
+  void setHand(engine::MovieClip& hand, const machinery::Demand& bubble) override;
+  bool dropTests(const machinery::Demand& bubble) override;
   void clickActivity(const std::string& name) override;
   std::optional<machinery::Pick> pick(const std::string& name,
                                       const machinery::Pick& byName) override;
   bool namedButton(const std::string& name) override;
   // Level frame 2: outside, the car is called.
   void goOutside();
-  // The carried copy overlaps the instance at `path`.
-  bool overlaps(const std::string& path) const;
-  void takesTaps(const std::string& path, bool taps);
 };
 
 }  // namespace whiskit

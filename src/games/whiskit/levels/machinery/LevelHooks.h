@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/display/DisplayObject.h"
+#include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
 #include "games/common/levels/MachineryHooks.h"
 
@@ -24,17 +25,28 @@ struct Pick {
   std::shared_ptr<engine::Sprite> home;
 };
 
+// The hint bubble's demand as the level's rules read it.
+struct Demand {
+  std::string key;       // the bubble's inner label
+  bool atEnd = false;    // the bubble stands at "end"
+  bool visible = false;  // the bubble is visible
+  // The demand shows: the bubble is visible at "end".
+  bool shown() const { return atEnd && visible; }
+};
+
 // What one of Whiskit's levels adds to the machinery it holds, besides the
 // hooks every game's levels have. Where the machinery has an answer of its
 // own, it hands it in and the default keeps it.
 class LevelHooks : public common::levels::MachineryHooks {
  public:
-  // The level's cue table: a cue not in it plays nothing.
+  // The level's own cue table, tried after the characters' cues every level
+  // plays; a cue in neither plays nothing.
   virtual std::span<const Cue> cues() const { return {}; }
   // A tap while nothing is carried: the level's single-tap actions.
   virtual void clickActivity(const std::string& /*name*/) {}
-  // The pointing hand's frame for the open demand and the carried copy.
-  virtual void setHand() {}
+  // The pointing hand's frame for the open demand and the carried copy (run
+  // only while the scene has both the hand and the bubble).
+  virtual void setHand(engine::MovieClip& /*hand*/, const Demand& /*bubble*/) {}
   // After a wrong drop's fly-back has started and the pending demand's cost
   // is paid (level 5's mother).
   virtual void afterWrongDrop() {}
@@ -46,7 +58,7 @@ class LevelHooks : public common::levels::MachineryHooks {
   // tap goes no further.
   virtual bool namedButton(const std::string& /*name*/) { return false; }
   // The drop tests for the carried copy; true when the drop succeeded.
-  virtual bool dropTests() { return false; }
+  virtual bool dropTests(const Demand& /*bubble*/) { return false; }
   // The copy a tap on `name` picks, by the level's rules; `byName` is "D"
   // plus the name with the tapped object as its home (empty without both).
   virtual std::optional<Pick> pick(const std::string& /*name*/, const Pick& byName) {

@@ -2,6 +2,7 @@
 
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/runtime/Runtime.h"
+#include "games/common/frame/LevelScores.h"
 #include "games/common/levels/HintBubble.h"
 #include "games/common/levels/Impatience.h"
 #include "games/common/levels/SceneLookup.h"
@@ -15,60 +16,50 @@ namespace {
 
 using SC = SoundController_Whiskit;
 
+// The characters' cues, which every level plays before its own table.
+constexpr Cue kCharacterCues[] = {
+    {"click", SC::SOUND_CLICK}, {"cry", SC::SOUND_CRY},       {"watch", SC::SOUND_WATCH},
+    {"laugh", SC::SOUND_LAUGH}, {"tense", SC::SOUND_TENSED},  {"sayno", SC::SOUND_NO},
+    {"sobbing", SC::SOUND_SOB}, {"clap", SC::SOUND_CLAP},     {"drop", SC::SOUND_DROP},
+    {"talk", SC::SOUND_TALK},   {"appear", SC::SOUND_APPEAR},
+};
+
+// Plays the effect of `cue` from `table`; false when the table has no such cue.
+bool playFrom(std::span<const Cue> table, const std::string& cue) {
+  for (const Cue& row : table) {
+    if (row.cue != cue) continue;
+    effects::play(row.sound);
+    return true;
+  }
+  return false;
+}
+
 void setPointerVisible(bool visible) {
   engine::Runtime::current().pointer().setCursorVisible(visible);
 }
 
 // The level's points into the game's score fields of its level number.
 void storeScores(int level, double levelScore, double totalScore) {
-  switch (level) {
-    case 1:
-      Whiskit::levelScore1 = levelScore;
-      Whiskit::totalScore1 = totalScore;
-      break;
-    case 2:
-      Whiskit::levelScore2 = levelScore;
-      Whiskit::totalScore2 = totalScore;
-      break;
-    case 3:
-      Whiskit::levelScore3 = levelScore;
-      Whiskit::totalScore3 = totalScore;
-      break;
-    case 4:
-      Whiskit::levelScore4 = levelScore;
-      Whiskit::totalScore4 = totalScore;
-      break;
-    default:
-      Whiskit::levelScore5 = levelScore;
-      Whiskit::totalScore5 = totalScore;
-      break;
-  }
+  if (double* field = common::frame::levelScoreField<Whiskit>("levelScore", level))
+    *field = levelScore;
+  if (double* field = common::frame::levelScoreField<Whiskit>("totalScore", level))
+    *field = totalScore;
 }
 
 }  // namespace
 
 LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params)
-    : LevelMachinery(level, params, ownHooks_) {}
+    : MachineryCore(level, params) {
+  gameScore1 = params_.scoreOffset;
+}
 
 LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params,
                                LevelHooks& hooks)
-    : level_(&level), params_(params), hooks_(&hooks) {
+    : MachineryCore(level, params, hooks) {
   gameScore1 = params_.scoreOffset;
 }
 
 // --- scene lookup ---
-
-engine::DisplayObject* LevelMachinery::find(const std::string& path) const {
-  return common::levels::findPath(*level_, path);
-}
-
-engine::MovieClip* LevelMachinery::clip(const std::string& path) const {
-  return common::levels::clipAt(*level_, path);
-}
-
-engine::TextField* LevelMachinery::text(const std::string& path) const {
-  return common::levels::textAt(*level_, path);
-}
 
 Whiskit* LevelMachinery::game() const {
   auto* container = level_->parent();
@@ -197,7 +188,7 @@ void LevelMachinery::onDown(const std::string& name) {
   if (panelTap(name)) return;
   if (hooks_->namedButton(name)) return;
   if (flying()) return;
-  if (dragObject && hooks_->dropTests()) return;
+  if (dragObject && hooks_->dropTests(demand())) return;
   if (dragObject && targetObject) setTweenValue();
   if (name.find("instance") != std::string::npos) return;
   for (const char* filtered :
@@ -244,21 +235,11 @@ void LevelMachinery::showThinking(const std::string& key) {
 }
 
 void LevelMachinery::playHintAnim() {
-  if (++hintCount < params_.bubbleDelay) return;
-  responseTime = 0;
-  hintCount = 0;
-  hintBubble = false;
-  if (auto* bubble = clip("hint")) {
-    bubble->setVisible(true);
-    bubble->gotoAndPlay(2);
-  }
+  openBubbleAfter(clip("hint"), params_.bubbleDelay);
 }
 
 void LevelMachinery::setHintPos(double x, double y) {
-  if (auto* bubble = find("hint")) {
-    bubble->setX(x);
-    bubble->setY(y);
-  }
+  common::levels::placeAt(find("hint"), x, y);
 }
 
 std::string LevelMachinery::hintLabel() const {
@@ -289,8 +270,16 @@ void LevelMachinery::resetHint() {
   responseTime = 0;
 }
 
+Demand LevelMachinery::demand() const {
+  engine::MovieClip* bubble = clip("hint");
+  if (!bubble) return {hintLabel()};
+  return {hintLabel(), bubble->currentLabel() == "end", bubble->visible()};
+}
+
 void LevelMachinery::SetHand() {
-  hooks_->setHand();
+  engine::MovieClip* hand = clip("hand");
+  if (!hand || !clip("hint")) return;
+  hooks_->setHand(*hand, demand());
 }
 
 // --- ladder ---
@@ -335,6 +324,17 @@ void LevelMachinery::carry(const Pick& pick) {
 
 void LevelMachinery::removeDragObject() {
   park(-700);
+}
+
+void LevelMachinery::dropped() {
+  removeDragObject();
+  targetObject.reset();
+  updateScoreBar();
+}
+
+std::string LevelMachinery::carriedLabel() const {
+  auto* carried = dynamic_cast<engine::MovieClip*>(dragObject.get());
+  return carried ? carried->currentLabel() : std::string();
 }
 
 void LevelMachinery::setTweenValue() {
@@ -454,11 +454,7 @@ void LevelMachinery::gameOver(int code) {
 void LevelMachinery::playEffects(const std::string& cue) {
   if (levelTime <= 0 || Whiskit::levelup) return;
   if (hooks_->ownCue(cue)) return;
-  for (const Cue& row : hooks_->cues()) {
-    if (row.cue != cue) continue;
-    effects::play(row.sound);
-    return;
-  }
+  if (!playFrom(kCharacterCues, cue)) playFrom(hooks_->cues(), cue);
 }
 
 void LevelMachinery::stopBabySound() {

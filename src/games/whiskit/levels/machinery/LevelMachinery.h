@@ -11,7 +11,9 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/TextField.h"
 #include "games/common/levels/DragCopy.h"
+#include "games/common/levels/HintClock.h"
 #include "games/common/levels/LevelClock.h"
+#include "games/common/levels/MachineryCore.h"
 #include "games/common/levels/ScoreBar.h"
 #include "games/whiskit/levels/machinery/LevelHooks.h"
 #include "games/whiskit/levels/machinery/LevelParams.h"
@@ -33,26 +35,23 @@ namespace whiskit::machinery {
 // (with its inner `hint`), `hand`, `bighand`, `gameBar`, `txtTime`,
 // `scoreText`, `btnPause` and `levelUp` (with `scoreBox.levelScore`,
 // `scoreBox.bonusScore`). A missing instance is skipped.
-class LevelMachinery : public common::levels::LevelClock,
+class LevelMachinery : public common::levels::MachineryCore<LevelParams, LevelHooks>,
+                       public common::levels::LevelClock,
+                       public common::levels::HintClock,
                        public common::levels::ScoreBar,
                        public common::levels::DragCopy {
  public:
   using Pick = machinery::Pick;
 
-  LevelMachinery(engine::MovieClip& level, const LevelParams& params);
   // A machinery with no hooks of a level: every hook keeps the default.
+  LevelMachinery(engine::MovieClip& level, const LevelParams& params);
   LevelMachinery(engine::MovieClip& level, const LevelParams& params, LevelHooks& hooks);
   LevelMachinery(const LevelMachinery&) = delete;
   LevelMachinery& operator=(const LevelMachinery&) = delete;
 
-  const LevelParams& params() const { return params_; }
-
   // --- the level's fields ---
   int gameScore1 = 0;  // points carried in from level 1 (the table's offset)
   int bonusScore = 0;
-  int responseTime = 0;
-  bool hintBubble = false;
-  int hintCount = 0;
   bool toviHintCalled = false;
   bool isClickable = false;
   bool levelup = false;  // set when the car leaves or the level-up starts
@@ -66,9 +65,6 @@ class LevelMachinery : public common::levels::LevelClock,
   bool levelUpStarted = false;
 
   // --- scene lookup ---
-  engine::DisplayObject* find(const std::string& path) const;
-  engine::MovieClip* clip(const std::string& path) const;
-  engine::TextField* text(const std::string& path) const;
   // The document class, when it is the level's grandparent.
   Whiskit* game() const;
 
@@ -100,6 +96,8 @@ class LevelMachinery : public common::levels::LevelClock,
   std::string hintLabel() const;
   // The bubble is visible at "end" with the inner label `key`.
   bool demandOpen(std::string_view key) const;
+  // The bubble's inner label and where it stands.
+  Demand demand() const;
 
   // --- ladder ---
   void babyReaction();
@@ -110,6 +108,11 @@ class LevelMachinery : public common::levels::LevelClock,
   void attachDragObject();
   void carry(const Pick& pick);
   void removeDragObject();
+  // A right drop: the copy is parked where it was carried (its home keeps
+  // its frame) and a success is counted.
+  void dropped();
+  // The label the carried copy shows ("" when none is carried or it is no clip).
+  std::string carriedLabel() const;
   void setTweenValue();
   void onMotionFinish();
 
@@ -137,10 +140,6 @@ class LevelMachinery : public common::levels::LevelClock,
   void timeOut();
   void pauseTap();
 
-  engine::MovieClip* level_;
-  LevelParams params_;
-  LevelHooks ownHooks_;
-  LevelHooks* hooks_;
   // Whether the carried copy's home let its parts take taps before it was
   // picked; it does so again once the copy has flown home.
   bool homeChildrenTookTaps_ = false;

@@ -5,21 +5,11 @@
 
 namespace whiskit::shopping {
 
-// The shopping level's cue table. "pan" plays the sheet's sound and "egg"
+// The shopping level's own cues (the characters' cues every level plays
+// come from the level frame). "pan" plays the sheet's sound and "egg"
 // the first egg sound, as the naming clip has always sounded; "mall" is a cue
 // without a sound.
 inline constexpr machinery::Cue kCues[] = {
-    {"click", SoundController_Whiskit::SOUND_CLICK},
-    {"cry", SoundController_Whiskit::SOUND_CRY},
-    {"watch", SoundController_Whiskit::SOUND_WATCH},
-    {"laugh", SoundController_Whiskit::SOUND_LAUGH},
-    {"tense", SoundController_Whiskit::SOUND_TENSED},
-    {"sayno", SoundController_Whiskit::SOUND_NO},
-    {"sobbing", SoundController_Whiskit::SOUND_SOB},
-    {"clap", SoundController_Whiskit::SOUND_CLAP},
-    {"drop", SoundController_Whiskit::SOUND_DROP},
-    {"talk", SoundController_Whiskit::SOUND_TALK},
-    {"appear", SoundController_Whiskit::SOUND_APPEAR},
     {"car", SoundController_Whiskit::SOUND_CAR},
     {"highlight", SoundController_Whiskit::SOUND_HIGHLIGHT},
     {"caropen", SoundController_Whiskit::SOUND_CAROPEN},

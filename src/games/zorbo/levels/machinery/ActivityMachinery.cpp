@@ -214,21 +214,11 @@ void ActivityMachinery::hintAt(const std::string& label, double x, double y) {
 }
 
 void ActivityMachinery::playHintAnim() {
-  if (++hintCount < values_.bubbleDelay) return;
-  responseTime = 0;
-  hintCount = 0;
-  hintBubble = false;
-  if (auto* bubble = clip("hint")) {
-    bubble->setVisible(true);
-    bubble->gotoAndPlay(2);
-  }
+  openBubbleAfter(clip("hint"), values_.bubbleDelay);
 }
 
 void ActivityMachinery::setHintPos(double x, double y) {
-  if (auto* bubble = find("hint")) {
-    bubble->setX(x);
-    bubble->setY(y);
-  }
+  common::levels::placeAt(find("hint"), x, y);
 }
 
 void ActivityMachinery::resetHint() {

@@ -12,6 +12,7 @@
 #include "engine/display/TextField.h"
 #include "engine/events/MouseEvent.h"
 #include "games/common/levels/DragCopy.h"
+#include "games/common/levels/HintClock.h"
 #include "games/common/levels/Impatience.h"
 #include "games/common/levels/LevelClock.h"
 #include "games/common/levels/SceneLookup.h"
@@ -53,6 +54,7 @@ inline constexpr common::levels::Rung kHeroineLadder[] = {
 CueTable withMachineryCuesSilent(CueTable own);
 
 class ActivityMachinery : public common::levels::LevelClock,
+                          public common::levels::HintClock,
                           public common::levels::ScoreBar,
                           public common::levels::DragCopy,
                           public Scheduler {
@@ -68,9 +70,6 @@ class ActivityMachinery : public common::levels::LevelClock,
 
   // --- fields of every activity besides the shared pieces' ---
   int bonusScore = 0;
-  bool hintBubble = false;
-  int hintCount = 0;
-  int responseTime = 0;
   bool toviHintCalled = false;
   engine::MovieClip* currentBaby = nullptr;
 
