@@ -16,11 +16,6 @@ using SC = SoundController_Haybell;
 
 using machinery::stopSound;
 
-std::string targetName(const engine::MouseEvent& e) {
-  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
-  return target ? target->name() : std::string();
-}
-
 // The objects that are picked whatever the live key.
 constexpr const char* kFreePicks[] = {"milk",  "comb",  "shoe",   "magazine", "dress", "knife",
                                       "omlet", "glass", "bottle", "cup",      "hat"};
@@ -32,11 +27,8 @@ bool isCarriedCharacter(const std::string& copy) {
 }  // namespace
 
 void Step1_Haybell::onDown(engine::MouseEvent& e) {
-  m.str = targetName(e);
+  if (m.buttonTap(e)) return;
   const std::string& name = m.str;
-  // A refused pause while a copy is carried counts as a drop at the button.
-  if (m.pauseTap(name) && !m.dragObject) return;
-  if (m.nextTap(name)) return;
   if (name == "btnGo") {
     goTap();
     return;

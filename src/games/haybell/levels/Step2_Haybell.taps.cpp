@@ -19,11 +19,6 @@ using SC = SoundController_Haybell;
 
 constexpr double kKeep = NAN;
 
-std::string targetName(const engine::MouseEvent& e) {
-  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
-  return target ? target->name() : std::string();
-}
-
 // The objects picked whatever the live key.
 constexpr const char* kFreePicks[] = {"bucket", "bowl",  "soap",  "sponge",
                                       "brush",  "broom", "shovel"};
@@ -51,12 +46,7 @@ void Step2_Haybell::clearChildPositions() {
 }
 
 void Step2_Haybell::onDown(engine::MouseEvent& e) {
-  m.str = targetName(e);
-  const std::string& name = m.str;
-  // A refused pause while a copy is carried counts as a drop at the button.
-  if (m.pauseTap(name) && !m.dragObject) return;
-  if (m.nextTap(name)) return;
-  if (m.endGame || m.flying()) return;
+  if (m.buttonTap(e) || m.endGame || m.flying()) return;
   if (m.dragObject) dropTests();
   if (!m.dragObject && m.canPick) pickTap();
 }

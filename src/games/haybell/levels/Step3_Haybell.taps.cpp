@@ -18,11 +18,6 @@ using machinery::Asker;
 using machinery::stopSound;
 using SC = SoundController_Haybell;
 
-std::string targetName(const engine::MouseEvent& e) {
-  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
-  return target ? target->name() : std::string();
-}
-
 // The objects picked whatever the live key.
 constexpr const char* kFreePicks[] = {"bucket", "basket3",     "glass",   "bottle",
                                       "banana", "plate",       "spoonU",  "spoonH",
@@ -64,12 +59,7 @@ void Step3_Haybell::met(Asker who) {
 }
 
 void Step3_Haybell::onDown(engine::MouseEvent& e) {
-  m.str = targetName(e);
-  const std::string& name = m.str;
-  // A refused pause while a copy is carried counts as a drop at the button.
-  if (m.pauseTap(name) && !m.dragObject) return;
-  if (m.nextTap(name)) return;
-  if (m.endGame || m.flying()) return;
+  if (m.buttonTap(e) || m.endGame || m.flying()) return;
   if (m.dragObject) dropTests();
   if (!m.dragObject && m.canPick) pickTap();
 }

@@ -10,6 +10,7 @@
 #include "games/common/levels/Impatience.h"
 #include "games/common/levels/SceneLookup.h"
 #include "games/posyla/Posyla.h"
+#include "games/posyla/levels/machinery/LevelUpPanel.h"
 
 namespace posyla {
 
@@ -791,16 +792,7 @@ void Step4_Posyla::ShowLevelUp() {
   Posyla::levelup = true;
   if (Posyla::soundController) Posyla::soundController->stopAllSoundEffects();
   bonusScore = levelTime > 0 ? levelTime * kBonusPerSecond : 0;
-  auto* panel = clip("levelUp");
-  if (panel) panel->gotoAndPlay(2);
-  if (auto* t = text("levelUp.scoreBox.levelScore")) t->setText(std::to_string(gameScore));
-  if (auto* t = text("levelUp.scoreBox.happyScore")) t->setText(std::to_string(bonusScore));
-  const int star = calculateStar();
-  Posyla::star = star;
-  toFrame("levelUp.scoreBox.mySmiley", star);
-  Posyla::starCount += star;
-  if (Posyla::soundController) Posyla::soundController->stopAllSoundEffects();
-  Posyla::isLevelUp = true;
+  machinery::openLevelUpPanel(*this, gameScore, bonusScore, calculateStar());
 }
 
 // Rated as the other levels are: 1 (the best) for more than 30 seconds left,

@@ -484,6 +484,13 @@ bool LevelMachinery::pointerOver(const std::string& name) const {
 
 // --- buttons ---
 
+bool LevelMachinery::buttonTap(const engine::MouseEvent& e) {
+  auto* target = dynamic_cast<engine::DisplayObject*>(e.target());
+  str = target ? target->name() : std::string();
+  if (pauseTap(str) && !dragObject) return true;
+  return nextTap(str);
+}
+
 bool LevelMachinery::pauseTap(const std::string& name) {
   if (name != "btnPause") return false;
   if (auto* hand = find("bigHand")) {

@@ -6,6 +6,7 @@
 
 #include "engine/display/MovieClip.h"
 #include "engine/display/TextField.h"
+#include "engine/events/MouseEvent.h"
 #include "games/common/levels/DragCopy.h"
 #include "games/common/levels/Impatience.h"
 #include "games/common/levels/LevelClock.h"
@@ -184,6 +185,10 @@ class LevelMachinery : public common::levels::LevelClock,
   // True when `name` was the pause button, taken or refused.
   bool pauseTap(const std::string& name);
   bool nextTap(const std::string& name);
+  // The first steps of every level's tap: the tapped name kept in `str`,
+  // then the pause and next buttons. True when the tap ends there; a
+  // refused pause while a copy is carried goes on as a drop at the button.
+  bool buttonTap(const engine::MouseEvent& e);
 
   // --- the end ---
   void timeOut();

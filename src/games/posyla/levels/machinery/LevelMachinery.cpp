@@ -6,6 +6,7 @@
 #include "games/common/levels/Impatience.h"
 #include "games/common/levels/SceneLookup.h"
 #include "games/posyla/Posyla.h"
+#include "games/posyla/levels/machinery/LevelUpPanel.h"
 
 namespace posyla::machinery {
 
@@ -523,18 +524,8 @@ void LevelMachinery::showLevelUp() {
   showMouse();
   endGame = true;
   bonusScore = common::levels::timeBonus(levelTime, params_.bonusFactor);
-  // The panel's score box is drawn from its frame 2 on: it opens first.
-  auto* panel = clip("levelUp");
-  if (panel) panel->gotoAndPlay(2);
-  if (auto* field = text("levelUp.scoreBox.levelScore")) field->setText(std::to_string(gameScore));
-  if (auto* field = text("levelUp.scoreBox.happyScore")) field->setText(std::to_string(bonusScore));
   writeTotal(gameScore + bonusScore);
-  const int star = calculateStar();
-  Posyla::star = star;
-  toFrame("levelUp.scoreBox.mySmiley", star);
-  Posyla::starCount += star;
-  if (Posyla::soundController) Posyla::soundController->stopAllSoundEffects();
-  Posyla::isLevelUp = true;
+  openLevelUpPanel(level_, gameScore, bonusScore, calculateStar());
 }
 
 int LevelMachinery::calculateStar() const {
