@@ -492,7 +492,11 @@ const LevelHand kLevels[] = {
       {20, {"hitTeddy"}},
       {21, {"baby"}},
       {22, {"hitRibbon"}},
-      {23, {"fridgeDoor"}}}},
+      {23, {"fridgeDoor"}},
+      // Dad's egg bowl to his place, and the baked cake's tin out of the oven
+      // to where the level moves the tin's place.
+      {24, {"hitBowlStart1"}},
+      {25, {"hitPanPlace=523.55,467.55"}}}},
     // Posyla's party room: the dad at the door, the child's places, the
     // wall and the lights, the crib, the seats at the table, the ball.
     {"posyla",
@@ -639,15 +643,30 @@ TEST_P(PointingHand, EachFrameStandsNextToWhatItNames) {
   };
   std::vector<Named> named;
   for (const HandFrame& f : level.frames)
-    for (const std::string& path : f.names) {
+    for (const std::string& entry : f.names) {
+      // "path=x,y": the thing as the level shows it after moving it to (x, y).
+      const std::string path = entry.substr(0, entry.find('='));
       engine::DisplayObject* object = show(path);
       if (!object) {
         ADD_FAILURE() << level.level << " has no " << path;
         continue;
       }
+      const double homeX = object->x();
+      const double homeY = object->y();
+      if (path != entry) {
+        std::stringstream at(entry.substr(path.size() + 1));
+        double x = 0;
+        double y = 0;
+        char comma = 0;
+        ASSERT_TRUE(at >> x >> comma >> y && comma == ',') << entry;
+        object->setX(x);
+        object->setY(y);
+      }
       std::vector<Rectangle> words;
       captionsIn(*show(path.substr(0, path.find('.'))), words);
-      named.push_back({path, boundsOf(*object), words});
+      named.push_back({entry, boundsOf(*object), words});
+      object->setX(homeX);
+      object->setY(homeY);
     }
   for (const std::string& entry : level.clear) {
     const std::string path = entry.substr(0, entry.find('@'));

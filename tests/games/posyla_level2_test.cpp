@@ -118,4 +118,32 @@ TEST_F(PosylaLevel2, TheClockRunningOutDuringTheHandshakeLoses) {
       "expect state.Posyla.totalScore2 == 4100\n");
 }
 
+// Dad's two carries that go where no other demand goes: the hand points at
+// his place for the egg bowl, and at the tin's place below the oven, where the
+// level moves it, for the baked cake.
+TEST_F(PosylaLevel2, TheHandPointsWhereDadsCarriedBowlAndCakeGo) {
+  startLevel();
+  Step2_Posyla& l = *level();
+  rt_.ticks(20);
+  struct Case {
+    const char* demand;
+    const char* tap;
+    const char* carried;
+    int handFrame;
+  };
+  const Case cases[] = {{"wantEggBowl", "bowlStart", "Dbowl", 24},
+                        {"takeCakeOut", "oven.hitOven", "DpotT", 25}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.demand);
+    l.m.requestDad(c.demand);
+    rt_.ticks(30);
+    ASSERT_TRUE(l.m.dadCanAct());
+    l.m.find(c.tap)->setVisible(true);  // on the table by then
+    tap(c.tap);
+    EXPECT_TRUE(l.m.carrying(c.carried));
+    EXPECT_EQ(clip("hand1")->currentFrame(), c.handFrame);
+    l.m.removeDragObject();
+  }
+}
+
 }  // namespace

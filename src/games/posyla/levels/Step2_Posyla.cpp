@@ -329,7 +329,7 @@ bool Step2_Posyla::scriptTap(const std::string& name) {
     m.show("bowlStart", false);
     m.carryWithoutHome("Dbowl", 2);
     m.tappable("hitBowlStart1", true);
-    m.hand(19);
+    m.hand(24);
   } else if (name == "bowlStart1" && key == "wantEggBowl" && can) {
     m.show("bowlStart1", false);
     m.carryWithoutHome("Dbowl", 3);
@@ -390,7 +390,7 @@ bool Step2_Posyla::scriptTap(const std::string& name) {
     m.updateScoreBar();
     m.moveTo("hitPanPlace", 523.55, 467.55);
     m.tappable("hitPanPlace", true);
-    m.hand(12);
+    m.hand(25);
     m.carryWithoutHome("DpotT", 2);
   } else if (name == "baby" && key == "wannaTaste" && can) {
     m.metChild();
