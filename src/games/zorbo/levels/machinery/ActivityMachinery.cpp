@@ -160,6 +160,14 @@ void ActivityMachinery::endTick() {
   schedulerStep();
 }
 
+void ActivityMachinery::levelUpTick() {
+  if (auto* hand = find("bighand")) {
+    hand->setX(-300);
+    hand->setVisible(false);
+  }
+  if (dragObject) dragObject->stopDrag();
+}
+
 void ActivityMachinery::showScore_C() {
   if (auto* hand = find("bighand")) hand->setVisible(true);
   if (auto* field = text("scoreText")) field->setText(std::to_string(gameScore));
