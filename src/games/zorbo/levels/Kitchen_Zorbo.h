@@ -77,7 +77,6 @@ class Kitchen_Zorbo : public machinery::ActivityScene<Kitchen_Zorbo> {
   void onBakingTimer();
   void stopBakingTimer();
   void ladders();
-  void levelUpTick();
   void finalClimb();
 
   // --- the meal's rules (KitchenTaps_Zorbo.cpp) ---

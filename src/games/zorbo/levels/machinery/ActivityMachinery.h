@@ -112,6 +112,9 @@ class ActivityMachinery : public common::levels::LevelClock,
   bool beginTick();
   // The close of most ticks, I and J.
   void endTick();
+  // A tick while the level-up panel shows (or the time-out has come): the
+  // cursor parks off the stage, hidden, and a carried copy stays where it is.
+  void levelUpTick();
   // C: the cursor shows, the score text follows and the clock is copied into
   // the shared seconds.
   void showScore_C();

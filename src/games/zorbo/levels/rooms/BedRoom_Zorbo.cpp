@@ -182,13 +182,7 @@ void BedRoom_Zorbo::init() {
 
 void BedRoom_Zorbo::onEnter(engine::Event&) {
   if (Zorbo::levelup) {
-    // The panel or the time-out: the cursor parks off the stage and a
-    // carried copy stays where it is.
-    if (auto* hand = m.find("bighand")) {
-      hand->setX(-300);
-      hand->setVisible(false);
-    }
-    if (m.dragObject) m.dragObject->stopDrag();
+    m.levelUpTick();
     return;
   }
   if (Zorbo::Paused) return;

@@ -149,7 +149,7 @@ void Kitchen_Zorbo::init() {
 
 void Kitchen_Zorbo::onEnter(engine::Event&) {
   if (Zorbo::levelup) {
-    levelUpTick();
+    m.levelUpTick();
     return;
   }
   if (!m.beginTick()) return;
@@ -157,16 +157,6 @@ void Kitchen_Zorbo::onEnter(engine::Event&) {
   m.carriedStep();
   finalClimb();
   m.schedulerStep();
-}
-
-// While the panel shows, the cursor is parked and hidden and a copy that
-// was carried stays where it is.
-void Kitchen_Zorbo::levelUpTick() {
-  if (auto* hand = m.find("bighand")) {
-    hand->setX(-300);
-    hand->setVisible(false);
-  }
-  if (m.dragObject) m.dragObject->stopDrag();
 }
 
 // Both ladders count on one counter, so each steps every 25 ticks.

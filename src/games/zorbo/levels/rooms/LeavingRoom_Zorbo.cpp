@@ -1,7 +1,5 @@
 #include "games/zorbo/levels/LeavingRoom_Zorbo.h"
 
-#include <algorithm>
-
 #include "games/zorbo/Zorbo.h"
 #include "games/zorbo/sound/SoundController_Zorbo.h"
 
