@@ -7,9 +7,7 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/SimpleButton.h"
 #include "engine/events/MouseEvent.h"
-#include "games/common/frame/FrameScreens.h"
-#include "games/common/frame/FrameState.h"
-#include "games/common/frame/LevelScores.h"
+#include "games/common/frame/DocumentClass.h"
 #include "games/common/frame/ScreenClasses.h"
 #include "games/crumpla/screens/URLHandler.h"
 #include "games/crumpla/sound/SoundController_Crumpla.h"
@@ -39,13 +37,10 @@ struct CrumplaFrame
 // the stage, holds the game state that screens, levels and clips share (the
 // class-wide fields below), and owns the screens, the level container and the
 // pause screen. The standalone build derives from it and starts differently.
-class Crumpla : public engine::MovieClip,
-                public common::frame::FrameScreens<Crumpla, CrumplaFrame>,
-                public common::frame::FrameState<Crumpla, SoundController_Crumpla>,
-                public common::frame::LevelScores<Crumpla, 4> {
+class Crumpla
+    : public engine::MovieClip,
+      public common::frame::DocumentClass<Crumpla, CrumplaFrame, CrumplaFrame::kMaxLevel> {
  public:
-  static constexpr const char* kGameName = CrumplaFrame::kGameName;
-
   // --- class-wide game state beyond the shared fields ---
   static inline bool levelup = false;
   static inline bool babyHappy = false;

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "games/common/frame/EndLevelGame.h"
 #include "games/common/frame/EndLevelValues.h"
-#include "games/common/levels/LevelEntry.h"
 #include "games/haybell/levels/machinery/LevelParams.h"
 #include "games/haybell/screens/URLHandler.h"
 #include "games/haybell/sound/SoundController_Haybell.h"
@@ -21,26 +19,22 @@ class YouLose_Haybell;
 class PauseScreen_Haybell;
 class Container_Haybell;
 
-namespace frame_values {
-using SC = SoundController_Haybell;
-// The values of the game's frame table.
-inline constexpr common::frame::EndLevelValues<3> kHaybell{
+// The values of the game's frame table beyond its levels.
+inline constexpr common::frame::EndLevelValues kHaybellValues{
     .gameName = "Haybell",
-    .levelMusic = common::levels::levelMusic(machinery::kLevelParams),
-    .pauseVolumes = {40, 100, 40, 100, SC::SOUND_CLICK},
+    .pauseVolumes = {40, 100, 40, 100, SoundController_Haybell::SOUND_CLICK},
     .soundStoppedOnLose = -1,
     .portalOnItsOwn = "APPS",
     .followsFocus = true};
-}  // namespace frame_values
 
-// The game's table for its frame: its classes and its values.
+// The game's table for its frame: its classes, its levels and its values.
 struct HaybellFrame
     : common::frame::EndLevelTraits<
           common::frame::ScreenClasses<SoundController_Haybell, URLHandler, Welcome_Haybell,
                                        Instruction_Haybell, CreditScreen_Haybell, Tutorial_Haybell,
                                        YouWin_Haybell, YouLose_Haybell, Container_Haybell,
                                        PauseScreen_Haybell>,
-          frame_values::kHaybell> {};
+          machinery::kLevelParams, kHaybellValues> {};
 
 // The document class: the module's root. It starts the game when it is put on
 // the stage, holds the game state that screens, levels and clips share (the

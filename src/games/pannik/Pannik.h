@@ -1,11 +1,9 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "games/common/frame/EndLevelGame.h"
 #include "games/common/frame/EndLevelValues.h"
-#include "games/common/levels/LevelEntry.h"
 #include "games/pannik/levels/machinery/LevelParams.h"
 #include "games/pannik/screens/URLHandler.h"
 #include "games/pannik/sound/SoundController_Pannik.h"
@@ -21,28 +19,24 @@ class YouLose_Pannik;
 class PauseScreen_Pannik;
 class Container_Pannik;
 
-namespace frame_values {
-using SC = SoundController_Pannik;
-// The values of the game's frame table.
-inline constexpr common::frame::EndLevelValues<4> kPannik{
+// The values of the game's frame table beyond its levels.
+inline constexpr common::frame::EndLevelValues kPannikValues{
     .gameName = "Pannik",
-    .levelMusic = common::levels::levelMusic(machinery::kLevelParams),
-    .pauseVolumes = {100, 100, 40, 100, SC::SOUND_CLICK},
+    .pauseVolumes = {100, 100, 40, 100, SoundController_Pannik::SOUND_CLICK},
     .soundStoppedOnLose = -1,
     // Run on its own this game sets no portal, and it does not react to the
     // application losing focus.
     .portalOnItsOwn = nullptr,
     .followsFocus = false};
-}  // namespace frame_values
 
-// The game's table for its frame: its classes and its values.
+// The game's table for its frame: its classes, its levels and its values.
 struct PannikFrame
     : common::frame::EndLevelTraits<
           common::frame::ScreenClasses<SoundController_Pannik, URLHandler, Welcome_Pannik,
                                        Instruction_Pannik, CreditScreen_Pannik, Tutorial_Pannik,
                                        YouWin_Pannik, YouLose_Pannik, Container_Pannik,
                                        PauseScreen_Pannik>,
-          frame_values::kPannik> {};
+          machinery::kLevelParams, kPannikValues> {};
 
 // The document class: the module's root. It starts the game when it is put on
 // the stage, holds the game state that screens, levels and clips share (the

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "games/common/frame/EndLevelGame.h"
 #include "games/common/frame/EndLevelValues.h"
-#include "games/common/levels/LevelEntry.h"
 #include "games/posyla/levels/machinery/LevelParams.h"
 #include "games/posyla/screens/URLHandler.h"
 #include "games/posyla/sound/SoundController_Posyla.h"
@@ -21,26 +19,22 @@ class YouLose_Posyla;
 class PauseScreen_Posyla;
 class Container_Posyla;
 
-namespace frame_values {
-using SC = SoundController_Posyla;
-// The values of the game's frame table.
-inline constexpr common::frame::EndLevelValues<4> kPosyla{
+// The values of the game's frame table beyond its levels.
+inline constexpr common::frame::EndLevelValues kPosylaValues{
     .gameName = "Posyla",
-    .levelMusic = common::levels::levelMusic(machinery::kLevelParams),
-    .pauseVolumes = {60, 100, 40, 100, SC::SOUND_CLICK},
-    .soundStoppedOnLose = SC::SOUND_LAUGH,
+    .pauseVolumes = {60, 100, 40, 100, SoundController_Posyla::SOUND_CLICK},
+    .soundStoppedOnLose = SoundController_Posyla::SOUND_LAUGH,
     .portalOnItsOwn = "APPS",
     .followsFocus = true};
-}  // namespace frame_values
 
-// The game's table for its frame: its classes and its values.
+// The game's table for its frame: its classes, its levels and its values.
 struct PosylaFrame
     : common::frame::EndLevelTraits<
           common::frame::ScreenClasses<SoundController_Posyla, URLHandler, Welcome_Posyla,
                                        Instruction_Posyla, CreditScreen_Posyla, Tutorial_Posyla,
                                        YouWin_Posyla, YouLose_Posyla, Container_Posyla,
                                        PauseScreen_Posyla>,
-          frame_values::kPosyla> {};
+          machinery::kLevelParams, kPosylaValues> {};
 
 // The document class: the module's root. It starts the game when it is put on
 // the stage, holds the game state that screens, levels and clips share (the

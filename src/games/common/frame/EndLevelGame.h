@@ -7,9 +7,7 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/SimpleButton.h"
 #include "engine/events/MouseEvent.h"
-#include "games/common/frame/FrameScreens.h"
-#include "games/common/frame/FrameState.h"
-#include "games/common/frame/LevelScores.h"
+#include "games/common/frame/DocumentClass.h"
 #include "games/common/frame/PauseOverSnapshot.h"
 #include "games/common/frame/ScreenClasses.h"
 
@@ -46,14 +44,13 @@ namespace common::frame {
 //   template class common::frame::EndLevelGame<Pannik, PannikFrame>;
 template <class Game, class Traits>
 class EndLevelGame : public engine::MovieClip,
-                     public FrameScreens<Game, Traits>,
-                     public FrameState<Game, typename Traits::SoundController>,
-                     public LevelScores<Game, Traits::kMaxLevel> {
-  using State = FrameState<Game, typename Traits::SoundController>;
+                     public DocumentClass<Game, Traits, Traits::kMaxLevel> {
+  using Document = DocumentClass<Game, Traits, Traits::kMaxLevel>;
+  using typename Document::State;
 
  public:
-  using SC = typename Traits::SoundController;
-  static constexpr const char* kGameName = Traits::kGameName;
+  using Document::kGameName;
+  using typename Document::SC;
   static constexpr int kMaxLevel = Traits::kMaxLevel;
 
   static inline bool pauseFlag = false;

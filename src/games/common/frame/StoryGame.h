@@ -8,9 +8,7 @@
 #include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
 #include "engine/events/MouseEvent.h"
-#include "games/common/frame/FrameScreens.h"
-#include "games/common/frame/FrameState.h"
-#include "games/common/frame/LevelScores.h"
+#include "games/common/frame/DocumentClass.h"
 #include "games/common/frame/ScreenClasses.h"
 
 namespace common::frame {
@@ -60,14 +58,13 @@ inline std::string className(const char* screen, const char* game) {
 // own instantiation file includes.
 template <class Game, class Traits>
 class StoryGame : public engine::MovieClip,
-                  public FrameScreens<Game, Traits>,
-                  public FrameState<Game, typename Traits::SoundController>,
-                  public LevelScores<Game, Traits::kScoreLevels> {
-  using State = FrameState<Game, typename Traits::SoundController>;
+                  public DocumentClass<Game, Traits, Traits::kScoreLevels> {
+  using Document = DocumentClass<Game, Traits, Traits::kScoreLevels>;
+  using typename Document::State;
 
  public:
-  using SC = typename Traits::SoundController;
-  static constexpr const char* kGameName = Traits::kGameName;
+  using Document::kGameName;
+  using typename Document::SC;
 
   // ---- Class-wide flags the story's levels share ----
   static inline bool levelup = false;
