@@ -4,10 +4,12 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/code/Domain.h"
+#include "engine/code/ModuleApi.h"
 #include "engine/code/ModuleLoader.h"
 #include "engine/display/MovieClip.h"
 #include "engine/runtime/Runtime.h"
@@ -241,4 +243,23 @@ TEST_F(ModuleTest, ErrorWithoutListenerGoesToTheConsoleAndADeadLoaderLoadsNothin
   }
   rt.runPosted();
   EXPECT_EQ(rt.console().text(), "");
+}
+
+namespace registrar_names {
+class Plain : public MovieClip {};
+template <class T>
+class Wrapped : public MovieClip {};
+}  // namespace registrar_names
+
+TEST(ModuleRegistrarTest, ClassesGoUnderTheirOwnNamesAndTemplateInstancesAreRefused) {
+  ModuleRegistrar r;
+  r.registerClasses<registrar_names::Plain, MovieClip>();
+  ASSERT_EQ(r.classes().size(), 2u);
+  EXPECT_EQ(r.classes()[0].name, "Plain");
+  EXPECT_EQ(r.classes()[1].name, "MovieClip");
+  // The name an object made by the factory reports is the one it is registered under.
+  EXPECT_EQ(r.classes()[0].factory()->className(), "Plain");
+
+  EXPECT_THROW(r.registerClasses<registrar_names::Wrapped<int>>(), std::invalid_argument);
+  EXPECT_EQ(r.classes().size(), 2u);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "engine/code/Domain.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -28,6 +30,13 @@ class ModuleRegistrar {
   void registerClass(const std::string& name) {
     registerClass(name, [] { return std::static_pointer_cast<Object>(std::make_shared<T>()); });
   }
+  // Registers each class under its own C++ name without namespaces, the name
+  // its objects report as className(). A class template's instance has no
+  // such name and is refused: register it under its symbol's name.
+  template <class... T>
+  void registerClasses() {
+    (registerClass<T>(ownName(typeid(T))), ...);
+  }
   void addLibrary(std::string fileName, std::string jsonText);
   // (file name, contents) pairs, as tovi_embed_files makes them.
   void addLibraries(const std::vector<std::pair<std::string, std::string>>& files);
@@ -39,6 +48,8 @@ class ModuleRegistrar {
   const std::string& rootClass() const { return rootClass_; }
 
  private:
+  static std::string ownName(const std::type_info& type);
+
   std::vector<ClassEntry> classes_;
   std::vector<LibraryText> libraries_;
   std::string rootClass_;

@@ -11,6 +11,14 @@ void ModuleRegistrar::registerClass(const std::string& name, Factory factory) {
   classes_.push_back({name, std::move(factory)});
 }
 
+std::string ModuleRegistrar::ownName(const std::type_info& type) {
+  std::string name = plainClassName(type);
+  if (name.find('<') != std::string::npos)
+    throw std::invalid_argument("ModuleRegistrar: \"" + name +
+                                "\" is a template instance; register it under a name");
+  return name;
+}
+
 void ModuleRegistrar::addLibrary(std::string fileName, std::string jsonText) {
   libraries_.push_back({std::move(fileName), std::move(jsonText)});
 }

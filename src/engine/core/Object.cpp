@@ -7,18 +7,19 @@
 
 namespace engine {
 
+std::string plainClassName(const std::type_info& type) {
+  const char* mangled = type.name();
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string full = (status == 0 && demangled) ? demangled : mangled;
+  std::free(demangled);
+  auto lt = full.find('<');
+  auto cut = full.rfind("::", lt);
+  return cut == std::string::npos ? full : full.substr(cut + 2);
+}
+
 const std::string& Object::className() const {
-  if (className_.empty()) {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string full = (status == 0 && demangled) ? demangled : mangled;
-    std::free(demangled);
-    // Drop namespaces (and any template arguments' namespaces are kept as-is).
-    auto lt = full.find('<');
-    auto cut = full.rfind("::", lt);
-    className_ = cut == std::string::npos ? full : full.substr(cut + 2);
-  }
+  if (className_.empty()) className_ = plainClassName(typeid(*this));
   return className_;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 namespace engine {
 
@@ -39,6 +40,10 @@ class Object : public std::enable_shared_from_this<Object> {
   mutable std::string className_;
   mutable std::shared_ptr<const int> life_;
 };
+
+// The C++ name of a type without its namespaces (template arguments keep
+// theirs): the class name of an object created under no other name.
+std::string plainClassName(const std::type_info& type);
 
 // Creates an object the way the runtime expects objects to be held.
 template <class T, class... Args>

@@ -1,5 +1,6 @@
 #include "games/pannik/Registration.h"
 
+#include "games/common/frame/GameModule.h"
 #include "games/pannik/Container_Pannik.h"
 #include "games/pannik/Pannik.h"
 #include "games/pannik/levels/Level1Registration.h"
@@ -16,17 +17,10 @@ std::vector<std::pair<std::string, std::string>> libraries();
 namespace pannik {
 
 void registerModule(engine::ModuleRegistrar& r) {
-  r.addLibraries(pannik_data::libraries());
-  r.registerClass<Pannik>("Pannik");
-  r.registerClass<Container_Pannik>("Container_Pannik");
-  r.registerClass<Step_Pannik>("Step_Pannik");
-  registerLevel1(r);
-  registerLevel2(r);
-  registerLevel3(r);
-  registerLevel4(r);
-  registerScreenClasses(r);
-  registerSoundClasses(r);
-  r.setRootClass("Pannik");
+  common::frame::registerGameModule<Pannik, Container_Pannik, Step_Pannik>(
+      r, pannik_data::libraries(),
+      {registerLevel1, registerLevel2, registerLevel3, registerLevel4, registerScreenClasses,
+       registerSoundClasses});
 }
 
 }  // namespace pannik

@@ -1,5 +1,6 @@
 #include "games/posyla/Registration.h"
 
+#include "games/common/frame/GameModule.h"
 #include "games/posyla/Container_Posyla.h"
 #include "games/posyla/Posyla.h"
 #include "games/posyla/levels/Level1Registration.h"
@@ -16,17 +17,10 @@ std::vector<std::pair<std::string, std::string>> libraries();
 namespace posyla {
 
 void registerModule(engine::ModuleRegistrar& r) {
-  r.addLibraries(posyla_data::libraries());
-  r.registerClass<Posyla>("Posyla");
-  r.registerClass<Container_Posyla>("Container_Posyla");
-  r.registerClass<Step_Posyla>("Step_Posyla");
-  registerLevel1(r);
-  registerLevel2(r);
-  registerLevel3(r);
-  registerLevel4(r);
-  registerScreenClasses(r);
-  registerSoundClasses(r);
-  r.setRootClass("Posyla");
+  common::frame::registerGameModule<Posyla, Container_Posyla, Step_Posyla>(
+      r, posyla_data::libraries(),
+      {registerLevel1, registerLevel2, registerLevel3, registerLevel4, registerScreenClasses,
+       registerSoundClasses});
 }
 
 }  // namespace posyla

@@ -35,17 +35,11 @@ namespace whiskit {
 
 void registerModule(engine::ModuleRegistrar& r) {
   r.addLibraries(whiskit_data::libraries());
-  r.registerClass<Whiskit>("Whiskit");
-  r.registerClass<Container_Whiskit>("Container_Whiskit");
+  r.registerClasses<Whiskit, Container_Whiskit>();
   r.registerClass<common::levels::BarClip>("GameBar_Whiskit");
-  r.registerClass<Welcome_Whiskit>("Welcome_Whiskit");
-  r.registerClass<Instruction_Whiskit>("Instruction_Whiskit");
-  r.registerClass<CreditScreen_Whiskit>("CreditScreen_Whiskit");
-  r.registerClass<SettingScreen_Whiskit>("SettingScreen_Whiskit");
-  r.registerClass<Tutorial_Whiskit>("Tutorial_Whiskit");
-  r.registerClass<YouWin_Whiskit>("YouWin_Whiskit");
-  r.registerClass<YouLose_Whiskit>("YouLose_Whiskit");
-  r.registerClass<PauseScreen_Whiskit>("PauseScreen_Whiskit");
+  r.registerClasses<Welcome_Whiskit, Instruction_Whiskit, CreditScreen_Whiskit,
+                    SettingScreen_Whiskit, Tutorial_Whiskit, YouWin_Whiskit, YouLose_Whiskit,
+                    PauseScreen_Whiskit>();
   registerScreenClips(r);
   clips::registerRigs(r);
   clips::registerLevelUpPanel(r);
@@ -56,10 +50,7 @@ void registerModule(engine::ModuleRegistrar& r) {
   clips::registerLevel4(r);
   clips::registerLevel5(r);
   clips::registerTapStateProps(r);
-  r.registerClass<Step1_Whiskit>("Step1_Whiskit");
-  r.registerClass<Step2_Whiskit>("Step2_Whiskit");
-  r.registerClass<Step3_Whiskit>("Step3_Whiskit");
-  r.registerClass<Step4_Whiskit>("Step4_Whiskit");
+  r.registerClasses<Step1_Whiskit, Step2_Whiskit, Step3_Whiskit, Step4_Whiskit>();
   registerSoundClasses(r);
   r.setRootClass("Whiskit");
 }

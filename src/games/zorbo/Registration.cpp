@@ -45,40 +45,23 @@ namespace zorbo {
 
 void registerModule(engine::ModuleRegistrar& r) {
   r.addLibraries(zorbo_data::libraries());
-  r.registerClass<Zorbo>("Zorbo");
-  r.registerClass<Container_Zorbo>("Container_Zorbo");
-  r.registerClass<Welcome_Zorbo>("Welcome_Zorbo");
-  r.registerClass<Instruction_Zorbo>("Instruction_Zorbo");
-  r.registerClass<CreditScreen_Zorbo>("CreditScreen_Zorbo");
-  r.registerClass<SettingScreen_Zorbo>("SettingScreen_Zorbo");
-  r.registerClass<Tutorial_Zorbo>("Tutorial_Zorbo");
-  r.registerClass<Selection_Zorbo>("Selection_Zorbo");
-  r.registerClass<YouWin_Zorbo>("YouWin_Zorbo");
-  r.registerClass<YouLose_Zorbo>("YouLose_Zorbo");
-  r.registerClass<PauseScreen_Zorbo>("PauseScreen_Zorbo");
+  r.registerClasses<Zorbo, Container_Zorbo, Welcome_Zorbo, Instruction_Zorbo, CreditScreen_Zorbo,
+                    SettingScreen_Zorbo, Tutorial_Zorbo, Selection_Zorbo, YouWin_Zorbo,
+                    YouLose_Zorbo, PauseScreen_Zorbo>();
   registerScreenClips(r);
-  r.registerClass<Step1_Zorbo>("Step1_Zorbo");
+  r.registerClasses<Step1_Zorbo, Step2_Zorbo, Step3_Zorbo, Step4_Zorbo, Step5_Zorbo, Step6_Zorbo,
+                    Step7_Zorbo, LeavingRoom_Zorbo, BedRoom_Zorbo, Kitchen_Zorbo, BathRoom_Zorbo>();
   clips::registerStep1Clips(r);
   clips::registerWidgetClips(r);
-  r.registerClass<Step2_Zorbo>("Step2_Zorbo");
   clips::registerStep2Clips(r);
-  r.registerClass<Step3_Zorbo>("Step3_Zorbo");
   clips::registerStep3Clips(r);
-  r.registerClass<Step4_Zorbo>("Step4_Zorbo");
   clips::registerStep4Clips(r);
-  r.registerClass<Step5_Zorbo>("Step5_Zorbo");
   clips::registerStep5Clips(r);
-  r.registerClass<Step6_Zorbo>("Step6_Zorbo");
   clips::registerStep6Clips(r);
-  r.registerClass<Step7_Zorbo>("Step7_Zorbo");
   clips::registerStep7Clips(r);
-  r.registerClass<LeavingRoom_Zorbo>("LeavingRoom_Zorbo");
   clips::registerLivingRoomClips(r);
-  r.registerClass<BedRoom_Zorbo>("BedRoom_Zorbo");
   clips::registerBedRoomClips(r);
-  r.registerClass<Kitchen_Zorbo>("Kitchen_Zorbo");
   clips::registerKitchenClips(r);
-  r.registerClass<BathRoom_Zorbo>("BathRoom_Zorbo");
   clips::registerBathRoomClips(r);
   registerSoundClasses(r);
   r.setRootClass("Zorbo");

@@ -83,11 +83,8 @@ void ResultScreen<Game>::onButton(const std::string& name, Game& game) {
     game.createWelcome();
     this->playClick();
     remove();
-  } else if (name == "BtnMoreGame") {
-    this->playClick();
-  } else if (name == "btnClose") {
-    game.goingToClose = true;
-    game.closeGame();
+  } else {
+    this->onMoreGamesOrClose(name, game);
   }
 }
 

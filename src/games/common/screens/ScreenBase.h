@@ -35,6 +35,16 @@ class ScreenBase : public engine::MovieClip {
   static void playClick() {
     if (Game::soundController) Game::soundController->playSound(Game::SC::SOUND_CLICK);
   }
+  // The more-games button (a click: the link clip on it opens the page) and
+  // the close button of the welcome and result screens; other names do nothing.
+  void onMoreGamesOrClose(const std::string& name, Game& game) {
+    if (name == "BtnMoreGame") {
+      playClick();
+    } else if (name == "btnClose") {
+      game.goingToClose = true;
+      game.closeGame();
+    }
+  }
   static void showPointer(bool visible) {
     engine::Runtime::current().pointer().setCursorVisible(visible);
   }

@@ -42,11 +42,8 @@ void WelcomeScreen<Game>::onButton(const std::string& name, Game& game) {
     remove();
     game.createCreditScreen();
     this->playClick();
-  } else if (name == "BtnMoreGame") {
-    this->playClick();
-  } else if (name == "btnClose") {
-    game.goingToClose = true;
-    game.closeGame();
+  } else {
+    this->onMoreGamesOrClose(name, game);
   }
 }
 

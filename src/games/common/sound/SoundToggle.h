@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "engine/display/DisplayObject.h"
 #include "engine/display/MovieClip.h"
@@ -77,5 +78,37 @@ struct EffectsButtons {
   static constexpr const char* kOffButton = "s3";
   static constexpr const char* kOnButton = "s4";
 };
+
+// Which of the game's two switches a toggle is.
+enum class Switch { music, effects };
+
+// Toggle traits on the document class's side: its switch flag (Doc::musicOff
+// or Doc::soundOff) and its sound controller (Doc::soundController), which it
+// creates before it builds any screen. Used only where `Doc` is complete.
+template <class Doc, Switch Which, int OnVolume, bool AppliesOnBuild>
+struct DocumentToggle : std::conditional_t<Which == Switch::music, MusicButtons, EffectsButtons> {
+  static constexpr int kOnVolume = OnVolume;
+  static constexpr bool kAppliesOnBuild = AppliesOnBuild;
+  static bool& flag() {
+    if constexpr (Which == Switch::music)
+      return Doc::musicOff;
+    else
+      return Doc::soundOff;
+  }
+  static void setVolume(int v) {
+    auto& controller = Doc::soundController;
+    if (!controller) return;
+    if constexpr (Which == Switch::music)
+      controller->setMusicVolume(v);
+    else
+      controller->setSoundVolume(v);
+  }
+  static void afterSwitchOn() {}
+};
+
+template <class Doc, int OnVolume, bool AppliesOnBuild = false>
+using MusicToggle = DocumentToggle<Doc, Switch::music, OnVolume, AppliesOnBuild>;
+template <class Doc, int OnVolume, bool AppliesOnBuild = false>
+using EffectsToggle = DocumentToggle<Doc, Switch::effects, OnVolume, AppliesOnBuild>;
 
 }  // namespace common

@@ -4,17 +4,10 @@
 
 namespace crumpla {
 
-// Links the music toggle to the document class's flag and sound controller.
-struct MusicToggleTraits : common::MusicButtons {
-  static constexpr int kOnVolume = 80;
-  static constexpr bool kAppliesOnBuild = true;
-  static bool& flag();
-  static void setVolume(int v);
-  static void afterSwitchOn() {}
-};
+class Crumpla;
 
 // The music on/off switch (frame 1 on, frame 2 off); "on" restores music volume 80.
 // Building one also applies the volume of the state it shows.
-class SoundSymbol_Crumpla : public common::SoundToggle<MusicToggleTraits> {};
+class SoundSymbol_Crumpla : public common::SoundToggle<common::MusicToggle<Crumpla, 80, true>> {};
 
 }  // namespace crumpla

@@ -12,17 +12,9 @@
 namespace haybell {
 
 void registerScreenClasses(engine::ModuleRegistrar& r) {
-  r.registerClass<Welcome_Haybell>("Welcome_Haybell");
-  r.registerClass<Instruction_Haybell>("Instruction_Haybell");
-  r.registerClass<CreditScreen_Haybell>("CreditScreen_Haybell");
-  r.registerClass<Tutorial_Haybell>("Tutorial_Haybell");
-  r.registerClass<YouWin_Haybell>("YouWin_Haybell");
-  r.registerClass<YouLose_Haybell>("YouLose_Haybell");
-  r.registerClass<PauseScreen_Haybell>("PauseScreen_Haybell");
-  r.registerClass<MC_quendor_894>("MC_quendor_894");
-  r.registerClass<MC_lirrup_896>("MC_lirrup_896");
-  r.registerClass<moregamesbatan_885>("moregamesbatan_885");
-  r.registerClass<Symbol2logo_47>("Symbol2logo_47");
+  r.registerClasses<Welcome_Haybell, Instruction_Haybell, CreditScreen_Haybell, Tutorial_Haybell,
+                    YouWin_Haybell, YouLose_Haybell, PauseScreen_Haybell, MC_quendor_894,
+                    MC_lirrup_896, moregamesbatan_885, Symbol2logo_47>();
 }
 
 }  // namespace haybell

@@ -1,13 +1,13 @@
 #include "games/pannik/sound/SoundRegistration.h"
 
+#include "games/pannik/Pannik.h"
 #include "games/pannik/sound/SoundSymbol.h"
 #include "games/pannik/sound/SoundSymbol1.h"
 
 namespace pannik {
 
 void registerSoundClasses(engine::ModuleRegistrar& r) {
-  r.registerClass<SoundSymbol>("SoundSymbol");
-  r.registerClass<SoundSymbol1>("SoundSymbol1");
+  r.registerClasses<SoundSymbol, SoundSymbol1>();
 }
 
 }  // namespace pannik

@@ -4,16 +4,9 @@
 
 namespace pannik {
 
-// Links the music toggle to the document class's flag and sound controller.
-struct MusicToggleTraits : common::MusicButtons {
-  static constexpr int kOnVolume = 100;
-  static constexpr bool kAppliesOnBuild = false;
-  static bool& flag();
-  static void setVolume(int v);
-  static void afterSwitchOn() {}
-};
+class Pannik;
 
 // The music on/off switch (frame 1 on, frame 2 off); "on" restores music volume 100.
-class SoundSymbol : public common::SoundToggle<MusicToggleTraits> {};
+class SoundSymbol : public common::SoundToggle<common::MusicToggle<Pannik, 100>> {};
 
 }  // namespace pannik

@@ -4,16 +4,9 @@
 
 namespace pannik {
 
-// Links the effects toggle to the document class's flag and sound controller.
-struct EffectsToggleTraits : common::EffectsButtons {
-  static constexpr int kOnVolume = 100;
-  static constexpr bool kAppliesOnBuild = false;
-  static bool& flag();
-  static void setVolume(int v);
-  static void afterSwitchOn() {}
-};
+class Pannik;
 
 // The effects on/off switch (frame 1 on, frame 2 off); "on" restores effects volume 100.
-class SoundSymbol1 : public common::SoundToggle<EffectsToggleTraits> {};
+class SoundSymbol1 : public common::SoundToggle<common::EffectsToggle<Pannik, 100>> {};
 
 }  // namespace pannik

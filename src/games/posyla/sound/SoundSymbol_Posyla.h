@@ -4,16 +4,9 @@
 
 namespace posyla {
 
-// Links the music toggle to the document class's flag and sound controller.
-struct MusicToggleTraits : common::MusicButtons {
-  static constexpr int kOnVolume = 60;
-  static constexpr bool kAppliesOnBuild = false;
-  static bool& flag();
-  static void setVolume(int v);
-  static void afterSwitchOn() {}
-};
+class Posyla;
 
 // The music on/off switch (frame 1 on, frame 2 off); "on" restores music volume 60.
-class SoundSymbol_Posyla : public common::SoundToggle<MusicToggleTraits> {};
+class SoundSymbol_Posyla : public common::SoundToggle<common::MusicToggle<Posyla, 60>> {};
 
 }  // namespace posyla

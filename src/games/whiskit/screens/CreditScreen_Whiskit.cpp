@@ -7,14 +7,6 @@
 
 namespace whiskit {
 
-void CreditScreen_Whiskit::init() {
-  armTaps(engine::MouseEvent::CLICK);
-}
-
-void CreditScreen_Whiskit::removeListeners() {
-  disarmTaps();
-}
-
 void CreditScreen_Whiskit::onButton(const std::string& name, Whiskit& game) {
   if (name == "BtnBack") {
     removeListeners();

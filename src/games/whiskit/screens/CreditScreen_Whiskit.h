@@ -7,11 +7,8 @@
 namespace whiskit {
 
 // The credits screen; its back button shows what lies beneath again.
-class CreditScreen_Whiskit : public Screen_Whiskit {
- public:
-  void init();
-  void removeListeners();
-
+class CreditScreen_Whiskit
+    : public common::screens::ButtonScreen<Whiskit, common::screens::TapKind::click> {
  protected:
   void onButton(const std::string& name, Whiskit& game) override;
 };

@@ -92,11 +92,8 @@ star_appe4_01_978::star_appe4_01_978() {
 }
 
 void registerEndScreenClips(engine::ModuleRegistrar& r) {
-  r.registerClass<Mc_QXuwin_976>("Mc_QXuwin_976");
-  r.registerClass<Mc_momuwin_975>("Mc_momuwin_975");
-  r.registerClass<QX_Normallookmom_149>("QX_Normallookmom_149");
-  r.registerClass<QX_eggbreaklose_944>("QX_eggbreaklose_944");
-  r.registerClass<star_appe4_01_978>("star_appe4_01_978");
+  r.registerClasses<Mc_QXuwin_976, Mc_momuwin_975, QX_Normallookmom_149, QX_eggbreaklose_944,
+                    star_appe4_01_978>();
 }
 
 }  // namespace whiskit

@@ -4,14 +4,6 @@
 
 namespace whiskit {
 
-void Instruction_Whiskit::init() {
-  armTaps(engine::MouseEvent::CLICK);
-}
-
-void Instruction_Whiskit::removeListeners() {
-  disarmTaps();
-}
-
 void Instruction_Whiskit::onButton(const std::string& name, Whiskit& game) {
   if (name != "BtnBack") return;
   removeListeners();

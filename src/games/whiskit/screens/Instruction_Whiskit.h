@@ -7,11 +7,8 @@
 namespace whiskit {
 
 // The instruction screen, laid over the welcome screen.
-class Instruction_Whiskit : public Screen_Whiskit {
- public:
-  void init();
-  void removeListeners();
-
+class Instruction_Whiskit
+    : public common::screens::ButtonScreen<Whiskit, common::screens::TapKind::click> {
  protected:
   void onButton(const std::string& name, Whiskit& game) override;
 };

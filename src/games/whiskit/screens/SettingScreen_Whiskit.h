@@ -1,19 +1,16 @@
 #pragma once
 
-#include <string>
-
-#include "games/whiskit/screens/Screen_Whiskit.h"
+#include "games/common/screens/SettingScreen.h"
+#include "games/whiskit/screens/LinkPages_Whiskit.h"
 
 namespace whiskit {
 
-// The settings screen, laid over the welcome screen.
-class SettingScreen_Whiskit : public Screen_Whiskit {
- public:
-  void init();
-  void removeListeners();
+class Whiskit;
 
- protected:
-  void onButton(const std::string& name, Whiskit& game) override;
-};
+// The settings screen, laid over the welcome screen.
+class SettingScreen_Whiskit
+    : public common::screens::SettingScreen<Whiskit, LinkPages_Whiskit,
+                                            common::screens::SettingStyle{.rateButton = "btnStar",
+                                                                          .clicks = true}> {};
 
 }  // namespace whiskit

@@ -4,14 +4,6 @@
 
 namespace whiskit {
 
-void Welcome_Whiskit::init() {
-  armTaps(engine::MouseEvent::CLICK);
-}
-
-void Welcome_Whiskit::remove() {
-  disarmTaps();
-}
-
 void Welcome_Whiskit::onButton(const std::string& name, Whiskit& game) {
   if (name == "BtnPlay") {
     remove();

@@ -7,10 +7,10 @@
 namespace whiskit {
 
 // The welcome screen: play, instructions, credits, settings and close.
-class Welcome_Whiskit : public Screen_Whiskit {
+class Welcome_Whiskit
+    : public common::screens::ButtonScreen<Whiskit, common::screens::TapKind::click> {
  public:
-  void init();
-  void remove();
+  void remove() { removeListeners(); }
 
  protected:
   void onButton(const std::string& name, Whiskit& game) override;

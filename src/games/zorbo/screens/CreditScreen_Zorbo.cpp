@@ -6,14 +6,6 @@
 
 namespace zorbo {
 
-void CreditScreen_Zorbo::init() {
-  armTaps(engine::MouseEvent::MOUSE_DOWN);
-}
-
-void CreditScreen_Zorbo::removeListeners() {
-  disarmTaps();
-}
-
 void CreditScreen_Zorbo::onButton(const std::string& name, Zorbo& game) {
   if (name == "BtnBack") {
     removeListeners();

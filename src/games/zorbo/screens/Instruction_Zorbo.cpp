@@ -4,14 +4,6 @@
 
 namespace zorbo {
 
-void Instruction_Zorbo::init() {
-  armTaps(engine::MouseEvent::MOUSE_DOWN);
-}
-
-void Instruction_Zorbo::removeListeners() {
-  disarmTaps();
-}
-
 void Instruction_Zorbo::onButton(const std::string& name, Zorbo& game) {
   if (name == "BtnBack") {
     removeListeners();

@@ -7,11 +7,8 @@
 namespace zorbo {
 
 // The instruction screen; its back button returns to the welcome screen.
-class Instruction_Zorbo : public Screen_Zorbo {
- public:
-  void init();
-  void removeListeners();
-
+class Instruction_Zorbo
+    : public common::screens::ButtonScreen<Zorbo, common::screens::TapKind::down> {
  protected:
   void onButton(const std::string& name, Zorbo& game) override;
 };

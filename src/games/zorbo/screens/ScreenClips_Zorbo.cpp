@@ -6,9 +6,7 @@
 namespace zorbo {
 
 void registerScreenClips(engine::ModuleRegistrar& r) {
-  r.registerClass<FULLBUTTON_16_40>("FULLBUTTON_16_40");
-  r.registerClass<sadfssdf_24>("sadfssdf_24");
-  r.registerClass<MusicBTcopy2_47>("MusicBTcopy2_47");
+  r.registerClasses<FULLBUTTON_16_40, sadfssdf_24, MusicBTcopy2_47>();
   // The effects picture behaves as the music one.
   r.registerClass<MusicBTcopy2_47>("EffectsBTcopy2_Zorbo");
   r.registerClass<block1_663>("block1_663");

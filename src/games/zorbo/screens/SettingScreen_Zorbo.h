@@ -1,19 +1,16 @@
 #pragma once
 
-#include <string>
-
-#include "games/zorbo/screens/Screen_Zorbo.h"
+#include "games/common/screens/SettingScreen.h"
+#include "games/zorbo/screens/LinkPages_Zorbo.h"
 
 namespace zorbo {
 
-// The settings screen, laid over the welcome screen.
-class SettingScreen_Zorbo : public Screen_Zorbo {
- public:
-  void init();
-  void removeListeners();
+class Zorbo;
 
- protected:
-  void onButton(const std::string& name, Zorbo& game) override;
-};
+// The settings screen, laid over the welcome screen.
+class SettingScreen_Zorbo
+    : public common::screens::SettingScreen<Zorbo, LinkPages_Zorbo,
+                                            common::screens::SettingStyle{.rateButton = "BtnRate",
+                                                                          .showsPointer = true}> {};
 
 }  // namespace zorbo

@@ -4,16 +4,9 @@
 
 namespace zorbo {
 
-// Links the effects toggle to the document class's flag and sound controller.
-struct EffectsToggleTraits : common::EffectsButtons {
-  static constexpr int kOnVolume = 80;
-  static constexpr bool kAppliesOnBuild = false;
-  static bool& flag();
-  static void setVolume(int v);
-  static void afterSwitchOn() {}
-};
+class Zorbo;
 
 // The effects on/off switch (frame 1 on, frame 2 off); "on" restores effects volume 80.
-class SoundSymbol1_Zorbo : public common::SoundToggle<EffectsToggleTraits> {};
+class SoundSymbol1_Zorbo : public common::SoundToggle<common::EffectsToggle<Zorbo, 80>> {};
 
 }  // namespace zorbo

@@ -4,13 +4,10 @@
 
 namespace zorbo {
 
-// Links the music toggle to the document class's flag and sound controller.
-struct MusicToggleTraits : common::MusicButtons {
-  static constexpr int kOnVolume = 80;
-  static constexpr bool kAppliesOnBuild = false;
-  static bool& flag();
-  static void setVolume(int v);
-  // Re-levels the two tracks that follow the TV in the scene.
+class Zorbo;
+
+// Switching the music on also gives the living room and level 1 their volumes back.
+struct MusicToggleTraits : common::MusicToggle<Zorbo, 80> {
   static void afterSwitchOn();
 };
 

@@ -1,29 +1,11 @@
-// The toggles' side of the document class: its switch flags and its
-// sound controller, which it creates before it builds any screen.
+// What the music toggle does more in this game when it is switched on.
 #include <cstddef>
 
 #include "games/zorbo/Zorbo.h"
 #include "games/zorbo/sound/SoundController_Zorbo.h"
-#include "games/zorbo/sound/SoundSymbol1_Zorbo.h"
 #include "games/zorbo/sound/SoundSymbol_Zorbo.h"
 
 namespace zorbo {
-
-bool& MusicToggleTraits::flag() {
-  return Zorbo::musicOff;
-}
-
-void MusicToggleTraits::setVolume(int v) {
-  if (auto& controller = Zorbo::soundController) controller->setMusicVolume(v);
-}
-
-bool& EffectsToggleTraits::flag() {
-  return Zorbo::soundOff;
-}
-
-void EffectsToggleTraits::setVolume(int v) {
-  if (auto& controller = Zorbo::soundController) controller->setSoundVolume(v);
-}
 
 void MusicToggleTraits::afterSwitchOn() {
   auto& controller = Zorbo::soundController;
