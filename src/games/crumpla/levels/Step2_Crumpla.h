@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "games/common/levels/CharacterCounters.h"
 #include "games/crumpla/levels/machinery/LevelHost.h"
 
 namespace crumpla {
@@ -13,7 +14,7 @@ namespace crumpla {
 // has a bubble of her own (`mhint`) that opens at once and never arms the
 // heroine's ladder. The machinery runs clock, bar, bubble, ladder and end;
 // this class holds the level's tables, the snack orders and the tooltips.
-class Step2_Crumpla : public machinery::LevelHost {
+class Step2_Crumpla : public machinery::LevelHost, public common::levels::CharacterCounters {
  public:
   Step2_Crumpla();
 
@@ -34,11 +35,7 @@ class Step2_Crumpla : public machinery::LevelHost {
   bool askCupcake = false;
   std::string strng;
 
-  // --- counters of the level's clips ---
-  int talkCount = 0;
-  int thinkCount = 0;
-  int clapCount = 0;
-  int laughCount = 0;
+  // --- counters of the level's clips (besides the characters') ---
   int yipeeCount = 0;
 
  private:

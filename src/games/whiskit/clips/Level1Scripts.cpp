@@ -6,7 +6,6 @@ namespace whiskit::clips {
 
 namespace {
 using namespace rows;
-constexpr int L1 = 1;  // the owner is level 1
 }  // namespace
 
 const std::vector<ClipScript>& level1Scripts() {

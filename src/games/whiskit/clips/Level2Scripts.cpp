@@ -9,7 +9,6 @@ namespace whiskit::clips {
 
 namespace {
 using namespace rows;
-constexpr int L2 = 2;               // the owner is level 2
 constexpr int kCounterMachine = 3;  // the card machine inside the cashier's clip
 constexpr int kTick = 3;            // a checklist tick inside the list page
 }  // namespace

@@ -9,7 +9,6 @@ namespace whiskit::clips {
 
 namespace {
 using namespace rows;
-constexpr int L3 = 3;      // the owner is level 3
 constexpr int kSlice = 3;  // in a bread slice on the baking sheet
 // The panel's frame labelled "goback", where it starts sliding out.
 constexpr int kPanelGoback = 6;

@@ -13,7 +13,6 @@ namespace whiskit::clips {
 
 namespace {
 using namespace rows;
-constexpr int L4 = 4;  // the owner is level 4
 constexpr int kCutFrame = 19;
 
 // A cutting clip: at its last frame the board, the table and the cut fruit

@@ -13,7 +13,6 @@ namespace whiskit::clips {
 
 namespace {
 using namespace rows;
-constexpr int L5 = 5;  // the owner is level 5
 constexpr int kWin = kOnWinScreen;
 }  // namespace
 

@@ -13,6 +13,8 @@ namespace whiskit::clips {
 namespace rows {
 using namespace common::levels::steps;
 using SC = SoundController_Whiskit;
+// The levels that own the clips, by number.
+inline constexpr int L1 = 1, L2 = 2, L3 = 3, L4 = 4, L5 = 5;
 inline constexpr int kPlaced = 1;  // the clip is placed in the level
 inline constexpr int kHost = 2;    // in a character or prop placed in the level
 inline constexpr int kZoomed = 4;  // in the zoomed Tovi of a close-up of the mall

@@ -7,11 +7,6 @@ namespace whiskit::clips {
 
 namespace {
 using namespace rows;
-constexpr int L1 = 1;
-constexpr int L2 = 2;
-constexpr int L3 = 3;
-constexpr int L4 = 4;
-constexpr int L5 = 5;
 }  // namespace
 
 const std::vector<ClipScript>& sharedScripts() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "games/common/levels/CharacterCounters.h"
 #include "games/whiskit/levels/machinery/Level.h"
 #include "games/whiskit/levels/shopping/CloseUp.h"
 #include "games/whiskit/levels/shopping/Sections.h"
@@ -18,7 +19,7 @@ namespace whiskit {
 // timeline holds its four scenes (frames 1, 5, 9 and 13) and the transitions
 // between them; the story between the demands is told by the clips placed
 // in the characters, which call the level back.
-class Step1_Whiskit : public machinery::Level {
+class Step1_Whiskit : public machinery::Level, public common::levels::CharacterCounters {
  public:
   Step1_Whiskit();
 
@@ -73,10 +74,6 @@ class Step1_Whiskit : public machinery::Level {
   shopping::CloseUp closeUp;
   shopping::SectionScheduler sections;
 
-  int laughCount = 0;
-  int talkCount = 0;
-  int thinkCount = 0;
-  int clapCount = 0;
   int niceCount = 0;
   int actionCount = 0;
 

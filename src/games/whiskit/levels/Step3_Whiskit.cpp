@@ -188,11 +188,7 @@ std::optional<Pick> Step3_Whiskit::pick(const std::string& name, const Pick& /*b
     auto baby = child<engine::MovieClip>("Dbaby");
     if (!baby) return std::nullopt;
     if (!toFridge) baby->gotoAndStop("withfruit");
-    m.stopBabySound();
-    if (auto* bubble = m.find("hint")) bubble->setVisible(false);
-    if (m.currentBaby) m.currentBaby->gotoAndStop("blank");
-    takesTaps(toFridge ? "droptovi2" : "droptovi1", true);
-    return Pick{baby, nullptr};
+    return liftTovi(baby, toFridge ? "droptovi2" : "droptovi1");
   }
   auto copy = child<engine::MovieClip>("Dobject");
   if (!copy) return std::nullopt;

@@ -121,11 +121,7 @@ std::optional<Pick> Step4_Whiskit::pick(const std::string& name, const Pick& /*b
     if (!m.demandOpen("h_askchair")) return std::nullopt;
     auto baby = child<engine::MovieClip>("Dbaby");
     if (!baby) return std::nullopt;
-    m.stopBabySound();
-    if (auto* bubble = m.find("hint")) bubble->setVisible(false);
-    if (m.currentBaby) m.currentBaby->gotoAndStop("blank");
-    takesTaps("droptovi1", true);
-    return Pick{baby, nullptr};
+    return liftTovi(baby, "droptovi1");
   }
   auto copy = child<engine::MovieClip>("Dobject");
   if (!copy) return std::nullopt;

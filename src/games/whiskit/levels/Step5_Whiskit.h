@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "games/common/levels/CharacterCounters.h"
 #include "games/whiskit/levels/machinery/Level.h"
 
 namespace whiskit {
@@ -12,7 +13,7 @@ namespace whiskit {
 // into it; seven successes, then level 2 at once. The story between the
 // demands is told by the clips placed in the characters; the level answers
 // the player's taps and the clips' callbacks.
-class Step5_Whiskit : public machinery::Level {
+class Step5_Whiskit : public machinery::Level, public common::levels::CharacterCounters {
  public:
   Step5_Whiskit();
 
@@ -20,11 +21,7 @@ class Step5_Whiskit : public machinery::Level {
   bool ownCall(const std::string& method) override;
   int* counter(std::string_view name) override;
 
-  // Clips count their loops here.
-  int talkCount = 0;
-  int thinkCount = 0;
-  int clapCount = 0;
-  int laughCount = 0;
+  // Clips count their loops here (and in the characters' counters).
   int actionCount = 0;
   int jumpCount = 0;
 

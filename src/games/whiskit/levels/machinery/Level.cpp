@@ -1,5 +1,7 @@
 #include "games/whiskit/levels/machinery/Level.h"
 
+#include <utility>
+
 #include "games/common/levels/SceneLookup.h"
 
 namespace whiskit::machinery {
@@ -51,6 +53,14 @@ void Level::show(const std::string& path, bool shown, double alpha) {
     o->setVisible(shown);
     o->setAlpha(alpha);
   }
+}
+
+Pick Level::liftTovi(std::shared_ptr<engine::MovieClip> baby, const std::string& dropPlace) {
+  m.stopBabySound();
+  if (auto* bubble = m.find("hint")) bubble->setVisible(false);
+  if (m.currentBaby) m.currentBaby->gotoAndStop("blank");
+  takesTaps(dropPlace, true);
+  return Pick{std::move(baby), nullptr};
 }
 
 }  // namespace whiskit::machinery

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 
@@ -47,6 +48,9 @@ class Level : public Step_Whiskit, public LevelHost, public LevelHooks {
   void takesTaps(const std::string& path, bool taps);
   void send(const std::string& path, const std::string& label);
   void show(const std::string& path, bool shown, double alpha = 1);
+  // Tovi's copy `baby` is picked up: her voice stops, the bubble hides, the
+  // Tovi in the scene goes blank and `dropPlace` takes the drop.
+  Pick liftTovi(std::shared_ptr<engine::MovieClip> baby, const std::string& dropPlace);
 
  private:
   std::span<const Cue> cues_;
