@@ -15,6 +15,7 @@
 #include "engine/code/ModuleApi.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
+#include "engine/runtime/Runtime.h"
 #include "games/common/levels/ClipCallbacks.h"
 #include "games/common/levels/SceneLookup.h"
 

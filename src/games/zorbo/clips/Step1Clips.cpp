@@ -13,6 +13,8 @@ using L = Step1_Zorbo;
 constexpr Owner kOnRoom = levelUp(kStep1, 1);
 constexpr Owner kInCharacter = levelUp(kStep1, 2);
 
+constexpr Speaker said{kInCharacter};
+
 }  // namespace
 
 void registerStep1Clips(engine::ModuleRegistrar& r) {
@@ -24,15 +26,11 @@ void registerStep1Clips(engine::ModuleRegistrar& r) {
          {14, {call("afterChangingChannel")}},
          {18, {frame("remote", 1)}},
          {21, {stop(), needsLevel(), host("watchingTV")}}}},
-       speech("Baby_Sit_Say_Ok_Mom_983", kInCharacter, 6, "ToviSays_ok", 26, "afterToviTalk"),
-       speech("Baby_Sit_Say_dontknow_Mom_985", kInCharacter, 6, "ToviSays_dontknow", 29,
-              "afterToviTalk"),
-       speech("Baby_Sit_Talk_To_User_989", kInCharacter, 3, "ToviSays_abtDoor", 36,
-              "afterToviTalk"),
-       speech("Baby_stand_Talk_To_User_919", kInCharacter, 3, "ToviSays_abtDoor", 41,
-              "afterToviTalk"),
-       speech("Baby_stand_take_InMyRoom_920", kInCharacter, 4, "toviSays_boxInRoom", 47,
-              "afterToviTalk"),
+       said("Baby_Sit_Say_Ok_Mom_983", 6, "ToviSays_ok", 26, "afterToviTalk"),
+       said("Baby_Sit_Say_dontknow_Mom_985", 6, "ToviSays_dontknow", 29, "afterToviTalk"),
+       said("Baby_Sit_Talk_To_User_989", 3, "ToviSays_abtDoor", 36, "afterToviTalk"),
+       said("Baby_stand_Talk_To_User_919", 3, "ToviSays_abtDoor", 41, "afterToviTalk"),
+       said("Baby_stand_take_InMyRoom_920", 4, "toviSays_boxInRoom", 47, "afterToviTalk"),
        // Four loops of the dance, then its ending.
        {"Babystnd3_4_Dance_917",
         kInCharacter,
@@ -62,10 +60,9 @@ void registerStep1Clips(engine::ModuleRegistrar& r) {
         kInCharacter,
         {{1, {stop()}},
          {26, {stop(), needsLevel(), countCycle("laughCnt", 2, {host("normal")}, {playFrom(2)})}}}},
-       speech("mom_Talk_To_Tovi_932", kInCharacter, 3, "momSays_changeChannel", 36, "afterMomAsk"),
-       speech("mom_Talk_To_Whatishappening_______935", kInCharacter, 3, "momSays_whatIS", 36,
-              "afterMomAsk"),
-       speech("mom_feeding_time_934", kInCharacter, 3, "momSays_feedingTime", 35, "afterMomAsk"),
+       said("mom_Talk_To_Tovi_932", 3, "momSays_changeChannel", 36, "afterMomAsk"),
+       said("mom_Talk_To_Whatishappening_______935", 3, "momSays_whatIS", 36, "afterMomAsk"),
+       said("mom_feeding_time_934", 3, "momSays_feedingTime", 35, "afterMomAsk"),
        {"mom_Zip_1005", kInCharacter, {{2, {cue("disappear")}}, {4, {stop(), on<L>([](L& l) {
                                                                        l.m.setDemand("askForRemote",
                                                                                      30);

@@ -14,10 +14,7 @@ using L = Step3_Zorbo;
 constexpr Owner kScene = levelUp(kStep3, 2);
 constexpr Owner kOnScene = levelUp(kStep3, 1);
 
-ClipScript said(const char* symbol, int cueFrame, const char* line, int last,
-                const char* callback) {
-  return speech(symbol, kScene, cueFrame, line, last, callback);
-}
+constexpr Speaker said{kScene};
 
 // At `frame` the clip stops and, in the scene, its holder goes to `label`.
 ScriptFrame holderAt(int frame, const char* label) {

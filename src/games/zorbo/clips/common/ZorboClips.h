@@ -42,11 +42,16 @@ inline ScriptFrame endAt(int frame, const char* callback) {
   return {frame, {stop(), call(callback)}};
 }
 
-// A speech clip: its cue at `cueFrame`, and the call-back at its last frame.
-inline ClipScript speech(const char* symbol, Owner owner, int cueFrame, const char* line, int last,
-                         const char* callback) {
-  return {symbol, owner, {{cueFrame, {cue(line)}}, endAt(last, callback)}};
-}
+// The speech clips of one owner: `said(symbol, cueFrame, line, last,
+// callback)` is a clip with its cue at `cueFrame` and the call-back at its
+// last frame.
+struct Speaker {
+  Owner owner;
+  ClipScript operator()(const char* symbol, int cueFrame, const char* line, int last,
+                        const char* callback) const {
+    return {symbol, owner, {{cueFrame, {cue(line)}}, endAt(last, callback)}};
+  }
+};
 
 // A prop that takes taps as one: it stops on its frame 1 and its parts take none.
 inline ClipScript prop(const char* symbol) {

@@ -11,6 +11,7 @@ namespace {
 // Clips on the room, on a character of it, and inside the tub's alien.
 constexpr Owner kOnRoom = levelUp(kBathRoom, 1);
 constexpr Owner kOnCharacter = levelUp(kBathRoom, 2);
+constexpr Speaker said{kOnCharacter};
 constexpr Owner kInTub = levelUp(kBathRoom, 3);
 
 // The alien's wave: it greets the living room (two up) or the bathroom
@@ -35,10 +36,8 @@ void registerBathRoomClips(engine::ModuleRegistrar& r) {
        {"Babystnd_shockedExp_bathroom_248",
         anyOfUp({kStep3, kBathRoom}, 2),
         {endAt(14, "afterShockedExp")}},
-       speech("Babystnd_call_blix_Bathroom_249", kOnCharacter, 5, "ToviSays_heyblix", 31,
-              "afterToviExp"),
-       speech("Babystnd_call_not_right_brush_250", kOnCharacter, 3, "ToviSays_notRightBrush", 50,
-              "afterToviExp"),
+       said("Babystnd_call_blix_Bathroom_249", 5, "ToviSays_heyblix", 31, "afterToviExp"),
+       said("Babystnd_call_not_right_brush_250", 3, "ToviSays_notRightBrush", 50, "afterToviExp"),
        {"Mc_alien_Hand_Waving__99", waving()},
        // The big brush on the teeth repeats until the heroine calls the
        // alien; its first pass shocks her.
@@ -102,17 +101,15 @@ void registerBathRoomClips(engine::ModuleRegistrar& r) {
          {14, {cue("waterSplash")}},
          {18, {send("tovi", "saveHerself")}},
          {26, {stop(), host("normalLookAtTovi")}}}},
-       speech("Babystnd3_4normal_Look_at_Ali_save_Herself_245", kOnCharacter, 8, "scared", 23,
-              "afterToviExp"),
-       speech("Babystnd_look_fresh_255", kOnCharacter, 5, "ToviSays_lookFresh", 40, "afterToviExp"),
+       said("Babystnd3_4normal_Look_at_Ali_save_Herself_245", 8, "scared", 23, "afterToviExp"),
+       said("Babystnd_look_fresh_255", 5, "ToviSays_lookFresh", 40, "afterToviExp"),
        {"Babystnd_Hi_Five_257",
         kOnCharacter,
         {{14, {cue("clap")}},
          {17, {cue("stop_clap")}},
          {19, {cue("jump")}},
          endAt(29, "afterToviExp")}},
-       speech("Babystnd_lets_Goto_kitchen_256", kOnCharacter, 5, "ToviSays_gotoKitchen", 45,
-              "afterToviExp"),
+       said("Babystnd_lets_Goto_kitchen_256", 5, "ToviSays_gotoKitchen", 45, "afterToviExp"),
        // The yes also ends the alien's joy at the rocket site.
        {"Mc_alien_Say_Yes_156",
         kOnCharacter,

@@ -16,6 +16,7 @@ using L = BedRoom_Zorbo;
 constexpr Owner kInRoom = levelUp(kBedRoom, 1);
 constexpr Owner kInClip = levelUp(kBedRoom, 2);
 constexpr Owner kOnCharacter = levelUp(kBedRoom, 3);
+constexpr Speaker said{kOnCharacter};
 
 // A pass of the alien's counted loops on the room's loopCnt5: from `passes`
 // on the count goes back to 0 and `then` runs, before that the clip plays
@@ -60,9 +61,9 @@ void registerBedRoomClips(engine::ModuleRegistrar& r) {
       r, clipGame(),
       {{"Mc_Hint_Mini_Game_Bedroom_414", kInRoom, {{1, {stop()}}, endAt(3, "actHint")}},
        {"mC_0023_388", kInRoom, {{1, {stop()}}, endAt(7, "nextCircleActivity")}},
-       speech("Babystnd3_4_Wak_Up_BLixcopy_215", kOnCharacter, 19, "notSlept", 60, "afterToviTalk"),
-       speech("Babystnd3_4_Wak_Up_BLix_199", kOnCharacter, 20, "wakeUp", 52, "afterToviTalk"),
-       speech("Babystnd3_4_lets_go_bath_216", kOnCharacter, 21, "bathTime", 58, "afterToviTalk"),
+       said("Babystnd3_4_Wak_Up_BLixcopy_215", 19, "notSlept", 60, "afterToviTalk"),
+       said("Babystnd3_4_Wak_Up_BLix_199", 20, "wakeUp", 52, "afterToviTalk"),
+       said("Babystnd3_4_lets_go_bath_216", 21, "bathTime", 58, "afterToviTalk"),
        {"Babylaugh_heart_at_Alien_218", heartPass(11, 5, {kOnCharacter})},
        {"alien_Frnt_Normalcopy_330",
         kOnCharacter,
@@ -102,7 +103,7 @@ void registerBedRoomClips(engine::ModuleRegistrar& r) {
           {stop(), send("mosquito1", "blank"), send("mosquito2", "going"),
            send("bed.alien1", "normal")}}}},
        {"ball_385", kInRoom, {{1, {stop(), solid()}}, {6, {cue("ball")}}, endAt(15, "callCircle")}},
-       speech("alien_Frnt_No_Ani_Bedroom_374", kOnCharacter, 4, "alienNo", 20, "afterPlay"),
+       said("alien_Frnt_No_Ani_Bedroom_374", 4, "alienNo", 20, "afterPlay"),
        {"alien_Frnt_Play_Wid_Toy2_326", kOnCharacter, {laughPass(19, 3, "kissAnim")}},
        {"alien_playingwith_doll_328", kOnCharacter, {laughPass(26, 1, "afterPlay")}},
        {"MC_Kiss_In_400",
@@ -126,8 +127,7 @@ void registerBedRoomClips(engine::ModuleRegistrar& r) {
         {{9, {cue("tovirSays_justDream")}},
          endAt(73, "afterToviWakeUp"),
          {73, levelUp(kStep2, 3), {call("afterExp")}}}},
-       speech("Babystnd3_4_Wid_Toy_312", kOnCharacter, 9, "tovirSays_niceDream", 54,
-              "afterToviWakeUp"),
+       said("Babystnd3_4_Wid_Toy_312", 9, "tovirSays_niceDream", 54, "afterToviWakeUp"),
        // The first-aid scene holds it two parents up, the bedroom three.
        {"Babystnd3_4happyhart_306", heartPass(15, 3, {levelUp(kStep3, 2), kOnCharacter})}});
 }

@@ -17,6 +17,7 @@ using SC = SoundController_Zorbo;
 // The clips on a frame of `alien` or `tovi2` find the kitchen two up; the
 // props stand on the kitchen itself.
 constexpr Owner kOnCharacter = levelUp(kKitchen, 2);
+constexpr Speaker said{kOnCharacter};
 constexpr Owner kOnRoom = levelUp(kKitchen, 1);
 
 // A pass of a counting clip: at `frame` it stops (after `before`, which runs
@@ -80,7 +81,7 @@ std::vector<ClipScript> alienClips() {
       {"alien_Eating_Cheese_Loop_463",
        kOnCharacter,
        {passAt(9, "laughCnt", 4, playFrom(2), {call("afterButterAnim")})}},
-      speech("alien_Frnt_No_Ani_511", kOnCharacter, 2, "alien_no", 13, "afterExp"),
+      said("alien_Frnt_No_Ani_511", 2, "alien_no", 13, "afterExp"),
       {"alien_Playing_Wid_Jelly_476",
        kOnCharacter,
        {{28, {send("tovi2", "laughAtAlien"), cue("laugh")}},
@@ -115,7 +116,7 @@ std::vector<ClipScript> alienClips() {
       {"alien_Eating_All_Food_480",
        kOnCharacter,
        {passAt(10, "laughCnt", 4, playFrom(2), {call("afterExp")})}},
-      speech("alien_Eating_Cheese_002_468", kOnCharacter, 20, "alien_vomet", 38, "afterExp"),
+      said("alien_Eating_Cheese_002_468", 20, "alien_vomet", 38, "afterExp"),
       {"Alien_Throw_Out_said_Doughnut_492", kOnCharacter, {endAt(13, "afterExp")}},
   };
 }
@@ -134,12 +135,10 @@ std::vector<ClipScript> heroineClips() {
       {"Baby_juice_drink_Anim_525",
        kOnCharacter,
        {{6, {cue("toviDrink")}}, {28, {on<L>(emptyGlass)}}, endAt(33, "afterToviExp")}},
-      speech("Babystnd_Talk_To_Youdontlikechees_528", kOnCharacter, 5, "toviSays_cheese", 39,
-             "afterToviExp"),
-      speech("Babystnd_Talk_To_Alien_why_sad_526", kOnCharacter, 5, "toviSays_whySad", 40,
-             "afterToviExp"),
-      speech("Babystnd_Talk_To_Alien_missing_home_527", kOnCharacter, 6, "toviSays_missingHome", 46,
-             "afterToviExp"),
+      said("Babystnd_Talk_To_Youdontlikechees_528", 5, "toviSays_cheese", 39, "afterToviExp"),
+      said("Babystnd_Talk_To_Alien_why_sad_526", 5, "toviSays_whySad", 40, "afterToviExp"),
+      said("Babystnd_Talk_To_Alien_missing_home_527", 6, "toviSays_missingHome", 46,
+           "afterToviExp"),
       {"Babystnd_Talk_To_Alien_FINISH_IT_529",
        kOnCharacter,
        {{6, {cue("toviSays_finishIt")}},

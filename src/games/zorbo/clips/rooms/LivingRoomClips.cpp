@@ -9,6 +9,7 @@ namespace {
 // Clips on the room, on a character of it, and in the speech circle's dialog.
 constexpr Owner kOnRoom = levelUp(kLivingRoom, 1);
 constexpr Owner kOnCharacter = levelUp(kLivingRoom, 2);
+constexpr Speaker said{kOnCharacter};
 constexpr Owner kInDialog = levelUp(kLivingRoom, 3);
 
 }  // namespace
@@ -17,9 +18,8 @@ void registerLivingRoomClips(engine::ModuleRegistrar& r) {
   common::levels::registerScripts(
       r, clipGame(),
       {{"Mc_Hint_living_Room_622", kOnRoom, {{1, {stop()}}, endAt(3, "actHint")}},
-       speech("Babystnd_Talk_To_User_626", kOnCharacter, 4, "toviSays_takeCare", 56,
-              "afterToviTalk"),
-       speech("Out_SCreen_627", kOnCharacter, 2, "appearSound", 6, "afterToviTalk"),
+       said("Babystnd_Talk_To_User_626", 4, "toviSays_takeCare", 56, "afterToviTalk"),
+       said("Out_SCreen_627", 2, "appearSound", 6, "afterToviTalk"),
        {"Mc_alien_Hand_mOVING_587",
         kOnCharacter,
         {{2, {cue("heartAppear")}}, {18, {cue("stopHeartAppear")}}, endAt(19, "afterStroke")}},
@@ -38,8 +38,7 @@ void registerLivingRoomClips(engine::ModuleRegistrar& r) {
          {16, {call("afterTVOn")}},
          {20, {cue("stopRays")}},
          endAt(24, "afterRemoteActivity")}},
-       speech("Mc_alien_Setting_DancingWhilenjoyingTV_604", kOnCharacter, 7, "alienEnjoy", 26,
-              "afterEnjoy"),
+       said("Mc_alien_Setting_DancingWhilenjoyingTV_604", 7, "alienEnjoy", 26, "afterEnjoy"),
        {"Mc_alien_Setting_drinkingJuice_605",
         kOnCharacter,
         {{2, {cue("slurp")}},
@@ -52,7 +51,7 @@ void registerLivingRoomClips(engine::ModuleRegistrar& r) {
         {{7, {cue("alien_breath")}}, {31, {stop(), needsLevel(), playFrom("Loop")}}}},
        {"tva_562", kOnRoom, {{1, {stop(), cue("stop_TVSound")}}, {2, {cue("TVSound")}}}},
        prop("Mc_Gmae_D_578"),
-       speech("dfbmkfgdb_585", kOnCharacter, 2, "shakingSound2", 11, "stopShaking"),
+       said("dfbmkfgdb_585", 2, "shakingSound2", 11, "stopShaking"),
        {"gfdgf_576", kOnCharacter, {endAt(17, "stopShaking")}},
        prop("MC_Lemonade_619"),
        {"MC_In_Out_629", kOnRoom, {{1, {stop()}}, endAt(7, "callCircleDialog")}},
