@@ -142,6 +142,8 @@ class SceneLayout : public ::testing::TestWithParam<SceneRow>, protected Library
     std::vector<Placed> placed = open(row);
     ASSERT_FALSE(placed.empty());
     if (!row.atStart.empty()) placed = showAtStart(row);
+    // The scene's own box, drawn below everything, with its caption.
+    placed.insert(placed.begin(), Placed{row.symbol, row.symbol, root_.get(), -1});
     const std::vector<Words> words = wordsOf(placed, rt_.stage(), fonts_);
     const auto related = [](const Placed& a, const Placed& b) {
       return &a == &b || inside(a.path, b.path) || inside(b.path, a.path);
@@ -166,8 +168,12 @@ class SceneLayout : public ::testing::TestWithParam<SceneRow>, protected Library
                         << " overlaps " << v.owner->path << " \"" << v.text << "\" "
                         << describe(v.at);
       }
+      // A screen's own caption is its title: nothing drawn on the screen may
+      // hide it.
+      const bool title = w.owner->path == row.symbol;
       for (const Placed& above : placed) {
-        if (above.order <= w.owner->order || related(above, *w.owner) || repeatedBy(w, above))
+        if (above.order <= w.owner->order || (!title && related(above, *w.owner)) ||
+            repeatedBy(w, above))
           continue;
         const auto& look = above.object->look();
         if (!look || look->box.isEmpty() || drawnAlpha(*above.object) < 0.5) continue;
@@ -301,24 +307,79 @@ TEST_P(SceneLayout, NoWordsOverlapOrLieUnderAnotherBox) {
 }
 
 // The screens and panels of every game: the welcome, pause, win and lose
-// screens as created, the level-up panel at its last frame.
+// screens as created, the level-up panel at its last frame, the screens the
+// welcome screen leads to.
 const SceneRow kScreens[] = {
-    {"pannik", "Welcome_Pannik", {}},       {"pannik", "Tutorial_Pannik", {}, 1},
-    {"pannik", "Tutorial_Pannik", {}, 4},   {"pannik", "PauseScreen_Pannik", {}},
-    {"pannik", "YouWin_Pannik", {}},        {"pannik", "YouLose_Pannik", {}},
-    {"pannik", "Levelup_221", {}, 15},      {"haybell", "Welcome_Haybell", {}},
-    {"haybell", "PauseScreen_Haybell", {}}, {"haybell", "YouWin_Haybell", {}},
-    {"haybell", "YouLose_Haybell", {}},     {"haybell", "Levelup_345", {}, 16},
-    {"posyla", "Welcome_Posyla", {}},       {"posyla", "PauseScreen_Posyla", {}},
-    {"posyla", "YouWin_Posyla", {}},        {"posyla", "YouLose_Posyla", {}},
-    {"posyla", "Levelup_354", {}, 14},      {"whiskit", "Welcome_Whiskit", {}},
-    {"whiskit", "PauseScreen_Whiskit", {}}, {"whiskit", "YouWin_Whiskit", {}},
-    {"whiskit", "YouLose_Whiskit", {}},     {"whiskit", "Levelup_290", {}, 15},
-    {"zorbo", "Welcome_Zorbo", {}},         {"zorbo", "PauseScreen_Zorbo", {}},
-    {"zorbo", "YouWin_Zorbo", {}},          {"zorbo", "YouLose_Zorbo", {}},
-    {"zorbo", "Levelup_418", {}, 15},       {"crumpla", "Welcome_Crumpla", {}},
-    {"crumpla", "PauseScreen_Crumpla", {}}, {"crumpla", "YouWin_Crumpla", {}},
-    {"crumpla", "YouLose_Crumpla", {}},     {"crumpla", "Levelup_486", {}, 15},
+    {"pannik", "Welcome_Pannik", {}},
+    {"pannik", "Tutorial_Pannik", {}, 1},
+    {"pannik", "Tutorial_Pannik", {}, 4},
+    {"pannik", "PauseScreen_Pannik", {}},
+    {"pannik", "YouWin_Pannik", {}},
+    {"pannik", "YouLose_Pannik", {}},
+    {"pannik", "Levelup_221", {}, 15},
+    {"haybell", "Welcome_Haybell", {}},
+    {"haybell", "PauseScreen_Haybell", {}},
+    {"haybell", "YouWin_Haybell", {}},
+    {"haybell", "YouLose_Haybell", {}},
+    {"haybell", "Levelup_345", {}, 16},
+    {"posyla", "Welcome_Posyla", {}},
+    {"posyla", "PauseScreen_Posyla", {}},
+    {"posyla", "YouWin_Posyla", {}},
+    {"posyla", "YouLose_Posyla", {}},
+    {"posyla", "Levelup_354", {}, 14},
+    {"whiskit", "Welcome_Whiskit", {}},
+    {"whiskit", "PauseScreen_Whiskit", {}},
+    {"whiskit", "YouWin_Whiskit", {}},
+    {"whiskit", "YouLose_Whiskit", {}},
+    {"whiskit", "Levelup_290", {}, 15},
+    {"zorbo", "Welcome_Zorbo", {}},
+    {"zorbo", "PauseScreen_Zorbo", {}},
+    {"zorbo", "YouWin_Zorbo", {}},
+    {"zorbo", "YouLose_Zorbo", {}},
+    {"zorbo", "Levelup_418", {}, 15},
+    {"crumpla", "Welcome_Crumpla", {}},
+    {"crumpla", "PauseScreen_Crumpla", {}},
+    {"crumpla", "YouWin_Crumpla", {}},
+    {"crumpla", "YouLose_Crumpla", {}},
+    {"crumpla", "Levelup_486", {}, 15},
+    // The screens the welcome screen leads to, every page of every tutorial.
+    {"pannik", "Instruction_Pannik", {}},
+    {"pannik", "CreditScreen_Pannik", {}},
+    {"pannik", "Tutorial_Pannik", {}, 2},
+    {"pannik", "Tutorial_Pannik", {}, 3},
+    {"haybell", "Instruction_Haybell", {}},
+    {"haybell", "CreditScreen_Haybell", {}},
+    {"haybell", "Tutorial_Haybell", {}, 1},
+    {"haybell", "Tutorial_Haybell", {}, 2},
+    {"haybell", "Tutorial_Haybell", {}, 3},
+    {"posyla", "Instruction_Posyla", {}},
+    {"posyla", "CreditScreen_Posyla", {}},
+    {"posyla", "Tutorial_Posyla", {}, 1},
+    {"posyla", "Tutorial_Posyla", {}, 2},
+    {"posyla", "Tutorial_Posyla", {}, 3},
+    {"posyla", "Tutorial_Posyla", {}, 4},
+    {"whiskit", "Instruction_Whiskit", {}},
+    {"whiskit", "CreditScreen_Whiskit", {}},
+    {"whiskit", "SettingScreen_Whiskit", {}},
+    {"whiskit", "Tutorial_Whiskit", {}, 1},
+    {"whiskit", "Tutorial_Whiskit", {}, 2},
+    {"whiskit", "Tutorial_Whiskit", {}, 3},
+    {"whiskit", "Tutorial_Whiskit", {}, 4},
+    {"whiskit", "Tutorial_Whiskit", {}, 5},
+    {"zorbo", "Instruction_Zorbo", {}},
+    {"zorbo", "CreditScreen_Zorbo", {}},
+    {"zorbo", "SettingScreen_Zorbo", {}},
+    {"zorbo", "Selection_Zorbo", {}},
+    {"zorbo", "Tutorial_Zorbo", {}, 1},
+    {"zorbo", "Tutorial_Zorbo", {}, 2},
+    {"zorbo", "Tutorial_Zorbo", {}, 3},
+    {"zorbo", "Tutorial_Zorbo", {}, 4},
+    {"crumpla", "Instruction_Crumpla", {}},
+    {"crumpla", "CreditScreen_Crumpla", {}},
+    {"crumpla", "Tutorial_Crumpla", {}, 1},
+    {"crumpla", "Tutorial_Crumpla", {}, 2},
+    {"crumpla", "Tutorial_Crumpla", {}, 3},
+    {"crumpla", "Tutorial_Crumpla", {}, 4},
 };
 
 class ScreenLayout : public SceneLayout {};
