@@ -9,8 +9,6 @@ namespace pannik {
 
 class Pannik;
 
-using common::screens::winFaceFrame;
-
 // The design the win and lose screens share: the run's final score in the
 // text field `finalScore`, the face `mySmiley` and the same buttons, with
 // this game's links besides.

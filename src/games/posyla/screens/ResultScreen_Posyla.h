@@ -9,8 +9,6 @@ namespace posyla {
 
 class Posyla;
 
-using common::screens::winFaceFrame;
-
 // The design the win and lose screens share: the run's final score in the
 // text field `finalScore`, the face `mySmiley` and the same buttons.
 class ResultScreen_Posyla : public common::screens::ResultScreen<Posyla> {
