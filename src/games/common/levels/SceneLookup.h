@@ -30,6 +30,13 @@ inline void takesTaps(engine::DisplayObject* o, bool on) {
   if (auto* taps = o ? o->asInteractive() : nullptr) taps->setMouseEnabled(on);
 }
 
+// Whether `o` and all its parts take taps: off, a tap on any of them reaches
+// what lies beneath (a switch whose parts are its buttons switches nothing).
+inline void takesTapsWithin(engine::DisplayObject* o, bool on) {
+  takesTaps(o, on);
+  if (auto* holder = o ? o->asContainer() : nullptr) holder->setMouseChildren(on);
+}
+
 inline engine::MovieClip* clipAt(const engine::DisplayObject& root, std::string_view path) {
   engine::DisplayObject* found = findPath(root, path);
   return found ? found->asMovieClip() : nullptr;

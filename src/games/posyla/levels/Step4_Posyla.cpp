@@ -243,8 +243,8 @@ void Step4_Posyla::onEnter(engine::Event&) {
   auto* cursor = find("bighand");
   const bool carried = dragObject && cursor && cursor->visible();
   if (carried) cursor->setVisible(false);
-  tappable("soundBn", !carried);
-  tappable("soundBnEffects", !carried);
+  for (const char* toggle : {"soundBn", "soundBnEffects"})
+    common::levels::takesTapsWithin(find(toggle), !carried);
   tappable("btnPause", !carried || isClickable);
   if (carrying("Dbaby"))
     for (int id : {SC::SOUND_CRY, SC::SOUND_WATCH, SC::SOUND_SOB, SC::SOUND_TENSED, SC::SOUND_CLAP,

@@ -227,6 +227,11 @@ void LevelMachinery::onEnter() {
   }
   if (auto* panel = dynamic_cast<engine::InteractiveObject*>(find("soundPannel")))
     panel->setMouseEnabled(dragObject != nullptr);
+  // The sound toggles switch nothing while something is carried: a tap on
+  // them is a drop that misses.
+  for (const char* toggle :
+       {"soundBn", "soundBnEffects", "soundPannel.soundBn", "soundPannel.soundBnEffects"})
+    common::levels::takesTapsWithin(find(toggle), dragObject == nullptr);
   if (dragObject) {
     show("bigHand", false);
     showHand = false;
