@@ -446,10 +446,9 @@ const LevelHand kLevels[] = {
       {29, {"hitTractor"}}}},
     // Posyla's home: where the child and the dad are carried, the drawer,
     // the wardrobe, the piggy bank and its net, the arrow to the mall; then
-    // the mall's rack, the trolley and the two dresses. Frames 10 and 12 are left out: the level
-    // first moves the sofa's and the second place's areas to where the
-    // child is carried, so the library's spots are not the ones they point
-    // at.
+    // the mall's rack, the trolley and the two dresses. For frames 10 and 12
+    // the level first moves the sofa's and the second place's areas to where
+    // the child is carried.
     {"posyla",
      "Step1_Posyla",
      "hand1",
@@ -462,7 +461,9 @@ const LevelHand kLevels[] = {
       {7, {"hitNet"}},
       {8, {"hitPigi"}},
       {9, {"hitSofa"}},
+      {10, {"hitSofa=346.05,201.55"}},
       {11, {"hintArrow.face"}},
+      {12, {"hitPlace2=347.1,181.25"}},
       {13, {"hitRack"}},
       {14, {"hitTrolly"}},
       {15, {"hitGrannyDress"}},
