@@ -25,7 +25,7 @@ void registerStep1Clips(engine::ModuleRegistrar& r) {
         {{12, {cue("remoteSound")}},
          {14, {call("afterChangingChannel")}},
          {18, {frame("remote", 1)}},
-         {21, {stop(), needsLevel(), host("watchingTV")}}}},
+         endWithHolder(21, "watchingTV")}},
        said("Baby_Sit_Say_Ok_Mom_983", 6, "ToviSays_ok", 26, "afterToviTalk"),
        said("Baby_Sit_Say_dontknow_Mom_985", 6, "ToviSays_dontknow", 29, "afterToviTalk"),
        said("Baby_Sit_Talk_To_User_989", 3, "ToviSays_abtDoor", 36, "afterToviTalk"),

@@ -16,11 +16,6 @@ constexpr Owner kOnScene = levelUp(kStep3, 1);
 
 constexpr Speaker said{kScene};
 
-// At `frame` the clip stops and, in the scene, its holder goes to `label`.
-ScriptFrame holderAt(int frame, const char* label) {
-  return {frame, {stop(), needsLevel(), host(label)}};
-}
-
 // Two sad passes, then the idea; an alien hint keeps the alien sad.
 void sadPass(engine::MovieClip& clip, L& scene) {
   if (!scene.isAlienHint && ++scene.actCnt == 2) {
@@ -105,7 +100,7 @@ std::vector<ClipScript> levelOne() {
         {14, {send("tovi5", "shockedWithBed")}},
         {23, {frame("duck", 4), cue("stopmagicRays")}},
         {24, {cue("stopmagicRays")}},
-        holderAt(28, "normalWithSmile")}},
+        endWithHolder(28, "normalWithSmile")}},
       said("Babystnd_surprised_1090", 11, "shocked", 31, "lookOnToy"),
       {"Mc_Alien_Look_At_Toy_N_Normalcopy_1161",
        kScene,
@@ -124,7 +119,7 @@ std::vector<ClipScript> levelOne() {
        kScene,
        {{6, {cue("coughing")}},
         {20, {send("alien3", "giveToyToTovi")}},
-        holderAt(27, "normalWithBed")}},
+        endWithHolder(27, "normalWithBed")}},
       {"Mc_Alien_Playing_Stop_Play__1143",
        kScene,
        {{11, {cue("alienScared")}}, {24, {frame("duck", 1)}}, endAt(26, "afterPutToy")}},
@@ -159,7 +154,9 @@ std::vector<ClipScript> levelTwo() {
       said("Babystnd_Talk_To_Alien_treat_you_1110", 4, "toviSays_treateYou", 40, "afterToviTalk"),
       prop("firstedbox000_1171"),
       {"Babystnd3_4First_AidBox_Open_1103", kScene, {endAt(14, "afterHandleAidBox")}},
-      {"Mc_alien_Talk_no_1152", kScene, {{5, {cue("alienNo")}}, holderAt(27, "pointToWindow")}},
+      {"Mc_alien_Talk_no_1152",
+       kScene,
+       {{5, {cue("alienNo")}}, endWithHolder(27, "pointToWindow")}},
       {"Mc_alien_Poiting_Towards_1160", kScene, {endAt(33, "afterAlienTalk")}},
       {"Mc_alien_Talk_1_1151", kScene, {endAt(51, "afterAlienTalk")}},
       prop("Mc_Curtan_1039"),

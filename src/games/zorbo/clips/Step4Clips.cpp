@@ -19,11 +19,6 @@ std::vector<ScriptFrame> endHereOrInTheCockpit(int frame) {
   return {{frame, {stop(), call("afterToviAction")}}, {frame, kCockpit, {call("afterToviAction")}}};
 }
 
-// Stops at `frame` and sends the character holding the clip to `label`.
-ScriptFrame endWithHolder(int frame, const char* label) {
-  return {frame, {stop(), needsLevel(), host(label)}};
-}
-
 }  // namespace
 
 void registerStep4Clips(engine::ModuleRegistrar& r) {

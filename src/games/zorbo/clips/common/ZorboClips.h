@@ -42,6 +42,12 @@ inline ScriptFrame endAt(int frame, const char* callback) {
   return {frame, {stop(), call(callback)}};
 }
 
+// At `frame` the clip stops and, in its level, the character holding it goes
+// to `label`.
+inline ScriptFrame endWithHolder(int frame, const char* label) {
+  return {frame, {stop(), needsLevel(), host(label)}};
+}
+
 // The speech clips of one owner: `said(symbol, cueFrame, line, last,
 // callback)` is a clip with its cue at `cueFrame` and the call-back at its
 // last frame.

@@ -91,7 +91,7 @@ void registerBathRoomClips(engine::ModuleRegistrar& r) {
         {{6, {cue("alienShake")}},
          {18, {call("callToviLaugh")}},
          {21, {cue("alienSurprise")}},
-         {31, {stop(), needsLevel(), host("foamActivity2")}}}},
+         endWithHolder(31, "foamActivity2")}},
        {"Mc_alien_Soap_Jack_02_121",
         kInTub,
         {{6, {cue("alienShake")}}, {22, {cue("alienSurprise")}}, endAt(36, "afterFoamActivity")}},
