@@ -1,10 +1,6 @@
 #pragma once
 
-#include <string_view>
-
-#include "engine/display/DisplayObject.h"
 #include "engine/display/MovieClip.h"
-#include "engine/display/TextField.h"
 #include "games/common/levels/LevelScene.h"
 
 namespace common::levels {
