@@ -39,7 +39,9 @@ if [ "${3:-}" = --inside ]; then
     if ! LD_DEBUG=libs LD_DEBUG_OUTPUT="/tmp/$name/libs" "$program" --headless --script "$script" \
       "$@" "${args[@]}" >"/tmp/$name/out" 2>&1; then
       echo "$name: the moved copy failed:"
-      tail -n 20 "/tmp/$name/out"
+      head -n 5 "/tmp/$name/out"
+      echo ...
+      tail -n 10 "/tmp/$name/out"
       status=1
     fi
     cat "/tmp/$name"/libs.* >"/tmp/$name/all"
@@ -63,6 +65,9 @@ if [ "${3:-}" = --inside ]; then
     status=1
   }
   play crumpla-host "$copy/crumpla-host" /tmp/scripts/standalone.tovi --app-dir "$copy"
+  [ $status -eq 0 ] &&
+    echo "the moved copy played both games on its own libraries:" \
+      "$(grep -ho "calling init: $copy/[^ ]*" /tmp/*/all | sort -u | sed "s|.*$copy/||" | tr '\n' ' ')"
   exit $status
 fi
 
@@ -94,7 +99,7 @@ while IFS= read -r -d '' f; do
 done < <(find "$app" -type f -print0)
 
 # (2) The moved copy's run.
-if ! unshare -rm true 2>/dev/null; then
+if ! unshare -rm mount -t tmpfs none /tmp 2>/dev/null; then
   echo "cannot make a mount namespace here; the moved copy's run was skipped"
   [ $status -eq 0 ] && exit 77
   exit $status
