@@ -9,8 +9,17 @@ publisher=$build/app/tovi-publisher
 work=$(mktemp -d)
 first=
 cleanup() {
-  [ -n "$first" ] && kill "$first" 2> /dev/null
-  for f in "$work"/*.pid; do [ -s "$f" ] && kill -KILL "$(cat "$f")" 2> /dev/null; done
+  if [ -n "$first" ]; then kill "$first" 2> /dev/null || true; fi
+  # What a failed case left running: only the stubs' own processes, never a
+  # process that took a freed id.
+  local f pid
+  for f in "$work"/*.pid; do
+    [ -s "$f" ] || continue
+    pid=$(cat "$f")
+    if tr '\0' ' ' < "/proc/$pid/cmdline" 2> /dev/null | grep -q -e "^sleep 1000" -e "^$publisher "; then
+      kill -KILL "$pid" 2> /dev/null || true
+    fi
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
