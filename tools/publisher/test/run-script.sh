@@ -16,7 +16,7 @@ cleanup() {
   for f in "$work"/*.pid; do
     [ -s "$f" ] || continue
     pid=$(cat "$f")
-    if tr '\0' ' ' < "/proc/$pid/cmdline" 2> /dev/null | grep -q -e "^sleep 1000" -e "^$publisher "; then
+    if tr '\0' ' ' 2> /dev/null < "/proc/$pid/cmdline" | grep -q -e "^sleep 1000" -e "^$publisher "; then
       kill -KILL "$pid" 2> /dev/null || true
     fi
   done
