@@ -168,9 +168,10 @@ int ScreenshotTool::run() {
     std::vector<bool> drop(connections_.size(), false);
     for (std::size_t i = 0; i < connections_.size(); ++i) {
       Connection& c = *connections_[i];
-      if (ready > 0 && fds[i + 1].revents != 0)
-        drop[i] = !receive(c);
-      else if (c.deadline && now >= *c.deadline) {
+      if (ready > 0 && fds[i + 1].revents != 0) drop[i] = !receive(c);
+      // Checked after reading too, so that a client trickling bytes cannot
+      // put its deadline off.
+      if (!drop[i] && c.deadline && now >= *c.deadline) {
         log_ << "dropping app " << c.number << ": no whole frame within " << options_.clientSeconds
              << " s" << std::endl;
         drop[i] = true;
