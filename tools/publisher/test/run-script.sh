@@ -41,7 +41,12 @@ cat > "$work/publisher" << EOF
 echo \$\$ > "\$STUB_DIR/publisher.pid"
 exec "$publisher" "\$@"
 EOF
-chmod +x "$work/app" "$work/publisher"
+# For a run that should not start the app: one that went ahead ends at once.
+cat > "$work/quick-app" << 'EOF'
+#!/usr/bin/env bash
+echo $$ > "$STUB_DIR/app.pid"
+EOF
+chmod +x "$work/app" "$work/quick-app" "$work/publisher"
 export STUB_DIR=$work TOVI_APP=$work/app TOVI_PUBLISHER=$work/publisher
 export TOVI_PUBLISHER_LOG=$work/publisher.log TOVI_PUBLISHER_PORT=0
 
@@ -82,7 +87,8 @@ done
 port=$(sed -n 's|^listening http://127.0.0.1:||p' "$work/first.log")
 [ -n "$port" ] || fail "the first stand-in did not listen: $(cat "$work/first.log")"
 rc=0
-TOVI_PUBLISHER_PORT=$port "$src/scripts/run" > "$work/refused.out" 2>&1 || rc=$?
+TOVI_APP=$work/quick-app TOVI_PUBLISHER_PORT=$port "$src/scripts/run" > "$work/refused.out" 2>&1 ||
+  rc=$?
 [ "$rc" -ne 0 ] || fail "the run went ahead on port $port, which another stand-in listens on"
 grep -q "port $port: the port is already taken" "$work/refused.out" ||
   fail "no line says the port is taken: $(cat "$work/refused.out")"
