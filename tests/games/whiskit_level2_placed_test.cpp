@@ -68,7 +68,9 @@ TEST_F(WhiskitLevel2Placed, TheArrivalLaughShowsTheIconAndArmsTheLadder) {
        ".tovi1.label == \"tense\" within 70\nuntil " + L + ".tovi1.label == \"sobbing\" within 70");
   play("tap " + L + ".btnIcon");
   EXPECT_FALSE(level->m.toviHintCalled);
-  play("until " + L + ".frame == 5 within 10\nexpect not console contains \"Frame label\"\nexpect not console contains \"Missing \"");
+  play("until " + L +
+       ".frame == 5 within 10\nexpect not console contains \"Frame label\"\nexpect not console "
+       "contains \"Missing \"");
 }
 
 TEST_F(WhiskitLevel2Placed, ThePetFoodChainOnTheMallFloorAsksForThePetFood) {
@@ -93,7 +95,8 @@ TEST_F(WhiskitLevel2Placed, ThePetFoodChainOnTheMallFloorAsksForThePetFood) {
   EXPECT_EQ(level->talkCount, 0);
   EXPECT_EQ(level->m.hintLabel(), "h_petfoodsec");
   play("until " + L + ".hint.label == \"end\" within 10\nexpect " + L +
-       ".hand.frame == 9\nexpect not console contains \"Frame label\"\nexpect not console contains \"Missing \"");
+       ".hand.frame == 9\nexpect not console contains \"Frame label\"\nexpect not console contains "
+       "\"Missing \"");
 }
 
 }  // namespace
