@@ -304,7 +304,9 @@ std::shared_ptr<DisplayObject> Domain::instantiateChild(const ChildDef& def,
   object->setScaleY(def.scaleY);
   object->setRotation(def.rotation);
   object->setAlpha(def.alpha);
-  object->setVisible(def.visible);
+  // A child placed hidden is hidden; one placed visible keeps what its class
+  // chose in its constructor (a clip may start hidden until it is wanted).
+  if (!def.visible) object->setVisible(false);
   if (def.mouseEnabled)
     if (InteractiveObject* io = object->asInteractive()) io->setMouseEnabled(*def.mouseEnabled);
   if (def.mouseChildren)
