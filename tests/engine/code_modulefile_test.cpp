@@ -44,9 +44,11 @@ struct ModuleFiles : ::testing::Test {
   ModuleFiles() {
     std::string tmpl = (fs::temp_directory_path() / "tovi-modfile-XXXXXX").string();
     if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-    root = fs::path(tmpl) / "app";
+    // The real path, so messages that name real paths match wherever TMPDIR points.
+    const fs::path made = fs::canonical(tmpl);
+    root = made / "app";
     folder = root / "module";
-    outside = fs::path(tmpl) / "elsewhere";
+    outside = made / "elsewhere";
     fs::create_directories(folder);
     fs::create_directories(outside);
   }
