@@ -171,9 +171,9 @@ TEST_F(ServicesFixture, ManagedObjectsHideUntilTheListAndKeepTheirFirstCallbacks
   services::Managed::reset();
 }
 
-// A library's child of the class GiftBox is a gift box: hidden until the
-// list has loaded, then shown, and a tap asks the stage for the more-games
-// window.
+// A library's child of the class GiftBox is a gift box, drawn by the
+// library's own symbol of that name: hidden until the list has loaded, then
+// shown, and a tap asks the stage for the more-games window.
 TEST_F(ServicesFixture, GiftBoxesPlacedByALibraryShowWithTheListAndAskForMoreGames) {
   services::GiftBox::reset();
   services::GiftBox::registerClass(*rt.rootDomain());
@@ -189,6 +189,8 @@ TEST_F(ServicesFixture, GiftBoxesPlacedByALibraryShowWithTheListAndAskForMoreGam
   rt.stage().addChild(root);
   auto gift = std::dynamic_pointer_cast<services::GiftBox>(root->getChildByName("gift"));
   ASSERT_NE(gift, nullptr);
+  EXPECT_EQ(gift->totalFrames(), 2) << "the library's symbol is its timeline";
+  EXPECT_EQ(gift->getBounds(gift.get()).width, 160);
   EXPECT_FALSE(gift->visible());
   auto tap = [&] {
     auto b = gift->getBounds(&rt.stage());
@@ -202,9 +204,22 @@ TEST_F(ServicesFixture, GiftBoxesPlacedByALibraryShowWithTheListAndAskForMoreGam
   EXPECT_TRUE(gift->visible());
   tap();
   EXPECT_EQ(asked, 1);
-  // One placed after the list has loaded shows at once.
-  auto later = content->create<engine::DisplayObjectContainer>("GiftContent", &rt.stage());
-  EXPECT_TRUE(later->getChildByName("gift")->visible());
+
+  // Without a symbol of its own, a placed child is a gift box drawn by its own
+  // box, and one placed after the list has loaded shows at once; a child the
+  // library places hidden stays hidden.
+  auto bare = engine::SymbolLibrary::fromJson(R"({"symbols": [{"name": "Shelf", "children": [
+      {"name": "gift", "symbol": "GiftBox", "box": [0, 0, 40, 40]},
+      {"name": "hiddenGift", "symbol": "GiftBox", "visible": false}]}]})",
+                                              "shelf.json");
+  ASSERT_TRUE(bare.ok()) << bare.errors.front();
+  auto other = std::make_shared<engine::Domain>(rt.rootDomain());
+  other->addLibrary(bare.library);
+  auto shelf = other->create<engine::DisplayObjectContainer>("Shelf");
+  auto late = std::dynamic_pointer_cast<services::GiftBox>(shelf->getChildByName("gift"));
+  ASSERT_NE(late, nullptr);
+  EXPECT_TRUE(late->visible());
+  EXPECT_FALSE(shelf->getChildByName("hiddenGift")->visible());
   rt.stage().removeChild(root);
   services::GiftBox::reset();
 }

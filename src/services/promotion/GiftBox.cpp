@@ -18,7 +18,7 @@ std::vector<GiftBox*>& GiftBox::boxes() {
 }
 
 void GiftBox::registerClass(engine::Domain& domain) {
-  domain.registerClass<GiftBox>(kClassName);
+  domain.registerSharedClass<GiftBox>(kClassName);
 }
 
 GiftBox::GiftBox() {

@@ -13,14 +13,15 @@ class Event;
 namespace services {
 
 // A gift-box clip: loaded content places one as a child of the symbol
-// "GiftBox" (its own box or art gives its look). It is hidden until the
+// "GiftBox", drawn by the child's own box or by a symbol of that name in the
+// content's library (its look and timeline). It is hidden until the
 // promotion list has loaded, and a tap on it asks for the more-games window.
 class GiftBox : public engine::MovieClip {
  public:
   // The class name content places gift boxes by.
   static constexpr const char* kClassName = "GiftBox";
-  // Makes "GiftBox" a class of `domain`, so its libraries and every child
-  // domain's can place gift boxes.
+  // Makes "GiftBox" a shared class of `domain`, so its libraries and every
+  // child domain's can place and draw gift boxes.
   static void registerClass(engine::Domain& domain);
 
   // Takes the default visibility and joins the gift boxes.
