@@ -16,7 +16,8 @@ class Managed {
  public:
   using Callback = std::function<void()>;
   // Registers an object at the default visibility; true when it was not
-  // registered before (a repeat keeps its first callbacks).
+  // registered before. An object is listed once: a repeat only takes the
+  // default visibility, and its first callbacks stay.
   static bool add(const std::shared_ptr<engine::DisplayObject>& object, Callback onShow = nullptr,
                   Callback onHide = nullptr);
   static void manage(const std::shared_ptr<engine::DisplayObject>& object) { add(object); }
