@@ -19,8 +19,9 @@ using SC = SoundController_Haybell;
 
 using machinery::stopSound;
 
-constexpr const char* kHitAreas[] = {"hitTovi2",  "hitTovi3", "hitTovi4",  "hitTovi5",
-                                     "hitUncle2", "hitApple", "hitTractor"};
+// The home's hit areas; the outdoor scene brings its own (`hitTovi5`,
+// `hitTractor`) and its last frame makes them take no taps.
+constexpr const char* kHitAreas[] = {"hitTovi2", "hitTovi3", "hitTovi4", "hitUncle2", "hitApple"};
 
 // Where the child's bubble stands for a key (the keys not listed keep the
 // bubble where the scene placed it).
