@@ -154,9 +154,15 @@ void Step1_Haybell::onEnter(engine::Event&) {
   m.bubbleStep();
 }
 
+// The go button stands on the home's frames and the tractor on the outdoor
+// ones: each holds the clock only while it is there.
 bool Step1_Haybell::clockHeld() const {
-  if (auto* go = m.clip("btnGo"); go && go->currentFrame() > 1) return true;
-  if (auto* tractor = m.clip("tractor"); tractor && tractor->currentLabel() == "uncle_tovi")
+  const auto present = [this](const char* path) {
+    engine::DisplayObject* found = m.probe(path);
+    return found ? found->asMovieClip() : nullptr;
+  };
+  if (auto* go = present("btnGo"); go && go->currentFrame() > 1) return true;
+  if (auto* tractor = present("tractor"); tractor && tractor->currentLabel() == "uncle_tovi")
     if (auto* drive = m.clip("tractor.t1"); drive && drive->currentFrame() > 1) return true;
   return false;
 }
