@@ -62,7 +62,7 @@ fuzz:
 	./scripts/install-deps --fuzz
 	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) JOBS=$(JOBS) ./scripts/fuzz
 
-format:
+format: deps
 	find src apps tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 	./scripts/format-libraries
 

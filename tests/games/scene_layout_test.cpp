@@ -47,6 +47,10 @@ using namespace layout_test;
 constexpr double kLineHeight = 1.2;
 // The smallest text size a person reads without effort.
 constexpr double kSmallestText = 9;
+// The ticks a screen's link clips take to play in.
+constexpr int kPlayIn = 30;
+// The smallest text size of a screen's title.
+constexpr double kTitleSize = 18;
 
 // A view of the scene: as placed (no scroll), or a stop of one scroll.
 struct View {
@@ -132,6 +136,81 @@ class SceneLayout : public ::testing::TestWithParam<SceneRow>, protected Library
     if ((count - 1) * text.size * kLineHeight + text.size + 2 * kTextMargin > text.height + 0.5)
       ADD_FAILURE() << where << ": " << count << " lines of " << text.size
                     << " px do not fit the field's height " << text.height;
+  }
+
+  // A caption that is the start of its object's name ("cooki" on "cookies")
+  // was cut short by hand to fit a box too small for the word. The rest of a
+  // name may be the part's role ("tovihit" captioned "Tovi", "dollPic" a
+  // picture of a doll, "applejuice" captioned "apple" on a juice tray) or a
+  // one-letter variant or plural ("spoonH", "cookies"
+  // captioned "cookie").
+  static void checkNotCut(const std::string& where, const std::string& caption,
+                          const std::string& name) {
+    const auto lower = [](std::string t) {
+      std::transform(t.begin(), t.end(), t.begin(),
+                     [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+      return t;
+    };
+    const std::string word = lower(withoutNumber(name)), shown = lower(caption);
+    if (shown.size() < 2 || shown.size() + 1 >= word.size() ||
+        word.compare(0, shown.size(), shown) != 0)
+      return;
+    static const std::set<std::string> kRoles = {"hit", "shape", "button", "caption",
+                                                 "pic", "link",  "juice"};
+    if (!kRoles.count(word.substr(shown.size())))
+      ADD_FAILURE() << where << ": the caption \"" << caption << "\" is the name \"" << name
+                    << "\" cut short";
+  }
+
+  // A caption or text in camel case ("funNestPlays") is a name from the code,
+  // not a word a child reads.
+  static void checkNotCodeName(const std::string& where, const std::string& caption) {
+    for (size_t i = 1; i < caption.size(); ++i)
+      if (std::islower(static_cast<unsigned char>(caption[i - 1])) &&
+          std::isupper(static_cast<unsigned char>(caption[i]))) {
+        ADD_FAILURE() << where << ": \"" << caption << "\" is a name from the code";
+        return;
+      }
+  }
+
+  void checkFits(const SceneRow& row) {
+    ASSERT_FALSE(open(row).empty());
+    std::set<std::string> seen;
+    std::vector<std::string> pending{row.symbol};
+    while (!pending.empty()) {
+      const std::string name = pending.back();
+      pending.pop_back();
+      if (!seen.insert(name).second) continue;
+      const std::shared_ptr<const engine::SymbolDef> symbol = findSymbol(name);
+      if (!symbol) continue;
+      const std::string where = symbol->file + ": " + name;
+      if (symbol->box && !symbol->caption.empty()) {
+        checkCaption(where, symbol->caption, *symbol->box);
+        checkNotCodeName(where, symbol->caption);
+        const engine::Rectangle caption = captionIn(symbol->caption, *symbol->box);
+        for (const engine::ChildDef& child : symbol->children) {
+          const std::optional<engine::Rectangle> part = partBox(child);
+          if (part && part->intersects(caption) && !covers(*part, *symbol->box))
+            ADD_FAILURE() << where << ": the caption \"" << symbol->caption << "\" is hidden by "
+                          << child.name << " " << describe(*part);
+        }
+      }
+      for (const engine::ChildDef& child : symbol->children) {
+        const std::string at = where + "." + child.name;
+        if (!child.symbol.empty()) {
+          pending.push_back(child.symbol);
+          if (auto used = findSymbol(child.symbol); used && used->box)
+            checkNotCut(at, used->caption, child.name);
+        }
+        if (child.box && !child.caption.empty()) {
+          checkCaption(at, child.caption, *child.box);
+          checkNotCut(at, child.caption, child.name);
+          checkNotCodeName(at, child.caption);
+        }
+        if (child.text) checkNotCodeName(at, child.text->text);
+        if (child.text && !child.text->autoSize) checkText(at, *child.text);
+      }
+    }
   }
 
   // No words of the scene overlap other words, and no box drawn above them
@@ -265,39 +344,14 @@ TEST_P(SceneLayout, CaptionsAreDrawnLargeEnough) {
   }
 }
 
-// Every caption of a placeholder box and every text of the level's symbols, on
-// whatever frame it shows, fits the box it is clipped to, and no part of the
+// Every caption of a placeholder box and every text of the scene's symbols, on
+// whatever frame it shows, fits the box it is clipped to, no caption is its
+// object's name cut short to fit a box too small for it or a name from the
+// code, and no part of the
 // symbol hides a caption (a part that covers the whole box is a face of it,
 // showing its own caption).
 TEST_P(SceneLayout, CaptionsAndTextsFitTheirBoxes) {
-  const SceneRow& row = GetParam();
-  ASSERT_FALSE(open(row).empty());
-  std::set<std::string> seen;
-  std::vector<std::string> pending{row.symbol};
-  while (!pending.empty()) {
-    const std::string name = pending.back();
-    pending.pop_back();
-    if (!seen.insert(name).second) continue;
-    const std::shared_ptr<const engine::SymbolDef> symbol = findSymbol(name);
-    if (!symbol) continue;
-    const std::string where = symbol->file + ": " + name;
-    if (symbol->box && !symbol->caption.empty()) {
-      checkCaption(where, symbol->caption, *symbol->box);
-      const engine::Rectangle caption = captionIn(symbol->caption, *symbol->box);
-      for (const engine::ChildDef& child : symbol->children) {
-        const std::optional<engine::Rectangle> part = partBox(child);
-        if (part && part->intersects(caption) && !covers(*part, *symbol->box))
-          ADD_FAILURE() << where << ": the caption \"" << symbol->caption << "\" is hidden by "
-                        << child.name << " " << describe(*part);
-      }
-    }
-    for (const engine::ChildDef& child : symbol->children) {
-      if (!child.symbol.empty()) pending.push_back(child.symbol);
-      const std::string at = where + "." + child.name;
-      if (child.box && !child.caption.empty()) checkCaption(at, child.caption, *child.box);
-      if (child.text && !child.text->autoSize) checkText(at, *child.text);
-    }
-  }
+  checkFits(GetParam());
 }
 
 // What a child reads in a level stands clear of other words and boxes.
@@ -387,6 +441,91 @@ class ScreenLayout : public SceneLayout {};
 TEST_P(ScreenLayout, NoWordsOverlapOrLieUnderAnotherBox) {
   checkWords(GetParam());
 }
+
+TEST_P(ScreenLayout, CaptionsAndTextsFitTheirBoxes) {
+  checkFits(GetParam());
+}
+
+// A screen's title (its largest one-line text of words) stands centred on
+// what it heads: the stage for a screen, the panel for the level-up panel.
+TEST_P(ScreenLayout, TitleIsCentred) {
+  const SceneRow& row = GetParam();
+  const std::vector<Placed> placed = open(row);
+  ASSERT_FALSE(placed.empty());
+  const std::vector<Words> words = wordsOf(placed, rt_.stage(), fonts_);
+  const Words* title = nullptr;
+  for (const Words& w : words) {
+    const auto* field = dynamic_cast<const engine::TextField*>(w.owner->object);
+    if (!field || field->text().find('\n') != std::string::npos || w.at.height < kTitleSize ||
+        std::none_of(w.text.begin(), w.text.end(), [](unsigned char c) { return std::isalpha(c); }))
+      continue;
+    if (!title || w.at.height > title->at.height) title = &w;
+  }
+  if (!title) return;
+  const engine::Rectangle screen = root_->getBounds(&rt_.stage());
+  const bool panel = std::string(row.symbol).rfind("Levelup_", 0) == 0;
+  const double centre = panel ? screen.x + screen.width / 2 : kStageWidth / 2;
+  const double at = title->at.x + title->at.width / 2;
+  EXPECT_NEAR(at, centre, 3) << title->owner->path << " \"" << title->text << "\" "
+                             << describe(title->at) << " stands off the centre " << centre;
+}
+
+// A child who tapped a level's pause button often taps the same place again
+// to go on: there the pause screen shows its resume button or nothing to tap
+// (no link that leaves the game, no toggle). Crumpla's levels have no pause
+// button.
+struct PauseRow {
+  const char* game;
+  const char* screen;
+};
+
+void PrintTo(const PauseRow& row, std::ostream* out) {
+  *out << row.game << " " << row.screen;
+}
+
+const PauseRow kPauses[] = {
+    {"pannik", "PauseScreen_Pannik"}, {"haybell", "PauseScreen_Haybell"},
+    {"posyla", "PauseScreen_Posyla"}, {"whiskit", "PauseScreen_Whiskit"},
+    {"zorbo", "PauseScreen_Zorbo"},
+};
+
+class PauseLayout : public ::testing::TestWithParam<PauseRow>, protected LibraryScene {};
+
+TEST_P(PauseLayout, OnlyResumeLiesOverTheLevelsPauseButton) {
+  const PauseRow& pause = GetParam();
+  std::map<std::string, engine::Rectangle> buttons;  // where each level has its pause button
+  for (const SceneRow& row : levelScenes()) {
+    if (std::string(row.game) != pause.game) continue;
+    for (const Placed& p : open(row))
+      if (p.name == "btnPause") buttons.emplace(p.path, p.object->getBounds(&rt_.stage()));
+  }
+  ASSERT_FALSE(buttons.empty()) << pause.game << ": no level has a pause button";
+  ASSERT_FALSE(open({pause.game, pause.screen, {}}).empty());
+  // The link clips on the screen play in as it shows: each of their frames
+  // is judged.
+  std::set<std::string> reported;
+  for (int tick = 0; tick < kPlayIn; ++tick, rt_.tick()) {
+    std::vector<Placed> placed;
+    collect(*root_, pause.screen, placed);
+    for (const Placed& p : placed) {
+      const auto& look = p.object->look();
+      const engine::InteractiveObject* tappable = p.object->asInteractive();
+      if (p.name == "btnPlay" || !tappable || !tappable->mouseEnabled() || !look ||
+          look->box.isEmpty())
+        continue;
+      const engine::Rectangle box = onStage(*p.object, look->box, rt_.stage());
+      for (const auto& [level, button] : buttons)
+        if (hides(box, button) && reported.insert(p.path + " " + level).second)
+          ADD_FAILURE() << p.path << " " << describe(box) << " lies over " << level << " "
+                        << describe(button);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PauseLayout, ::testing::ValuesIn(kPauses),
+                         [](const ::testing::TestParamInfo<PauseRow>& info) {
+                           return std::string(info.param.screen);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout, ::testing::ValuesIn(kScreens),
                          [](const ::testing::TestParamInfo<SceneRow>& info) {
