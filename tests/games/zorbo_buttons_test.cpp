@@ -22,6 +22,7 @@ struct PauseCase {
   const char* levelClass;
   const char* button;  // the pause button's symbol
   const char* part;    // the picture part tapped
+  bool handPointer;    // whether the pointer shows the hand over it
 };
 
 void PrintTo(const PauseCase& c, std::ostream* out) {
@@ -41,6 +42,8 @@ TEST_P(ZorboPauseButton, ATapOnItsPictureIsATapOnTheButtonAndPauses) {
   auto button = std::dynamic_pointer_cast<engine::MovieClip>(level->getChildByName("btnPause"));
   ASSERT_TRUE(button);
   EXPECT_EQ(button->className(), c.button);
+  EXPECT_FALSE(button->mouseChildren());
+  EXPECT_EQ(button->buttonMode(), c.handPointer);
   auto part = button->getChildByName(c.part);
   ASSERT_TRUE(part) << c.part;
 
@@ -58,17 +61,17 @@ TEST_P(ZorboPauseButton, ATapOnItsPictureIsATapOnTheButtonAndPauses) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryLevel, ZorboPauseButton,
-    ::testing::Values(PauseCase{1, "Step1_Zorbo", "_1stpausecopy_1015", "icon"},
-                      PauseCase{2, "Step2_Zorbo", "Mc_pausebuttoncopy_1014", "s1"},
-                      PauseCase{3, "Step3_Zorbo", "Mc_pausebuttoncopy_1014", "s1"},
-                      PauseCase{4, "Step4_Zorbo", "Mc_pausebuttoncopy_1014", "s1"},
-                      PauseCase{5, "Step5_Zorbo", "Mc_pausebuttoncopy_1014", "s1"},
-                      PauseCase{6, "Step6_Zorbo", "Mc_pausebuttoncopy_1014", "s1"},
-                      PauseCase{7, "Step7_Zorbo", "Mc_pausebuttoncopy_1014", "s1"},
-                      PauseCase{8, "LeavingRoom_Zorbo", "Mc_pausebuttoncopy_1014", "s1"},
-                      PauseCase{9, "BedRoom_Zorbo", "Mc_pausebuttoncopy_1014", "s1"},
-                      PauseCase{10, "Kitchen_Zorbo", "Mc_pausebuttoncopy_1014", "s1"},
-                      PauseCase{11, "BathRoom_Zorbo", "Mc_pausebuttoncopy_1014", "s1"}),
+    ::testing::Values(PauseCase{1, "Step1_Zorbo", "_1stpausecopy_1015", "icon", false},
+                      PauseCase{2, "Step2_Zorbo", "Mc_pausebuttoncopy_1014", "s1", true},
+                      PauseCase{3, "Step3_Zorbo", "Mc_pausebuttoncopy_1014", "s1", true},
+                      PauseCase{4, "Step4_Zorbo", "Mc_pausebuttoncopy_1014", "s1", true},
+                      PauseCase{5, "Step5_Zorbo", "Mc_pausebuttoncopy_1014", "s1", true},
+                      PauseCase{6, "Step6_Zorbo", "Mc_pausebuttoncopy_1014", "s1", true},
+                      PauseCase{7, "Step7_Zorbo", "Mc_pausebuttoncopy_1014", "s1", true},
+                      PauseCase{8, "LeavingRoom_Zorbo", "Mc_pausebuttoncopy_1014", "s1", true},
+                      PauseCase{9, "BedRoom_Zorbo", "Mc_pausebuttoncopy_1014", "s1", true},
+                      PauseCase{10, "Kitchen_Zorbo", "Mc_pausebuttoncopy_1014", "s1", true},
+                      PauseCase{11, "BathRoom_Zorbo", "Mc_pausebuttoncopy_1014", "s1", true}),
     [](const auto& info) { return std::string(info.param.levelClass); });
 
 // How the module build's link handler asks for an advert, counted.
