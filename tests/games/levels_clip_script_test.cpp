@@ -1,8 +1,9 @@
 // The clip vocabulary's runner on a small display tree: the counted passes
 // keep their own rules, a frame without its level runs only what needs none,
 // the gates end a frame's list or the whole frame as they say, and a clip's
-// own steps reach its parts by name or dotted path, and a widget's frame
-// acts on whichever of its levels holds it.
+// own steps reach its parts by name or dotted path, a widget's frame
+// acts on whichever of its levels holds it, and a step that names what is
+// not there says so.
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,12 @@ class Stage : public ClipStage {
   explicit Stage(Level& level) : level_(level) {}
   engine::DisplayObject& level() override { return level_; }
   void playEffects(const std::string&) override {}
-  void callLevel(const std::string& method) override { level_.calls.push_back(method); }
+  // Every operation but "noSuchCallback" is one of the level's.
+  bool callLevel(const std::string& method) override {
+    if (method == "noSuchCallback") return false;
+    level_.calls.push_back(method);
+    return true;
+  }
   engine::DisplayObject* find(const std::string&) override { return nullptr; }
   int* counter(std::string_view name) override { return name == "n" ? &level_.n : nullptr; }
 
@@ -311,6 +317,42 @@ TEST_F(ClipFrames, TheHolderAndItsSiblingGoByFrameAndAPartByItsDottedPath) {
   EXPECT_EQ(holder->currentFrame(), 3) << "one frame on from where it stands";
   EXPECT_EQ(lid->currentFrame(), 2);
   EXPECT_TRUE(lid->isPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ClipFrames, AStepThatNamesWhatIsNotThereSaysSoOnTheConsole) {
+  auto level = std::make_shared<Level>();
+  level->setClassName("Farm");
+  auto holder = make("Strip", "holder");
+  auto clip = make("Box", "clip");
+  level->addChild(holder);
+  holder->addChild(clip);
+  rt_.console().clear();
+  Runner runner(*clip, kGame, kInLevel,
+                {{3,
+                  {send("pig2", "eat"), call("noSuchCallback"), call("known"),
+                   visible("lid", false), inner("cap", 2), show("baby6"), frame("uncle1", 4)}}});
+  runner.run(3);
+  const std::string& said = rt_.console().text();
+  for (const char* line : {"Missing part pig2 in Farm (clip Box, frame 3)",
+                           "Missing callback noSuchCallback in Farm (clip Box, frame 3)",
+                           "Missing part cap in Box (clip Box, frame 3)",
+                           "Missing part baby6 in Farm (clip Box, frame 3)",
+                           "Missing part uncle1 in Farm (clip Box, frame 3)"})
+    EXPECT_NE(said.find(line), std::string::npos) << line << " in:\n" << said;
+  EXPECT_EQ(said.find("known"), std::string::npos) << "what is there is not said: " << said;
+  EXPECT_EQ(said.find("lid"), std::string::npos) << said;
+  EXPECT_EQ(level->calls, std::vector<std::string>{"known"});
+
+  // Without its level a frame does nothing that needs one, and says nothing.
+  rt_.console().clear();
+  auto alone = make("Box", "alone");
+  Runner lonely(*alone, kGame, kInLevel, {{1, {send("pig2", "eat"), call("noSuchCallback")}}});
+  lonely.run(1);
+  EXPECT_EQ(rt_.console().text(), "");
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "games/common/levels/Impatience.h"
 #include "games/common/levels/LevelClock.h"
 #include "games/common/levels/LevelEntry.h"
+#include "games/common/levels/LevelScene.h"
 #include "games/common/levels/LevelValues.h"
 #include "games/common/levels/RuleTable.h"
 #include "games/common/levels/ScoreBar.h"
@@ -273,7 +274,7 @@ class CountingStage : public cl::ClipStage {
   explicit CountingStage(CountingLevel& level) : level_(level) {}
   engine::DisplayObject& level() override { return level_; }
   void playEffects(const std::string& cue) override { level_.playEffects(cue); }
-  void callLevel(const std::string& method) override { level_.callLevel(method); }
+  bool callLevel(const std::string& method) override { return level_.callLevel(method); }
   engine::DisplayObject* find(const std::string&) override { return nullptr; }
   int* counter(std::string_view name) override {
     return name == "passes" ? &level_.passes : nullptr;
@@ -439,6 +440,31 @@ TEST(LevelTable, ClassesAndMusicGoByLevelNumber) {
   const Row beyond[] = {{{.level = 1, .className = "A"}}, {{.level = 3, .className = "B"}}};
   EXPECT_THROW(cl::levelClasses(repeated), std::logic_error);
   EXPECT_THROW(cl::levelMusic(beyond), std::logic_error);
+}
+
+}  // namespace
+
+namespace {
+
+// A level step that names a part its scene lacks says so, with the level and
+// its frame; a probe for a part some scenes lack says nothing.
+TEST(LevelScene, AMissingPartIsSaidAProbeIsQuiet) {
+  engine::Runtime rt(support::quietOptions());
+  auto level = std::make_shared<engine::MovieClip>();
+  level->setClassName("Step2_Farm");
+  auto pig = std::make_shared<engine::MovieClip>();
+  pig->setName("pig1");
+  level->addChild(pig);
+  common::levels::LevelScene scene(*level);
+  rt.console().clear();
+  EXPECT_EQ(scene.clip("pig1"), pig.get());
+  EXPECT_EQ(scene.probe("pig2"), nullptr);
+  EXPECT_EQ(rt.console().text(), "");
+  EXPECT_EQ(scene.clip("pig2"), nullptr);
+  EXPECT_EQ(scene.text("pig1.txt"), nullptr);
+  EXPECT_EQ(rt.console().text(),
+            "Missing part pig2 in Step2_Farm (frame 1)\n"
+            "Missing part pig1.txt in Step2_Farm (frame 1)\n");
 }
 
 }  // namespace

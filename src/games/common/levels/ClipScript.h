@@ -17,6 +17,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/runtime/Runtime.h"
 #include "games/common/levels/ClipCallbacks.h"
+#include "games/common/levels/MissingPart.h"
 #include "games/common/levels/SceneLookup.h"
 
 // The one vocabulary of the games' timeline clips: a clip's script is a table
@@ -37,9 +38,10 @@ class ClipStage {
   virtual engine::DisplayObject& level() = 0;
   // Plays or stops an effect by its cue text.
   virtual void playEffects(const std::string& cue) = 0;
-  // Runs the level's operation of that name.
-  virtual void callLevel(const std::string& method) = 0;
-  // The level's instance at `path` (dotted names below the level), or null.
+  // Runs the level's operation of that name; false when it has none.
+  virtual bool callLevel(const std::string& method) = 0;
+  // The level's instance at `path` (dotted names below the level), or null
+  // (without a word: the script says what it missed).
   virtual engine::DisplayObject* find(const std::string& path) = 0;
   virtual engine::MovieClip* clip(const std::string& path) {
     auto* o = find(path);
@@ -77,11 +79,18 @@ class LevelStage : public ClipStage {
 
   engine::DisplayObject& level() override { return level_; }
   void playEffects(const std::string& cue) override { level_.playEffects(cue); }
-  void callLevel(const std::string& method) override {
-    if constexpr (requires { level_.callLevel(method); }) level_.callLevel(method);
+  bool callLevel(const std::string& method) override {
+    if constexpr (requires { level_.callLevel(method); })
+      return level_.callLevel(method);
+    else
+      return false;
   }
-  engine::DisplayObject* find(const std::string& path) override { return scene().find(path); }
-  engine::MovieClip* clip(const std::string& path) override { return scene().clip(path); }
+  engine::DisplayObject* find(const std::string& path) override {
+    if constexpr (requires { scene().probe(path); })
+      return scene().probe(path);
+    else
+      return scene().find(path);
+  }
 
  protected:
   Level& level_;
@@ -271,6 +280,7 @@ class Runner {
   void run(int frame) {
     // A step may take the clip off its holder: it lives until its frame is done.
     const std::shared_ptr<engine::Object> keep = clip_.weak_from_this().lock();
+    frame_ = frame;
     for (const ScriptFrame& row : frames_) {
       if (row.frame != frame) continue;
       const Owner owner = row.owner.value_or(owner_);
@@ -306,10 +316,26 @@ class Runner {
 
   engine::MovieClip* holder() const { return clipOf(clip_.parent()); }
 
-  // The clip itself, or its own part at the dotted path `part` (null when it
-  // has none).
+  // The clip itself, or its own part at the dotted path `part` (null, said
+  // on the console, when it has none).
   engine::DisplayObject* self(const std::string& part) const {
-    return part.empty() ? &clip_ : findPath(clip_, part);
+    if (part.empty()) return &clip_;
+    return said(findPath(clip_, part), part, clip_);
+  }
+  engine::MovieClip* ownClip(const std::string& part) const { return clipOf(self(part)); }
+
+  // `found`, or null after a line that says the part `name` of `in` is missing.
+  engine::DisplayObject* said(engine::DisplayObject* found, std::string_view name,
+                              const engine::DisplayObject& in) const {
+    if (!found) sayMissing("part", name, in, &clip_, frame_);
+    return found;
+  }
+  // The level's instance `name` (null, said on the console, when it has none).
+  engine::DisplayObject* part(ClipStage& level, const std::string& name) const {
+    return said(level.find(name), name, level.level());
+  }
+  engine::MovieClip* partClip(ClipStage& level, const std::string& name) const {
+    return clipOf(part(level, name));
   }
 
   // Steps that need no level; false when `step` is not one of them.
@@ -344,10 +370,10 @@ class Runner {
         engine::Runtime::current().pointer().setCursorVisible(step.n != 0);
         return true;
       case D::Start:
-        if (auto* part = clipAt(clip_, step.name)) part->gotoAndPlay(step.n);
+        if (auto* part = ownClip(step.name)) part->gotoAndPlay(step.n);
         return true;
       case D::Inner:
-        if (auto* part = clipAt(clip_, step.name)) part->gotoAndStop(step.n);
+        if (auto* part = ownClip(step.name)) part->gotoAndStop(step.n);
         return true;
       case D::Silence:
         game_.stopSound(step.n);
@@ -368,7 +394,8 @@ class Runner {
       case D::Sibling:
         if (auto* h = clip_.parent())
           if (auto* holderOfHost = h->parent())
-            if (auto* sibling = clipOf(holderOfHost->getChildByName(step.name).get()))
+            if (auto* sibling = clipOf(
+                    said(holderOfHost->getChildByName(step.name).get(), step.name, *holderOfHost)))
               step.to.empty() ? sibling->gotoAndStop(step.n) : sibling->gotoAndStop(step.to);
         return true;
       default:
@@ -391,26 +418,27 @@ class Runner {
         level.playEffects(step.name);
         break;
       case D::Call:
-        level.callLevel(step.name);
+        if (!level.callLevel(step.name))
+          sayMissing("callback", step.name, level.level(), &clip_, frame_);
         break;
       case D::Send:
-        if (auto* c = level.clip(step.name)) c->gotoAndStop(step.to);
+        if (auto* c = partClip(level, step.name)) c->gotoAndStop(step.to);
         break;
       case D::Goto:
-        if (auto* c = level.clip(step.name)) c->gotoAndStop(step.n);
+        if (auto* c = partClip(level, step.name)) c->gotoAndStop(step.n);
         break;
       case D::Next:
-        if (auto* c = level.clip(step.name)) c->gotoAndStop(c->currentFrame() + 1);
+        if (auto* c = partClip(level, step.name)) c->gotoAndStop(c->currentFrame() + 1);
         break;
       case D::Play:
-        if (auto* c = level.clip(step.name))
+        if (auto* c = partClip(level, step.name))
           step.to.empty() ? c->gotoAndPlay(step.n) : c->gotoAndPlay(step.to);
         break;
       case D::Show:
-        if (auto* o = level.find(step.name)) o->setVisible(step.n != 0);
+        if (auto* o = part(level, step.name)) o->setVisible(step.n != 0);
         break;
       case D::Taps:
-        if (auto* o = dynamic_cast<engine::Sprite*>(level.find(step.name)))
+        if (auto* o = dynamic_cast<engine::Sprite*>(part(level, step.name)))
           o->setMouseEnabled(step.n != 0);
         break;
       case D::LevelPlay:
@@ -479,7 +507,7 @@ class Runner {
         break;
       }
       case D::Shows: {
-        auto* c = level.clip(step.name);
+        auto* c = partClip(level, step.name);
         if (!c || c->currentLabel() != step.to) return Ran::EndList;
         break;
       }
@@ -496,6 +524,7 @@ class Runner {
   const ClipGame& game_;
   Owner owner_;
   std::vector<ScriptFrame> frames_;
+  int frame_ = 0;
   bool fresh_ = false;
 };
 

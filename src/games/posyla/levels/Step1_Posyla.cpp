@@ -139,7 +139,9 @@ void Step1_Posyla::setUp() {
   for (const char* name : {"money", "pigi1", "pigi", "pillow1"}) m.show(name, false);
   arr2.assign(kShoppingList.begin(), kShoppingList.end());
   m.currentBaby = m.clip("baby");
-  for (const char* area : kHitAreas) m.tappable(area, false);
+  // The areas of the rooms the level has not reached yet come with their rooms.
+  for (const char* area : kHitAreas)
+    if (m.probe(area)) m.tappable(area, false);
 }
 
 void Step1_Posyla::decideFirstAction() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "games/common/levels/ClipCallbacks.h"
+#include "games/common/levels/MissingPart.h"
 #include "games/common/levels/SceneLookup.h"
 #include "games/whiskit/levels/Step1_Whiskit.h"
 #include "games/whiskit/levels/shopping/ShelfItems.h"
@@ -58,14 +59,16 @@ CloseUpClip::CloseUpClip(const CloseUpFrames& f) {
   });
   addFrameScript(f.leave, [this, f] {
     setMouseEnabled(false);
-    if (auto* level = mall(*this, 2)) level->callLevel(std::string(f.zoomOut));
+    if (auto* level = mall(*this, 2); level && !level->callLevel(std::string(f.zoomOut)))
+      common::levels::sayMissing("callback", f.zoomOut, *level, this, f.leave);
   });
   addFrameScript(f.back, [this] {
     if (auto* level = mall(*this, 2)) level->backFromCloseUp();
   });
   addFrameScript(f.end, [this, f] {
     stop();
-    if (auto* level = mall(*this, 2)) level->callLevel(std::string(f.callback));
+    if (auto* level = mall(*this, 2); level && !level->callLevel(std::string(f.callback)))
+      common::levels::sayMissing("callback", f.callback, *level, this, f.end);
   });
 }
 

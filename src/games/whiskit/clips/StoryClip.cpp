@@ -21,9 +21,8 @@ class Stage : public ClipStage {
 
   engine::DisplayObject& level() override { return object_; }
   void playEffects(const std::string& cue) override { host_.playEffects(cue); }
-  void callLevel(const std::string& method) override { host_.callLevel(method); }
-  engine::DisplayObject* find(const std::string& path) override { return m_.find(path); }
-  engine::MovieClip* clip(const std::string& path) override { return m_.clip(path); }
+  bool callLevel(const std::string& method) override { return host_.callLevel(method); }
+  engine::DisplayObject* find(const std::string& path) override { return m_.probe(path); }
   int* counter(std::string_view name) override { return host_.counter(name); }
   void set(std::string_view name, int value) override {
     if (name == "toviHintCalled")

@@ -9,6 +9,7 @@
 #include "engine/runtime/Runtime.h"
 #include "games/common/levels/CueTable.h"
 #include "games/common/levels/HintBubble.h"
+#include "games/common/levels/MissingPart.h"
 #include "games/common/levels/SceneLookup.h"
 #include "games/haybell/Haybell.h"
 
@@ -124,10 +125,14 @@ LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& para
 // --- scene lookup ---
 
 engine::DisplayObject* LevelMachinery::find(const std::string& path) const {
-  return common::levels::findPath(*level_, path);
+  return common::levels::partOrSaid(*level_, path);
 }
 engine::MovieClip* LevelMachinery::clip(const std::string& path) const {
-  return common::levels::clipAt(*level_, path);
+  engine::DisplayObject* found = find(path);
+  return found ? found->asMovieClip() : nullptr;
+}
+engine::DisplayObject* LevelMachinery::probe(const std::string& path) const {
+  return common::levels::findPath(*level_, path);
 }
 engine::Sprite* LevelMachinery::sprite(const std::string& path) const {
   return dynamic_cast<engine::Sprite*>(find(path));

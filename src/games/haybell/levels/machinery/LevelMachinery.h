@@ -95,6 +95,8 @@ class LevelMachinery : public common::levels::LevelClock,
   // --- scene lookup ---
   engine::DisplayObject* find(const std::string& path) const;
   engine::MovieClip* clip(const std::string& path) const;
+  // The part at `path`, or null without a word: for parts some scenes lack.
+  engine::DisplayObject* probe(const std::string& path) const;
   engine::Sprite* sprite(const std::string& path) const;
   std::shared_ptr<engine::Sprite> shared(const std::string& name) const;
   engine::MovieClip* childBubble() const { return clip(childBubble_); }

@@ -135,7 +135,8 @@ void LevelMachinery::carriedCopyStep() {
 void LevelMachinery::clockStep() {
   const Tick tick = LevelClock::tick(params_.ticksPerSecond);
   if (tick == Tick::Stopped || tick == Tick::Counted) return;
-  if (tick == Tick::RanOut && !endGame) timeOut();
+  // Running out ends the level, which shows its last time itself.
+  if (tick == Tick::RanOut && !endGame) return timeOut();
   getGameTime(levelTime);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "games/common/levels/Impatience.h"
+#include "games/common/levels/MissingPart.h"
 #include "games/common/levels/SceneLookup.h"
 #include "games/posyla/Posyla.h"
 #include "games/posyla/levels/machinery/LevelUpPanel.h"
@@ -54,15 +55,20 @@ LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& para
 // --- scene lookup ---
 
 engine::DisplayObject* LevelMachinery::find(std::string_view path) const {
-  return common::levels::findPath(level_, path);
+  return common::levels::partOrSaid(level_, path);
 }
 
 engine::MovieClip* LevelMachinery::clip(std::string_view path) const {
-  return common::levels::clipAt(level_, path);
+  engine::DisplayObject* found = find(path);
+  return found ? found->asMovieClip() : nullptr;
 }
 
 engine::TextField* LevelMachinery::text(std::string_view path) const {
-  return common::levels::textAt(level_, path);
+  return dynamic_cast<engine::TextField*>(find(path));
+}
+
+engine::DisplayObject* LevelMachinery::probe(std::string_view path) const {
+  return common::levels::findPath(level_, path);
 }
 
 std::shared_ptr<engine::Sprite> LevelMachinery::sprite(std::string_view path) const {
@@ -225,13 +231,13 @@ void LevelMachinery::onEnter() {
       hooks_.decideFirstAction();
     }
   }
-  if (auto* panel = dynamic_cast<engine::InteractiveObject*>(find("soundPannel")))
+  if (auto* panel = dynamic_cast<engine::InteractiveObject*>(probe("soundPannel")))
     panel->setMouseEnabled(dragObject != nullptr);
   // The sound toggles switch nothing while something is carried: a tap on
-  // them is a drop that misses.
+  // them is a drop that misses. A level has them alone or in its panel.
   for (const char* toggle :
        {"soundBn", "soundBnEffects", "soundPannel.soundBn", "soundPannel.soundBnEffects"})
-    common::levels::takesTapsWithin(find(toggle), dragObject == nullptr);
+    common::levels::takesTapsWithin(probe(toggle), dragObject == nullptr);
   if (dragObject) {
     show("bigHand", false);
     showHand = false;

@@ -120,6 +120,8 @@ class LevelMachinery : public common::levels::LevelClock,
   engine::DisplayObject* find(std::string_view path) const;
   engine::MovieClip* clip(std::string_view path) const;
   engine::TextField* text(std::string_view path) const;
+  // The part at `path`, or null without a word: for parts some scenes lack.
+  engine::DisplayObject* probe(std::string_view path) const;
   std::shared_ptr<engine::Sprite> sprite(std::string_view path) const;
   Posyla* game() const;
   engine::Point pointer() const;

@@ -42,8 +42,10 @@ class WelcomeStage : public ClipStage {
   explicit WelcomeStage(Welcome_Zorbo& screen) : screen_(screen) {}
   engine::DisplayObject& level() override { return screen_; }
   void playEffects(const std::string& cue) override { screen_.playEffects(cue); }
-  void callLevel(const std::string& method) override {
-    if (method == "callNextActivity") screen_.callNextActivity();
+  bool callLevel(const std::string& method) override {
+    if (method != "callNextActivity") return false;
+    screen_.callNextActivity();
+    return true;
   }
   engine::DisplayObject* find(const std::string&) override { return nullptr; }
 

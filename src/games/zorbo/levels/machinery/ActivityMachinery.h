@@ -80,6 +80,8 @@ class ActivityMachinery : public common::levels::LevelClock,
   }
   engine::MovieClip* clip(std::string_view path) const;
   engine::TextField* text(std::string_view path) const;
+  // The part at `path`, or null without a word: for parts some scenes lack.
+  engine::DisplayObject* probe(std::string_view path) const;
   // The document class, when it is the activity's grandparent.
   Zorbo* game() const;
   // The clip at `path` goes to and stops at `label`; a missing clip is skipped.
