@@ -104,6 +104,9 @@ void registerWidgetClips(engine::ModuleRegistrar& r) {
         {{1, {stop()}}, {4, anyOfUp({kStep1, kStep3}, 1), {stop(), call("afterTVTransition")}}}},
        zipIn("Mc_Alien_Zip_Pan_147", 5),
        zipIn("Mc_Alien_Zip_Pan_blind_fold_706", 6),
+       // The pause buttons: a tap on their parts reports the button's own name.
+       {"Mc_pausebuttoncopy_1014", {{1, {stop(), button()}}}},
+       {"_1stpausecopy_1015", {{1, {solid()}}}},
        // The level-up panel: the player needs the pointer for its buttons.
        {"Levelup_418",
         {{1, {stop(), pointer(false)}},

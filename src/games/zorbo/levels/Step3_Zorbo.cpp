@@ -190,9 +190,12 @@ void Step3_Zorbo::onEnter(engine::Event&) {
 void Step3_Zorbo::timeOutForm() {
   m.removeDragObject();
   canPick = false;
-  if (auto* hand = m.find("bighand")) {
-    hand->setX(-300);
-    hand->setVisible(false);
+  // The lose screen may have discarded the level with its parts already.
+  if (numChildren() > 0) {
+    if (auto* hand = m.find("bighand")) {
+      hand->setX(-300);
+      hand->setVisible(false);
+    }
   }
   showCursor(true);
 }
@@ -782,7 +785,7 @@ void Step3_Zorbo::attachDragObject(const std::string& name) {
     resetHint();
     takesTaps(m.find("toviboxHit2"), false);
     takesTaps(m.find("dropBothHit"), true);
-  } else if (m.find("D" + name)) {
+  } else if (m.probe("D" + name)) {
     // The generic rule: the copy "D" + the name, its home the tapped clip.
     m.attachDragObject("D" + name, name, true);
   }

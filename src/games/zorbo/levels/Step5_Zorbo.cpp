@@ -491,7 +491,8 @@ void Step5_Zorbo::attachDragObject(const std::string& name) {
     m.attachDragObject(p.copy, "");
     return;
   }
-  m.attachDragObject("D" + name, name);
+  // The generic rule: the copy "D" + the name, when the scene has one.
+  if (m.probe("D" + name)) m.attachDragObject("D" + name, name);
 }
 
 }  // namespace zorbo

@@ -193,9 +193,10 @@ void Step7_Zorbo::onDown(engine::MouseEvent& e) {
 }
 
 void Step7_Zorbo::findObjects(const std::string& name) {
-  auto* part = m.find(name);
-  auto* zoom = m.find("zoom_" + name);
-  auto* hit = m.find("hit_" + name);
+  // Any tapped name is tried: only the hidden parts have a zoom and a hit.
+  auto* part = m.probe(name);
+  auto* zoom = m.probe("zoom_" + name);
+  auto* hit = m.probe("hit_" + name);
   if (!zoom || !part || !part->visible() || !canPick) return;
   showHint = false;
   hintTime = 0;

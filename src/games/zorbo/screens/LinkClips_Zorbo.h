@@ -6,6 +6,16 @@
 
 namespace zorbo {
 
+// The links of the game's link clips, through the link handler `Handler` of
+// the build that registers them.
+template <class Handler>
+struct Links {
+  static void mainSite() { Handler::openMainSiteURL(); }
+  static void moreGames() { Handler::openAPKMoreGames(); }
+  static void pelmora() { Handler::getGameLink(ZorboLinkSettings::kTitlePelmora); }
+  static void vostrel() { Handler::getGameLink(ZorboLinkSettings::kTitleVostrel); }
+};
+
 // A link that listens from frame `Frame` and stops there when `Stops`.
 template <int Frame, bool Stops, void (*Link)()>
 struct LinkAt {
@@ -14,31 +24,30 @@ struct LinkAt {
   static void onTap() { Link(); }
 };
 
-inline void openMainSite() {
-  URLHandler::openMainSiteURL();
-}
-inline void openMoreGames() {
-  URLHandler::openAPKMoreGames();
-}
-inline void openPelmora() {
-  URLHandler::getGameLink(ZorboLinkSettings::kTitlePelmora);
-}
-inline void openVostrel() {
-  URLHandler::getGameLink(ZorboLinkSettings::kTitleVostrel);
-}
-
+template <class Handler>
 struct QXLogoTraits {
-  static void onTap() { openMainSite(); }
+  static void onTap() { Links<Handler>::mainSite(); }
 };
 // The logo: its `btnLogo` opens the main site.
-class QXLogo : public common::links::SingleFrameLogoClip<QXLogoTraits> {};
+template <class Handler>
+using QXLogo = common::links::SingleFrameLogoClip<QXLogoTraits<Handler>>;
 // Picture links to two other titles of the maker.
-class moregames_Pelmora_1226 : public common::links::LinkClip<LinkAt<1, false, openPelmora>> {};
-class moregames_vostrel_1229 : public common::links::LinkClip<LinkAt<1, false, openVostrel>> {};
+template <class Handler>
+using moregames_Pelmora_1226 = common::links::LinkClip<LinkAt<1, false, &Links<Handler>::pelmora>>;
+template <class Handler>
+using moregames_vostrel_1229 = common::links::LinkClip<LinkAt<1, false, &Links<Handler>::vostrel>>;
 // The more-games clip that holds the welcome screen's `BtnMoreGame`.
-class mowel_1213 : public common::links::LinkClip<LinkAt<2, true, openMoreGames>> {};
+template <class Handler>
+using mowel_1213 = common::links::LinkClip<LinkAt<2, true, &Links<Handler>::moreGames>>;
 
-// Registers the clips above under their symbol names.
-void registerLinkClips(engine::ModuleRegistrar& registrar);
+// Registers the clips above under their symbol names, with the link handler
+// of the build.
+template <class Handler = URLHandler>
+void registerLinkClips(engine::ModuleRegistrar& r) {
+  r.registerClass<QXLogo<Handler>>("QXLogo");
+  r.registerClass<moregames_Pelmora_1226<Handler>>("moregames_Pelmora_1226");
+  r.registerClass<moregames_vostrel_1229<Handler>>("moregames_vostrel_1229");
+  r.registerClass<mowel_1213<Handler>>("mowel_1213");
+}
 
 }  // namespace zorbo

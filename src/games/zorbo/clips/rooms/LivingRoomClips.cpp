@@ -1,6 +1,7 @@
 #include "games/zorbo/clips/rooms/LivingRoomClips.h"
 
 #include "games/zorbo/clips/common/ZorboClips.h"
+#include "games/zorbo/levels/LeavingRoom_Zorbo.h"
 
 namespace zorbo::clips {
 
@@ -11,6 +12,19 @@ constexpr Owner kOnRoom = levelUp(kLivingRoom, 1);
 constexpr Owner kOnCharacter = levelUp(kLivingRoom, 2);
 constexpr Speaker said{kOnCharacter};
 constexpr Owner kInDialog = levelUp(kLivingRoom, 3);
+// The popup banner stands in the living room and in the kitchen.
+constexpr Owner kBanner = anyOfUp({kLivingRoom, kKitchen}, 1);
+
+// The banner's message: the living room's current text key, the kitchen's
+// own "feed".
+Step bannerText() {
+  return on<engine::DisplayObject>([](engine::MovieClip& banner, engine::DisplayObject& room) {
+    auto* txt = common::levels::clipAt(banner, "txt");
+    if (!txt) return;
+    auto* living = dynamic_cast<LeavingRoom_Zorbo*>(&room);
+    txt->gotoAndStop(living ? living->currentTxt : "feed");
+  });
+}
 
 }  // namespace
 
@@ -56,7 +70,17 @@ void registerLivingRoomClips(engine::ModuleRegistrar& r) {
        prop("MC_Lemonade_619"),
        {"MC_In_Out_629", kOnRoom, {{1, {stop()}}, endAt(7, "callCircleDialog")}},
        {"Mc_Mask0_182", kInDialog, {{1, {stop()}}, endAt(78, "quitPopup")}},
-       {"MC_Tovaa_Text_Stgep_003_195", kInDialog, {{1, {stop()}}, {8, {cue("feelingSleepy")}}}}});
+       {"MC_Tovaa_Text_Stgep_003_195", kInDialog, {{1, {stop()}}, {8, {cue("feelingSleepy")}}}},
+       // Neither room starts the banner; an owner that played it would hear
+       // it come in and be called when it is out and when it has gone.
+       {"Popup_Mini_Game__166",
+        kBanner,
+        {{1, {stop()}},
+         {2, {cue("popupAppear")}},
+         {15, {cue("textBarAppear")}},
+         endAt(43, "afterPopupComeout"),
+         {44, {bannerText()}},
+         endAt(57, "afterPopupGoOff")}}});
 }
 
 }  // namespace zorbo::clips

@@ -322,6 +322,8 @@ std::optional<std::string> ActivityMachinery::press(engine::MouseEvent& e) {
 }
 
 bool ActivityMachinery::canPick() const {
+  // A tap that handed the story over has discarded the activity: it picks nothing.
+  if (activity_->numChildren() == 0) return false;
   const auto* hand = find("bighand");
   return !dragObject && hand && hand->visible();
 }
