@@ -77,7 +77,8 @@ Step1_Whiskit::Step1_Whiskit()
 }
 
 bool Step1_Whiskit::finalStateShown(bool /*goal*/) const {
-  auto* car = m.clip("car");
+  // Asked whenever the clock runs out, on any scene of the level.
+  auto* car = m.probeClip("car");
   return currentLabel() == "end" && car && car->currentLabel() == "gohome";
 }
 
@@ -314,7 +315,8 @@ std::optional<Pick> Step1_Whiskit::pick(const std::string& name, const Pick& /*b
         panel ? std::dynamic_pointer_cast<engine::Sprite>(panel->getChildByName(name)) : nullptr;
     if (!home) return std::nullopt;
     const std::string item(*kind);
-    auto* inTrolley = m.find("zoomScreen.inZoom.zoomtrolly.tr_" + item);
+    // The close-up's trolley shows only the items of its own section.
+    auto* inTrolley = m.probe("zoomScreen.inZoom.zoomtrolly.tr_" + item);
     closeUp.pick(name, item, inTrolley && inTrolley->visible());
     object->gotoAndStop(std::string(kDragPrefix) + item);
     return Pick{object, home};
@@ -394,7 +396,7 @@ bool Step1_Whiskit::dropTests(const machinery::Demand& bubble) {
 bool Step1_Whiskit::trolleyDrop(const std::string& kind) {
   const std::string zoom = zoomLabel();
   auto* list = m.clip("chklist");
-  auto* inTrolley = m.find("zoomScreen.inZoom.zoomtrolly.tr_" + kind);
+  auto* inTrolley = m.probe("zoomScreen.inZoom.zoomtrolly.tr_" + kind);
   const bool already = inTrolley && inTrolley->visible();
   const shopping::Drop drop = closeUp.drop(zoom, kind, overlaps("zoomtrollyhit2"),
                                            list && list->currentLabel() == "end", already);
