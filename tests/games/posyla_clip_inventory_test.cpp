@@ -1,7 +1,7 @@
 // Every clip of Posyla's rules as a table: its symbol, whether the module gives
-// it a class, and the holder and label at which it stands in the real scenes
-// (or why it stands nowhere). A clip that goes missing from the libraries,
-// loses its class or its place fails its row.
+// it a class, and the holder, label and instance name under which it stands
+// in the real scenes (or why it stands nowhere). A clip that goes missing from
+// the libraries, loses its class or its place fails its row.
 
 #include <gtest/gtest.h>
 
@@ -17,15 +17,18 @@ constexpr Kind kClass = Kind::Class;
 
 const std::vector<ClipRow>& rows() {
   static const std::vector<ClipRow> table = {
-      // Every level: the level-up panel, one per level.
+      // Every level: the level-up panel.
       {"Levelup_354",
        kClass,
-       {{"Step1_Posyla"}, {"Step2_Posyla"}, {"Step3_Posyla"}, {"Step4_Posyla"}}},
+       {{"Step1_Posyla", "", "levelUp"},
+        {"Step2_Posyla", "", "levelUp"},
+        {"Step3_Posyla", "", "levelUp"},
+        {"Step4_Posyla", "", "levelUp"}}},
 
-      // Level 1, at home and at the mall: the animations inside the characters
-      // at the labels the level sends them to, the bubbles, the hint arrow and
-      // the props.
-      {"tovioncrib_291", kClass, {{"Step1_Posyla.baby1.anim"}}},
+      // Level 1, at home (frame 2 of the level) and at the mall (frame 12): the
+      // animations inside the characters at the labels the level sends them
+      // to, the bubbles, the hint arrow and the props.
+      {"tovioncrib_291", kClass, {{"Step1_Posyla.baby1.anim", "", "rock"}}},
       {"Babynormaldropcoin_56", kClass, {{"Step1_Posyla.baby5", "moneyDropAnim"}}},
       {"Babylookyellowdresscopy_451", kClass, {{"Step1_Posyla.baby", "lookDress"}}},
       {"Babynonocopy3_436", kClass, {{"Step1_Posyla.baby", "noAnim"}}},
@@ -39,7 +42,7 @@ const std::vector<ClipRow>& rows() {
       {"Babystnd3_4noanimation_169", kClass, {{"Step1_Posyla.baby2", "noAnim"}}},
       {"Babystnd3_4normalicelookcopy2_304", kClass, {{"Step1_Posyla.baby1", "yesAnim"}}},
       {"Babystnd3_4normalicelookcopy3_174", kClass, {{"Step1_Posyla.baby1", "lookCupboard"}}},
-      {"Babystnd3_4yourturn_163", kClass, {{"Step1_Posyla.door", "3"}}},
+      {"Babystnd3_4yourturn_163", kClass, {{"Step1_Posyla.door", "3", "search"}}},
       {"BabystndPIGGYBANKHANDbehind_195", kClass, {{"Step1_Posyla.baby4", "fr_ok"}}},
       {"BabystndPIGGYBANKHANDbehindcopy_193", kClass, {{"Step1_Posyla.baby4", "hideAnim"}}},
       {"BabystndPIGGYBANK_192", kClass, {{"Step1_Posyla.baby4", "pigiHearAnim"}}},
@@ -56,7 +59,7 @@ const std::vector<ClipRow>& rows() {
       {"Babythinkinganim_449", kClass, {{"Step1_Posyla.baby", "fr_smart"}}},
       {"Babythumbsup_437", kClass, {{"Step1_Posyla.baby", "thumbUpAnim"}}},
       {"Babyyeahsittingcopy_240", kClass, {{"Step1_Posyla.baby6", "fr_d2"}}},
-      {"bathroombtn_337", kClass, {{"Step1_Posyla", "2"}}},
+      {"bathroombtn_337", kClass, {{"Step1_Posyla", "2", "hintArrow"}}},
       {"dadcome_281", kClass, {{"Step1_Posyla.dad", "comeAnim"}}},
       {"fathernormalcopy4_462", kClass, {{"Step1_Posyla.dad", "lookKids"}}},
       {"fathernormaldadlaughcopy_480", kClass, {{"Step1_Posyla.dad", "gayOkAnim"}}},
@@ -70,22 +73,22 @@ const std::vector<ClipRow>& rows() {
       {"fathersitnormalneedsomething_215", kClass, {{"Step1_Posyla.dad1", "fr_d1"}}},
       {"fathersitnormalsaytovi_220", kClass, {{"Step1_Posyla.dad1", "remindAnim"}}},
       {"fathersitnormalsmile_207", kClass, {{"Step1_Posyla.dad1", "massageAnim"}}},
-      {"hintanimationthinkingtoviste021copy2_306", kClass, {{"Step1_Posyla"}}},
-      {"hintanimationthinkingtoviste021copy3_325", kClass, {{"Step1_Posyla"}}},
+      {"hintanimationthinkingtoviste021copy2_306", kClass, {{"Step1_Posyla", "", "bubble"}}},
+      {"hintanimationthinkingtoviste021copy3_325", kClass, {{"Step1_Posyla", "", "bubble1"}}},
       {"momcomenormalin_blurcopy2_279", kClass, {{"Step1_Posyla.mom", "goAnim"}}},
       {"momcomenormalin_blurcopy_277", kClass, {{"Step1_Posyla.mom", "comeAnim"}}},
       {"momcomenormalsay_ready_274", kClass, {{"Step1_Posyla.mom", "fr_d1"}}},
-      {"pigcopy_166", kClass, {{"Step1_Posyla.ward", "3"}}},
-      {"pigfall_167", kClass, {{"Step1_Posyla.ward", "4"}}},
+      {"pigcopy_166", kClass, {{"Step1_Posyla.ward", "3", "peek"}}},
+      {"pigfall_167", kClass, {{"Step1_Posyla.ward", "4", "fall"}}},
       {"toviclosenet_26", kClass, {{"Step1_Posyla.baby5", "hideAnim"}}},
       {"toviclosenetcopy_37", kClass, {{"Step1_Posyla.baby5", "openAnim"}}},
-      {"alldress_484", kClass, {{"Step1_Posyla", "12"}}},
-      {"dadstandinginmall_458", kClass, {{"Step1_Posyla", "12"}}},
-      {"dfgdfgfhfghfghgjh_417", kClass, {{"Step1_Posyla", "2"}}},
+      {"alldress_484", kClass, {{"Step1_Posyla", "12", "dressRack"}}},
+      {"dadstandinginmall_458", kClass, {{"Step1_Posyla", "12", "dad"}}},
+      {"dfgdfgfhfghfghgjh_417", kClass, {{"Step1_Posyla", "2", "teddies"}}},
 
       // Level 2, the cake: the fridge door, the child's and dad's animations,
       // the bubbles, the pot's pours and the props.
-      {"frizqq_575", kClass, {{"Step2_Posyla"}}},
+      {"frizqq_575", kClass, {{"Step2_Posyla", "", "fridgeDoor"}}},
       {"Babyfoldhandlook_260", kClass, {{"Step2_Posyla.baby", "holdAnim"}}},
       {"Babylookbell_667", kClass, {{"Step2_Posyla.baby", "talkDad"}}},
       {"BabynormalASKEGG_675", kClass, {{"Step2_Posyla.baby", "tryEggBreak"}}},
@@ -114,10 +117,10 @@ const std::vector<ClipRow>& rows() {
       {"fathernormalcopy6_626", kClass, {{"Step2_Posyla.dad", "lookBack"}}},
       {"fathernormalsayStatue_628", kClass, {{"Step2_Posyla.dad", "statueAct"}}},
       {"fathersaylatesmakethecake_661", kClass, {{"Step2_Posyla.dad", "fr_start"}}},
-      {"hintanimationfordad_760", kClass, {{"Step2_Posyla"}}},
-      {"hintanimationthinkingtoviste021copy_756", kClass, {{"Step2_Posyla"}}},
-      {"pan1_746", kClass, {{"Step2_Posyla.potT", "cakeCream"}}},
-      {"pan1copy_751", kClass, {{"Step2_Posyla.potT", "pourCream"}}},
+      {"hintanimationfordad_760", kClass, {{"Step2_Posyla", "", "bubble1"}}},
+      {"hintanimationthinkingtoviste021copy_756", kClass, {{"Step2_Posyla", "", "bubble"}}},
+      {"pan1_746", kClass, {{"Step2_Posyla.potT", "cakeCream", "spray"}}},
+      {"pan1copy_751", kClass, {{"Step2_Posyla.potT", "pourCream", "pour"}}},
       {"Mc_Applecrumblebowl_723", kClass, {{"Step2_Posyla"}}},
       {"Mc_Stockpot_745", kClass, {{"Step2_Posyla"}}},
       {"Symbol17jkjkjkjkljkl_593", kClass, {{"Step2_Posyla"}}},
@@ -148,32 +151,32 @@ const std::vector<ClipRow>& rows() {
       {"fatherplaceoncake_833", kClass, {{"Step3_Posyla.dad1", "cakeAnim"}}},
       {"fatherplaceontrophy_835", kClass, {{"Step3_Posyla.dad1", "trophyAnim"}}},
       {"fathersaytovi_861", kClass, {{"Step3_Posyla.dad", "callAnim"}}},
-      {"hintanimationste03_985", kClass, {{"Step3_Posyla"}}},
-      {"hintanimationste03copy2_991", kClass, {{"Step3_Posyla"}}},
+      {"hintanimationste03_985", kClass, {{"Step3_Posyla", "", "bubble"}}},
+      {"hintanimationste03copy2_991", kClass, {{"Step3_Posyla", "", "bubble1"}}},
       {"PLATE_804", kClass, {{"Step3_Posyla"}}},
       {"Symbol132copy_984", kClass, {{"Step3_Posyla"}}},
       {"Symbol1yikyjhkjhkjhk_807", kClass, {{"Step3_Posyla"}}},
 
       // Level 4, the surprise: the rigs, the gift, the balloon, the photo, the
       // bubbles, dad walking out and the animations on the rigs' frames.
-      {"Mc_Babystandingnearcupboardstep4_1104", kClass, {{"Step4_Posyla"}}},
-      {"Mc_Babystandingneartablestep4_1120", kClass, {{"Step4_Posyla"}}},
-      {"Grannyneardoormain_1029", kClass, {{"Step4_Posyla"}}},
-      {"GrannyANIMATIN_1108", kClass, {{"Step4_Posyla"}}},
-      {"dadstandingneardoor_1022", kClass, {{"Step4_Posyla"}}},
-      {"momcopy_1040", kClass, {{"Step4_Posyla"}}},
-      {"gifts_1094", kClass, {{"Step4_Posyla.tablelight"}}},
-      {"bigballoon_975", kClass, {{"Step4_Posyla"}}},
-      {"Symbol132_1092", kClass, {{"Step4_Posyla"}}},
-      {"hintanimationste04tovi_1126", kClass, {{"Step4_Posyla"}}},
-      {"hintanimationste04otherhint_1129", kClass, {{"Step4_Posyla"}}},
-      {"dadoutdoor_1018", kClass, {{"Step4_Posyla"}}},
+      {"Mc_Babystandingnearcupboardstep4_1104", kClass, {{"Step4_Posyla", "", "tovi"}}},
+      {"Mc_Babystandingneartablestep4_1120", kClass, {{"Step4_Posyla", "", "tabletovi"}}},
+      {"Grannyneardoormain_1029", kClass, {{"Step4_Posyla", "", "standgranny"}}},
+      {"GrannyANIMATIN_1108", kClass, {{"Step4_Posyla", "", "tablegranny"}}},
+      {"dadstandingneardoor_1022", kClass, {{"Step4_Posyla", "", "doordad"}}},
+      {"momcopy_1040", kClass, {{"Step4_Posyla", "", "tablemom"}}},
+      {"gifts_1094", kClass, {{"Step4_Posyla.tablelight", "", "gift"}}},
+      {"bigballoon_975", kClass, {{"Step4_Posyla", "", "ceilballon"}}},
+      {"Symbol132_1092", kClass, {{"Step4_Posyla", "", "photo"}}},
+      {"hintanimationste04tovi_1126", kClass, {{"Step4_Posyla", "", "hint"}}},
+      {"hintanimationste04otherhint_1129", kClass, {{"Step4_Posyla", "", "ohint"}}},
+      {"dadoutdoor_1018", kClass, {{"Step4_Posyla", "", "outdad"}}},
       {"fathernormalBalloonburst_843", kClass, {{"Step4_Posyla.dad", "burstballon"}}},
       {"Babynormalwithmp3player_856", kClass, {{"Step4_Posyla.tovi", "removemp3"}}},
       {"Babynormalwithmp3playercopy_857", kClass, {{"Step4_Posyla.tovi", "playmp3"}}},
       {"momlookstring_1088", kClass, {{"Step4_Posyla.sleepmom", "lookwall"}}},
       {"Babynormalshootballoon_858", kClass, {{"Step4_Posyla.tovi", "shootballon"}}},
-      {"balloonburstani_976", kClass, {{"Step4_Posyla.ceilballon", "2"}}},
+      {"balloonburstani_976", kClass, {{"Step4_Posyla.ceilballon", "2", "burst"}}},
       {"Babylaughstep4_1105",
        kClass,
        {{"Step4_Posyla.tovi", "laugh"}, {"Step4_Posyla.tabletovi", "laugh"}}},
@@ -197,36 +200,42 @@ const std::vector<ClipRow>& rows() {
       {"fathersayhappyposylacopy_1099", kClass, {{"Step4_Posyla.tabledad", "talk"}}},
 
       // The welcome screen's baby.
-      {"Babynormaldropcoincopy_1182", kClass, {{"Welcome_Posyla"}}},
+      {"Babynormaldropcoincopy_1182", kClass, {{"Welcome_Posyla", "", "animBaby"}}},
 
       // The logo and link clips; where each stands is the art's choice.
       {"Symbol20ghkhjkjhk_546",
        kClass,
-       {{"Welcome_Posyla"}, {"YouWin_Posyla"}, {"YouLose_Posyla"}}},
-      {"Symbol2logo_383", kClass, {{"Welcome_Posyla"}}},
-      {"fbbutton_996", kClass, {{"YouWin_Posyla"}}},
-      {"gp_1194", kClass, {{"YouWin_Posyla"}}},
-      {"imglink1_540", kClass, {{"YouWin_Posyla"}, {"YouLose_Posyla"}}},
-      {"imglink2_542", kClass, {{"YouWin_Posyla"}, {"YouLose_Posyla"}}},
-      {"linkk_2", kClass, {{"YouWin_Posyla"}}},
+       {{"Welcome_Posyla", "", "more"},
+        {"YouWin_Posyla", "", "more"},
+        {"YouLose_Posyla", "", "more"}}},
+      {"Symbol2logo_383", kClass, {{"Welcome_Posyla", "", "logo"}}},
+      {"fbbutton_996", kClass, {{"YouWin_Posyla", "", "button_FB"}}},
+      {"gp_1194", kClass, {{"YouWin_Posyla", "", "googlePlayBtn"}}},
+      {"imglink1_540",
+       kClass,
+       {{"YouWin_Posyla", "", "btnGame1"}, {"YouLose_Posyla", "", "btnGame1"}}},
+      {"imglink2_542",
+       kClass,
+       {{"YouWin_Posyla", "", "btnGame2"}, {"YouLose_Posyla", "", "btnGame2"}}},
+      {"linkk_2", kClass, {{"YouWin_Posyla", "", "funNestPlays"}}},
 
       // The sound toggles: on levels 1, 3 and 4 and the screens; level 2 carries
       // the music toggle on its panel beside the pause button.
       {"SoundSymbol_Posyla",
        kClass,
-       {{"Step1_Posyla"},
-        {"Step2_Posyla.soundPannel"},
-        {"Step3_Posyla"},
-        {"Step4_Posyla"},
+       {{"Step1_Posyla", "", "soundBn"},
+        {"Step2_Posyla.soundPannel", "", "soundBn"},
+        {"Step3_Posyla", "", "soundBn"},
+        {"Step4_Posyla", "", "soundBn"},
         {"Welcome_Posyla"},
-        {"Instruction_Posyla"}}},
+        {"Instruction_Posyla", "", "soundBn"}}},
       {"SoundSymbol1_Posyla",
        kClass,
-       {{"Step1_Posyla"},
-        {"Step3_Posyla"},
-        {"Step4_Posyla"},
+       {{"Step1_Posyla", "", "soundBnEffects"},
+        {"Step3_Posyla", "", "soundBnEffects"},
+        {"Step4_Posyla", "", "soundBnEffects"},
         {"Welcome_Posyla"},
-        {"Instruction_Posyla"}}},
+        {"Instruction_Posyla", "", "soundBnEffects"}}},
   };
   return table;
 }
