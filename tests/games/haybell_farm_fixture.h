@@ -1,6 +1,7 @@
 // The farm levels played headless through the document class: the level
 // is started the way the tutorial's start does, taps go through the real
-// hit test, draws come from the seeded random source.
+// hit test, draws come from the seeded random source, and no send or call
+// may miss its part or callback.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +20,10 @@ namespace haybell_test {
 template <class Level, int Number>
 class HaybellFarm : public support::GameFrame<support::HaybellTable> {
  protected:
+  // Nothing a test plays sends to a part or calls a callback its level lacks.
+  void TearDown() override {
+    EXPECT_EQ(rt_.console().text().find("Missing "), std::string::npos) << rt_.console().text();
+  }
   void drop() {
     if (game) game->removeFromParent();
     game.reset();

@@ -23,6 +23,10 @@ using haybell::Step1_Haybell;
 
 class HaybellLevel1 : public support::GameFrame<support::HaybellTable> {
  protected:
+  // Nothing a test plays sends to a part or calls a callback the level lacks.
+  void TearDown() override {
+    EXPECT_EQ(rt_.console().text().find("Missing "), std::string::npos) << rt_.console().text();
+  }
   // Installs the game and starts level 1 the way the tutorial's start does.
   void startLevel1(std::uint64_t seed = 1) {
     rt_.random().seed(seed);

@@ -115,8 +115,13 @@ class HaybellLevel2 : public HaybellFarm<Step2_Haybell, 2> {
 TEST_F(HaybellLevel2, TheTractorArrivesOnTick43AndTheFirstRequestIsShownByTheHand) {
   start();
   EXPECT_EQ(text("txtTime"), "05:00");
-  for (const char* hidden : {"baby2", "baby3", "baby4", "baby5", "baby9", "uncle2", "uncle3"})
+  for (const char* hidden : {"baby1", "baby2", "baby3", "baby4", "baby5", "baby6", "baby7", "baby9",
+                             "uncle1", "uncle2", "uncle3", "pig2"}) {
     EXPECT_FALSE(level()->m.find(hidden)->visible()) << hidden;
+    EXPECT_FALSE(level()->m.find(hidden)->asInteractive()->mouseEnabled()) << hidden;
+  }
+  for (const char* area : {"hitTovi6", "hitTovi7", "hitUncle1", "hitPig2"})
+    EXPECT_FALSE(level()->m.find(area)->asInteractive()->mouseEnabled()) << area;
   rt_.ticks(31);
   EXPECT_EQ(text("txtTime"), "04:59");
   rt_.ticks(11);  // tick 42

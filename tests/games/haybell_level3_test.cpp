@@ -1,7 +1,8 @@
 // Haybell's last level, the day on the farm, played headless: its start, the
 // whole chain with the breakfast in its drawn orders, the panel and the win
-// screen, the lose path, the basket's display index and the breakfast
-// demand that a meal ending in the bubble delay must not replace.
+// screen, the lose path, the basket's display index, the breakfast demand
+// that a meal ending in the bubble delay must not replace, and the hen-stop
+// from the swing to the collected egg.
 
 #include <gtest/gtest.h>
 
@@ -193,6 +194,27 @@ TEST_F(HaybellLevel3, TheBasketGoesOnTopAndTheEggStillHatches) {
   // Only the cursor, raised every tick, stands above it.
   EXPECT_GE(level()->getChildIndex(basket), level()->numChildren() - 2);
   EXPECT_TRUE(basket->visible());
+}
+
+// The child's think on the swing sets henStop as she is asked to the hen
+// house; it holds until she collects the hen's egg herself, after which she
+// puts it in the basket and the egg hatches as when she is given it.
+TEST_F(HaybellLevel3, HenStopHoldsFromTheSwingThinkUntilTheEggIsCollected) {
+  start();
+  playTo("woolR_u");
+  EXPECT_FALSE(level()->henStop);
+  playTo("duck_h");
+  EXPECT_TRUE(level()->henStop);
+  playTo("egg_h");
+  EXPECT_TRUE(level()->henStop);
+  level()->m.to("baby2", "collect_egg");
+  ASSERT_TRUE(until([&] { return label("baby2") != "collect_egg"; }, 100));
+  EXPECT_EQ(label("baby2"), "put_egg");
+  EXPECT_EQ(clip("nest_h").currentFrame(), 1);
+  EXPECT_EQ(label("nest_d"), "sit_with_egg");
+  EXPECT_FALSE(level()->henStop);
+  ASSERT_TRUE(until([&] { return label("nest_d") == "hatching"; }, 100));
+  EXPECT_EQ(clip("basket2").currentFrame(), 2);
 }
 
 // In the evening the uncle asks from the hen house: his bubble opens over

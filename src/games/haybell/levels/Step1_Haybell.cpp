@@ -19,8 +19,9 @@ using SC = SoundController_Haybell;
 
 using machinery::stopSound;
 
-constexpr const char* kHitAreas[] = {"hitTovi2",  "hitTovi3", "hitTovi4",  "hitTovi5",
-                                     "hitUncle2", "hitApple", "hitTractor"};
+// The home's hit areas; the outdoor scene brings its own (`hitTovi5`,
+// `hitTractor`) and its last frame makes them take no taps.
+constexpr const char* kHitAreas[] = {"hitTovi2", "hitTovi3", "hitTovi4", "hitUncle2", "hitApple"};
 
 // Where the child's bubble stands for a key (the keys not listed keep the
 // bubble where the scene placed it).
@@ -153,9 +154,15 @@ void Step1_Haybell::onEnter(engine::Event&) {
   m.bubbleStep();
 }
 
+// The go button stands on the home's frames and the tractor on the outdoor
+// ones: each holds the clock only while it is there.
 bool Step1_Haybell::clockHeld() const {
-  if (auto* go = m.clip("btnGo"); go && go->currentFrame() > 1) return true;
-  if (auto* tractor = m.clip("tractor"); tractor && tractor->currentLabel() == "uncle_tovi")
+  const auto present = [this](const char* path) {
+    engine::DisplayObject* found = m.probe(path);
+    return found ? found->asMovieClip() : nullptr;
+  };
+  if (auto* go = present("btnGo"); go && go->currentFrame() > 1) return true;
+  if (auto* tractor = present("tractor"); tractor && tractor->currentLabel() == "uncle_tovi")
     if (auto* drive = m.clip("tractor.t1"); drive && drive->currentFrame() > 1) return true;
   return false;
 }

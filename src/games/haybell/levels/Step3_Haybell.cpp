@@ -572,6 +572,7 @@ void Step3_Haybell::thinkSwingDone() {
   m.to("swing", "normal");
   stopSound(SC::SOUND_SWING);
   if (auto* swing = m.sprite("swing")) swing->setMouseChildren(true);
+  henStop = true;
   m.ask(Asker::Child, "duck_h");
 }
 
@@ -663,6 +664,7 @@ void Step3_Haybell::seedDone() {
 void Step3_Haybell::collectedEgg() {
   m.to("baby2", "put_egg");
   m.to("nest_d", "sit_with_egg");
+  henStop = false;
 }
 
 void Step3_Haybell::ducklingDropped() {

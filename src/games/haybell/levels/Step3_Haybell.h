@@ -83,6 +83,9 @@ class Step3_Haybell : public Step_Haybell,
   bool henShow = true;
   int walkHen = 0;
   bool goHen = false;
+  // True from the end of the child's think on the swing until she has taken
+  // the hen's egg; the level's own steps do not read it.
+  bool henStop = false;
   // The animal sounds.
   bool isCan8 = false, isCan11 = false;
   int cowCnt = 0, pigCnt = 0, henCnt = 0;
