@@ -90,9 +90,12 @@ bool stands(const Symbols& symbols, const std::string& clip, const Where& where,
     if (frame == 0) continue;
     labelled = true;
     for (const auto& child : h->children)
-      if (child.symbol == clip && child.onFrame(frame)) return true;
+      if (child.symbol == clip && child.onFrame(frame) &&
+          (where.instance.empty() || child.name == where.instance))
+        return true;
   }
-  why = labelled ? reached + " does not show it at " + (where.at.empty() ? "1" : where.at)
+  why = labelled ? reached + " does not show it at " + (where.at.empty() ? "1" : where.at) +
+                       (where.instance.empty() ? "" : " as " + where.instance)
                  : reached + " has no label " + where.at;
   return false;
 }

@@ -24,6 +24,9 @@ struct Where {
   // The holder's label or frame number at which the clip stands in it; empty
   // for its first frame.
   std::string at = {};
+  // The instance name under which the holder shows the clip there; empty
+  // when any name (or none) will do.
+  std::string instance = {};
 };
 
 struct ClipRow {
