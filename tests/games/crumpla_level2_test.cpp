@@ -1,7 +1,7 @@
 // Crumpla's kitchen inside the game: mom's demand left open does not let the
 // story run past it, a wrong drop under mom's demand costs nothing, the hover
 // tips, the props that decide their own taps, the jam on the bread and the
-// heroine's cheer for the party tray.
+// heroine's cheer for the party tray, and the icon button's twin.
 
 #include <string>
 #include <vector>
@@ -199,6 +199,28 @@ TEST_F(CrumplaLevel2, TheCheerAsksMomForThePartyTray) {
   EXPECT_EQ(label("mhint.hint"), "h_tabletray");
   EXPECT_TRUE(level_->clip("mhint")->visible());
   EXPECT_EQ(m().responseTime, 0);
+}
+
+// The icon button's twin, wherever it stands, comes to rest on its "end" and
+// points its holder's hand at frame 32, whatever the holder; a holder without
+// a hand is left alone.
+TEST_F(CrumplaLevel2, TheIconsTwinPointsItsHoldersHand) {
+  rt_.ticks(2);
+  auto bare = std::make_shared<engine::MovieClip>();
+  rt_.stage().addChild(bare);
+  for (engine::DisplayObjectContainer* holder :
+       std::initializer_list<engine::DisplayObjectContainer*>{level_.get(), bare.get()}) {
+    auto icon = domain_->create<engine::MovieClip>("Symbol10i_478", holder);
+    ASSERT_NE(icon, nullptr);
+    holder->addChild(icon);
+    EXPECT_EQ(icon->currentFrame(), 1);
+    icon->gotoAndPlay(2);
+    rt_.ticks(12);
+    EXPECT_EQ(icon->currentFrame(), 12);
+    EXPECT_EQ(icon->currentLabel(), "end");
+    EXPECT_FALSE(icon->mouseChildren());
+  }
+  EXPECT_EQ(level_->clip("hand")->currentFrame(), 32);
 }
 
 }  // namespace
