@@ -15,16 +15,13 @@ debug: deps
 	cmake --build --preset debug -j $(JOBS)
 
 # The app against the stand-in publisher with demo answers and files (port
-# 8421, the build's default publisher), which stops when the app does. Builds
-# only what it runs: the app (with the host frame and the game modules) and
-# the publisher.
+# 8421, the build's default publisher), both stopped however the run ends
+# (scripts/run). Builds only what it runs: the app (with the host frame and
+# the game modules) and the publisher.
 run: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target tovi tovi-publisher
-	./build/release/app/tovi-publisher --config tools/publisher/demo.json \
-	  --files tools/publisher/demo-files --port 8421 > build/publisher.log 2>&1 & \
-	  pid=$$!; for i in $$(seq 50); do grep -q listening build/publisher.log && break; sleep 0.1; done; \
-	  ./build/release/app/tovi $(ARGS); code=$$?; kill $$pid; exit $$code
+	exec ./scripts/run $(ARGS)
 
 # Tests keep their scratch files under build/tmp, on the build's own disk,
 # rather than in a /tmp that may be small.
@@ -62,7 +59,7 @@ fuzz:
 	./scripts/install-deps --fuzz
 	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) JOBS=$(JOBS) ./scripts/fuzz
 
-format:
+format: deps
 	find src apps tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 	./scripts/format-libraries
 

@@ -1,5 +1,15 @@
 include_guard(GLOBAL)
 
+# A module is mapped from a memory file (/proc/self/fd/N), where its run path
+# means nothing: the libraries of ours it needs must already be loaded by the
+# program that loads it. The program (or the library of it that loads the
+# module) links them as "$<LINK_LIBRARY:TOVI_KEEP_LOADED,lib>": the dynamic
+# loader then loads them from the application folder at start, even though
+# the program itself calls nothing in them.
+set(CMAKE_LINK_LIBRARY_USING_TOVI_KEEP_LOADED
+    "LINKER:--push-state,--no-as-needed" "<LINK_ITEM>" "LINKER:--pop-state")
+set(CMAKE_LINK_LIBRARY_USING_TOVI_KEEP_LOADED_SUPPORTED TRUE)
+
 # tovi_add_module(NAME name SOURCES files... [LIBRARIES json files...] [LINK targets...]
 #                 [TARGET target])
 # Builds a module file <name>.so in OUTPUT_DIR (default ${TOVI_APP_DIR}/module; target
@@ -31,8 +41,7 @@ function(tovi_add_module)
     OUTPUT_NAME ${MOD_NAME}
     LIBRARY_OUTPUT_DIRECTORY ${MOD_OUTPUT_DIR}
     CXX_VISIBILITY_PRESET hidden
-    VISIBILITY_INLINES_HIDDEN ON
-    BUILD_RPATH "$ORIGIN/..")
+    VISIBILITY_INLINES_HIDDEN ON)
   target_link_options(${MOD_TARGET} PRIVATE -Wl,-Bsymbolic -Wl,--exclude-libs,ALL)
 
   set(libs)

@@ -1,4 +1,4 @@
-// Image decoding (PNG and JPEG; GIF is refused) of any bytes: no crash, no allocation past
+// Image decoding (PNG, JPEG and GIF) of any bytes: no crash, no allocation past
 // the bitmap bounds (the size is checked from the header first), and every
 // refusal says why.
 #include <cstddef>

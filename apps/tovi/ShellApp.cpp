@@ -9,6 +9,7 @@
 #include "engine/system/SystemServices.h"
 #include "foundation/config/GameInfo.h"
 #include "foundation/platform/SystemUtil.h"
+#include "services/promotion/GiftBox.h"
 #include "shell/boot/QVGameEntry.h"
 #include "shell/boot/QVGameEntry_STL_AND.h"
 
@@ -38,6 +39,8 @@ ShellEnvironment::ShellEnvironment(engine::Runtime& runtime, const AppOptions& o
   runtime_.addPollHook([s = services_.get()] { s->poll(); });
   network_ = std::make_unique<engine::NetworkService>(runtime_, services_->applicationDirectory());
   runtime_.sound().setSoundDirectory(services_->applicationDirectory() + "/assets/sounds");
+  // Loaded content, a scene's libraries among it, places gift boxes by class name.
+  services::GiftBox::registerClass(*runtime_.rootDomain());
 }
 
 ShellEnvironment::~ShellEnvironment() {

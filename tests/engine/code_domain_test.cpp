@@ -131,6 +131,15 @@ TEST_F(DomainTest, OwnDefinitionsComeFirstThenTheParents) {
   EXPECT_TRUE(child->hasDefinition("Deep"));
   EXPECT_FALSE(child->hasOwnDefinition("Deep"));
   EXPECT_EQ(parent->create<Tagged>("HostClip")->tag, "parent");
+
+  // A shared class of the host is what the content's symbol of its name
+  // makes, with the symbol's timeline.
+  parent->registerSharedClass("HostShared", [] { return make<Tagged>("parent"); });
+  child->addLibrary(library(R"({"symbols": [{"name": "HostShared", "frames": 3}]})", "s.json"));
+  auto drawn = child->create<Tagged>("HostShared");
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(drawn->tag, "parent");
+  EXPECT_EQ(drawn->totalFrames(), 3);
 }
 
 TEST_F(DomainTest, ChildrenOfEachKindAreBuiltFromTheLibrary) {

@@ -44,9 +44,12 @@ struct ModuleFiles : ::testing::Test {
   ModuleFiles() {
     std::string tmpl = (fs::temp_directory_path() / "tovi-modfile-XXXXXX").string();
     if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-    root = fs::path(tmpl) / "app";
+    // Its real path, which the loader's messages name, whatever links or ".."
+    // the temporary folder's own path holds.
+    fs::path base = fs::canonical(tmpl);
+    root = base / "app";
     folder = root / "module";
-    outside = fs::path(tmpl) / "elsewhere";
+    outside = base / "elsewhere";
     fs::create_directories(folder);
     fs::create_directories(outside);
   }

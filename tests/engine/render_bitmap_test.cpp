@@ -156,18 +156,14 @@ TEST(RenderBitmapData, ImageSizePastTheBoundIsRefusedFromItsHeader) {
       {"PNG one pixel too many", pngClaiming(4096, 4096), "4096x4096"},
       {"PNG of 30000 x 30000", pngClaiming(30000, 30000), "30000x30000"},
       {"JPEG one pixel too tall", jpegClaiming(1, 8192), "1x8192"},
+      {"GIF screen one pixel too wide", gifClaiming(8192, 1), "8192x1"},
+      {"GIF frame one pixel too wide on a small screen", gifClaiming(10, 8192), "8192x1"},
   };
   for (auto& c : cases) {
     std::string error;
     EXPECT_EQ(BitmapData::decode(c.bytes, &error), nullptr) << c.what;
     EXPECT_NE(error.find("image of " + c.size + " pixels, past the bound"), std::string::npos)
         << c.what << ": " << error;
-  }
-  // GIF is not read at all, whatever size it claims.
-  for (auto gif : {gifClaiming(1, 1), gifClaiming(10, 8192)}) {
-    std::string refused;
-    EXPECT_EQ(BitmapData::decode(gif, &refused), nullptr);
-    EXPECT_EQ(refused, "a GIF image: only PNG and JPEG images are read");
   }
   // Within the bounds, the same headers reach the decoder, which finds no pixels.
   std::string error;

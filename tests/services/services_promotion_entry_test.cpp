@@ -9,6 +9,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/net/NetworkService.h"
 #include "services/ServiceEvents.h"
+#include "services/promotion/GiftBox.h"
 #include "services/promotion/Managed.h"
 #include "services/promotion/PromotionEntry.h"
 #include "services_support.h"

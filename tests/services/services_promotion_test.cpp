@@ -4,14 +4,19 @@
 
 #include <thread>
 
+#include "engine/code/Domain.h"
 #include "engine/display/Bitmap.h"
+#include "engine/display/DisplayObjectContainer.h"
 #include "engine/events/MouseEvent.h"
 #include "engine/input/Pointer.h"
+#include "engine/library/SymbolLibrary.h"
 #include "engine/net/NetworkService.h"
 #include "foundation/platform/Screen.h"
 #include "foundation/util/CallLater.h"
+#include "services/ServiceEvents.h"
 #include "services/promotion/CPConfigNative.h"
 #include "services/promotion/CrossPromotionWindow.h"
+#include "services/promotion/GiftBox.h"
 #include "services/promotion/Managed.h"
 #include "services/promotion/PromotionEntryNative.h"
 #include "services/util/JsonNumbers.h"
@@ -145,10 +150,18 @@ TEST_F(ServicesFixture, ManagedObjectsHideUntilTheListAndKeepTheirFirstCallbacks
       a, [&] { ++shown; }, [&] { ++hidden; }));
   EXPECT_FALSE(a->visible());
   EXPECT_EQ(hidden, 1);
-  EXPECT_FALSE(services::Managed::add(a, [&] { ++other; }));
+  // Added again, the object is listed once: the list's arrival runs its
+  // first onShow once, and the second callbacks never run.
+  a->setVisible(true);
+  EXPECT_FALSE(services::Managed::add(
+      a, [&] { ++other; }, [&] { ++other; }));
+  EXPECT_FALSE(a->visible()) << "a repeat takes the default visibility";
+  EXPECT_EQ(hidden, 1);
   services::Managed::updateAll(true);
   EXPECT_TRUE(a->visible());
   EXPECT_EQ(shown, 1);
+  services::Managed::updateAll(true);
+  EXPECT_EQ(shown, 2) << "one run per update, not one per listing";
   EXPECT_EQ(other, 0);
   auto late = engine::make<engine::Sprite>();
   int lateShown = 0;
@@ -156,6 +169,59 @@ TEST_F(ServicesFixture, ManagedObjectsHideUntilTheListAndKeepTheirFirstCallbacks
   EXPECT_TRUE(late->visible());
   EXPECT_EQ(lateShown, 1);
   services::Managed::reset();
+}
+
+// A library's child of the class GiftBox is a gift box, drawn by the
+// library's own symbol of that name: hidden until the list has loaded, then
+// shown, and a tap asks the stage for the more-games window.
+TEST_F(ServicesFixture, GiftBoxesPlacedByALibraryShowWithTheListAndAskForMoreGames) {
+  services::GiftBox::reset();
+  services::GiftBox::registerClass(*rt.rootDomain());
+  auto load =
+      engine::SymbolLibrary::fromFile(std::string(TOVI_FIXTURE_DIR) + "/module/gift_content.json");
+  ASSERT_TRUE(load.ok()) << load.errors.front();
+  auto content = std::make_shared<engine::Domain>(rt.rootDomain());
+  content->addLibrary(load.library);
+  EXPECT_TRUE(content->validateLibraries().empty());
+  int asked = 0;
+  rt.stage().addEventListener(services::SHOW_CROSS_PROMOTION, [&](engine::Event&) { ++asked; });
+  auto root = content->create<engine::DisplayObjectContainer>("GiftContent", &rt.stage());
+  rt.stage().addChild(root);
+  auto gift = std::dynamic_pointer_cast<services::GiftBox>(root->getChildByName("gift"));
+  ASSERT_NE(gift, nullptr);
+  EXPECT_EQ(gift->totalFrames(), 2) << "the library's symbol is its timeline";
+  EXPECT_EQ(gift->getBounds(gift.get()).width, 160);
+  EXPECT_FALSE(gift->visible());
+  auto tap = [&] {
+    auto b = gift->getBounds(&rt.stage());
+    rt.pointer().move(b.x + 5, b.y + 5);
+    rt.pointer().down(b.x + 5, b.y + 5);
+    rt.pointer().up(b.x + 5, b.y + 5);
+  };
+  tap();
+  EXPECT_EQ(asked, 0) << "a hidden gift box takes no tap";
+  services::GiftBox::updateAll(true);
+  EXPECT_TRUE(gift->visible());
+  tap();
+  EXPECT_EQ(asked, 1);
+
+  // Without a symbol of its own, a placed child is a gift box drawn by its own
+  // box, and one placed after the list has loaded shows at once; a child the
+  // library places hidden stays hidden.
+  auto bare = engine::SymbolLibrary::fromJson(R"({"symbols": [{"name": "Shelf", "children": [
+      {"name": "gift", "symbol": "GiftBox", "box": [0, 0, 40, 40]},
+      {"name": "hiddenGift", "symbol": "GiftBox", "visible": false}]}]})",
+                                              "shelf.json");
+  ASSERT_TRUE(bare.ok()) << bare.errors.front();
+  auto other = std::make_shared<engine::Domain>(rt.rootDomain());
+  other->addLibrary(bare.library);
+  auto shelf = other->create<engine::DisplayObjectContainer>("Shelf");
+  auto late = std::dynamic_pointer_cast<services::GiftBox>(shelf->getChildByName("gift"));
+  ASSERT_NE(late, nullptr);
+  EXPECT_TRUE(late->visible());
+  EXPECT_FALSE(shelf->getChildByName("hiddenGift")->visible());
+  rt.stage().removeChild(root);
+  services::GiftBox::reset();
 }
 
 class ListFixture : public ServicesFixture {

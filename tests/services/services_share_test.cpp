@@ -2,7 +2,11 @@
 // copy, and the Facebook side against the desktop's social stand-in.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +15,7 @@
 #include "foundation/platform/Screen.h"
 #include "services/ServiceSettings.h"
 #include "services/share/DesktopSocial.h"
+#include "services/share/PhotoFiles.h"
 #include "services/share/ShareUtil.h"
 #include "services/share/SharekoExample.h"
 #include "services_support.h"
@@ -306,6 +311,63 @@ TEST_F(AlbumShare, TheNoticeShowsAtOnceWhateverTheWrite) {
   EXPECT_EQ(alerts().shownCount(), 2);
   EXPECT_TRUE(consoleHas("[ShareUtil] the photo was not saved to the album"));
   EXPECT_EQ(engine::SystemServices::current()->headlessSaveDialog()->savedCount(), 0);
+}
+
+// A save that runs out of room (a file size limit of 8 KiB in a child
+// process stands in for a full disk) leaves no cut photo and no temporary
+// file, and the next save takes the same number; a temporary left by a crash
+// does not take a number either.
+TEST_F(AlbumShare, AFailedSaveLeavesNoFileAndKeepsItsNumber) {
+  namespace fs = std::filesystem;
+  const fs::path album = dir_ / "album";
+  ASSERT_TRUE(services::writePng(*picture(4, 4, 0xFF000000), services::nextPhoto("album")).empty());
+  // Noise, so that the PNG is far larger than the limit.
+  engine::BitmapData noisy(120, 120, false, 0);
+  std::uint32_t seed = 12345;
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 120; ++x)
+      noisy.setPixel32(x, y, 0xFF000000u | ((seed = seed * 1664525u + 1013904223u) >> 8));
+
+  const fs::path second = services::nextPhoto("album");
+  ASSERT_EQ(second, album / "photo-2.png");
+  int pipe[2];
+  ASSERT_EQ(::pipe(pipe), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(pipe[0]);
+    rlimit limit{8192, 8192};
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::string said = ::setrlimit(RLIMIT_FSIZE, &limit) == 0
+                           ? "error: " + services::writePng(noisy, second)
+                           : std::string("skip: cannot set a file size limit");
+    (void)!::write(pipe[1], said.data(), said.size());
+    ::_exit(0);
+  }
+  ::close(pipe[1]);
+  std::string said;
+  char buf[512];
+  for (ssize_t n; (n = ::read(pipe[0], buf, sizeof buf)) > 0;)
+    said.append(buf, static_cast<std::size_t>(n));
+  ::close(pipe[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  if (said.rfind("skip: ", 0) == 0) GTEST_SKIP() << said.substr(6);
+  EXPECT_EQ(said.find("error: cannot write " + second.string() + ": "), 0u) << said;
+
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(album)) left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"photo-1.png"});
+  EXPECT_EQ(services::nextPhoto("album"), second);
+
+  // What a crash mid-write leaves beside the photos.
+  std::ofstream(album / "photo-2.png.tmp-Ab12Cd") << "cut";
+  EXPECT_EQ(services::nextPhoto("album"), second);
+  EXPECT_TRUE(services::writePng(noisy, second).empty());
+  auto back = engine::BitmapData::decode(platform::readFile(second.string()).value());
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->getPixel32(7, 9), noisy.getPixel32(7, 9));
+  EXPECT_EQ(services::nextPhoto("album"), album / "photo-3.png");
 }
 
 TEST_F(Share, WithoutAnAlbumTheSaveDialogOpensWithNoName) {

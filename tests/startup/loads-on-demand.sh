@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The headless app reaches the picker without loading the sound mixer, the
-# image decoders or the font engine: each loads when first used, and this
+# image decoders (giflib among them) or the font engine: each loads when first used, and this
 # start uses none of them.
 # usage: loads-on-demand.sh TOVI APP_DIR
 set -euo pipefail
@@ -21,7 +21,7 @@ grep -q "calling init: .*libSDL2-2.0" "$work/all" || {
   exit 1
 }
 status=0
-for lib in libSDL2_mixer libSDL2_image libSDL2_ttf; do
+for lib in libSDL2_mixer libSDL2_image libgif libSDL2_ttf; do
   if grep -q "calling init: .*$lib" "$work/all"; then
     echo "$lib was loaded on the way to the picker"
     status=1

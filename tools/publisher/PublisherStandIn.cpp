@@ -1,8 +1,14 @@
 #include "tools/publisher/PublisherStandIn.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -13,6 +19,33 @@ namespace {
 std::int64_t nowMs() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The listening socket's options: SO_REUSEADDR alone, so a restart may bind
+// beside connections still closing, but never beside another listener (the
+// library's default, SO_REUSEPORT, lets a second stand-in share the port and
+// take half of the requests).
+void exclusiveSocketOptions(int sock) {
+  int yes = 1;
+  ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+// Why 127.0.0.1:port cannot be bound, found by trying it as the server does.
+std::string bindProblem(int port) {
+  int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return std::strerror(errno);
+  exclusiveSocketOptions(fd);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = htons(static_cast<std::uint16_t>(port));
+  int rc = ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  int err = errno;
+  ::close(fd);
+  if (rc == 0) return "it could not be bound";
+  if (err == EADDRINUSE)
+    return "the port is already taken (another stand-in or program listens on it)";
+  return std::strerror(err);
 }
 
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
@@ -96,6 +129,7 @@ PublisherStandIn::PublisherStandIn(PublisherConfig config, std::string filesDir,
   auto handler = [this](const httplib::Request& req, httplib::Response& res) { answer(req, res); };
   server_->Get(".*", handler);
   server_->Post(".*", handler);
+  server_->set_socket_options(exclusiveSocketOptions);
 }
 
 PublisherStandIn::~PublisherStandIn() {
@@ -106,7 +140,7 @@ bool PublisherStandIn::start(int port, std::string& error) {
   port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1")
                     : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
   if (port_ <= 0) {
-    error = "cannot listen on 127.0.0.1 port " + std::to_string(port);
+    error = "cannot listen on 127.0.0.1 port " + std::to_string(port) + ": " + bindProblem(port);
     port_ = 0;
     return false;
   }

@@ -52,7 +52,8 @@ class PublisherStandIn {
   PublisherStandIn& operator=(const PublisherStandIn&) = delete;
 
   // Binds 127.0.0.1 on `port` (0: any free port) and serves on a thread of
-  // its own. False, with `error`, when the port cannot be bound.
+  // its own. False, with `error` saying why, when the port cannot be bound,
+  // also when another listener already has it.
   bool start(int port, std::string& error);
   void stop();
   int port() const { return port_; }

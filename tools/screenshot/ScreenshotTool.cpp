@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -37,10 +38,11 @@ std::string command(const std::string& text) {
   return frame(kCommand, body + text);
 }
 
+// Never waits: a client that leaves no room for a few bytes is not read from.
 bool sendAll(int fd, const std::string& bytes) {
   std::size_t sent = 0;
   while (sent < bytes.size()) {
-    ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+    ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     sent += static_cast<std::size_t>(n);
@@ -65,11 +67,33 @@ std::string safeFileStem(const std::string& appId) {
   return out;
 }
 
+// One open connection and the frame being read from it.
+struct ScreenshotTool::Connection {
+  int fd = -1;
+  int number = 0;
+  std::string header;
+  std::uint16_t type = 0;
+  std::uint32_t left = 0;
+  bool inBody = false;
+  std::string body;
+  // Set while the connection owes a frame: from its start until its first
+  // screenshot, and from the first byte of each later frame until its end.
+  std::optional<Clock::time_point> deadline;
+  bool delivered = false;  // a whole screenshot came
+
+  Connection() = default;
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  ~Connection() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
 ScreenshotTool::ScreenshotTool(ToolOptions options, std::ostream& log)
     : options_(std::move(options)), log_(log) {}
 
 ScreenshotTool::~ScreenshotTool() {
-  closeClient();
+  connections_.clear();
   if (listener_ >= 0) ::close(listener_);
 }
 
@@ -87,7 +111,7 @@ bool ScreenshotTool::listen(std::string* error) {
   addr.sin_port = htons(static_cast<std::uint16_t>(options_.port));
   socklen_t len = sizeof addr;
   if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-      ::listen(listener_, 4) != 0 ||
+      ::listen(listener_, 16) != 0 ||
       ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
     *error =
         "cannot listen on 127.0.0.1:" + std::to_string(options_.port) + ": " + std::strerror(errno);
@@ -97,97 +121,142 @@ bool ScreenshotTool::listen(std::string* error) {
   return true;
 }
 
-void ScreenshotTool::closeClient() {
-  if (client_ >= 0) ::close(client_);
-  client_ = -1;
-  header_.clear();
-  body_.clear();
-  inBody_ = false;
+ScreenshotTool::Clock::time_point ScreenshotTool::clientDeadline() const {
+  return Clock::now() + std::chrono::milliseconds(static_cast<long>(options_.clientSeconds * 1000));
+}
+
+void ScreenshotTool::accept() {
+  int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+  if (fd < 0) return;
+  auto c = std::make_unique<Connection>();
+  c->fd = fd;
+  c->number = ++connected_;
+  if (connections_.size() >= kMaxConnections) {
+    log_ << "refusing app " << c->number << ": " << kMaxConnections << " apps are connected already"
+         << std::endl;
+    return;
+  }
+  log_ << "app " << c->number << " connected; asking for a photo" << std::endl;
+  if (!sendAll(fd, command("photo"))) {
+    log_ << "dropping app " << c->number << ": cannot send it the command" << std::endl;
+    return;
+  }
+  c->deadline = clientDeadline();
+  connections_.push_back(std::move(c));
 }
 
 int ScreenshotTool::run() {
-  using Clock = std::chrono::steady_clock;
-  const auto deadline =
+  const auto end =
       Clock::now() + std::chrono::milliseconds(static_cast<long>(options_.timeoutSeconds * 1000));
-  char buf[64 * 1024];
-  while (static_cast<int>(saved_.size()) < options_.count) {
-    const auto now = Clock::now();
-    if (now >= deadline) break;
-    // Rounded up, so the wait never ends before the deadline.
-    auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now);
-    pollfd p{client_ >= 0 ? client_ : listener_, POLLIN, 0};
-    int ready = ::poll(&p, 1, static_cast<int>(std::min<long>(left.count(), 1000)));
+  const std::size_t before = saved_.size();
+  target_ = before + static_cast<std::size_t>(options_.count);
+  std::vector<pollfd> fds;
+  while (saved_.size() < target_) {
+    auto now = Clock::now();
+    if (now >= end) break;
+    auto wake = end;
+    for (const auto& c : connections_)
+      if (c->deadline && *c->deadline < wake) wake = *c->deadline;
+    // Rounded up, so the wait never ends before a deadline.
+    auto wait = std::chrono::ceil<std::chrono::milliseconds>(wake - now).count();
+    fds.assign(1, pollfd{listener_, POLLIN, 0});
+    for (const auto& c : connections_) fds.push_back(pollfd{c->fd, POLLIN, 0});
+    int ready = ::poll(fds.data(), fds.size(), static_cast<int>(std::clamp<long>(wait, 0, 1000)));
     if (ready < 0 && errno != EINTR) break;
-    if (ready <= 0) continue;
-    if (client_ < 0) {
-      client_ = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-      if (client_ < 0) continue;
-      log_ << "app connected; asking for a photo" << std::endl;
-      if (!sendAll(client_, command("photo"))) closeClient();
-      continue;
+    now = Clock::now();
+    // Connections first, so that a frame that came is not lost to a deadline.
+    std::vector<bool> drop(connections_.size(), false);
+    for (std::size_t i = 0; i < connections_.size(); ++i) {
+      Connection& c = *connections_[i];
+      if (ready > 0 && fds[i + 1].revents != 0) drop[i] = !receive(c);
+      // Checked after reading too, so that a client trickling bytes cannot
+      // put its deadline off.
+      if (!drop[i] && c.deadline && now >= *c.deadline) {
+        log_ << "dropping app " << c.number << ": no whole frame within " << options_.clientSeconds
+             << " s" << std::endl;
+        drop[i] = true;
+      }
+      if (saved_.size() >= target_) break;
     }
-    ssize_t n = ::recv(client_, buf, sizeof buf, 0);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      log_ << "app disconnected" << std::endl;
-      closeClient();
-      continue;
-    }
-    consume(buf, static_cast<std::size_t>(n));
+    for (std::size_t i = drop.size(); i-- > 0;)
+      if (drop[i]) connections_.erase(connections_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (ready > 0 && (fds[0].revents & POLLIN) != 0) accept();
   }
-  return static_cast<int>(saved_.size());
+  return static_cast<int>(saved_.size() - before);
 }
 
-void ScreenshotTool::consume(const char* data, std::size_t n) {
-  while (n > 0) {
-    if (!inBody_) {
-      std::size_t take = std::min(n, 6 - header_.size());
-      header_.append(data, take);
+bool ScreenshotTool::receive(Connection& c) {
+  char buf[64 * 1024];
+  ssize_t n = ::recv(c.fd, buf, sizeof buf, 0);
+  if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+  if (n < 0) {
+    log_ << "dropping app " << c.number << ": " << std::strerror(errno) << std::endl;
+    return false;
+  }
+  if (n == 0) {
+    log_ << "app " << c.number << " disconnected" << std::endl;
+    return false;
+  }
+  return consume(c, buf, static_cast<std::size_t>(n));
+}
+
+bool ScreenshotTool::consume(Connection& c, const char* data, std::size_t n) {
+  for (;;) {
+    if (!c.inBody) {
+      if (n == 0) return true;
+      // The first byte of a frame starts its clock.
+      if (c.header.empty() && !c.deadline) c.deadline = clientDeadline();
+      std::size_t take = std::min(n, 6 - c.header.size());
+      c.header.append(data, take);
       data += take;
       n -= take;
-      if (header_.size() < 6) return;
+      if (c.header.size() < 6) return true;
       auto b = [&](int i) {
-        return static_cast<std::uint32_t>(static_cast<unsigned char>(header_[i]));
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(c.header[i]));
       };
-      type_ = static_cast<std::uint16_t>((b(0) << 8) | b(1));
-      left_ = (b(2) << 24) | (b(3) << 16) | (b(4) << 8) | b(5);
-      header_.clear();
-      inBody_ = true;
-      keep_ = type_ == kScreenshot && left_ <= kMaxPicture;
-      if (type_ == kScreenshot && !keep_)
-        log_ << "skipping a screenshot of " << left_ << " bytes (too large)" << std::endl;
-      body_.clear();
+      c.type = static_cast<std::uint16_t>((b(0) << 8) | b(1));
+      c.left = (b(2) << 24) | (b(3) << 16) | (b(4) << 8) | b(5);
+      c.header.clear();
+      if (c.left > kMaxFrame) {
+        log_ << "dropping app " << c.number << ": a frame of " << c.left << " bytes, more than "
+             << kMaxFrame << std::endl;
+        return false;
+      }
+      c.inBody = true;
+      c.body.clear();
     }
-    std::size_t take = std::min<std::size_t>(n, left_);
-    if (keep_) body_.append(data, take);
+    std::size_t take = std::min<std::size_t>(n, c.left);
+    if (c.type == kScreenshot) c.body.append(data, take);
     data += take;
     n -= take;
-    left_ -= static_cast<std::uint32_t>(take);
-    if (left_ == 0) {
-      inBody_ = false;
-      if (keep_) handleScreenshot(body_);
-      body_.clear();
-      if (static_cast<int>(saved_.size()) >= options_.count) return;
+    c.left -= static_cast<std::uint32_t>(take);
+    if (c.left > 0) return true;
+    c.inBody = false;
+    if (c.type == kScreenshot) {
+      if (handleScreenshot(c.body)) c.delivered = true;
     }
+    if (c.delivered) c.deadline.reset();
+    std::string().swap(c.body);
+    if (saved_.size() >= target_) return true;
   }
 }
 
-void ScreenshotTool::handleScreenshot(const std::string& body) {
+bool ScreenshotTool::handleScreenshot(const std::string& body) {
   if (body.size() < 2) {
     log_ << "skipping a screenshot without an application id" << std::endl;
-    return;
+    return false;
   }
   std::size_t idLength = (static_cast<std::size_t>(static_cast<unsigned char>(body[0])) << 8) |
                          static_cast<unsigned char>(body[1]);
   if (body.size() < 2 + idLength) {
     log_ << "skipping a screenshot whose application id is cut short" << std::endl;
-    return;
+    return false;
   }
   std::string appId = body.substr(2, idLength);
   std::string png = body.substr(2 + idLength);
   if (png.compare(0, 8, kPngSignature, 8) != 0) {
     log_ << "skipping a screenshot from " << appId << " that is not a PNG" << std::endl;
-    return;
+    return false;
   }
   const std::string stem = safeFileStem(appId);
   std::filesystem::path dir(options_.outDir);
@@ -198,7 +267,7 @@ void ScreenshotTool::handleScreenshot(const std::string& body) {
     if (!file) {
       if (errno == EEXIST) continue;
       log_ << "cannot write " << path.string() << ": " << std::strerror(errno) << std::endl;
-      return;
+      return true;
     }
     bool ok = std::fwrite(png.data(), 1, png.size(), file.get()) == png.size();
     ok = std::fflush(file.get()) == 0 && ok;
@@ -206,13 +275,14 @@ void ScreenshotTool::handleScreenshot(const std::string& body) {
       log_ << "cannot write " << path.string() << ": " << std::strerror(errno) << std::endl;
       file.reset();
       std::filesystem::remove(path);
-      return;
+      return true;
     }
     saved_.push_back(path.string());
     log_ << "saved " << path.string() << " (" << png.size() << " bytes from " << appId << ")"
          << std::endl;
-    return;
+    return true;
   }
+  return true;
 }
 
 }  // namespace screenshot

@@ -131,13 +131,19 @@ void Domain::addLibrary(std::shared_ptr<const SymbolLibrary> library) {
   if (library) libraries_.push_back(std::move(library));
 }
 
+void Domain::registerSharedClass(const std::string& name, Factory factory) {
+  registerClass(name, std::move(factory));
+  shared_.insert(name);
+}
+
 const Domain::Factory* Domain::findClass(const std::string& name) const {
+  bool shadowed = false;
   for (const Domain* d = this; d; d = d->parent_.get()) {
     auto it = d->classes_.find(name);
-    if (it != d->classes_.end()) return &it->second;
+    if (it != d->classes_.end()) return !shadowed || d->shared_.count(name) ? &it->second : nullptr;
     // A symbol of that name nearer than any class shadows the parents' classes.
     for (auto& lib : d->libraries_)
-      if (lib->contains(name)) return nullptr;
+      if (lib->contains(name)) shadowed = true;
   }
   return nullptr;
 }
@@ -304,7 +310,9 @@ std::shared_ptr<DisplayObject> Domain::instantiateChild(const ChildDef& def,
   object->setScaleY(def.scaleY);
   object->setRotation(def.rotation);
   object->setAlpha(def.alpha);
-  object->setVisible(def.visible);
+  // A child placed hidden is hidden; one placed visible keeps what its class
+  // chose in its constructor (a clip may start hidden until it is wanted).
+  if (!def.visible) object->setVisible(false);
   if (def.mouseEnabled)
     if (InteractiveObject* io = object->asInteractive()) io->setMouseEnabled(*def.mouseEnabled);
   if (def.mouseChildren)

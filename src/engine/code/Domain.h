@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,15 @@ class Domain : public EventDispatcher {
   void registerClass(const std::string& name) {
     registerClass(name, [] { return std::static_pointer_cast<Object>(std::make_shared<T>()); });
   }
+  // A class that loaded content may draw: a symbol of the same name in a
+  // child domain gives its objects their look and timeline while this class
+  // still makes them (any other class is hidden by a nearer symbol).
+  void registerSharedClass(const std::string& name, Factory factory);
+  template <class T>
+  void registerSharedClass(const std::string& name) {
+    registerSharedClass(name,
+                        [] { return std::static_pointer_cast<Object>(std::make_shared<T>()); });
+  }
   void addLibrary(std::shared_ptr<const SymbolLibrary> library);
   // This domain's own libraries, in the order they were added.
   const std::vector<std::shared_ptr<const SymbolLibrary>>& libraries() const { return libraries_; }
@@ -44,7 +54,8 @@ class Domain : public EventDispatcher {
   // A class or symbol defined by this domain itself, parents not asked.
   bool hasOwnDefinition(const std::string& name) const;
   // The class of the nearest domain defining `name`: a symbol of that name in a
-  // nearer domain hides the parents' classes (it is then a plain clip).
+  // nearer domain hides the parents' classes (it is then a plain clip), shared
+  // classes excepted.
   const Factory* findClass(const std::string& name) const;
   std::shared_ptr<const SymbolDef> findSymbol(const std::string& name) const;
 
@@ -76,6 +87,7 @@ class Domain : public EventDispatcher {
 
   std::shared_ptr<Domain> parent_;
   std::map<std::string, Factory> classes_;
+  std::set<std::string> shared_;
   std::vector<std::shared_ptr<const SymbolLibrary>> libraries_;
 };
 

@@ -45,7 +45,9 @@ class BitmapData {
 
   // PNG bytes; empty on failure with *error set.
   std::vector<std::uint8_t> encodePng(std::string* error = nullptr) const;
-  // Decodes PNG, JPEG or GIF bytes into a transparent bitmap; null on failure with *error set.
+  // Decodes PNG, JPEG or GIF bytes into a transparent bitmap (of a GIF, its
+  // first frame on its logical screen; later frames are not read); null on
+  // failure with *error set.
   static std::shared_ptr<BitmapData> decode(const std::vector<std::uint8_t>& bytes,
                                             std::string* error = nullptr);
   std::shared_ptr<BitmapData> clone() const;

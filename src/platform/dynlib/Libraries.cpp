@@ -2,6 +2,7 @@
 // them under, each loaded once for the process.
 #include "platform/audio/MixerApi.h"
 #include "platform/net/CurlApi.h"
+#include "platform/render/GifApi.h"
 #include "platform/render/ImageApi.h"
 #include "platform/render/TtfApi.h"
 
@@ -27,6 +28,14 @@ const ImageApi* imageApi(std::string& error) {
   static const LoadedApi<ImageApi> loaded(
       "libSDL2_image-2.0.so.0", [](const DynamicLibrary& lib, ImageApi& api, std::string& error) {
         return true TOVI_IMAGE_FUNCTIONS(TOVI_API_BIND);
+      });
+  return loaded.get(error);
+}
+
+const GifApi* gifApi(std::string& error) {
+  static const LoadedApi<GifApi> loaded(
+      "libgif.so.7", [](const DynamicLibrary& lib, GifApi& api, std::string& error) {
+        return true TOVI_GIF_FUNCTIONS(TOVI_API_BIND);
       });
   return loaded.get(error);
 }

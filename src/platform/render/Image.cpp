@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/render/GifDecoder.h"
 #include "platform/render/ImageApi.h"
 #include "platform/render/ImageHeader.h"
 
@@ -42,14 +43,14 @@ std::optional<Image> Image::decode(const std::uint8_t* data, std::size_t size, c
                                    std::string* error) {
   auto header = readImageHeader(data, size, error);
   if (!header) return std::nullopt;
-  if (header->width < 1 || header->height < 1 || header->width > limits.maxSide ||
-      header->height > limits.maxSide || header->width * header->height > limits.maxPixels) {
+  if (!limits.fit(header->width, header->height)) {
     setError(error, "image of " + std::to_string(header->width) + "x" +
                         std::to_string(header->height) + " pixels, past the bound of " +
                         std::to_string(limits.maxSide) + " a side and " +
                         std::to_string(limits.maxPixels) + " in all");
     return std::nullopt;
   }
+  if (header->format == ImageHeader::Format::Gif) return decodeGif(data, size, limits, error);
   if (size > static_cast<std::size_t>(INT32_MAX)) {
     setError(error, "image data too large");
     return std::nullopt;
@@ -70,8 +71,7 @@ std::optional<Image> Image::decode(const std::uint8_t* data, std::size_t size, c
   SurfacePtr loaded(header->format == ImageHeader::Format::Png ? img->IMG_LoadPNG_RW(rw)
                                                                : img->IMG_LoadJPG_RW(rw));
   SDL_RWclose(rw);
-  if (loaded && (loaded->w > limits.maxSide || loaded->h > limits.maxSide ||
-                 std::int64_t{loaded->w} * loaded->h > limits.maxPixels)) {
+  if (loaded && !limits.fit(loaded->w, loaded->h)) {
     setError(error, "image of " + std::to_string(loaded->w) + "x" + std::to_string(loaded->h) +
                         " pixels, past the bound (found while decoding)");
     return std::nullopt;

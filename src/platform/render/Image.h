@@ -27,9 +27,13 @@ class Image {
   struct Limits {
     int maxSide;
     std::int64_t maxPixels;
+    bool fit(std::int64_t width, std::int64_t height) const {
+      return width >= 1 && height >= 1 && width <= maxSide && height <= maxSide &&
+             width * height <= maxPixels;
+    }
   };
-  // Decodes PNG or JPEG bytes; on failure (other bytes, a size past
-  // `limits`) returns nothing and sets *error.
+  // Decodes PNG, JPEG or GIF bytes (a GIF's first frame); on failure (other
+  // bytes, a size past `limits`) returns nothing and sets *error.
   static std::optional<Image> decode(const std::uint8_t* data, std::size_t size,
                                      const Limits& limits, std::string* error = nullptr);
   // PNG bytes of the image; empty on failure with *error set.

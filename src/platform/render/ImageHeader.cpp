@@ -51,6 +51,13 @@ std::optional<ImageHeader> readJpeg(const std::uint8_t* d, std::size_t n, std::s
   return fail(error, "a JPEG without a frame header");
 }
 
+// The signature and version, then the logical screen's width and height,
+// little-endian.
+std::optional<ImageHeader> readGif(const std::uint8_t* d, std::size_t n, std::string* error) {
+  if (n < 10) return fail(error, "a GIF without its screen descriptor");
+  return ImageHeader{ImageHeader::Format::Gif, d[6] | (d[7] << 8), d[8] | (d[9] << 8)};
+}
+
 }  // namespace
 
 std::optional<ImageHeader> readImageHeader(const std::uint8_t* data, std::size_t size,
@@ -62,8 +69,8 @@ std::optional<ImageHeader> readImageHeader(const std::uint8_t* data, std::size_t
   if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF)
     return readJpeg(data, size, error);
   if (size >= 6 && (std::memcmp(data, "GIF87a", 6) == 0 || std::memcmp(data, "GIF89a", 6) == 0))
-    return fail(error, "a GIF image: only PNG and JPEG images are read");
-  return fail(error, "not a PNG or JPEG image");
+    return readGif(data, size, error);
+  return fail(error, "not a PNG, JPEG or GIF image");
 }
 
 }  // namespace platform

@@ -16,7 +16,8 @@ class Managed {
  public:
   using Callback = std::function<void()>;
   // Registers an object at the default visibility; true when it was not
-  // registered before (a repeat keeps its first callbacks).
+  // registered before. An object is listed once: a repeat only takes the
+  // default visibility, and its first callbacks stay.
   static bool add(const std::shared_ptr<engine::DisplayObject>& object, Callback onShow = nullptr,
                   Callback onHide = nullptr);
   static void manage(const std::shared_ptr<engine::DisplayObject>& object) { add(object); }
@@ -33,26 +34,6 @@ class Managed {
   static void update(const Record& r);
   static inline bool defaultVisible_ = false;
   static std::vector<Record>& records();
-};
-
-// Gift-box clips, shown once the promotion list has loaded; a tap asks for
-// the more-games window.
-class GiftBox {
- public:
-  static void add(const std::shared_ptr<engine::DisplayObject>& box);
-  // A gift box of the GPU framework: PromotionEntry's animation, registered
-  // with Managed (so hidden until the list has loaded), whose press calls the
-  // advert manager's more-games operation.
-  static std::shared_ptr<engine::DisplayObject> get();
-  // The advert manager's more-games operation.
-  static void show();
-  static void updateAll(bool visible);
-  static bool defaultVisible() { return defaultVisible_; }
-  static void reset();
-
- private:
-  static inline bool defaultVisible_ = false;
-  static std::vector<std::weak_ptr<engine::DisplayObject>>& boxes();
 };
 
 }  // namespace services

@@ -1,7 +1,5 @@
 #include "services/share/PhotoFiles.h"
 
-#include <fstream>
-
 #include "engine/system/File.h"
 
 namespace services {
@@ -24,10 +22,10 @@ std::string writePng(const engine::BitmapData& picture, const std::filesystem::p
   if (png.empty()) return "cannot encode the picture: " + error;
   std::error_code ec;
   std::filesystem::create_directories(path.parent_path(), ec);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  out.close();
-  if (!out) return "cannot write " + path.string();
+  // Written under a temporary name and renamed when whole, so a full disk or
+  // a crash leaves no cut photo and its number stays free for the next save.
+  auto written = engine::File(path.string()).writeBytes(png);
+  if (!written) return written.error();
   return {};
 }
 

@@ -21,6 +21,7 @@
 #include "services/host/HostHooks.h"
 #include "services/promotion/CPConfigNative.h"
 #include "services/promotion/CrossPromotionWindow.h"
+#include "services/promotion/GiftBox.h"
 #include "services/promotion/Managed.h"
 #include "shell/debug/Screenshot.h"
 #include "shell/debug/ServerEvent.h"

@@ -83,6 +83,22 @@ TEST(PublisherStandIn, AnswersByStepsServesFilesAndRecords) {
 
 }  // namespace
 
+// Two stand-ins never share a port: the second is refused with the reason,
+// and once the first has stopped the port may be taken again at once.
+TEST(PublisherStandIn, ASecondStandInRefusesThePortOfTheFirst) {
+  std::string error;
+  tools::PublisherStandIn first({}, "", "");
+  ASSERT_TRUE(first.start(0, error)) << error;
+  tools::PublisherStandIn second({}, "", "");
+  EXPECT_FALSE(second.start(first.port(), error));
+  EXPECT_EQ(error, "cannot listen on 127.0.0.1 port " + std::to_string(first.port()) +
+                       ": the port is already taken (another stand-in or program listens on it)");
+  const int port = first.port();
+  first.stop();
+  tools::PublisherStandIn again({}, "", "");
+  EXPECT_TRUE(again.start(port, error)) << error;
+}
+
 // `make run` and the scripts stop the stand-in on a signal that may come
 // before its thread has begun to listen; the stop must still end the thread.
 TEST(PublisherStandIn, StopsWhenStoppedBeforeServingAnything) {

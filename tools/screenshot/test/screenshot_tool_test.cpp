@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -85,6 +86,18 @@ void sendAll(int fd, const std::string& bytes) {
   }
 }
 
+// True once the peer has closed the connection (whatever it sent before).
+bool closedByPeer(int fd) {
+  char buf[256];
+  for (;;) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 30000) != 1) return false;
+    ssize_t got = ::recv(fd, buf, sizeof buf, 0);
+    if (got == 0 || (got < 0 && errno == ECONNRESET)) return true;
+    if (got < 0) return false;
+  }
+}
+
 }  // namespace
 
 TEST(ScreenshotTool, AsksForAPhotoAndSavesEachPngUnderASafeName) {
@@ -124,6 +137,61 @@ TEST(ScreenshotTool, AsksForAPhotoAndSavesEachPngUnderASafeName) {
   EXPECT_NE(log.str().find("saved "), std::string::npos);
   EXPECT_NE(log.str().find("not a PNG"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(out.path.parent_path() / "up"));
+}
+
+// Clients that send nothing, half a frame or a header claiming 4 GiB do not
+// hold the tool from an app that connects after them: it is served at once,
+// the oversized one is dropped on its header and the others at their
+// deadline, each with a line.
+TEST(ScreenshotTool, BadOrSilentClientsAreDroppedWhileAGoodOneIsServed) {
+  TempDir out;
+  std::ostringstream log;
+  screenshot::ToolOptions options{0, out.path.string(), 1, 20};
+  options.clientSeconds = 5;
+  screenshot::ScreenshotTool tool(options, log);
+  std::string error;
+  ASSERT_TRUE(tool.listen(&error)) << error;
+  int saved = 0;
+  std::thread server([&] { saved = tool.run(); });
+
+  int silent = connectTo(tool.port());
+  int huge = connectTo(tool.port());
+  int half = connectTo(tool.port());
+  int good = connectTo(tool.port());
+  for (int fd : {silent, huge, half, good}) {
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(readSome(fd, 13), frame(1, utf("photo")));
+  }
+  sendAll(huge, std::string("\0\2\xFF\xFF\xFF\xFF", 6) + "PNG...");
+  sendAll(half, frame(2, utf("half") + kPng).substr(0, 12));
+  sendAll(good, frame(2, utf("good") + kPng));
+  server.join();
+  EXPECT_EQ(saved, 1) << log.str();
+  EXPECT_EQ(slurp(out.path / "good-1.png"), kPng);
+
+  // Served again, the tool drops the two that still owe their frame once
+  // their time is up, and serves the next app.
+  server = std::thread([&] { saved = tool.run(); });
+  EXPECT_TRUE(closedByPeer(huge));
+  EXPECT_TRUE(closedByPeer(silent));
+  EXPECT_TRUE(closedByPeer(half));
+  int next = connectTo(tool.port());
+  ASSERT_GE(next, 0);
+  EXPECT_EQ(readSome(next, 13), frame(1, utf("photo")));
+  sendAll(next, frame(2, utf("next") + kPng));
+  server.join();
+  for (int fd : {silent, huge, half, good, next}) ::close(fd);
+
+  EXPECT_EQ(saved, 1) << log.str();
+  ASSERT_EQ(tool.saved().size(), 2u);
+  EXPECT_EQ(std::filesystem::path(tool.saved()[1]).filename(), "next-2.png");
+  EXPECT_EQ(slurp(tool.saved()[1]), kPng);
+  const std::string lines = log.str();
+  EXPECT_NE(lines.find("dropping app 2: a frame of 4294967295 bytes, more than 16777216"),
+            std::string::npos)
+      << lines;
+  EXPECT_NE(lines.find("dropping app 1: no whole frame within 5 s"), std::string::npos) << lines;
+  EXPECT_NE(lines.find("dropping app 3: no whole frame within 5 s"), std::string::npos) << lines;
 }
 
 // With no app to connect, the tool waits out its one-second timeout and

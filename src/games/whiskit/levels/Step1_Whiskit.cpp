@@ -408,9 +408,10 @@ bool Step1_Whiskit::trolleyDrop(const std::string& kind) {
   if (drop == shopping::Drop::Complete) {
     m.toviHintCalled = false;
     m.isClickable = true;
-    auto* door1 = m.clip("zoomScreen.inZoom.inpanel.door1");
-    auto* door2 = m.clip("zoomScreen.inZoom.inpanel.door2");
-    if (zoom == "dairysec" && door1 && door2) {
+    // Only the dairy shelf has doors; it shuts them when both are there.
+    auto* door1 = zoom == "dairysec" ? m.probeClip("zoomScreen.inZoom.inpanel.door1") : nullptr;
+    auto* door2 = zoom == "dairysec" ? m.probeClip("zoomScreen.inZoom.inpanel.door2") : nullptr;
+    if (door1 && door2) {
       m.playEffects("slide");
       door1->gotoAndStop(1);
       door2->gotoAndStop(1);

@@ -155,7 +155,8 @@ bool Step4_Whiskit::dropTests(const machinery::Demand& bubble) {
   if (!m.demandOpen(bubble.key)) return false;
   const std::string label = m.carriedLabel();
   const bool onBunny = overlaps("bunny.bunnyhit");
-  const bool onBird = overlaps("bird.charliehit");
+  // The bird holds its hit area only while it is in the scene: asked for the chilli alone.
+  const auto onBird = [this] { return overlaps("bird.charliehit"); };
   const bool onTovi = overlaps("tovi2.tovihit");
   if (label == "drag_banana" && bubble.key == "h_banana" && onBunny) {
     success();
@@ -169,11 +170,11 @@ bool Step4_Whiskit::dropTests(const machinery::Demand& bubble) {
     success();
     send("tovi2", "lookbunny");
     send("bunny", "eatcarrot");
-  } else if (label == "drag_chilli" && bubble.key == "h_chilli" && onBird) {
+  } else if (label == "drag_chilli" && bubble.key == "h_chilli" && onBird()) {
     success();
     send("bird", "eat");
     send("tovi2", "lookatboth");
-  } else if (label == "drag_chilli" && bubble.key == "h_chilli1" && onBird) {
+  } else if (label == "drag_chilli" && bubble.key == "h_chilli1" && onBird()) {
     success();
     send("bird", "eat");
     send("tovi2", "normal");
