@@ -114,6 +114,14 @@ void expectClips(void (*registerModule)(engine::ModuleRegistrar&),
   for (const ClipRow& row : rows) {
     SCOPED_TRACE(row.symbol);
     EXPECT_TRUE(listed.insert(row.symbol).second) << "listed twice";
+    if (!row.sameAs.empty()) {
+      EXPECT_NE(symbols.find(row.sameAs), nullptr) << row.sameAs << " is no symbol";
+      EXPECT_EQ(symbols.find(row.symbol), nullptr)
+          << row.symbol << " is a symbol beside " << row.sameAs;
+      EXPECT_EQ(classes.count(row.symbol), 0u) << row.symbol << " is a class beside " << row.sameAs;
+      EXPECT_FALSE(row.none.empty()) << row.symbol << ": the row says not whose name it is";
+      continue;
+    }
     const auto files = symbols.files.find(row.symbol);
     if (files == symbols.files.end()) {
       ADD_FAILURE() << row.symbol << " is no symbol of the game's libraries";

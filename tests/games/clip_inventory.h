@@ -37,6 +37,10 @@ struct ClipRow {
   // Why nothing places it, in a few words (nothing places or sends it, a
   // level makes it by its class, ...).
   std::string none = {};
+  // Another name the rules give to the clip `sameAs`: the row then checks
+  // that `sameAs` is a symbol and that no second symbol or class of this
+  // name stands beside it, with `none` saying whose name it is.
+  std::string sameAs = {};
 };
 
 // Checks every row against the module `registerModule` builds (its classes

@@ -292,6 +292,27 @@ std::vector<common::levels::ClipScript> scripts() {
       {"takingcookiestomom_725",
        kL,
        {{10, {stop(), needsLevel(), send("mom2", "normal"), host("thanks")}}}},
+      // The props: the cookies on the table and on the tray take every tap
+      // under their own names; the sugar bowl only while it is full (frame 1):
+      // once its sugar is out (2) or in the pot (3), taps pass through it.
+      {"Symbol133_512",
+       kL,
+       {{1, {stop(), children(false), pointer(true)}},
+        {2, {stop(), children(false), pointer(true)}}}},
+      {"Symbol133copy_780", kL, {{1, {stop(), children(false), pointer(true)}}}},
+      {"Symbol23_516",
+       kL,
+       {{1, {stop(), children(false), pointer(true)}},
+        {2, {stop(), pointer(false), children(true)}},
+        {3, {stop(), pointer(false), children(true)}}}},
+      // The jam spread on the bread at the start: the bread rests at frame 1.
+      {"jamanim_768", kL, {{38, {stop(), hostFrame(1)}}}},
+      // The heroine cheering for the party tray: mom asks for it.
+      {"yippeeanimation_716",
+       kL,
+       {{10,
+         {stop(), needsLevel(), on<L>([](L& l) { l.showMHint("h_tabletray"); }), calm(),
+          host("normal")}}}},
       {"tji02talksaythankyou_728",
        kL,
        {{4, {cue("thanks")}},
