@@ -185,15 +185,19 @@ TEST_F(CrumplaLevel2, TheSteamBeforeTheJamIsDoneLeavesTheBreadOnFrame3) {
   EXPECT_EQ(bread.currentFrame(), 3);
 }
 
-// The heroine's cheer at her own label opens mom's request for the party
-// tray and puts her back to normal; nothing of the story sends her there.
+// The heroine's cheer at the party tray, wherever it stands in her clip,
+// opens mom's request for the tray and puts her back to normal.
 TEST_F(CrumplaLevel2, TheCheerAsksMomForThePartyTray) {
   rt_.ticks(2);
-  EXPECT_NE(dynamic_cast<crumpla::clips::tjipannik_701*>(level_->clip("tovi1")), nullptr);
+  auto* tovi = level_->clip("tovi1");
+  ASSERT_NE(dynamic_cast<crumpla::clips::tjiinkitchen_701*>(tovi), nullptr);
+  tovi->gotoAndStop("blank");
   m().responseTime = 30;
-  level_->clip("tovi1")->gotoAndStop("yipeetray");
-  rt_.ticks(8);
-  EXPECT_EQ(label("tovi1"), "yipeetray");
+  auto cheer = domain_->create<engine::MovieClip>("yippeeanimation_716", tovi);
+  ASSERT_NE(cheer, nullptr);
+  tovi->addChild(cheer);
+  rt_.ticks(9);
+  EXPECT_EQ(label("tovi1"), "blank");
   rt_.ticks(1);
   EXPECT_EQ(label("tovi1"), "normal");
   EXPECT_EQ(label("mhint.hint"), "h_tabletray");

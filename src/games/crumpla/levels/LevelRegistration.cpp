@@ -11,7 +11,7 @@ namespace crumpla {
 void registerLevelClips(engine::ModuleRegistrar& r) {
   r.registerClass<clips::babyonsofa_01_129>("babyonsofa_01_129");
   r.registerClass<clips::babyforcraft_359>("babyforcraft_359");
-  r.registerClass<clips::tjipannik_701>("tjipannik_701");
+  r.registerClass<clips::tjiinkitchen_701>("tjiinkitchen_701");
   r.registerClass<clips::tjileftchair_730>("tjileftchair_730");
   r.registerClass<clips::babynearfridge_548>("babynearfridge_548");
   r.registerClass<clips::tjiwithant_Crumpla>("tjiwithant_Crumpla");

@@ -68,7 +68,8 @@ babyonsofa_01_129::babyonsofa_01_129()
 
 babyforcraft_359::babyforcraft_359() : StateClip(36, {{8, 5}, {16, 5}, {21, 5}}, {}, {34}) {}
 
-tjipannik_701::tjipannik_701() : StateClip(21, {}, {{18, SC::SOUND_SOB}, {20, SC::SOUND_LAUGH}}) {}
+tjiinkitchen_701::tjiinkitchen_701()
+    : StateClip(20, {}, {{18, SC::SOUND_SOB}, {20, SC::SOUND_LAUGH}}) {}
 
 tjileftchair_730::tjileftchair_730() : StateClip(27, {{9, 3}, {16, 3}, {19, 3}}, {}) {}
 

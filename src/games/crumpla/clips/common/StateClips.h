@@ -35,9 +35,9 @@ class babyforcraft_359 : public StateClip {
  public:
   babyforcraft_359();
 };
-class tjipannik_701 : public StateClip {
+class tjiinkitchen_701 : public StateClip {
  public:
-  tjipannik_701();
+  tjiinkitchen_701();
 };
 class tjileftchair_730 : public StateClip {
  public:
