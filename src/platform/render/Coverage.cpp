@@ -1,0 +1,74 @@
+#include "platform/render/Coverage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+// The first whole pixel whose centre lies at or after v, kept within [lo, hi].
+int firstCentreFrom(double v, int lo, int hi) {
+  return static_cast<int>(
+      std::clamp(std::ceil(v - 0.5), static_cast<double>(lo), static_cast<double>(hi)));
+}
+}  // namespace
+
+void Coverage::addConvex(std::span<const CanvasPoint> corners) {
+  if (corners.size() < 3 || area_.empty()) return;
+  double top = corners[0].y, bottom = corners[0].y;
+  for (const CanvasPoint& p : corners) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+    top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+  }
+  const int y0 = firstCentreFrom(top, area_.y, area_.y + area_.h);
+  const int y1 = firstCentreFrom(bottom, area_.y, area_.y + area_.h);
+  const std::size_t n = corners.size();
+  for (int y = y0; y < y1; ++y) {
+    // Where the row's centre line crosses the outline: a convex outline
+    // crosses it twice, each edge counted from its upper end down to (not
+    // including) its lower one.
+    const double c = y + 0.5;
+    double left = INFINITY, right = -INFINITY;
+    for (std::size_t i = 0; i < n; ++i) {
+      const CanvasPoint& a = corners[i];
+      const CanvasPoint& b = corners[(i + 1) % n];
+      if ((a.y <= c) == (b.y <= c)) continue;
+      const double x = a.x + (c - a.y) * (b.x - a.x) / (b.y - a.y);
+      left = std::min(left, x), right = std::max(right, x);
+    }
+    if (!(left < right)) continue;
+    const int x0 = firstCentreFrom(left, area_.x, area_.x + area_.w);
+    const int x1 = firstCentreFrom(right, area_.x, area_.x + area_.w);
+    if (x0 >= x1) continue;
+    runs_.push_back({y, x0, x1});
+    settled_ = false;
+  }
+}
+
+const std::vector<Coverage::Run>& Coverage::runs() {
+  if (settled_) return runs_;
+  settled_ = true;
+  std::sort(runs_.begin(), runs_.end(),
+            [](const Run& a, const Run& b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; });
+  std::size_t kept = 0;
+  for (const Run& r : runs_) {
+    if (kept > 0 && runs_[kept - 1].y == r.y && runs_[kept - 1].x1 >= r.x0) {
+      runs_[kept - 1].x1 = std::max(runs_[kept - 1].x1, r.x1);
+      continue;
+    }
+    runs_[kept++] = r;
+  }
+  runs_.resize(kept);
+  return runs_;
+}
+
+bool Coverage::full() {
+  const std::vector<Run>& r = runs();
+  if (area_.empty()) return true;
+  if (r.size() != static_cast<std::size_t>(area_.h)) return false;
+  return std::all_of(r.begin(), r.end(), [&](const Run& run) {
+    return run.x0 == area_.x && run.x1 == area_.x + area_.w;
+  });
+}
+
+}  // namespace platform
