@@ -206,14 +206,19 @@ TEST(RenderMask, CoverageOfAPixelDoesNotDependOnTheArea) {
   }
   // The shape's area is 2,327 pixels.
   EXPECT_NEAR(inside, 2327, 60);
-  // A pixel is in when its centre is: the corner pixel of an upright square.
-  platform::Coverage square({0, 0, 10, 10});
-  const platform::CanvasPoint corners[] = {{2.5, 2.5}, {6.5, 2.5}, {6.5, 6.5}, {2.5, 6.5}};
-  square.addConvex(corners);
-  ASSERT_EQ(square.runs().size(), 4u);
-  EXPECT_EQ(square.runs().front().y, 2);
-  EXPECT_EQ(square.runs().front().x0, 2);
-  EXPECT_EQ(square.runs().front().x1, 6);
+  // An upright square covers the whole pixels its edges round to, as a
+  // box's fill does, even with its edges on pixel centres.
+  for (double at : {2.4, 2.5, 2.6}) {
+    platform::Coverage square({0, 0, 10, 10});
+    const platform::CanvasPoint corners[] = {
+        {at, at}, {at + 4, at}, {at + 4, at + 4}, {at, at + 4}};
+    square.addConvex(corners);
+    const int edge = at < 2.5 ? 2 : 3;
+    ASSERT_EQ(square.runs().size(), 4u) << at;
+    EXPECT_EQ(square.runs().front().y, edge) << at;
+    EXPECT_EQ(square.runs().front().x0, edge) << at;
+    EXPECT_EQ(square.runs().front().x1, edge + 4) << at;
+  }
   // Not a number covers nothing.
   platform::Coverage odd({0, 0, 10, 10});
   const platform::CanvasPoint broken[] = {{0, 0}, {NAN, 5}, {5, 9}};

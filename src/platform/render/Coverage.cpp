@@ -6,10 +6,11 @@
 namespace platform {
 
 namespace {
-// The first whole pixel whose centre lies at or after v, kept within [lo, hi].
-int firstCentreFrom(double v, int lo, int hi) {
+// The first whole pixel whose centre lies past v, kept within [lo, hi]: the
+// edge v rounds to, as whole-pixel rectangles round theirs.
+int edgeAt(double v, int lo, int hi) {
   return static_cast<int>(
-      std::clamp(std::ceil(v - 0.5), static_cast<double>(lo), static_cast<double>(hi)));
+      std::clamp(std::floor(v + 0.5), static_cast<double>(lo), static_cast<double>(hi)));
 }
 }  // namespace
 
@@ -20,25 +21,25 @@ void Coverage::addConvex(std::span<const CanvasPoint> corners) {
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
     top = std::min(top, p.y), bottom = std::max(bottom, p.y);
   }
-  const int y0 = firstCentreFrom(top, area_.y, area_.y + area_.h);
-  const int y1 = firstCentreFrom(bottom, area_.y, area_.y + area_.h);
+  const int y0 = edgeAt(top, area_.y, area_.y + area_.h);
+  const int y1 = edgeAt(bottom, area_.y, area_.y + area_.h);
   const std::size_t n = corners.size();
   for (int y = y0; y < y1; ++y) {
     // Where the row's centre line crosses the outline: a convex outline
-    // crosses it twice, each edge counted from its upper end down to (not
-    // including) its lower one.
+    // crosses it twice, each edge counted from just below its upper end down
+    // to its lower one.
     const double c = y + 0.5;
     double left = INFINITY, right = -INFINITY;
     for (std::size_t i = 0; i < n; ++i) {
       const CanvasPoint& a = corners[i];
       const CanvasPoint& b = corners[(i + 1) % n];
-      if ((a.y <= c) == (b.y <= c)) continue;
+      if ((a.y < c) == (b.y < c)) continue;
       const double x = a.x + (c - a.y) * (b.x - a.x) / (b.y - a.y);
       left = std::min(left, x), right = std::max(right, x);
     }
     if (!(left < right)) continue;
-    const int x0 = firstCentreFrom(left, area_.x, area_.x + area_.w);
-    const int x1 = firstCentreFrom(right, area_.x, area_.x + area_.w);
+    const int x0 = edgeAt(left, area_.x, area_.x + area_.w);
+    const int x1 = edgeAt(right, area_.x, area_.x + area_.w);
     if (x0 >= x1) continue;
     runs_.push_back({y, x0, x1});
     settled_ = false;

@@ -13,9 +13,11 @@ struct CanvasPoint {
 };
 
 // Which pixels of an area a set of shapes covers: a pixel is covered when its
-// centre lies inside one of them (a centre on a left or top edge is inside,
-// one on a right or bottom edge outside). Whether a pixel is covered does not
-// depend on the area, so parts of a frame drawn one area at a time join up.
+// centre lies inside one of them (a centre on a right or bottom edge is
+// inside, one on a left or top edge outside, so that an upright rectangle
+// covers the whole pixels its edges round to, as a box's fill does). Whether
+// a pixel is covered does not depend on the area, so parts of a frame drawn
+// one area at a time join up.
 // Kept as runs of covered pixels, row by row: a large shape costs per row, not
 // per pixel.
 class Coverage {
