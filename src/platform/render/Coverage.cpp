@@ -23,20 +23,38 @@ void Coverage::addConvex(std::span<const CanvasPoint> corners) {
   }
   const int y0 = edgeAt(top, area_.y, area_.y + area_.h);
   const int y1 = edgeAt(bottom, area_.y, area_.y + area_.h);
+  // Where each row's centre line crosses the outline: a convex outline
+  // crosses it twice, once on each side of the way down from its top corner,
+  // each edge counted from just below its upper end down to its lower one.
+  // One walker down each side keeps to the edge that the line crosses.
   const std::size_t n = corners.size();
+  std::size_t first = 0;
+  for (std::size_t i = 1; i < n; ++i)
+    if (corners[i].y < corners[first].y) first = i;
+  struct Side {
+    std::size_t from, steps = 0;
+  };
+  Side sides[2] = {{first}, {first}};
+  auto onward = [n](std::size_t i, bool forward) {
+    return forward ? (i + 1) % n : (i + n - 1) % n;
+  };
   for (int y = y0; y < y1; ++y) {
-    // Where the row's centre line crosses the outline: a convex outline
-    // crosses it twice, each edge counted from just below its upper end down
-    // to its lower one.
     const double c = y + 0.5;
-    double left = INFINITY, right = -INFINITY;
-    for (std::size_t i = 0; i < n; ++i) {
-      const CanvasPoint& a = corners[i];
-      const CanvasPoint& b = corners[(i + 1) % n];
-      if ((a.y < c) == (b.y < c)) continue;
-      const double x = a.x + (c - a.y) * (b.x - a.x) / (b.y - a.y);
-      left = std::min(left, x), right = std::max(right, x);
+    double x[2];
+    bool crossed = true;
+    for (int k = 0; k < 2; ++k) {
+      Side& side = sides[k];
+      while (side.steps < n && corners[onward(side.from, k == 0)].y < c) {
+        side.from = onward(side.from, k == 0);
+        ++side.steps;
+      }
+      const CanvasPoint& a = corners[side.from];
+      const CanvasPoint& b = corners[onward(side.from, k == 0)];
+      crossed = crossed && a.y < c && b.y >= c;
+      x[k] = crossed ? a.x + (c - a.y) * (b.x - a.x) / (b.y - a.y) : 0;
     }
+    if (!crossed) continue;
+    const double left = std::min(x[0], x[1]), right = std::max(x[0], x[1]);
     if (!(left < right)) continue;
     const int x0 = edgeAt(left, area_.x, area_.x + area_.w);
     const int x1 = edgeAt(right, area_.x, area_.x + area_.w);
