@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/Bitmap.h"
+#include "engine/display/BitmapData.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/render/Renderer.h"
@@ -89,6 +91,35 @@ BENCHMARK_CAPTURE(BM_RenderStage, captioned, true)
     ->Unit(benchmark::kMicrosecond);
 // The same boxes without their captions: what the captions cost.
 BENCHMARK_CAPTURE(BM_RenderStage, uncaptioned, false)->Arg(kBoxes)->Unit(benchmark::kMicrosecond);
+
+// The captioned boxes under a picture of 700 x 450 seen through a circle,
+// as a transition overlay shows one, and through a turned box.
+void BM_RenderMasked(benchmark::State& state, bool circle) {
+  Runtime rt(quiet());
+  fillStage(rt, kBoxes);
+  auto picture = make<Bitmap>(std::make_shared<BitmapData>(700, 450, true, 0xFF2060A0));
+  picture->setX(50), picture->setY(15);
+  auto mask = make<Sprite>();
+  mask->graphics().beginFill(0xFFFFFF);
+  if (circle) {
+    mask->graphics().drawCircle(0, 0, 200);
+  } else {
+    mask->graphics().drawRect(-150, -150, 300, 300);
+    mask->setRotation(30);
+  }
+  mask->setX(400), mask->setY(240);
+  rt.stage().addChild(picture);
+  rt.stage().addChild(mask);
+  picture->setMask(mask);
+  platform::Canvas canvas(kWidth, kHeight);
+  Renderer renderer(canvas);
+  for (auto _ : state) {
+    renderer.renderStage(rt.stage());
+    benchmark::DoNotOptimize(canvas.pixel(0, 0));
+  }
+}
+BENCHMARK_CAPTURE(BM_RenderMasked, circle, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RenderMasked, turnedBox, false)->Unit(benchmark::kMicrosecond);
 
 struct TextureFree {
   void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }

@@ -49,6 +49,11 @@ struct Scene {
   std::shared_ptr<Sprite> over = box(0, 0, 50, 30, 0xCC44CC);
   std::shared_ptr<SimpleButton> button = make<SimpleButton>(up, over, up, up);
   std::shared_ptr<Sprite> hidden = box(0, 0, 90, 90, 0x111111);
+  // A box and a scaled bitmap seen through a circle.
+  std::shared_ptr<Sprite> circled = make<Sprite>();
+  std::shared_ptr<Bitmap> circledPicture =
+      make<Bitmap>(std::make_shared<BitmapData>(20, 20, true, 0xFFA0A020));
+  std::shared_ptr<Sprite> circle = make<Sprite>();
 
   // A small square added on top, so that only part of what lies under it is repainted.
   void dot(double x, double y, double size, std::uint32_t color) {
@@ -95,6 +100,17 @@ struct Scene {
     stage.addChild(hidden);
     hidden->setVisible(false);
     hidden->setX(600), hidden->setY(330);
+    stage.addChild(circled);
+    circled->setX(660), circled->setY(130);
+    circled->addChild(box(0, 0, 130, 110, 0x33CCCC));
+    circled->addChild(circledPicture);
+    circledPicture->setX(60), circledPicture->setY(10);
+    circledPicture->setScaleX(3.3), circledPicture->setScaleY(2.7);
+    stage.addChild(circle);
+    circle->graphics().beginFill(0xFFFFFF);
+    circle->graphics().drawCircle(0, 0, 45);
+    circle->setX(725), circle->setY(185);
+    circled->setMask(circle);
   }
 };
 
@@ -124,6 +140,23 @@ TEST_P(RenderRedrawAt, EveryKindOfChangeRedrawsAsAFullRedrawWould) {
       {"move the mask", [](Scene& s) { s.maskShape->setX(410); }},
       {"move under the mask", [](Scene& s) { s.masked->setY(60); }},
       {"take the mask off", [](Scene& s) { s.masked->setMask(nullptr); }},
+      {"move the circle mask", [](Scene& s) { s.circle->setX(737.4); }},
+      {"turn and stretch the circle mask",
+       [](Scene& s) { s.circle->setRotation(30), s.circle->setScaleX(1.4); }},
+      {"repaint part of what the circle shows", [](Scene& s) { s.dot(704, 147, 9, 0x000000); }},
+      {"repaint part of the bitmap under the circle",
+       [](Scene& s) { s.dot(745.5, 170, 7, 0xFFFFFF); }},
+      {"move under the circle mask", [](Scene& s) { s.circled->setX(651); }},
+      {"hide the circle mask", [](Scene& s) { s.circle->setVisible(false); }},
+      {"empty the circle mask", [](Scene& s) { s.circle->graphics().clear(); }},
+      {"a child of the mask fills again",
+       [](Scene& s) {
+         auto part = make<Sprite>();
+         part->graphics().beginFill(0);
+         part->graphics().drawEllipse(-40, -25, 80, 50);
+         s.circle->addChild(part);
+       }},
+      {"show the circle mask", [](Scene& s) { s.circle->setVisible(true); }},
       {"scroll",
        [](Scene& s) {
          s.scroller->setScrollRect(Rectangle{60, 40, 120, 90});

@@ -8,11 +8,13 @@
 #include "engine/display/Bitmap.h"
 #include "engine/display/BitmapData.h"
 #include "engine/display/Stage.h"
+#include "engine/render/Renderer.h"
 #include "frame_fixture.h"
 #include "frame_tables.h"
 #include "games/pannik/Pannik.h"
 #include "games/pannik/screens/MyTransitionManager.h"
 #include "games/pannik/screens/Welcome_Pannik.h"
+#include "platform/render/Canvas.h"
 
 namespace {
 
@@ -82,6 +84,32 @@ TEST_F(PannikTransition, ThePictureShowsThroughTheCircleAndTheEndShowsTheScreenA
   EXPECT_EQ(game->getChildIndex(game->welcome.get()), 0);
   rt().ticks(5);
   EXPECT_EQ(MyTransitionManager::counter, 18) << "the tick listener is gone";
+}
+
+// Drawn, the overlay shows its picture within the circle and, within the
+// circle's box but outside the circle, the screen beneath as it was.
+TEST_F(PannikTransition, ThePictureShowsWithinTheCircleOnly) {
+  platform::Canvas beneath(800, 480), shown(800, 480);
+  ASSERT_TRUE(beneath.valid()) << beneath.error();
+  engine::Renderer(beneath).renderStage(rt().stage());
+  auto o = overlay(1);
+  ASSERT_TRUE(o);
+  game->addChild(o);
+  o->run();
+  // 350 wide after 5 ticks: a circle of radius 175 about (350, 275).
+  rt().ticks(5);
+  auto circle = o->child<engine::MovieClip>("mainCircle");
+  ASSERT_DOUBLE_EQ(circle->width(), 350);
+  engine::Renderer(shown).renderStage(rt().stage());
+  struct At {
+    int x, y;
+  };
+  for (At in : {At{350, 275}, At{350, 110}, At{510, 275}, At{230, 390}})
+    EXPECT_EQ(shown.pixel(in.x, in.y), 0xFF336699u) << in.x << "," << in.y;
+  // The corners of the circle's box, and outside it.
+  for (At out : {At{185, 110}, At{515, 110}, At{185, 440}, At{515, 440}, At{100, 275}})
+    EXPECT_EQ(shown.pixel(out.x, out.y), beneath.pixel(out.x, out.y)) << out.x << "," << out.y;
+  o->removeFromParent();
 }
 
 TEST_F(PannikTransition, AnOverlayElsewhereEndsWithoutTheDocumentClass) {

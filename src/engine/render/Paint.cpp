@@ -153,6 +153,24 @@ std::vector<Point> roundRectPath(const Rectangle& r, double rx, double ry, int s
   return out;
 }
 
+std::vector<Point> fillOutline(const Graphics::Command& c, double scale) {
+  const Rectangle& r = c.rect;
+  if (!c.filled || !(r.width > 0) || !(r.height > 0)) return {};
+  switch (c.kind) {
+    case Graphics::Kind::Rect:
+      return {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
+    case Graphics::Kind::RoundRect:
+    case Graphics::Kind::Ellipse: {
+      const bool ellipse = c.kind == Graphics::Kind::Ellipse;
+      const double rx = ellipse ? r.width / 2 : c.corner, ry = ellipse ? r.height / 2 : c.corner;
+      return roundRectPath(r, rx, ry, segmentsFor(std::max(rx, ry) * scale));
+    }
+    case Graphics::Kind::Line:
+      break;
+  }
+  return {};
+}
+
 void paintGraphics(platform::Canvas& canvas, const Graphics& g, const Matrix& m, double alpha) {
   double scale = scaleOf(m);
   for (const auto& c : g.commands()) {
@@ -170,9 +188,7 @@ void paintGraphics(platform::Canvas& canvas, const Graphics& g, const Matrix& m,
         double rx = c.kind == Graphics::Kind::Ellipse ? r.width / 2 : c.corner;
         double ry = c.kind == Graphics::Kind::Ellipse ? r.height / 2 : c.corner;
         if (r.width <= 0 || r.height <= 0) break;
-        if (c.filled && fill.a > 0)
-          fillConvex(canvas, m, roundRectPath(r, rx, ry, segmentsFor(std::max(rx, ry) * scale)),
-                     fill);
+        if (c.filled && fill.a > 0) fillConvex(canvas, m, fillOutline(c, scale), fill);
         if (stroke) strokeShape(canvas, m, r, rx, ry, c.lineWidth, line);
         break;
       }

@@ -38,6 +38,10 @@ void fillBand(platform::Canvas& canvas, const Matrix& m, const std::vector<Point
 // Outline of a rectangle with elliptic corners of radii (rx, ry), clockwise.
 std::vector<Point> roundRectPath(const Rectangle& r, double rx, double ry, int segmentsPerCorner);
 
+// The outline that a shape of a vector drawing fills, in own coordinates, as
+// drawn `scale` canvas pixels to the own unit; empty for a command that fills
+// nothing.
+std::vector<Point> fillOutline(const Graphics::Command& c, double scale);
 void paintGraphics(platform::Canvas& canvas, const Graphics& g, const Matrix& m, double alpha);
 // The placeholder box: fill, a darker one-pixel outline and the caption.
 void paintLook(platform::Canvas& canvas, const PlaceholderLook& look, const Matrix& m,

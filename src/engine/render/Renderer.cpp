@@ -7,6 +7,7 @@
 #include "engine/display/SimpleButton.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
+#include "engine/render/MaskShape.h"
 #include "engine/render/Paint.h"
 #include "engine/render/RepaintAreas.h"
 #include "engine/render/TextPainter.h"
@@ -125,7 +126,7 @@ void Renderer::findCovered(const DisplayObject& root, const Matrix& toCanvas) {
   places_ = 0;
   root_ = &root;
   rootToCanvas_ = toCanvas;
-  listDrawing(root, toCanvas, 1, true, std::nullopt);
+  listDrawing(root, toCanvas, 1, true, std::nullopt, false);
   root_ = nullptr;
   // From the front back: each drawing against the largest covers in front of it.
   frontCovers_.clear();
@@ -181,7 +182,7 @@ bool Renderer::covered(const platform::PixelRect& r) const {
 // The same walk as drawObject's, listing own drawings in order. `clip`: the
 // clips of the scroll rectangles and masks on the way here, in canvas pixels.
 void Renderer::listDrawing(const DisplayObject& o, const Matrix& parent, double parentAlpha,
-                           bool isRoot, std::optional<platform::PixelRect> clip) {
+                           bool isRoot, std::optional<platform::PixelRect> clip, bool shaped) {
   if (!o.visible()) return;
   if (!isRoot && (o.alpha() <= 0 || isMask(o))) return;
   // A knocked-out object draws neither itself nor its children.
@@ -196,6 +197,7 @@ void Renderer::listDrawing(const DisplayObject& o, const Matrix& parent, double 
     clip = intersect(clip ? *clip : canvasArea, paint::pixelRect(*own));
     if (clip->empty()) return;
   }
+  shaped = shaped || p.mask;
   const Kind kind = kinds_.of(o);
   if (kind == Kind::Button) {
     ++places_;  // its state is drawn as it is
@@ -219,7 +221,7 @@ void Renderer::listDrawing(const DisplayObject& o, const Matrix& parent, double 
     }
   }
   const auto& look = o.look();
-  if (look && paint::axisAligned(m) && paint::rgba(look->color, alpha).a == 255) {
+  if (look && !shaped && paint::axisAligned(m) && paint::rgba(look->color, alpha).a == 255) {
     // A box's fill covers it whole, within the clips (the fill rounds its
     // edges as pixelRect does, or outwards).
     platform::PixelRect px = paint::pixelRect(m.applyBounds(look->box));
@@ -227,7 +229,7 @@ void Renderer::listDrawing(const DisplayObject& o, const Matrix& parent, double 
     if (!px.empty()) covers_.push_back({px, at});
   }
   if (auto* c = o.asContainer())
-    for (auto& child : c->children()) listDrawing(*child, m, alpha, false, clip);
+    for (auto& child : c->children()) listDrawing(*child, m, alpha, false, clip, shaped);
 }
 
 void Renderer::collectMasks(const DisplayObject& o) {
@@ -282,6 +284,7 @@ Renderer::Placed Renderer::place(const DisplayObject& o, const Matrix& parent, d
   if (auto mask = o.mask()) {
     Rectangle mb = subtreeBounds(*mask, toCanvasOf(*mask));
     p.clip = p.clip ? p.clip->intersection(mb) : mb;
+    p.mask = mask.get();
   }
   return p;
 }
@@ -312,7 +315,16 @@ void Renderer::drawObject(const DisplayObject& o, const Matrix& parent, double p
 
   if (clip) canvas_.pushClip(paint::pixelRect(*clip));
   if (!canvas_.clipEmpty()) {
-    if (!knockout) {
+    // Within its bounds, a mask shows what it fills and hides the rest.
+    bool shows = true, maskPushed = false;
+    if (p.mask) {
+      maskCoverage_.reset(canvas_.clip());
+      addMaskShape(maskCoverage_, *p.mask, toCanvasOf(*p.mask), kinds_);
+      shows = !maskCoverage_.empty();
+      maskPushed = shows && !maskCoverage_.full();
+      if (maskPushed) canvas_.pushMask(maskCoverage_);
+    }
+    if (shows && !knockout) {
       ++drawn_;
       const Kind kind = kinds_.of(o);
       if (mayTouchClip(o, kind, m)) drawOwn(o, kind, m, alpha);
@@ -321,9 +333,10 @@ void Renderer::drawObject(const DisplayObject& o, const Matrix& parent, double p
     }
     for (auto& f : o.filters()) {
       auto* glow = dynamic_cast<const GlowFilter*>(f.get());
-      if (glow && glow->inner)
+      if (shows && glow && glow->inner)
         paint::paintGlow(canvas_, *glow, subtreeBounds(o, m), paint::scaleOf(m), alpha);
     }
+    if (maskPushed) canvas_.popMask();
   }
   if (clip) canvas_.popClip();
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/render/DrawKinds.h"
+#include "platform/render/Coverage.h"
 #include "platform/render/Types.h"
 
 namespace platform {
@@ -20,8 +21,8 @@ class Stage;
 
 // Draws a display tree into a canvas, back to front: each visible object's
 // placeholder box, vector drawing, text, bitmap or button state, then its
-// children; with concatenated alpha, scroll rectangles and masks as clips
-// (axis-aligned in canvas space) and glow filters as halos.
+// children; with concatenated alpha, scroll rectangles as clips (axis-aligned
+// in canvas space), masks by the shapes they fill and glow filters as halos.
 class Renderer {
  public:
   explicit Renderer(platform::Canvas& canvas);
@@ -55,8 +56,9 @@ class Renderer {
   // Finds the objects whose own drawing an opaque box drawn later covers
   // whole, and the boxes themselves; then drawing skips the covered ones.
   void findCovered(const DisplayObject& root, const Matrix& toCanvas);
+  // `shaped`: under a mask, whose shape may hide any part of a box.
   void listDrawing(const DisplayObject& o, const Matrix& parent, double parentAlpha, bool isRoot,
-                   std::optional<platform::PixelRect> clip);
+                   std::optional<platform::PixelRect> clip, bool shaped);
   bool covered(const platform::PixelRect& r) const;
   void forgetCovers();
   // The covers in front of an object's own drawing that hide part of it.
@@ -65,11 +67,14 @@ class Renderer {
   void drawTree(const DisplayObject& root, const Matrix& toCanvas, bool keepListing);
   void collectMasks(const DisplayObject& o);
   bool isMask(const DisplayObject& o) const;
-  // An object's transform to the canvas, its alpha and its own clip there.
+  // An object's transform to the canvas, its alpha, its own clip there (its
+  // scroll rectangle and its mask's bounds) and its mask (which whoever
+  // holds it keeps alive while the tree is drawn).
   struct Placed {
     Matrix m;
     double alpha = 1;
     std::optional<Rectangle> clip;
+    const DisplayObject* mask = nullptr;
   };
   Placed place(const DisplayObject& o, const Matrix& parent, double parentAlpha, bool isRoot) const;
   void drawObject(const DisplayObject& o, const Matrix& base, double alpha, bool isRoot);
@@ -84,6 +89,7 @@ class Renderer {
   const DisplayObject* root_ = nullptr;
   Matrix rootToCanvas_;
   std::vector<const DisplayObject*> masks_;
+  platform::Coverage maskCoverage_{{}};
   DrawKinds kinds_;
   // The drawing in order: what may be skipped when covered (its own drawing's
   // canvas extent) and the opaque boxes that cover, each with its place.

@@ -326,6 +326,18 @@ ScriptExpr::Outcome ScriptExpr::evaluate(const ScriptContext& context) const {
       if (!r) return {Result::Unreadable, why};
       auto holds = compareValues(*l, op, *r, &why);
       if (!holds) return {Result::Unreadable, why};
+      if (left.source == ScriptOperand::Source::Console ||
+          right.source == ScriptOperand::Source::Console) {
+        // Text found in what is kept was written; anything else may have
+        // been in what was dropped.
+        const bool found =
+            *holds && op == CompareOp::Contains && left.source == ScriptOperand::Source::Console;
+        if (auto lost = context.runtime.console().droppedSince(context.consoleMark); lost && !found)
+          return {Result::Unreadable, "cannot tell: the console dropped " + std::to_string(lost) +
+                                          " bytes written since the script began (it keeps "
+                                          "its last " +
+                                          std::to_string(Console::kMaxKept >> 20) + " MiB)"};
+      }
       return {*holds ? Result::Holds : Result::Fails, gotText(left, *l, right, *r)};
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,10 @@ class ScriptHost;
 struct ScriptContext {
   Runtime& runtime;
   const ScriptHost& host;
+  // Where the console stood when the script began (Console::written): a check
+  // on the console cannot be told once part of what was written since has
+  // been dropped, unless it finds what it looks for.
+  std::uint64_t consoleMark = 0;
 };
 
 // One VALUE of an expression: a literal or something read from the runtime

@@ -120,7 +120,7 @@ class ScriptRunner::Run {
       : owner_(owner),
         script_(std::move(script)),
         baseDir_(std::move(baseDir)),
-        context_{owner.runtime_, owner.host_} {}
+        context_{owner.runtime_, owner.host_, owner.runtime_.console().written()} {}
 
   // Runs lines until one waits for a tick; whether the script waits.
   bool step() {

@@ -64,6 +64,14 @@ struct Canvas::Impl {
   std::vector<std::pair<int, int>> runScratch;
   std::vector<SDL_Vertex> vertexScratch;
   std::vector<std::uint32_t> pixelScratch;
+  // The pixels each pushed mask gives back, innermost last; kept between
+  // frames so that their buffers are reused.
+  struct MaskLayer {
+    std::vector<Coverage::Run> gaps;  // the pixels outside the mask
+    std::vector<std::uint32_t> saved;
+  };
+  std::vector<MaskLayer> masks;
+  std::size_t maskDepth = 0;
 
   struct TextEntry {
     // The rendered line, white with its coverage as alpha, and where that is
@@ -601,6 +609,53 @@ void Canvas::Impl::copyText(TextEntry& e, int x, int y, Rgba mod) {
                                                  static_cast<std::size_t>(row) * s->pitch);
     blend::overRow(dst + x0, &e.tinted[static_cast<std::size_t>(row - y) * e.w + (x0 - x)],
                    x1 - x0);
+  }
+}
+
+void Canvas::pushMask(Coverage& mask) {
+  if (impl_->masks.size() <= impl_->maskDepth) impl_->masks.emplace_back();
+  Impl::MaskLayer& layer = impl_->masks[impl_->maskDepth++];
+  layer.gaps.clear();
+  layer.saved.clear();
+  const PixelRect in = clip();
+  if (!valid() || in.empty()) return;
+  // Each row of the clip between and around the mask's runs.
+  const std::vector<Coverage::Run>& runs = mask.runs();
+  auto run = runs.begin();
+  for (int y = in.y; y < in.y + in.h; ++y) {
+    while (run != runs.end() && run->y < y) ++run;
+    int x = in.x;
+    for (; run != runs.end() && run->y == y; ++run) {
+      const int from = std::max(run->x0, in.x), to = std::min(run->x1, in.x + in.w);
+      if (from >= to) continue;
+      if (from > x) layer.gaps.push_back({y, x, from});
+      x = std::max(x, to);
+    }
+    if (x < in.x + in.w) layer.gaps.push_back({y, x, in.x + in.w});
+  }
+  if (layer.gaps.empty()) return;
+  SDL_RenderFlush(impl_->renderer.get());
+  SDL_Surface* s = impl_->surface.get();
+  for (const Coverage::Run& g : layer.gaps) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::size_t>(g.y) * s->pitch);
+    layer.saved.insert(layer.saved.end(), row + g.x0, row + g.x1);
+  }
+}
+
+void Canvas::popMask() {
+  if (impl_->maskDepth == 0) return;
+  Impl::MaskLayer& layer = impl_->masks[--impl_->maskDepth];
+  if (layer.gaps.empty()) return;
+  SDL_RenderFlush(impl_->renderer.get());
+  SDL_Surface* s = impl_->surface.get();
+  const std::uint32_t* from = layer.saved.data();
+  for (const Coverage::Run& g : layer.gaps) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
+                                                 static_cast<std::size_t>(g.y) * s->pitch);
+    const std::size_t n = static_cast<std::size_t>(g.x1 - g.x0);
+    std::memcpy(row + g.x0, from, n * 4);
+    from += n;
   }
 }
 

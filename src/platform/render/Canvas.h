@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/Coverage.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/Image.h"
 #include "platform/render/Types.h"
@@ -75,6 +76,11 @@ class Canvas {
   void popClip();
   PixelRect clip() const;
   bool clipEmpty() const { return clip().empty(); }
+  // Until the matching popMask, what is drawn within the current clip shows
+  // only on the pixels `mask` covers: the others get back what they held
+  // here. `mask` is made over the current clip (or more).
+  void pushMask(Coverage& mask);
+  void popMask();
   // Areas that an opaque drawing still to come covers: fills may leave
   // their pixels as they are. Until the next call (an empty list clears them).
   void setCoveredAreas(std::span<const PixelRect> areas);

@@ -1,5 +1,6 @@
 #include "games/pannik/screens/MyTransitionManager.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/display/Bitmap.h"
@@ -21,6 +22,16 @@ void MyTransitionManager::init(const engine::BitmapData& picture, int n) {
   bitmap->setName("picture");
   addChild(bitmap);
   if (auto circle = child<engine::MovieClip>("mainCircle")) {
+    // The circle's stand-in art: a disc filling its placeholder box, so that
+    // the picture shows through a circle.
+    if (const auto& look = circle->look()) {
+      const engine::Rectangle box = look->box;
+      const std::uint32_t color = look->color;
+      circle->setLook(std::nullopt);
+      circle->graphics().beginFill(color);
+      circle->graphics().drawEllipse(box.x, box.y, box.width, box.height);
+      circle->graphics().endFill();
+    }
     circle->setMouseEnabled(false);
     bitmap->setMask(circle);
   }
