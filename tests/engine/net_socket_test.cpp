@@ -185,13 +185,16 @@ TEST_F(NetSocket, LargeWriteGoesOutWithoutBlockingTheLoop) {
   const std::size_t size = 8 << 20;
   std::string payload(size, '\0');
   for (std::size_t i = 0; i < size; ++i) payload[i] = static_cast<char>((i * 131) >> 3);
-  std::atomic<bool> writeReturned{false}, reading{false}, allRead{false};
+  std::atomic<bool> writeReturned{false}, reading{false}, allRead{false}, checked{false};
   std::string got;
   Peer peer([&](int fd) {
     for (int i = 0; i < 6000 && !writeReturned; ++i) Peer::pause(10);
     reading = true;
     got = Peer::readExactly(fd, size);
     allRead = true;
+    // The peer holds the connection until the events are checked, so that
+    // its close cannot arrive among them however the threads interleave.
+    for (int i = 0; i < 6000 && !checked; ++i) Peer::pause(10);
   });
   auto socket = make<Socket>();
   SocketLog log;
@@ -206,6 +209,7 @@ TEST_F(NetSocket, LargeWriteGoesOutWithoutBlockingTheLoop) {
   EXPECT_TRUE(runUntil(rt_, net_, [&] { return allRead.load(); }));
   EXPECT_TRUE(got == payload) << "received " << got.size() << " of " << size << " bytes";
   EXPECT_EQ(log.lines, std::vector<std::string>{"connect"});
+  checked = true;
 }
 
 TEST_F(NetSocket, FailuresArriveAsEvents) {
