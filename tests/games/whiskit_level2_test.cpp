@@ -312,6 +312,16 @@ TEST_F(WhiskitLevel2, PauseIsRefusedOnceTheCarHasLeftAndWhileACopyIsCarried) {
        ".btnPause.frame == 1");
 }
 
+// A wrong drop on the shopping floor, with Tovi's request out, asks nothing
+// of the close-up's Tovi, who stands only in an open close-up.
+TEST_F(WhiskitLevel2, AWrongDropOnTheFloorAsksNothingOfTheCloseUpsTovi) {
+  play("tick 3");  // the car has come, as it does before Tovi reaches the mall
+  level->gotoAndStop(5);
+  level->m.toviHintCalled = true;
+  play("tick 1\ntap " + L + ".drag_book\ntick 1\ntap " + L + ".btnPause\nuntil " + L +
+       ".drag_book.frame == 1 within 40\nexpect not console contains \"Missing \"");
+}
+
 // The shopping floor with the close-up `zoom` open and its list at "end".
 class WhiskitCloseUps : public WhiskitLevel2 {
  protected:

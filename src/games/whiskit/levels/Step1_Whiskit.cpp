@@ -433,7 +433,9 @@ engine::Point Step1_Whiskit::flyBackPoint(engine::Point /*home*/) const {
 }
 
 bool Step1_Whiskit::wrongDropFirst() {
-  auto* zoomed = m.clip("zoomScreen.inZoom.zoomtovi");
+  // A wrong drop anywhere in the level: the close-up's Tovi answers it when
+  // a close-up is open and she is the one asking.
+  auto* zoomed = m.probeClip("zoomScreen.inZoom.zoomtovi");
   if (!zoomed || m.currentBaby != zoomed || zoomed->currentLabel() == "blank") return false;
   if (std::optional<std::string_view> reaction = closeUp.wrongDropReaction())
     zoomed->gotoAndStop(std::string(*reaction));
