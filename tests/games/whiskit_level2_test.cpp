@@ -265,6 +265,7 @@ expect not exists **.@Container_Whiskit
 expect state.Whiskit.levelScore2 == 500
 expect state.Whiskit.totalScore2 == 1200
 expect state.Whiskit.finalScore == 1200
+expect not console contains "Missing "
 )");
 }
 
@@ -349,6 +350,17 @@ TEST_F(WhiskitCloseUps, WrongDropsGetTheThreeAnswersInTurnAndCostNothing) {
   }
   EXPECT_EQ(level->m.clip("gameBar")->currentFrame(), bar);
   EXPECT_EQ(level->m.gameScore, 0);
+}
+
+// The milk on the dairy shelf is never on the list: carried to the trolley
+// it flies back, and nothing looks for it in the trolley.
+TEST_F(WhiskitCloseUps, TheMilkIsNoItemOfTheTrolley) {
+  play("tick 3");  // the car has come, as it does before Tovi reaches the mall
+  open("dairysec");
+  const std::string D = Z + ".inpanel.";
+  play("tap " + D + "door1\nuntil " + D + "door1.label == \"opendoor\" within 10\n" +
+       intoTrolley("milk1") + "until " + D +
+       "milk1.frame == 1 within 40\nexpect not console contains \"Missing \"");
 }
 
 // A second cheddar flies back and counts nothing; the doors open one at a
