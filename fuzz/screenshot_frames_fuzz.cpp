@@ -27,14 +27,8 @@ struct Outcome {
   std::vector<Frame> frames;
   bool dropped = false;
   std::size_t held = 0;  // bytes held for an unfinished frame at the end
+  bool operator==(const Outcome&) const = default;
 };
-
-bool operator==(const Frame& a, const Frame& b) {
-  return a.type == b.type && a.body == b.body;
-}
-bool operator==(const Outcome& a, const Outcome& b) {
-  return a.frames == b.frames && a.dropped == b.dropped && a.held == b.held;
-}
 
 void check(bool ok) {
   if (!ok) std::abort();

@@ -11,6 +11,7 @@ namespace screenshot {
 struct Frame {
   std::uint16_t type = 0;
   std::string body;
+  bool operator==(const Frame&) const = default;
 };
 
 // Turns the bytes a connection sends, in reads of any size, into frames: a
