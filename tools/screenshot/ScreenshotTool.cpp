@@ -18,9 +18,8 @@ namespace screenshot {
 
 namespace {
 
-constexpr std::uint16_t kCommand = 1;
-constexpr std::uint16_t kScreenshot = 2;
-const char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+constexpr std::uint16_t kCommand = FrameAssembler::kCommand;
+constexpr std::uint16_t kScreenshot = FrameAssembler::kScreenshot;
 
 std::string frame(std::uint16_t type, const std::string& body) {
   std::string out;
@@ -56,26 +55,11 @@ struct FileCloser {
 
 }  // namespace
 
-std::string safeFileStem(const std::string& appId) {
-  std::string out;
-  for (char c : appId.substr(0, 100)) {
-    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-              c == '.' || c == '-' || c == '_';
-    out.push_back(ok ? c : '_');
-  }
-  if (out.empty() || out.front() == '.') out.insert(out.begin(), '_');
-  return out;
-}
-
 // One open connection and the frame being read from it.
 struct ScreenshotTool::Connection {
   int fd = -1;
   int number = 0;
-  std::string header;
-  std::uint16_t type = 0;
-  std::uint32_t left = 0;
-  bool inBody = false;
-  std::string body;
+  FrameAssembler frames;
   // Set while the connection owes a frame: from its start until its first
   // screenshot, and from the first byte of each later frame until its end.
   std::optional<Clock::time_point> deadline;
@@ -197,67 +181,42 @@ bool ScreenshotTool::receive(Connection& c) {
     log_ << "app " << c.number << " disconnected" << std::endl;
     return false;
   }
-  return consume(c, buf, static_cast<std::size_t>(n));
+  return consume(c, std::string_view(buf, static_cast<std::size_t>(n)));
 }
 
-bool ScreenshotTool::consume(Connection& c, const char* data, std::size_t n) {
+bool ScreenshotTool::consume(Connection& c, std::string_view data) {
+  Frame done;
   for (;;) {
-    if (!c.inBody) {
-      if (n == 0) return true;
-      // The first byte of a frame starts its clock.
-      if (c.header.empty() && !c.deadline) c.deadline = clientDeadline();
-      std::size_t take = std::min(n, 6 - c.header.size());
-      c.header.append(data, take);
-      data += take;
-      n -= take;
-      if (c.header.size() < 6) return true;
-      auto b = [&](int i) {
-        return static_cast<std::uint32_t>(static_cast<unsigned char>(c.header[i]));
-      };
-      c.type = static_cast<std::uint16_t>((b(0) << 8) | b(1));
-      c.left = (b(2) << 24) | (b(3) << 16) | (b(4) << 8) | b(5);
-      c.header.clear();
-      if (c.left > kMaxFrame) {
-        log_ << "dropping app " << c.number << ": a frame of " << c.left << " bytes, more than "
-             << kMaxFrame << std::endl;
+    if (data.empty()) return true;
+    // The first byte of a frame starts its clock.
+    if (c.frames.betweenFrames() && !c.deadline) c.deadline = clientDeadline();
+    switch (c.frames.next(data, &done)) {
+      case FrameAssembler::Step::NeedMore:
+        return true;
+      case FrameAssembler::Step::Drop:
+        log_ << "dropping app " << c.number << ": " << c.frames.reason() << std::endl;
         return false;
-      }
-      c.inBody = true;
-      c.body.clear();
+      case FrameAssembler::Step::Frame:
+        break;
     }
-    std::size_t take = std::min<std::size_t>(n, c.left);
-    if (c.type == kScreenshot) c.body.append(data, take);
-    data += take;
-    n -= take;
-    c.left -= static_cast<std::uint32_t>(take);
-    if (c.left > 0) return true;
-    c.inBody = false;
-    if (c.type == kScreenshot) {
-      if (handleScreenshot(c.body)) c.delivered = true;
+    if (done.type == kScreenshot) {
+      if (handleScreenshot(done.body)) c.delivered = true;
     }
     if (c.delivered) c.deadline.reset();
-    std::string().swap(c.body);
+    std::string().swap(done.body);
     if (saved_.size() >= target_) return true;
   }
 }
 
 bool ScreenshotTool::handleScreenshot(const std::string& body) {
-  if (body.size() < 2) {
-    log_ << "skipping a screenshot without an application id" << std::endl;
+  Screenshot shot;
+  std::string problem;
+  if (!parseScreenshot(body, &shot, &problem)) {
+    log_ << "skipping a screenshot " << problem << std::endl;
     return false;
   }
-  std::size_t idLength = (static_cast<std::size_t>(static_cast<unsigned char>(body[0])) << 8) |
-                         static_cast<unsigned char>(body[1]);
-  if (body.size() < 2 + idLength) {
-    log_ << "skipping a screenshot whose application id is cut short" << std::endl;
-    return false;
-  }
-  std::string appId = body.substr(2, idLength);
-  std::string png = body.substr(2 + idLength);
-  if (png.compare(0, 8, kPngSignature, 8) != 0) {
-    log_ << "skipping a screenshot from " << appId << " that is not a PNG" << std::endl;
-    return false;
-  }
+  const std::string& appId = shot.appId;
+  const std::string& png = shot.png;
   const std::string stem = safeFileStem(appId);
   std::filesystem::path dir(options_.outDir);
   // Never overwrite: take the next free number.

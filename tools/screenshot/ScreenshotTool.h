@@ -6,7 +6,10 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "tools/screenshot/FrameAssembler.h"
 
 namespace screenshot {
 
@@ -49,9 +52,7 @@ class ScreenshotTool {
   int run();
   const std::vector<std::string>& saved() const { return saved_; }
 
-  // The largest frame body a client may send: a PNG of the stage (800 x 480,
-  // or twice that) with a wide margin, the bound the app puts on an image.
-  static constexpr std::uint32_t kMaxFrame = 16u * 1024 * 1024;
+  static constexpr std::uint32_t kMaxFrame = FrameAssembler::kMaxFrame;
   static constexpr std::size_t kMaxConnections = 8;
 
  private:
@@ -63,7 +64,7 @@ class ScreenshotTool {
   bool receive(Connection& c);
   // Consumes received bytes; handles each frame that completes. False, with
   // a line, when the connection broke the bounds.
-  bool consume(Connection& c, const char* data, std::size_t n);
+  bool consume(Connection& c, std::string_view data);
   // Saves a well-formed screenshot; false when it was not one (no id, not a
   // PNG), whether or not the file could be written.
   bool handleScreenshot(const std::string& body);
@@ -79,9 +80,5 @@ class ScreenshotTool {
   int sequence_ = 0;
   std::size_t target_ = 0;  // saved_.size() at which this run ends
 };
-
-// A file name made only of letters, digits, ".", "-" and "_" from an app id
-// that came over the wire; never empty, never starting with ".".
-std::string safeFileStem(const std::string& appId);
 
 }  // namespace screenshot
