@@ -13,6 +13,8 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace screenshot {
 
@@ -64,6 +66,9 @@ struct ScreenshotTool::Connection {
   // screenshot, and from the first byte of each later frame until its end.
   std::optional<Clock::time_point> deadline;
   bool delivered = false;  // a whole screenshot came
+  // What came after the picture that ended the last run (at most one read),
+  // read first by the next run.
+  std::string unread;
 
   Connection() = default;
   Connection(const Connection&) = delete;
@@ -134,6 +139,13 @@ int ScreenshotTool::run() {
       Clock::now() + std::chrono::milliseconds(static_cast<long>(options_.timeoutSeconds * 1000));
   const std::size_t before = saved_.size();
   target_ = before + static_cast<std::size_t>(options_.count);
+  for (std::size_t i = connections_.size(); i-- > 0;) {
+    Connection& c = *connections_[i];
+    if (c.unread.empty() || saved_.size() >= target_) continue;
+    const std::string rest = std::exchange(c.unread, {});
+    if (!consume(c, rest))
+      connections_.erase(connections_.begin() + static_cast<std::ptrdiff_t>(i));
+  }
   std::vector<pollfd> fds;
   while (saved_.size() < target_) {
     auto now = Clock::now();
@@ -204,7 +216,10 @@ bool ScreenshotTool::consume(Connection& c, std::string_view data) {
     }
     if (c.delivered) c.deadline.reset();
     std::string().swap(done.body);
-    if (saved_.size() >= target_) return true;
+    if (saved_.size() >= target_) {
+      c.unread.assign(data);
+      return true;
+    }
   }
 }
 

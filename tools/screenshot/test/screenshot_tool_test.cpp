@@ -139,6 +139,30 @@ TEST(ScreenshotTool, AsksForAPhotoAndSavesEachPngUnderASafeName) {
   EXPECT_FALSE(std::filesystem::exists(out.path.parent_path() / "up"));
 }
 
+// Two pictures in one read, for a run that wants one: the second waits for
+// the next run, which saves it without the app sending anything more.
+TEST(ScreenshotTool, WhatCameAfterARunsLastPictureIsKeptForTheNext) {
+  TempDir out;
+  std::ostringstream log;
+  screenshot::ScreenshotTool tool({0, out.path.string(), 1, 20}, log);
+  std::string error;
+  ASSERT_TRUE(tool.listen(&error)) << error;
+  int fd = -1;
+  std::thread app([&] {
+    fd = connectTo(tool.port());
+    if (fd < 0) return;
+    readSome(fd, 13);
+    sendAll(fd, frame(2, utf("first") + kPng) + frame(2, utf("second") + kPng));
+  });
+  EXPECT_EQ(tool.run(), 1);
+  app.join();
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(tool.run(), 1);
+  ::close(fd);
+  EXPECT_EQ(slurp(out.path / "first-1.png"), kPng);
+  EXPECT_EQ(slurp(out.path / "second-2.png"), kPng);
+}
+
 // Clients that send nothing, half a frame or a header claiming 4 GiB do not
 // hold the tool from an app that connects after them: it is served at once,
 // the oversized one is dropped on its header and the others at their
