@@ -9,7 +9,6 @@
 #include "engine/runtime/Runtime.h"
 #include "games/common/levels/CueTable.h"
 #include "games/common/levels/HintBubble.h"
-#include "games/common/levels/MissingPart.h"
 #include "games/common/levels/SceneLookup.h"
 #include "games/haybell/Haybell.h"
 
@@ -116,24 +115,14 @@ void stopSound(int id) {
 
 LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params,
                                const char* childBubble)
-    : level_(&level), params_(params), childBubble_(childBubble), hooks_(&ownHooks_) {}
+    : LevelScene(level), params_(params), childBubble_(childBubble), hooks_(&ownHooks_) {}
 
 LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params,
                                const char* childBubble, LevelHooks& hooks)
-    : level_(&level), params_(params), childBubble_(childBubble), hooks_(&hooks) {}
+    : LevelScene(level), params_(params), childBubble_(childBubble), hooks_(&hooks) {}
 
 // --- scene lookup ---
 
-engine::DisplayObject* LevelMachinery::find(const std::string& path) const {
-  return common::levels::partOrSaid(*level_, path);
-}
-engine::MovieClip* LevelMachinery::clip(const std::string& path) const {
-  engine::DisplayObject* found = find(path);
-  return found ? found->asMovieClip() : nullptr;
-}
-engine::DisplayObject* LevelMachinery::probe(const std::string& path) const {
-  return common::levels::findPath(*level_, path);
-}
 engine::Sprite* LevelMachinery::sprite(const std::string& path) const {
   return dynamic_cast<engine::Sprite*>(find(path));
 }

@@ -10,6 +10,7 @@
 #include "games/common/levels/DragCopy.h"
 #include "games/common/levels/Impatience.h"
 #include "games/common/levels/LevelClock.h"
+#include "games/common/levels/LevelScene.h"
 #include "games/common/levels/ScoreBar.h"
 #include "games/haybell/levels/machinery/LevelHooks.h"
 #include "games/haybell/levels/machinery/LevelParams.h"
@@ -53,7 +54,8 @@ enum class Asker { Child, Uncle };
 // `hand`, `gameBar`, `levelUp` (with `scoreBox.levelScore`,
 // `scoreBox.bonusScore`, `scoreBox.mySmiley`), `scoreText` and `txtTime`. A
 // missing instance is skipped.
-class LevelMachinery : public common::levels::LevelClock,
+class LevelMachinery : public common::levels::LevelScene,
+                       public common::levels::LevelClock,
                        public common::levels::ScoreBar,
                        public common::levels::DragCopy {
  public:
@@ -92,11 +94,7 @@ class LevelMachinery : public common::levels::LevelClock,
   // The instance name of the last tapped object.
   std::string str;
 
-  // --- scene lookup ---
-  engine::DisplayObject* find(const std::string& path) const;
-  engine::MovieClip* clip(const std::string& path) const;
-  // The part at `path`, or null without a word: for parts some scenes lack.
-  engine::DisplayObject* probe(const std::string& path) const;
+  // --- scene lookup (find, clip, text and probe: LevelScene) ---
   engine::Sprite* sprite(const std::string& path) const;
   std::shared_ptr<engine::Sprite> shared(const std::string& name) const;
   engine::MovieClip* childBubble() const { return clip(childBubble_); }
@@ -207,7 +205,6 @@ class LevelMachinery : public common::levels::LevelClock,
   void climbUncle();
   void writeTotal(double total);
 
-  engine::MovieClip* level_;
   LevelParams params_;
   const char* childBubble_;
   LevelHooks ownHooks_;

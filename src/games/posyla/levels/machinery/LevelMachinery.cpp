@@ -4,7 +4,6 @@
 
 #include "engine/runtime/Runtime.h"
 #include "games/common/levels/Impatience.h"
-#include "games/common/levels/MissingPart.h"
 #include "games/common/levels/SceneLookup.h"
 #include "games/posyla/Posyla.h"
 #include "games/posyla/levels/machinery/LevelUpPanel.h"
@@ -48,28 +47,11 @@ bool among(std::span<const std::string_view> names, std::string_view name) {
 
 LevelMachinery::LevelMachinery(engine::MovieClip& level, const LevelParams& params,
                                const LevelTables& tables, LevelHooks& hooks)
-    : level_(level), params_(params), tables_(tables), hooks_(hooks) {
+    : LevelScene(level), level_(level), params_(params), tables_(tables), hooks_(hooks) {
   levelTime = params_.clockLength;
 }
 
 // --- scene lookup ---
-
-engine::DisplayObject* LevelMachinery::find(std::string_view path) const {
-  return common::levels::partOrSaid(level_, path);
-}
-
-engine::MovieClip* LevelMachinery::clip(std::string_view path) const {
-  engine::DisplayObject* found = find(path);
-  return found ? found->asMovieClip() : nullptr;
-}
-
-engine::TextField* LevelMachinery::text(std::string_view path) const {
-  return dynamic_cast<engine::TextField*>(find(path));
-}
-
-engine::DisplayObject* LevelMachinery::probe(std::string_view path) const {
-  return common::levels::findPath(level_, path);
-}
 
 std::shared_ptr<engine::Sprite> LevelMachinery::sprite(std::string_view path) const {
   engine::DisplayObject* found = find(path);

@@ -12,6 +12,7 @@
 #include "games/common/levels/DragCopy.h"
 #include "games/common/levels/HintBubble.h"
 #include "games/common/levels/LevelClock.h"
+#include "games/common/levels/LevelScene.h"
 #include "games/common/levels/ScoreBar.h"
 #include "games/posyla/levels/machinery/LevelHooks.h"
 #include "games/posyla/levels/machinery/LevelParams.h"
@@ -70,7 +71,8 @@ bool among(std::span<const std::string_view> names, std::string_view name);
 // Each level class holds one, made with its row of values (LevelParams), its
 // tables and, as the hooks for its own script, the level itself. Instances
 // are found by their names below the level.
-class LevelMachinery : public common::levels::LevelClock,
+class LevelMachinery : public common::levels::LevelScene,
+                       public common::levels::LevelClock,
                        public common::levels::ScoreBar,
                        public common::levels::BubbleSlot,
                        public common::levels::DragCopy {
@@ -116,12 +118,7 @@ class LevelMachinery : public common::levels::LevelClock,
   void actHint();
   void actHint1();
 
-  // --- scene lookup ---
-  engine::DisplayObject* find(std::string_view path) const;
-  engine::MovieClip* clip(std::string_view path) const;
-  engine::TextField* text(std::string_view path) const;
-  // The part at `path`, or null without a word: for parts some scenes lack.
-  engine::DisplayObject* probe(std::string_view path) const;
+  // --- scene lookup (find, clip, text and probe: LevelScene) ---
   std::shared_ptr<engine::Sprite> sprite(std::string_view path) const;
   Posyla* game() const;
   engine::Point pointer() const;

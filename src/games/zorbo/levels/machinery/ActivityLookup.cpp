@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/display/Stage.h"
-#include "games/common/levels/MissingPart.h"
 #include "games/common/levels/SceneLookup.h"
 #include "games/zorbo/Zorbo.h"
 #include "games/zorbo/levels/machinery/ActivityMachinery.h"
@@ -12,23 +11,6 @@
 namespace zorbo::machinery {
 
 // --- scene lookup ---
-
-engine::DisplayObject* ActivityMachinery::find(std::string_view path) const {
-  return common::levels::partOrSaid(*activity_, path);
-}
-
-engine::MovieClip* ActivityMachinery::clip(std::string_view path) const {
-  engine::DisplayObject* found = find(path);
-  return found ? found->asMovieClip() : nullptr;
-}
-
-engine::TextField* ActivityMachinery::text(std::string_view path) const {
-  return dynamic_cast<engine::TextField*>(find(path));
-}
-
-engine::DisplayObject* ActivityMachinery::probe(std::string_view path) const {
-  return common::levels::findPath(*activity_, path);
-}
 
 Zorbo* ActivityMachinery::game() const {
   auto* container = activity_->parent();

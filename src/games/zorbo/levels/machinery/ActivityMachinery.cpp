@@ -49,11 +49,11 @@ int starsFor(int secondsLeft) {
 }
 
 ActivityMachinery::ActivityMachinery(engine::MovieClip& activity, const ActivityValues& values)
-    : activity_(&activity), values_(values), hooks_(&ownHooks_) {}
+    : LevelScene(activity), activity_(&activity), values_(values), hooks_(&ownHooks_) {}
 
 ActivityMachinery::ActivityMachinery(engine::MovieClip& activity, const ActivityValues& values,
                                      ActivityHooks& hooks)
-    : activity_(&activity), values_(values), hooks_(&hooks) {}
+    : LevelScene(activity), activity_(&activity), values_(values), hooks_(&hooks) {}
 
 // --- start ---
 

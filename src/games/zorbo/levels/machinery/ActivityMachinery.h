@@ -15,6 +15,7 @@
 #include "games/common/levels/HintClock.h"
 #include "games/common/levels/Impatience.h"
 #include "games/common/levels/LevelClock.h"
+#include "games/common/levels/LevelScene.h"
 #include "games/common/levels/SceneLookup.h"
 #include "games/common/levels/ScoreBar.h"
 #include "games/zorbo/levels/machinery/ActivityHooks.h"
@@ -53,7 +54,8 @@ inline constexpr common::levels::Rung kHeroineLadder[] = {
 // click) added as playing nothing: for activities without characters' moods.
 CueTable withMachineryCuesSilent(CueTable own);
 
-class ActivityMachinery : public common::levels::LevelClock,
+class ActivityMachinery : public common::levels::LevelScene,
+                          public common::levels::LevelClock,
                           public common::levels::HintClock,
                           public common::levels::ScoreBar,
                           public common::levels::DragCopy,
@@ -73,15 +75,10 @@ class ActivityMachinery : public common::levels::LevelClock,
   bool toviHintCalled = false;
   engine::MovieClip* currentBaby = nullptr;
 
-  // --- scene lookup ---
-  engine::DisplayObject* find(std::string_view path) const;
+  // --- scene lookup (find, clip, text and probe: LevelScene) ---
   void takesTaps(std::string_view path, bool on) const {
     common::levels::takesTaps(find(path), on);
   }
-  engine::MovieClip* clip(std::string_view path) const;
-  engine::TextField* text(std::string_view path) const;
-  // The part at `path`, or null without a word: for parts some scenes lack.
-  engine::DisplayObject* probe(std::string_view path) const;
   // The document class, when it is the activity's grandparent.
   Zorbo* game() const;
   // The clip at `path` goes to and stops at `label`; a missing clip is skipped.
