@@ -50,8 +50,13 @@ int AppScriptHost::exited() const {
   return services_.appControl().exitCode();
 }
 
-void AppScriptHost::answerNextAlert(int button) {
-  if (auto* dialog = services_.headlessAlertDialog()) dialog->answerNext(button);
+void AppScriptHost::answerNextAlert(std::optional<int> button) {
+  auto* dialog = services_.headlessAlertDialog();
+  if (!dialog) return;
+  if (button)
+    dialog->answerNext(*button);
+  else
+    dialog->failNext();
 }
 
 }  // namespace tovi

@@ -23,7 +23,7 @@ class AppScriptHost : public engine::ScriptHost {
   std::string alert() const override;
   std::string saved() const override;
   int exited() const override;
-  void answerNextAlert(int button) override;
+  void answerNextAlert(std::optional<int> button) override;
 
  private:
   engine::Runtime& runtime_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,13 @@ class FakeHost : public engine::ScriptHost {
   std::string opened() const override { return openedUrl; }
   std::string alert() const override { return alertText; }
   int exited() const override { return exitCode; }
-  void answerNextAlert(int button) override { answers.push_back(button); }
+  void answerNextAlert(std::optional<int> button) override { answers.push_back(button); }
 
   engine::StateRegistry stateRegistry;
   engine::StateRegistry soundRegistry;
   std::string logText, openedUrl, alertText;
   int exitCode = -1;
-  std::vector<int> answers;
+  std::vector<std::optional<int>> answers;
 };
 
 // A runtime showing a small library scene:

@@ -119,10 +119,10 @@ TEST_F(ScriptFixture, ActivationAndAlertAnswersReachTheirTargets) {
   std::vector<std::string> seen;
   for (const char* type : {Event::ACTIVATE, Event::DEACTIVATE})
     runtime->application().addEventListener(type, [&](Event& e) { seen.push_back(e.type()); });
-  auto r = run("deactivate\nactivate\nanswer 1\nanswer 0\n");
+  auto r = run("deactivate\nactivate\nanswer 1\nanswer 0\nanswer none\n");
   EXPECT_TRUE(r.ok()) << r.lines.front();
   EXPECT_EQ(seen, (std::vector<std::string>{"deactivate", "activate"}));
-  EXPECT_EQ(host.answers, (std::vector<int>{1, 0}));
+  EXPECT_EQ(host.answers, (std::vector<std::optional<int>>{1, 0, std::nullopt}));
 }
 
 TEST_F(ScriptFixture, UntilTicksOnlyAsLongAsNeeded) {

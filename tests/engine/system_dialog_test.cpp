@@ -54,6 +54,43 @@ TEST_F(SystemDialogTest, WithoutServicesNothingIsShownOrCalled) {
   EXPECT_NE(console().find("no alert dialog"), std::string::npos);
 }
 
+// A dialog that cannot be shown makes no choice: the callback, which often
+// leaves the app on the first button, never runs, and one console line says
+// why. The next alert is shown again.
+TEST_F(SystemDialogTest, AnAlertThatCannotBeShownCallsNothing) {
+  auto& services = start();
+  auto* alert = services.headlessAlertDialog();
+  std::vector<int> answers;
+  alert->failNext();
+  EXPECT_FALSE(NativeAlert::show("Leave?", "m", {"Yes", "No"}, [&](int i) {
+    answers.push_back(i);
+    engine::exitApplication(0);
+  }));
+  for (int i = 0; i < 3; ++i) runtime_.tick();
+  EXPECT_TRUE(answers.empty());
+  EXPECT_EQ(services.appControl().exitCode(), -1);
+  EXPECT_EQ(alert->lastTexts(), "");
+  EXPECT_NE(console().find("cannot show the alert \"Leave?\""), std::string::npos) << console();
+
+  alert->answerNext(1);
+  EXPECT_TRUE(
+      NativeAlert::show("Leave?", "m", {"Yes", "No"}, [&](int i) { answers.push_back(i); }));
+  runtime_.tick();
+  EXPECT_EQ(answers, std::vector<int>{1});
+}
+
+// The desktop's message box where none can be shown (no display, no helper
+// program to draw one): a failure with SDL's reason, never a button.
+TEST(SystemDesktopAlert, WithoutADisplayItFailsRatherThanAnswering) {
+  TempDir empty;
+  ScopedEnv display("DISPLAY", std::nullopt), wayland("WAYLAND_DISPLAY", std::nullopt),
+      path("PATH", empty.path());
+  platform::DesktopAlertDialog dialog;
+  auto answer = dialog.show({"Leave?", "m", {"Yes", "No"}});
+  ASSERT_FALSE(answer.ok()) << "answered " << answer.value();
+  EXPECT_FALSE(answer.error().empty());
+}
+
 TEST_F(SystemDialogTest, HeadlessSaveRecordsAndExitAndKeepAwakeAreRecorded) {
   auto& services = start();
   std::optional<platform::SaveOutcome> outcome;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -27,8 +28,9 @@ class ScriptHost {
   virtual std::string saved() const { return {}; }
   // The exit code the application asked for, or -1.
   virtual int exited() const { return -1; }
-  // The button index the next native alert returns.
-  virtual void answerNextAlert(int /*button*/) {}
+  // The button index the next native alert returns; nothing makes the next
+  // alert one that cannot be shown.
+  virtual void answerNextAlert(std::optional<int> /*button*/) {}
 };
 
 }  // namespace engine

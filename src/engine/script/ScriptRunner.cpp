@@ -283,9 +283,13 @@ class ScriptRunner::Run {
       runtime().activate();
     } else if (c == "answer") {
       arity(t, 2);
-      auto n = parseInteger(t[1]);
-      if (!n) throw LineError{"bad number '" + t[1].text + "'"};
-      owner_.host_.answerNextAlert(*n);
+      if (t[1].kind == ScriptToken::Kind::Word && t[1].text == "none") {
+        owner_.host_.answerNextAlert(std::nullopt);
+      } else {
+        auto n = parseInteger(t[1]);
+        if (!n) throw LineError{"bad number '" + t[1].text + "'"};
+        owner_.host_.answerNextAlert(*n);
+      }
     } else if (c == "shot") {
       shot(t);
     } else if (c == "settle") {

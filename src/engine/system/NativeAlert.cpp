@@ -19,8 +19,15 @@ bool NativeAlert::show(const std::string& title, const std::string& message,
                       std::to_string(buttons.size() - 2));
     buttons.resize(2);
   }
-  int chosen = services->alertDialog().show({title, message, std::move(buttons)});
-  if (callback) runtime->post([callback = std::move(callback), chosen] { callback(chosen); });
+  // A box that could not be shown made no choice: the callback never runs,
+  // so no button (the first is often "leave") is pressed on the user's behalf.
+  auto chosen = services->alertDialog().show({title, message, std::move(buttons)});
+  if (!chosen) {
+    systemConsoleLine("NativeAlert.show: cannot show the alert \"" + title +
+                      "\": " + chosen.error());
+    return false;
+  }
+  if (callback) runtime->post([callback = std::move(callback), c = *chosen] { callback(c); });
   return true;
 }
 

@@ -11,8 +11,9 @@ class NativeAlert {
  public:
   // Shows the alert; `callback` then gets the index of the chosen button on
   // the frame loop, between ticks. No buttons means one "OK"; buttons past
-  // the second are dropped with a console line. False when no alert could
-  // be shown (no services or no runtime); the callback then never runs.
+  // the second are dropped with a console line. False, with a console line,
+  // when no alert could be shown (no services, no runtime, or the dialog
+  // failed); the callback then never runs.
   static bool show(const std::string& title, const std::string& message,
                    std::vector<std::string> buttons, std::function<void(int)> callback);
 };

@@ -71,7 +71,7 @@ std::unique_ptr<SystemServices> SystemServices::create(const SystemSettings& set
     s->control_ = std::make_unique<platform::AppControl>();
   } else {
     s->opener_ = std::make_unique<platform::SpawnUrlOpener>(tell, settings.urlOpenerProgram);
-    s->alert_ = std::make_unique<platform::DesktopAlertDialog>(tell);
+    s->alert_ = std::make_unique<platform::DesktopAlertDialog>();
     s->saveDialog_ = std::make_unique<platform::DesktopSaveDialog>(s->storageDir_, tell,
                                                                    settings.saveDialogProgram);
     s->control_ = std::make_unique<platform::DesktopAppControl>();

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/fs/Diagnostics.h"
+#include "platform/fs/Result.h"
 
 namespace platform {
 
@@ -13,30 +14,30 @@ struct AlertRequest {
   std::vector<std::string> buttons;  // one or two labels, in order
 };
 
-// A modal message box. show() returns the index of the button chosen.
+// A modal message box. show() returns the index of the button chosen, or
+// why no box could be shown (then no choice was made, and none is made up).
 class AlertDialog {
  public:
   virtual ~AlertDialog() = default;
-  virtual int show(const AlertRequest& request) = 0;
+  virtual Result<int> show(const AlertRequest& request) = 0;
 };
 
-// The system's message box. When none can be shown it tells the sink and
-// answers 0; closing the box without a choice answers the last button.
+// The system's message box; closing it without a choice answers the last
+// button.
 class DesktopAlertDialog : public AlertDialog {
  public:
-  explicit DesktopAlertDialog(DiagnosticSink diagnostics) : diagnostics_(std::move(diagnostics)) {}
-  int show(const AlertRequest& request) override;
-
- private:
-  DiagnosticSink diagnostics_;
+  Result<int> show(const AlertRequest& request) override;
 };
 
 // Records each alert and answers with the index set by answerNext (once),
-// else 0. An index past the last button answers the last button.
+// else 0. An index past the last button answers the last button. After
+// failNext the next alert cannot be shown, as on a desktop whose message box
+// fails: it is not recorded and answers a failure.
 class HeadlessAlertDialog : public AlertDialog {
  public:
-  int show(const AlertRequest& request) override;
+  Result<int> show(const AlertRequest& request) override;
   void answerNext(int button) { next_ = button; }
+  void failNext() { next_.reset(); }
   // Title, message and button labels of the last alert, one per line; empty before any.
   std::string lastTexts() const;
   const AlertRequest& lastRequest() const { return last_; }
@@ -44,7 +45,7 @@ class HeadlessAlertDialog : public AlertDialog {
 
  private:
   AlertRequest last_;
-  int next_ = 0;
+  std::optional<int> next_ = 0;
   int shown_ = 0;
 };
 

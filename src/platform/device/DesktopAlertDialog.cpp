@@ -6,7 +6,7 @@
 
 namespace platform {
 
-int DesktopAlertDialog::show(const AlertRequest& request) {
+Result<int> DesktopAlertDialog::show(const AlertRequest& request) {
   std::vector<SDL_MessageBoxButtonData> buttons;
   const int count = static_cast<int>(request.buttons.size());
   for (int i = 0; i < count; ++i) {
@@ -23,10 +23,8 @@ int DesktopAlertDialog::show(const AlertRequest& request) {
       boxFlags,       nullptr, request.title.c_str(), request.message.c_str(), count,
       buttons.data(), nullptr};
   int chosen = -1;
-  if (SDL_ShowMessageBox(&data, &chosen) != 0) {
-    tell(diagnostics_, std::string("cannot show an alert: ") + SDL_GetError());
-    return 0;
-  }
+  // A box that could not be shown made no choice; the caller says so.
+  if (SDL_ShowMessageBox(&data, &chosen) != 0) return Result<int>::failure(SDL_GetError());
   if (chosen < 0 || chosen >= count) return count > 0 ? count - 1 : 0;
   return chosen;
 }

@@ -4,13 +4,14 @@
 
 namespace platform {
 
-int HeadlessAlertDialog::show(const AlertRequest& request) {
+Result<int> HeadlessAlertDialog::show(const AlertRequest& request) {
+  auto answer = next_;
+  next_ = 0;
+  if (!answer) return Result<int>::failure("the headless dialog was told to fail");
   last_ = request;
   ++shown_;
-  int answer = next_;
-  next_ = 0;
   int last = std::max(0, static_cast<int>(request.buttons.size()) - 1);
-  return std::clamp(answer, 0, last);
+  return std::clamp(*answer, 0, last);
 }
 
 std::string HeadlessAlertDialog::lastTexts() const {
