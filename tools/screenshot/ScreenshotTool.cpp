@@ -65,7 +65,9 @@ struct ScreenshotTool::Connection {
   // Set while the connection owes a frame: from its start until its first
   // screenshot, and from the first byte of each later frame until its end.
   std::optional<Clock::time_point> deadline;
-  bool delivered = false;  // a whole screenshot came
+  bool delivered = false;                      // a whole screenshot came
+  Clock::time_point since;                     // when it connected
+  std::optional<Clock::time_point> lastHeard;  // when its last byte came
   // What came after the picture that ended the last run (at most one read),
   // read first by the next run.
   std::string unread;
@@ -114,16 +116,54 @@ ScreenshotTool::Clock::time_point ScreenshotTool::clientDeadline() const {
   return Clock::now() + std::chrono::milliseconds(static_cast<long>(options_.clientSeconds * 1000));
 }
 
-void ScreenshotTool::accept() {
+ScreenshotTool::Clock::time_point ScreenshotTool::nextAccept(Clock::time_point now) const {
+  if (connections_.size() < kMaxConnections) return now;
+  auto at = Clock::time_point::max();
+  for (const auto& c : connections_)
+    if (!c->delivered) at = std::min(at, c->since + kAnswerTime);
+  // With every place held by an app that has sent a screenshot, a newcomer
+  // is taken only to be refused.
+  return at == Clock::time_point::max() ? now : std::max(at, now);
+}
+
+std::optional<std::size_t> ScreenshotTool::evictionCandidate(Clock::time_point now) const {
+  std::optional<std::size_t> best;
+  // Sent nothing at all before sent something; then the longest silence.
+  auto key = [](const Connection& c) {
+    return std::pair(c.lastHeard.has_value(), c.lastHeard.value_or(c.since));
+  };
+  for (std::size_t i = 0; i < connections_.size(); ++i) {
+    const Connection& c = *connections_[i];
+    if (c.delivered || now - c.since < kAnswerTime) continue;
+    if (!best || key(c) < key(*connections_[*best])) best = i;
+  }
+  return best;
+}
+
+void ScreenshotTool::accept(Clock::time_point now) {
   int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
   if (fd < 0) return;
   auto c = std::make_unique<Connection>();
   c->fd = fd;
   c->number = ++connected_;
+  c->since = now;
   if (connections_.size() >= kMaxConnections) {
-    log_ << "refusing app " << c->number << ": " << kMaxConnections << " apps are connected already"
-         << std::endl;
-    return;
+    const auto victim = evictionCandidate(now);
+    if (!victim) {
+      log_ << "refusing app " << c->number << ": " << kMaxConnections
+           << " apps are connected already" << std::endl;
+      return;
+    }
+    const auto at = connections_.begin() + static_cast<std::ptrdiff_t>(*victim);
+    const Connection& old = **at;
+    log_ << "dropping app " << old.number << " to make room for app " << c->number << ": ";
+    if (old.lastHeard)
+      log_ << "it has sent no screenshot, and nothing for "
+           << std::chrono::duration_cast<std::chrono::milliseconds>(now - *old.lastHeard).count()
+           << " ms" << std::endl;
+    else
+      log_ << "it has sent nothing since it connected" << std::endl;
+    connections_.erase(at);
   }
   log_ << "app " << c->number << " connected; asking for a photo" << std::endl;
   if (!sendAll(fd, command("photo"))) {
@@ -153,9 +193,13 @@ int ScreenshotTool::run() {
     auto wake = end;
     for (const auto& c : connections_)
       if (c->deadline && *c->deadline < wake) wake = *c->deadline;
+    // While no place can be had, newcomers stay in the listen queue.
+    const auto acceptAt = nextAccept(now);
+    const bool listening = acceptAt <= now;
+    if (!listening) wake = std::min(wake, acceptAt);
     // Rounded up, so the wait never ends before a deadline.
     auto wait = std::chrono::ceil<std::chrono::milliseconds>(wake - now).count();
-    fds.assign(1, pollfd{listener_, POLLIN, 0});
+    fds.assign(1, pollfd{listening ? listener_ : -1, POLLIN, 0});
     for (const auto& c : connections_) fds.push_back(pollfd{c->fd, POLLIN, 0});
     int ready = ::poll(fds.data(), fds.size(), static_cast<int>(std::clamp<long>(wait, 0, 1000)));
     if (ready < 0 && errno != EINTR) break;
@@ -164,7 +208,7 @@ int ScreenshotTool::run() {
     std::vector<bool> drop(connections_.size(), false);
     for (std::size_t i = 0; i < connections_.size(); ++i) {
       Connection& c = *connections_[i];
-      if (ready > 0 && fds[i + 1].revents != 0) drop[i] = !receive(c);
+      if (ready > 0 && fds[i + 1].revents != 0) drop[i] = !receive(c, now);
       // Checked after reading too, so that a client trickling bytes cannot
       // put its deadline off.
       if (!drop[i] && c.deadline && now >= *c.deadline) {
@@ -176,12 +220,12 @@ int ScreenshotTool::run() {
     }
     for (std::size_t i = drop.size(); i-- > 0;)
       if (drop[i]) connections_.erase(connections_.begin() + static_cast<std::ptrdiff_t>(i));
-    if (ready > 0 && (fds[0].revents & POLLIN) != 0) accept();
+    if (ready > 0 && (fds[0].revents & POLLIN) != 0 && nextAccept(now) <= now) accept(now);
   }
   return static_cast<int>(saved_.size() - before);
 }
 
-bool ScreenshotTool::receive(Connection& c) {
+bool ScreenshotTool::receive(Connection& c, Clock::time_point now) {
   char buf[64 * 1024];
   ssize_t n = ::recv(c.fd, buf, sizeof buf, 0);
   if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) return true;
@@ -193,6 +237,7 @@ bool ScreenshotTool::receive(Connection& c) {
     log_ << "app " << c.number << " disconnected" << std::endl;
     return false;
   }
+  c.lastHeard = now;
   return consume(c, std::string_view(buf, static_cast<std::size_t>(n)));
 }
 

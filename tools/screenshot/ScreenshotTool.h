@@ -34,8 +34,17 @@ struct ToolOptions {
 // does not finish a frame in time (see ToolOptions::clientSeconds), is
 // dropped with a line. Between frames, a connection that has delivered a
 // well-formed screenshot may stay idle for as long as it likes (the app sends more when
-// asked with its own key). At most kMaxConnections are open at once; one past
-// that is closed at once with a line.
+// asked with its own key).
+//
+// At most kMaxConnections are open at once. When every place is taken, a
+// newcomer takes the place of one that has sent no screenshot yet and has had
+// kAnswerTime to answer, with a line naming it: one that has sent nothing at
+// all first, the oldest of those, else the one heard from longest ago. So
+// clients that send nothing or trickle bytes cannot keep an app out, and one
+// that just came keeps its place long enough to answer. Newcomers wait in the
+// listen queue, in the order they came, while every such connection is still
+// within its time to answer. Apps that have sent a screenshot keep their
+// places; when they hold all of them, a newcomer is closed at once with a line.
 class ScreenshotTool {
  public:
   ScreenshotTool(ToolOptions options, std::ostream& log);
@@ -54,14 +63,21 @@ class ScreenshotTool {
 
   static constexpr std::uint32_t kMaxFrame = FrameAssembler::kMaxFrame;
   static constexpr std::size_t kMaxConnections = 8;
+  // How long a connection keeps its place against newcomers before it has
+  // sent a screenshot: ample for an app to answer the command.
+  static constexpr std::chrono::seconds kAnswerTime{1};
 
  private:
   using Clock = std::chrono::steady_clock;
   struct Connection;
 
-  void accept();
+  // When a newcomer may next be taken from the listen queue (see above).
+  Clock::time_point nextAccept(Clock::time_point now) const;
+  void accept(Clock::time_point now);
+  // The index of the connection a newcomer takes the place of, if any.
+  std::optional<std::size_t> evictionCandidate(Clock::time_point now) const;
   // Reads what the connection has sent; false when it is to be dropped.
-  bool receive(Connection& c);
+  bool receive(Connection& c, Clock::time_point now);
   // Consumes received bytes; handles each frame that completes. False, with
   // a line, when the connection broke the bounds.
   bool consume(Connection& c, std::string_view data);

@@ -5,7 +5,9 @@
 // Listens on 127.0.0.1 (port 52001 unless told; 0 picks a free one), asks
 // each app that connects for a photo and saves the PNGs it sends into DIR.
 // Several apps are served at once; one that sends a frame over 16 MiB or does
-// not deliver its screenshot within 10 seconds is dropped with a line.
+// not deliver its screenshot within 10 seconds is dropped with a line. With 8
+// connected, a newcomer takes the place of one that has sent no screenshot in
+// its first second (the one silent the longest), or is refused when all 8 have.
 // Exits 0 once COUNT pictures are saved, 1 when the timeout comes first and
 // 2 for bad arguments or when it cannot listen.
 

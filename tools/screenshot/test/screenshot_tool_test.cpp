@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tools/screenshot/ScreenshotTool.h"
 
@@ -70,7 +72,7 @@ std::string readSome(int fd, std::size_t n) {
   char buf[256];
   while (out.size() < n) {
     pollfd p{fd, POLLIN, 0};
-    if (::poll(&p, 1, 3000) != 1) break;
+    if (::poll(&p, 1, 30000) != 1) break;
     ssize_t got = ::recv(fd, buf, std::min(sizeof buf, n - out.size()), 0);
     if (got <= 0) break;
     out.append(buf, static_cast<std::size_t>(got));
@@ -97,6 +99,70 @@ bool closedByPeer(int fd) {
     if (got < 0) return false;
   }
 }
+
+// True while the peer keeps the connection open and has nothing more to say.
+bool openAndQuiet(int fd) {
+  char c;
+  return ::recv(fd, &c, 1, MSG_DONTWAIT) < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+}
+
+// Clients that crowd the tool the way a misbehaving neighbour could: half of
+// them send nothing, half trickle one byte of a frame every 100 ms, and each
+// connects again as soon as it is closed.
+class Crowd {
+ public:
+  Crowd(int port, int size) : port_(port), fds_(static_cast<std::size_t>(size), -1) {
+    thread_ = std::thread([this] { loop(); });
+  }
+  ~Crowd() {
+    stop_ = true;
+    thread_.join();
+    for (int fd : fds_)
+      if (fd >= 0) ::close(fd);
+  }
+  // Commands the crowd has been sent: one per connection the tool took.
+  int asked() const { return asked_; }
+
+ private:
+  void loop() {
+    const std::string trickle = frame(2, std::string(1000, 'x'));
+    std::vector<std::size_t> sent(fds_.size(), 0);
+    auto nextTrickle = std::chrono::steady_clock::now();
+    while (!stop_) {
+      std::vector<pollfd> polled;
+      for (auto& fd : fds_) {
+        if (fd < 0) fd = connectTo(port_);
+        polled.push_back(pollfd{fd, POLLIN, 0});
+      }
+      ::poll(polled.data(), polled.size(), 20);
+      const bool trickleNow = std::chrono::steady_clock::now() >= nextTrickle;
+      if (trickleNow) nextTrickle += std::chrono::milliseconds(100);
+      for (std::size_t i = 0; i < fds_.size(); ++i) {
+        int& fd = fds_[i];
+        if (fd < 0) continue;
+        if (polled[i].revents != 0) {
+          char buf[256];
+          ssize_t got = ::recv(fd, buf, sizeof buf, MSG_DONTWAIT);
+          if (got > 0) asked_ += static_cast<int>(got / 13);
+          if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
+            ::close(fd);
+            fd = -1;
+            sent[i] = 0;
+            continue;
+          }
+        }
+        if (i % 2 == 1 && trickleNow && sent[i] < trickle.size())
+          if (::send(fd, &trickle[sent[i]], 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1) ++sent[i];
+      }
+    }
+  }
+
+  int port_;
+  std::vector<int> fds_;
+  std::atomic<bool> stop_{false};
+  std::atomic<int> asked_{0};
+  std::thread thread_;
+};
 
 }  // namespace
 
@@ -216,6 +282,100 @@ TEST(ScreenshotTool, BadOrSilentClientsAreDroppedWhileAGoodOneIsServed) {
       << lines;
   EXPECT_NE(lines.find("dropping app 1: no whole frame within 5 s"), std::string::npos) << lines;
   EXPECT_NE(lines.find("dropping app 3: no whole frame within 5 s"), std::string::npos) << lines;
+}
+
+// With every place taken, each newcomer takes the place of a client that has
+// sent no screenshot: one that sent nothing at all before one that sent a
+// few bytes, the oldest first. An app that has sent a screenshot keeps its
+// place, and once such apps hold every place a newcomer is refused.
+TEST(ScreenshotTool, NewcomersTakeThePlacesOfClientsThatSentNoScreenshot) {
+  TempDir out;
+  std::ostringstream log;
+  screenshot::ScreenshotTool tool({0, out.path.string(), 9, 30}, log);
+  std::string error;
+  ASSERT_TRUE(tool.listen(&error)) << error;
+  int saved = 0;
+  std::thread server([&] { saved = tool.run(); });
+  const std::string photo = frame(1, utf("photo"));
+
+  // App 1 is a real app; app 2 sends a few bytes; apps 3 to 8 send nothing.
+  std::vector<int> held;
+  for (int n = 1; n <= 8; ++n) {
+    held.push_back(connectTo(tool.port()));
+    EXPECT_EQ(readSome(held.back(), 13), photo) << "app " << n;
+  }
+  sendAll(held[0], frame(2, utf("real") + kPng));
+  sendAll(held[1], frame(2, utf("slow") + kPng).substr(0, 3));
+  // Past the time every one of them has to answer.
+  std::this_thread::sleep_for(screenshot::ScreenshotTool::kAnswerTime +
+                              std::chrono::milliseconds(100));
+
+  // Apps 9 to 15 are served in turn, in the places of apps 3 to 8, then 2.
+  std::vector<int> newcomers;
+  for (int n = 9; n <= 15; ++n) {
+    newcomers.push_back(connectTo(tool.port()));
+    EXPECT_EQ(readSome(newcomers.back(), 13), photo) << "app " << n;
+    sendAll(newcomers.back(), frame(2, utf("app" + std::to_string(n)) + kPng));
+  }
+  for (std::size_t i = 1; i < held.size(); ++i) EXPECT_TRUE(closedByPeer(held[i])) << i;
+  for (int fd : newcomers) EXPECT_TRUE(openAndQuiet(fd));
+  // Now every place is held by an app that has sent a screenshot.
+  int refused = connectTo(tool.port());
+  EXPECT_TRUE(closedByPeer(refused));
+  // App 1 still has its place: its next picture is saved.
+  sendAll(held[0], frame(2, utf("real") + kPng));
+  server.join();
+  for (int fd : held) ::close(fd);
+  for (int fd : newcomers) ::close(fd);
+  ::close(refused);
+
+  EXPECT_EQ(saved, 9);
+  for (int n = 9; n <= 15; ++n)
+    EXPECT_TRUE(std::filesystem::exists(
+        out.path / ("app" + std::to_string(n) + "-" + std::to_string(n - 7) + ".png")))
+        << n;
+  EXPECT_EQ(slurp(out.path / "real-9.png"), kPng);
+  const std::string lines = log.str();
+  for (int n = 3; n <= 8; ++n)
+    EXPECT_NE(lines.find("dropping app " + std::to_string(n) + " to make room for app " +
+                         std::to_string(n + 6) + ": it has sent nothing since it connected\n"),
+              std::string::npos)
+        << lines;
+  EXPECT_NE(lines.find("dropping app 2 to make room for app 15: it has sent no screenshot, and "
+                       "nothing for "),
+            std::string::npos)
+      << lines;
+  EXPECT_EQ(lines.find("dropping app 1 "), std::string::npos) << lines;
+  EXPECT_NE(lines.find("refusing app 16: 8 apps are connected already"), std::string::npos)
+      << lines;
+}
+
+// An app that connects once while clients that send nothing or trickle bytes,
+// and connect again whenever they are dropped, crowd every place is still
+// asked for its photo in time to answer, and its picture is saved.
+TEST(ScreenshotTool, AnAppIsServedWhileReconnectingClientsCrowdTheTool) {
+  TempDir out;
+  std::ostringstream log;
+  screenshot::ScreenshotTool tool({0, out.path.string(), 1, 30}, log);
+  std::string error;
+  ASSERT_TRUE(tool.listen(&error)) << error;
+  int saved = 0;
+  std::thread server([&] { saved = tool.run(); });
+  {
+    Crowd crowd(tool.port(), 16);
+    for (int i = 0; i < 3000 && crowd.asked() < 8; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_GE(crowd.asked(), 8);
+    int app = connectTo(tool.port());
+    EXPECT_GE(app, 0);
+    EXPECT_EQ(readSome(app, 13), frame(1, utf("photo")));
+    sendAll(app, frame(2, utf("good") + kPng));
+    server.join();
+    ::close(app);
+  }
+  EXPECT_EQ(saved, 1) << log.str();
+  EXPECT_EQ(slurp(out.path / "good-1.png"), kPng);
+  EXPECT_NE(log.str().find(" to make room for app "), std::string::npos) << log.str();
 }
 
 // With no app to connect, the tool waits out its one-second timeout and
