@@ -12,6 +12,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "tools/publisher/BoundedServer.h"
+
 namespace tools {
 
 namespace {
@@ -120,11 +122,11 @@ const PublisherStep& stepFor(const std::vector<PublisherStep>& steps, int n) {
 }
 
 PublisherStandIn::PublisherStandIn(PublisherConfig config, std::string filesDir,
-                                   std::string recordPath)
+                                   std::string recordPath, RequestBounds bounds)
     : config_(std::move(config)),
       filesDir_(std::move(filesDir)),
       recordPath_(std::move(recordPath)),
-      server_(std::make_unique<httplib::Server>()) {
+      server_(std::make_unique<BoundedServer>(bounds)) {
   if (!recordPath_.empty()) std::ofstream(recordPath_, std::ios::trunc);
   auto handler = [this](const httplib::Request& req, httplib::Response& res) { answer(req, res); };
   server_->Get(".*", handler);
@@ -144,6 +146,7 @@ bool PublisherStandIn::start(int port, std::string& error) {
     port_ = 0;
     return false;
   }
+  server_->deepenBacklog();
   startMs_ = nowMs();
   thread_ = std::thread([this] {
     server_->listen_after_bind();

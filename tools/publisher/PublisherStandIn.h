@@ -11,13 +11,16 @@
 #include <thread>
 #include <vector>
 
+#include "tools/publisher/RequestBounds.h"
+
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 }  // namespace httplib
 
 namespace tools {
+
+class BoundedServer;
 
 // One answer of the stand-in publisher for a path.
 struct PublisherStep {
@@ -44,9 +47,12 @@ const PublisherStep& stepFor(const std::vector<PublisherStep>& steps, int n);
 // the config answer by their steps; every other path serves files from the
 // files folder, when one is given. Each request is recorded as a JSON line
 // {"seq","ms","method","path","query","fields"} (query raw, fields decoded).
+// Requests are held to `bounds`; a step's delay or hang is the answer's and
+// no bound cuts it.
 class PublisherStandIn {
  public:
-  PublisherStandIn(PublisherConfig config, std::string filesDir, std::string recordPath);
+  PublisherStandIn(PublisherConfig config, std::string filesDir, std::string recordPath,
+                   RequestBounds bounds = {});
   ~PublisherStandIn();
   PublisherStandIn(const PublisherStandIn&) = delete;
   PublisherStandIn& operator=(const PublisherStandIn&) = delete;
@@ -68,7 +74,7 @@ class PublisherStandIn {
   PublisherConfig config_;
   std::string filesDir_;
   std::string recordPath_;
-  std::unique_ptr<httplib::Server> server_;
+  std::unique_ptr<BoundedServer> server_;
   std::thread thread_;
   std::atomic<bool> ended_{false};
   int port_ = 0;
