@@ -17,8 +17,10 @@
 namespace layout_test {
 
 std::string testName(const SceneRow& row) {
-  const std::string name = row.symbol;
-  return row.frame > 0 ? name + "_frame" + std::to_string(row.frame) : name;
+  std::string name = row.symbol;
+  if (row.frame > 0) name += "_frame" + std::to_string(row.frame);
+  if (row.state) name += std::string("_") + row.state;
+  return name;
 }
 
 void PrintTo(const SceneRow& row, std::ostream* out) {
@@ -31,6 +33,12 @@ std::string describe(const engine::Rectangle& r) {
   return out.str();
 }
 
+std::string lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
 std::string withoutNumber(std::string name) {
   while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back()))) name.pop_back();
   return name;
@@ -39,6 +47,10 @@ std::string withoutNumber(std::string name) {
 bool isDropTarget(const std::string& name) {
   return name.size() > 3 && name.compare(0, 3, "hit") == 0 &&
          !std::islower(static_cast<unsigned char>(name[3]));
+}
+
+bool isCursor(const std::string& name) {
+  return lower(name) == "bighand";
 }
 
 void collect(engine::DisplayObject& at, const std::string& path, std::vector<Placed>& out) {

@@ -51,6 +51,10 @@ struct SceneRow {
   // it hides. Words are judged as a child first sees them; a door that hides
   // what lies behind it until opened is judged open.
   std::vector<std::pair<std::string, std::string>> atStart = {};
+  // A later state of the scene that the row shows instead of its start
+  // (its `atStart` then says what the level shows by then), named in test
+  // names; none for the start.
+  const char* state = nullptr;
 };
 
 // Names the row in test reports.
@@ -59,12 +63,17 @@ void PrintTo(const SceneRow& row, std::ostream* out);
 // Every game's level scenes, one row per scene a player sees.
 const std::vector<SceneRow>& levelScenes();
 
-// The row's name in test names: the symbol, and its frame when not the first.
+// The row's name in test names: the symbol, its frame when not the first, and
+// its state when not the start.
 std::string testName(const SceneRow& row);
 
 std::string describe(const engine::Rectangle& r);
+std::string lower(std::string text);
 std::string withoutNumber(std::string name);
 bool isDropTarget(const std::string& name);
+// Whether `name` names the hand that follows the pointer ("bighand",
+// "bigHand").
+bool isCursor(const std::string& name);
 
 // One named object of the scene, in drawing order (later is drawn above).
 struct Placed {

@@ -248,6 +248,25 @@ const std::vector<SceneRow> kScenes = {
       {"cranberryjuice", ""}, {"bfold", ""},        {"princessbag1", ""}, {"cup1", ""},
       {"cup2", ""},           {"cup3", ""},         {"lstick", ""},       {"mstick", ""},
       {"jstick", ""}}},
+    // The juices on the tray, set on the table once the friends have come in:
+    // the tray covers the place it was put on.
+    {"crumpla",
+     "Step4_Crumpla",
+     {},
+     0,
+     {},
+     {{"cat2", "blank"},
+      {"tovi2", "blank"},
+      {"allfrnd", "blank"},
+      {"mia2", "normal"},
+      {"layla2", "normal"},
+      {"jas2", "normal"},
+      {"placejuicetray", ""},
+      {"princessbag1", ""},
+      {"cup1", ""},
+      {"cup2", ""},
+      {"cup3", ""}},
+     "juicesOnTheTray"},
     // Whiskit's big hand is the pointer: it goes where the pointer is, so it
     // is left out where it rests before the pointer moves.
     // Whiskit's level 2 shows its arrival, the mall floor, the checkout and

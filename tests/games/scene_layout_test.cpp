@@ -8,7 +8,10 @@
 // "Dremote2"), or an object named "drag_..." in a scene with the shared copy
 // `Dobject`. A drop target is an instance named "hit...".
 // A pickable object's caption fits its box (it is clipped to it) and no other
-// pickable object drawn above covers any of it.
+// pickable object drawn above covers any of it. The words in sight stand
+// inside the stage, clear of its edge; a button or toggle lies on or clear of
+// each box below it; the hand that follows the pointer leaves the caption of
+// what it taps in sight; a pause screen's buttons lie on its panel.
 //
 // A scene whose shelves scroll is seen once per stop of the scroll; each
 // object is checked in the view where it is wholly on the stage, or else
@@ -51,6 +54,13 @@ constexpr double kSmallestText = 9;
 constexpr int kPlayIn = 30;
 // The smallest text size of a screen's title.
 constexpr double kTitleSize = 18;
+// How far a box with words keeps from the stage's edge, so that its outline
+// shows: a box that runs to the edge looks cut off in a window.
+constexpr double kEdge = 2;
+// How far from a thing's middle a child's tap may land.
+constexpr double kPlay = 3;
+// The width of a short caption (a word or two) centred where a child taps.
+constexpr double kWordWidth = 60;
 
 // A view of the scene: as placed (no scroll), or a stop of one scroll.
 struct View {
@@ -92,8 +102,125 @@ bool hides(const engine::Rectangle& box, const engine::Rectangle& words) {
   return shared.width >= 3 && shared.height >= 3;
 }
 
+// A box as wide or as tall as the stage is the ground of a scene (its
+// backdrop, the evening's dimming), not a thing on it.
+bool spansStage(const engine::Rectangle& r) {
+  return r.width >= kStageWidth || r.height >= kStageHeight;
+}
+
+// The buttons and toggles a scene draws over what it shows: its pause and
+// sound buttons, its own buttons ("btn...") and the more-games link.
+bool isControl(const std::string& name) {
+  const std::string n = lower(name);
+  return n.rfind("btn", 0) == 0 || n.rfind("sound", 0) == 0 || n == "funnestplays";
+}
+
+// Whether `path` names an object that one of the row's scrolls moves.
+bool scrolled(const SceneRow& row, const std::string& path) {
+  return std::any_of(row.scrolls.begin(), row.scrolls.end(), [&](const Scroll& s) {
+    return inside(path, std::string(row.symbol) + "." + s.path);
+  });
+}
+
+// The boxes `object` and what it holds draw, on the stage.
+std::vector<engine::Rectangle> facesOf(engine::DisplayObject& object, const std::string& path,
+                                       const engine::DisplayObject& stage) {
+  std::vector<Placed> parts{{path, object.name(), &object, 0}};
+  collect(object, path, parts);
+  std::vector<engine::Rectangle> faces;
+  for (const Placed& p : parts)
+    if (const auto& look = p.object->look(); look && !look->box.isEmpty())
+      faces.push_back(onStage(*p.object, look->box, stage));
+  return faces;
+}
+
 class SceneLayout : public ::testing::TestWithParam<SceneRow>, protected LibraryScene {
  protected:
+  // The scene's named objects as the row shows it.
+  std::vector<Placed> shown(const SceneRow& row) {
+    std::vector<Placed> placed = open(row);
+    if (!placed.empty() && !row.atStart.empty()) placed = showAtStart(row);
+    return placed;
+  }
+
+  // Every word in sight stands inside the stage, and the box a caption is
+  // drawn on keeps clear of the stage's edge. What lies wholly off the stage
+  // (a copy parked until it is carried) is out of sight, what a scroll moves
+  // is judged in its views by the pickables test, and the hand that follows
+  // the pointer goes wherever the pointer is. A level-up panel is opened at
+  // the stage's corner, not where its level puts it, so where its words fall
+  // on the stage is not known here.
+  void checkInsideStage(const SceneRow& row) {
+    if (std::string(row.symbol).rfind("Levelup_", 0) == 0) return;
+    const std::vector<Placed> placed = shown(row);
+    ASSERT_FALSE(placed.empty());
+    const engine::Rectangle stage{0, 0, kStageWidth, kStageHeight};
+    const engine::Rectangle clear{kEdge, kEdge, kStageWidth - 2 * kEdge, kStageHeight - 2 * kEdge};
+    for (const Words& w : wordsOf(placed, rt_.stage(), fonts_)) {
+      if (scrolled(row, w.owner->path) || isCursor(w.owner->name)) continue;
+      const auto& look = w.owner->object->look();
+      const bool caption = look && look->caption == w.text && !look->box.isEmpty();
+      const engine::Rectangle box =
+          caption ? onStage(*w.owner->object, look->box, rt_.stage()) : w.at;
+      if (spansStage(box) || !box.intersects(stage)) continue;
+      if (!covers(clear, box))
+        ADD_FAILURE() << w.owner->path << " \"" << w.text << "\" " << describe(box)
+                      << " is not inside the stage, " << kEdge << " px clear of its edge";
+    }
+  }
+
+  // The hand that follows the pointer stands beside what a child taps: with
+  // the pointer within a few pixels of a thing's middle, the hand leaves the
+  // caption centred there (a word or two) in sight.
+  void checkCursor(const SceneRow& row) {
+    const std::vector<Placed> placed = open(row);
+    ASSERT_FALSE(placed.empty());
+    for (const Placed& cursor : placed) {
+      if (!isCursor(cursor.name)) continue;
+      const engine::Point tip = rt_.stage().globalToLocal(cursor.object->localToGlobal({0, 0}));
+      const engine::Rectangle word{tip.x - kWordWidth / 2, tip.y - kCaptionSize / 2 - kPlay,
+                                   kWordWidth, kCaptionSize + 2 * kPlay};
+      for (const engine::Rectangle& face : facesOf(*cursor.object, cursor.path, rt_.stage()))
+        if (face.intersects(word))
+          ADD_FAILURE() << cursor.path << " draws " << describe(face) << " over the caption "
+                        << describe(word) << " of what its tip at (" << tip.x << ", " << tip.y
+                        << ") taps";
+    }
+  }
+
+  // A button or toggle drawn over the scene lies either on a box a child
+  // reads (a button on its panel) or clear of it: one that lies over a
+  // part of it, even its edge, looks as though one thing lay on another
+  // and leaves it unclear which is tapped.
+  void checkControls(const SceneRow& row) {
+    const std::vector<Placed> placed = shown(row);
+    ASSERT_FALSE(placed.empty());
+    for (const Placed& control : placed) {
+      if (!isControl(control.name) || drawnAlpha(*control.object) < 0.5 ||
+          std::any_of(placed.begin(), placed.end(), [&](const Placed& p) {
+            return isControl(p.name) && inside(control.path, p.path);
+          }))
+        continue;
+      const std::vector<engine::Rectangle> faces =
+          facesOf(*control.object, control.path, rt_.stage());
+      for (const Placed& below : placed) {
+        if (below.order >= control.order || inside(control.path, below.path)) continue;
+        const auto& look = below.object->look();
+        if (!look || look->caption.empty() || look->box.isEmpty() ||
+            drawnAlpha(*below.object) < 0.5)
+          continue;
+        const engine::Rectangle box = onStage(*below.object, look->box, rt_.stage());
+        if (spansStage(box)) continue;
+        for (const engine::Rectangle& face : faces)
+          if (hides(face, box) && !covers(box, face)) {
+            ADD_FAILURE() << control.path << " " << describe(face) << " lies over the edge of "
+                          << below.path << " \"" << look->caption << "\" " << describe(box);
+            break;
+          }
+      }
+    }
+  }
+
   void checkCaption(const std::string& where, const std::string& caption,
                     const engine::Rectangle& box) {
     const platform::TextSize size = fonts_.measure(caption, kCaptionSize);
@@ -146,11 +273,6 @@ class SceneLayout : public ::testing::TestWithParam<SceneRow>, protected Library
   // captioned "cookie").
   static void checkNotCut(const std::string& where, const std::string& caption,
                           const std::string& name) {
-    const auto lower = [](std::string t) {
-      std::transform(t.begin(), t.end(), t.begin(),
-                     [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-      return t;
-    };
     const std::string word = lower(withoutNumber(name)), shown = lower(caption);
     if (shown.size() < 2 || shown.size() + 1 >= word.size() ||
         word.compare(0, shown.size(), shown) != 0)
@@ -218,9 +340,8 @@ class SceneLayout : public ::testing::TestWithParam<SceneRow>, protected Library
   // box drawn less than half opaque (a drop zone over what it stands for)
   // lets them show through.
   void checkWords(const SceneRow& row) {
-    std::vector<Placed> placed = open(row);
+    std::vector<Placed> placed = shown(row);
     ASSERT_FALSE(placed.empty());
-    if (!row.atStart.empty()) placed = showAtStart(row);
     // The scene's own box, drawn below everything, with its caption.
     placed.insert(placed.begin(), Placed{row.symbol, row.symbol, root_.get(), -1});
     const std::vector<Words> words = wordsOf(placed, rt_.stage(), fonts_);
@@ -320,6 +441,18 @@ TEST_P(SceneLayout, PickablesAndDropTargetsAreOnTheStageAndReadable) {
   for (const auto& [path, where] : offStage)
     ADD_FAILURE() << path << " is not wholly on the 800 x 480 stage: " << where;
   EXPECT_GT(checked, 0) << row.symbol << ": no pickable object found";
+}
+
+TEST_P(SceneLayout, WordsStandInsideTheStage) {
+  checkInsideStage(GetParam());
+}
+
+TEST_P(SceneLayout, ButtonsLieOnOrClearOfTheBoxesBelow) {
+  checkControls(GetParam());
+}
+
+TEST_P(SceneLayout, TheCursorLeavesTheCaptionItTapsReadable) {
+  checkCursor(GetParam());
 }
 
 // Every caption shown at the first frame (in every view of the scene) is drawn
@@ -446,6 +579,18 @@ TEST_P(ScreenLayout, CaptionsAndTextsFitTheirBoxes) {
   checkFits(GetParam());
 }
 
+TEST_P(ScreenLayout, WordsStandInsideTheStage) {
+  checkInsideStage(GetParam());
+}
+
+TEST_P(ScreenLayout, ButtonsLieOnOrClearOfTheBoxesBelow) {
+  checkControls(GetParam());
+}
+
+TEST_P(ScreenLayout, TheCursorLeavesTheCaptionItTapsReadable) {
+  checkCursor(GetParam());
+}
+
 // A screen's title (its largest one-line text of words) stands centred on
 // what it heads: the stage for a screen, the panel for the level-up panel.
 TEST_P(ScreenLayout, TitleIsCentred) {
@@ -489,7 +634,25 @@ const PauseRow kPauses[] = {
     {"zorbo", "PauseScreen_Zorbo"},
 };
 
-class PauseLayout : public ::testing::TestWithParam<PauseRow>, protected LibraryScene {};
+class PauseLayout : public ::testing::TestWithParam<PauseRow>, protected LibraryScene {
+ protected:
+  // Hands `judge` every object of the open screen that takes taps and
+  // draws a box, with the box on the stage, on each tick as the screen's
+  // link clips play in.
+  template <typename Judge>
+  void eachTappedBox(const PauseRow& pause, Judge judge) {
+    for (int tick = 0; tick < kPlayIn; ++tick, rt_.tick()) {
+      std::vector<Placed> placed;
+      collect(*root_, pause.screen, placed);
+      for (const Placed& p : placed) {
+        const auto& look = p.object->look();
+        const engine::InteractiveObject* tappable = p.object->asInteractive();
+        if (tappable && tappable->mouseEnabled() && look && !look->box.isEmpty())
+          judge(p, onStage(*p.object, look->box, rt_.stage()));
+      }
+    }
+  }
+};
 
 TEST_P(PauseLayout, OnlyResumeLiesOverTheLevelsPauseButton) {
   const PauseRow& pause = GetParam();
@@ -504,22 +667,30 @@ TEST_P(PauseLayout, OnlyResumeLiesOverTheLevelsPauseButton) {
   // The link clips on the screen play in as it shows: each of their frames
   // is judged.
   std::set<std::string> reported;
-  for (int tick = 0; tick < kPlayIn; ++tick, rt_.tick()) {
-    std::vector<Placed> placed;
-    collect(*root_, pause.screen, placed);
-    for (const Placed& p : placed) {
-      const auto& look = p.object->look();
-      const engine::InteractiveObject* tappable = p.object->asInteractive();
-      if (p.name == "btnPlay" || !tappable || !tappable->mouseEnabled() || !look ||
-          look->box.isEmpty())
-        continue;
-      const engine::Rectangle box = onStage(*p.object, look->box, rt_.stage());
-      for (const auto& [level, button] : buttons)
-        if (hides(box, button) && reported.insert(p.path + " " + level).second)
-          ADD_FAILURE() << p.path << " " << describe(box) << " lies over " << level << " "
-                        << describe(button);
-    }
-  }
+  eachTappedBox(pause, [&](const Placed& p, const engine::Rectangle& box) {
+    if (p.name == "btnPlay") return;
+    for (const auto& [level, button] : buttons)
+      if (hides(box, button) && reported.insert(p.path + " " + level).second)
+        ADD_FAILURE() << p.path << " " << describe(box) << " lies over " << level << " "
+                      << describe(button);
+  });
+}
+
+// A pause screen lays what it offers on its panel: a button beside the panel
+// stands over the frozen picture of the level, where it looks like a piece
+// of the game. Its link clips are judged on every frame as they play in.
+TEST_P(PauseLayout, ButtonsLieOnThePanel) {
+  const PauseRow& pause = GetParam();
+  ASSERT_FALSE(open({pause.game, pause.screen, {}}).empty());
+  engine::DisplayObject* panel = find(*root_, "panel");
+  ASSERT_TRUE(panel && panel->look() && !panel->look()->box.isEmpty())
+      << pause.screen << " has no panel";
+  const engine::Rectangle on = onStage(*panel, panel->look()->box, rt_.stage());
+  std::set<std::string> reported;
+  eachTappedBox(pause, [&](const Placed& p, const engine::Rectangle& box) {
+    if (!isCursor(p.name) && !covers(on, box) && reported.insert(p.path).second)
+      ADD_FAILURE() << p.path << " " << describe(box) << " is not on the panel " << describe(on);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PauseLayout, ::testing::ValuesIn(kPauses),

@@ -1,8 +1,8 @@
 // What a child taps in a level, in every game's library: each tap region
 // lies on the thing it stands for (a tap on that thing's middle lands on it,
 // or the region sits inside the thing), and no hint bubble, at any of the
-// places the level's code puts it, hides anything to tap or the words a
-// child reads there, or leaves the stage.
+// places the level's code puts it, hides anything to tap, the words a child
+// reads there or the level's bar, score and clock, or leaves the stage.
 //
 // A tap region is an instance named "hit..." or "...hit" ("hitTV", "tovihit",
 // "doorHit"). It stands for the object its name gives beside it in the same
@@ -20,6 +20,7 @@
 #include <cctype>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -28,17 +29,12 @@
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
 #include "library_scene.h"
 
 namespace {
 
 using namespace layout_test;
-
-std::string lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
 
 // The name a tap region gives the thing it stands for ("trolly" for
 // "hitTrolly", "tovi" for "tovihit", "" for "hit1"), or nothing when `name`
@@ -247,10 +243,12 @@ std::string bubbleName(const BubbleRow& row) {
   return name + "_" + row.bubble;
 }
 
-// The scene row of the layout tests that shows the same scene, if any.
+// The scene row of the layout tests that shows the same scene at its start, if
+// any.
 const SceneRow* sceneOf(const BubbleRow& row) {
   for (const SceneRow& scene : levelScenes())
-    if (std::string(scene.symbol) == row.symbol && scene.frame == row.frame) return &scene;
+    if (std::string(scene.symbol) == row.symbol && scene.frame == row.frame && !scene.state)
+      return &scene;
   return nullptr;
 }
 
@@ -624,6 +622,37 @@ TEST_P(BubblePlaces, NoWordsInSightLieUnderTheBubbleAtAnyOfItsPlaces) {
             ADD_FAILURE() << w.owner->path << " \"" << w.text << "\" " << describe(w.at)
                           << " lies under the bubble " << describe(area) << " " << whereIs(at);
       });
+}
+
+// The level's strip along its edge: its happiness bar, score and clock, and
+// its pause and sound buttons.
+bool inStrip(const std::string& name) {
+  static const std::set<std::string> kStrip = {
+      "gameBar", "scoreText", "txtTime", "btnPause", "soundBn", "soundBnEffects", "soundPannel"};
+  return kStrip.count(name) != 0;
+}
+
+// A bubble stands clear of the level's strip at every one of its places: a
+// bubble over the end of the bar or over the score hides how the level goes.
+TEST_P(BubblePlaces, TheBubbleStandsClearOfTheBarAndScoreAtEachOfItsPlaces) {
+  const BubbleRow& row = GetParam();
+  walkPlaces(row, [&](const Place& at, const engine::Rectangle& area,
+                      const std::vector<Placed>& placed) {
+    int strip = 0;
+    for (const Placed& p : placed) {
+      if (p.path != std::string(row.symbol) + "." + p.name || !inStrip(p.name)) continue;
+      ++strip;
+      engine::Rectangle r = p.object->getBounds(&rt_.stage());
+      // A score or clock is its line of digits, as wide as its field
+      // (the number grows).
+      if (const auto* field = dynamic_cast<const engine::TextField*>(p.object))
+        r = {r.x, r.y + kTextMargin, r.width, std::min(field->defaultTextFormat().size, r.height)};
+      if (area.intersects(r))
+        ADD_FAILURE() << p.path << " " << describe(r) << " lies under the bubble " << describe(area)
+                      << " " << whereIs(at);
+    }
+    if (strip == 0) ADD_FAILURE() << row.symbol << ": no bar, score or clock";
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BubblePlaces, ::testing::ValuesIn(kBubbles),
