@@ -113,6 +113,47 @@ void BM_TickScaling(benchmark::State& state) {
 }
 BENCHMARK(BM_TickScaling)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// A playing holder of two frames with `children` box children. Children that
+// come and go are on frame 1 only: every tick either takes them all out or
+// makes them all anew at their depths. Children that stay are on both frames.
+void tickHolderOfChildren(benchmark::State& state, bool comeAndGo) {
+  const int children = static_cast<int>(state.range(0));
+  auto lib = std::make_shared<SymbolLibrary>("bench");
+  auto holder = std::make_shared<SymbolDef>();
+  holder->name = "BenchFlicker";
+  holder->frames = 2;
+  for (int i = 0; i < children; ++i) {
+    ChildDef c;
+    c.name = "c";
+    c.name += std::to_string(i);
+    c.box = Rectangle{0, 0, 4, 4};
+    c.x = i % 100 * 5;
+    c.y = i / 100 * 5;
+    c.to = comeAndGo ? 1 : 2;
+    c.depth = i;
+    holder->children.push_back(c);
+  }
+  lib->add(holder);
+
+  Runtime rt(quiet());
+  auto domain = std::make_shared<Domain>(rt.rootDomain());
+  domain->addLibrary(lib);
+  rt.stage().addChild(domain->create<MovieClip>("BenchFlicker", &rt.stage()));
+  rt.ticks(3);
+  for (auto _ : state) rt.tick();
+  state.counters["children"] = children;
+}
+
+void BM_TickChildrenThatStay(benchmark::State& state) {
+  tickHolderOfChildren(state, false);
+}
+BENCHMARK(BM_TickChildrenThatStay)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_TickChildrenComingAndGoing(benchmark::State& state) {
+  tickHolderOfChildren(state, true);
+}
+BENCHMARK(BM_TickChildrenComingAndGoing)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 void BM_TeardownScaling(benchmark::State& state) {
   int clips = 0;
   long counter = 0;

@@ -173,6 +173,10 @@ class DisplayObject : public EventDispatcher {
   std::weak_ptr<DisplayObject> shownBy_;  // the button showing this one as a state
   std::uint64_t changeGeneration_ = 0;    // the tracker's generation that recorded it
   std::uint64_t actionPass_ = 0;
+  // The slot of the timeline span that made this object, in the timeline of
+  // the holder it was made for; -1 for objects no timeline made. It stays when
+  // the span's instance changes: the holder checks that the slot still holds it.
+  int timelineSlot_ = -1;
   bool noting_ = false;  // inside changing()
 };
 

@@ -53,6 +53,7 @@ DisplayObjectContainer::DisplayObjectContainer() {
     auto child = domain()->instantiateChild(def, this);
     if (!child) continue;
     timeline_->instances[i] = child;
+    child->timelineSlot_ = static_cast<int>(i);
     attach(child, numChildren());
   }
 }
@@ -64,7 +65,12 @@ DisplayObjectContainer::~DisplayObjectContainer() {
 void DisplayObjectContainer::attach(const std::shared_ptr<DisplayObject>& child, int index) {
   child->parent_ = this;
   children_.insert(children_.begin() + index, child);
+  notePlacement();
   child->addedToParent();
+}
+
+void DisplayObjectContainer::notePlacement() {
+  if (timeline_) ++timeline_->placements;
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(
@@ -158,6 +164,7 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
   keep->changing();
   children_.erase(children_.begin() + from);
   children_.insert(children_.begin() + index, keep);
+  notePlacement();
 }
 
 void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
@@ -168,6 +175,7 @@ void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
   children_[ia]->changing();
   children_[ib]->changing();
   std::swap(children_[ia], children_[ib]);
+  notePlacement();
 }
 
 void DisplayObjectContainer::swapChildrenAt(int a, int b) {
@@ -177,6 +185,7 @@ void DisplayObjectContainer::swapChildrenAt(int a, int b) {
   children_[a]->changing();
   children_[b]->changing();
   std::swap(children_[a], children_[b]);
+  notePlacement();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {
@@ -185,29 +194,114 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
   return false;
 }
 
-void DisplayObjectContainer::insertAtDepth(const std::shared_ptr<DisplayObject>& child, int depth) {
-  // Before the first library child authored deeper than this one; else after
-  // the last library child; code-added children stay on top.
+int DisplayObjectContainer::timelineDepth(const std::shared_ptr<DisplayObject>& child) const {
+  if (!timeline_) return -1;
+  const int slot = child->timelineSlot_;
+  if (slot < 0 || static_cast<std::size_t>(slot) >= timeline_->instances.size()) return -1;
+  // The same owner: the slot holds this very object (display objects are
+  // never aliases of one another), and it is alive.
+  const auto& instance = timeline_->instances[slot];
+  if (instance.owner_before(child) || child.owner_before(instance)) return -1;
+  return timeline_->def->children[slot].depth;
+}
+
+bool DisplayObjectContainer::timelineInDepthOrder() const {
+  int last = -1;
+  for (const auto& c : children_) {
+    const int d = timelineDepth(c);
+    if (d < 0) continue;
+    if (d < last) return false;
+    last = d;
+  }
+  return true;
+}
+
+int DisplayObjectContainer::depthIndexInOrder(int depth) const {
+  // Every timeline child before `lo` is authored at `depth` or less; `next`
+  // is the first timeline child at or after `hi` (-1: none), which is deeper.
+  // Children added by code may lie between the timeline children.
+  int lo = 0, hi = numChildren(), next = -1;
+  // Spans entered in depth order add each child on top of the last.
+  if (hi > 0) {
+    const int d = timelineDepth(children_.back());
+    if (d >= 0 && d <= depth) return hi;
+  }
+  while (lo < hi) {
+    const int mid = lo + (hi - lo) / 2;
+    int t = mid, d = -1;
+    while (t < hi && (d = timelineDepth(children_[t])) < 0) ++t;
+    if (t < hi && d <= depth) {
+      lo = t + 1;
+    } else {
+      if (t < hi) next = t;
+      hi = mid;
+    }
+  }
+  return next >= 0 ? next : lo;
+}
+
+int DisplayObjectContainer::depthIndexByWalk(int depth) const {
   int lastTimeline = -1;
   for (int i = 0; i < numChildren(); ++i) {
-    const DisplayObject* c = children_[i].get();
-    int d = -1;
-    if (timeline_) {
-      for (std::size_t k = 0; k < timeline_->instances.size(); ++k) {
-        if (timeline_->instances[k].lock().get() == c) {
-          d = timeline_->def->children[k].depth;
-          break;
-        }
-      }
-    }
+    const int d = timelineDepth(children_[i]);
     if (d < 0) continue;
-    if (d > depth) {
-      addChildAt(child, i);
-      return;
-    }
+    if (d > depth) return i;
     lastTimeline = i;
   }
-  addChildAt(child, lastTimeline + 1);
+  return lastTimeline + 1;
+}
+
+void DisplayObjectContainer::insertTimelineChild(std::size_t slot,
+                                                 const std::shared_ptr<DisplayObject>& child) {
+  TimelineState& t = *timeline_;
+  const int depth = t.def->children[slot].depth;
+  // Code may have moved children since the order was last known.
+  if (t.orderedAt != t.placements && timelineInDepthOrder()) t.orderedAt = t.placements;
+  const bool ordered = t.orderedAt == t.placements;
+  const std::uint64_t before = t.placements;
+  addChildAt(child, ordered ? depthIndexInOrder(depth) : depthIndexByWalk(depth));
+  t.instances[slot] = child;
+  child->timelineSlot_ = static_cast<int>(slot);
+  // Only the child went in, at its depth: the order holds with it.
+  if (ordered && t.placements == before + 1) t.orderedAt = t.placements;
+}
+
+void DisplayObjectContainer::removeTimelineChild(const std::shared_ptr<DisplayObject>& child) {
+  bool heard = child->willTrigger(Event::REMOVED);
+  if (!heard && stage()) {
+    auto visit = [&](auto& self, const DisplayObject& o) -> bool {
+      if (o.hasEventListener(Event::REMOVED_FROM_STAGE)) return true;
+      if (const auto* c = o.asContainer())
+        for (const auto& k : c->children())
+          if (self(self, *k)) return true;
+      return false;
+    };
+    heard = visit(visit, *child);
+  }
+  if (heard) {
+    // Its listeners see the list as it is: without the children that left before.
+    endTimelineRemovals();
+    removeChild(child.get());
+    return;
+  }
+  // What removeChildAt does when no listener runs, but the erase.
+  timeline_->leaving.push_back(child);
+  child->changing();
+  child->parent_ = nullptr;
+}
+
+void DisplayObjectContainer::endTimelineRemovals() {
+  if (!timeline_ || timeline_->leaving.empty()) return;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    if (children_[i]->parent_ != this) continue;
+    if (kept != i) children_[kept] = std::move(children_[i]);
+    ++kept;
+  }
+  children_.resize(kept);
+  // The last references go in the order the children left, with the list whole.
+  auto gone = std::move(timeline_->leaving);
+  timeline_->leaving.clear();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -54,12 +55,31 @@ class DisplayObjectContainer : public InteractiveObject {
   TimelineState* timeline() const { return timeline_.get(); }
 
  protected:
-  // Places a library child at its authored depth among the children.
-  void insertAtDepth(const std::shared_ptr<DisplayObject>& child, int depth);
+  // Adds a new instance of the timeline's span `slot` at the span's authored
+  // depth: after the timeline children authored at that depth or less, before
+  // the first one authored deeper, and below children added by code above
+  // them all. Then it is the span's instance.
+  void insertTimelineChild(std::size_t slot, const std::shared_ptr<DisplayObject>& child);
+  // Takes out a child of this container whose span has ended, with the events
+  // of removeChild. A child whose removal no listener hears leaves at once,
+  // but its entry stays in the list of children until endTimelineRemovals(),
+  // which clears all such entries in one pass; until then nothing may read the
+  // list. A child that is heard first clears the entries of those before it.
+  void removeTimelineChild(const std::shared_ptr<DisplayObject>& child);
+  void endTimelineRemovals();
   std::unique_ptr<TimelineState> timeline_;
 
  private:
   void attach(const std::shared_ptr<DisplayObject>& child, int index);
+  void notePlacement();
+  // The authored depth of a child that is the live instance of one of this
+  // container's spans; -1 for any other child.
+  int timelineDepth(const std::shared_ptr<DisplayObject>& child) const;
+  bool timelineInDepthOrder() const;
+  // Where a timeline child authored at `depth` goes, by a binary search while
+  // the timeline children are in depth order, else by a walk of the children.
+  int depthIndexInOrder(int depth) const;
+  int depthIndexByWalk(int depth) const;
   std::vector<std::shared_ptr<DisplayObject>> children_;
   bool mouseChildren_ = true;
 };
@@ -71,6 +91,14 @@ struct TimelineState {
   std::vector<std::weak_ptr<DisplayObject>> instances;
   // Instances created by the last reconcile, in depth order.
   std::vector<std::weak_ptr<DisplayObject>> created;
+  // Children taken out by removeTimelineChild whose entries in the list of
+  // children wait for endTimelineRemovals, in the order they left.
+  std::vector<std::shared_ptr<DisplayObject>> leaving;
+  // Counts the children put in place in the holder's list, added or moved;
+  // while it equals `orderedAt`, the timeline children are known to be in
+  // depth order there (taking children out keeps them so).
+  std::uint64_t placements = 0;
+  std::uint64_t orderedAt = ~std::uint64_t{0};
   // What entering each frame means, one set of the bits below per frame
   // (index 0 unused; the high bit is the clip's own); never resized once made.
   std::vector<std::uint8_t> frameFlags;

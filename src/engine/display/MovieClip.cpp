@@ -141,13 +141,19 @@ void MovieClip::moveTo(int frame) {
   if (frame == from + 1 && !stepChangesChildren(frame)) return;
   const auto& defs = timeline_->def->children;
   // Leave spans first, so a name moving from one span to the next is replaced.
-  for (std::size_t i = 0; i < defs.size(); ++i) {
-    if (!defs[i].onFrame(from) || defs[i].onFrame(frame)) continue;
-    auto inst = timeline_->instances[i].lock();
-    timeline_->instances[i].reset();
-    if (inst && inst->parent() == this) {
-      retireTree(*inst);
-      removeChild(inst.get());
+  {
+    struct EndRemovals {
+      MovieClip& clip;
+      ~EndRemovals() { clip.endTimelineRemovals(); }
+    } endRemovals{*this};
+    for (std::size_t i = 0; i < defs.size(); ++i) {
+      if (!defs[i].onFrame(from) || defs[i].onFrame(frame)) continue;
+      auto inst = timeline_->instances[i].lock();
+      timeline_->instances[i].reset();
+      if (inst && inst->parent() == this) {
+        retireTree(*inst);
+        removeTimelineChild(inst);
+      }
     }
   }
   // Only a span entered from outside makes its child: inside the span, one
@@ -157,8 +163,7 @@ void MovieClip::moveTo(int frame) {
     if (!domain()) break;
     auto child = domain()->instantiateChild(defs[i], this);
     if (!child) continue;
-    insertAtDepth(child, defs[i].depth);
-    timeline_->instances[i] = child;
+    insertTimelineChild(i, child);
     timeline_->created.push_back(child);
   }
 }
