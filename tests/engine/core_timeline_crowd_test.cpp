@@ -23,6 +23,9 @@ using namespace engine;
 namespace {
 
 constexpr int kCrowd = 1200;
+// A crowd as large as a scene may hold: its frames must cost what its
+// children cost to walk, or the loop below would not end in any useful time.
+constexpr int kBigCrowd = 10000;
 
 std::string childName(int i) {
   return "c" + std::to_string(i);
@@ -63,6 +66,7 @@ struct CrowdTest : ::testing::Test {
     counted->frames = 3;
     lib->add(counted);
     lib->add(holder("Crowd", 4, kCrowd, crowdSpan));
+    lib->add(holder("BigCrowd", 4, kBigCrowd, crowdSpan));
     // Two frames; every child on frame 1 only but the last, on both.
     lib->add(holder("Leaving", 2, kCrowd + 1, [](int i) -> std::pair<int, int> {
       return {1, i == kCrowd ? 2 : 1};
@@ -197,6 +201,28 @@ TEST_F(CrowdTest, ArrivalAfterCodeMovedTimelineChildrenGoesBeforeTheFirstDeeperI
     after.erase(after.begin() + c.index);
     EXPECT_EQ(after, before);
     rt.stage().removeChildren();
+  }
+}
+
+TEST_F(CrowdTest, TenThousandChildrenComeAndGoThroughLoops) {
+  auto holder = onStage("BigCrowd");
+  auto top = make<Sprite>();
+  top->setName("top");
+  holder->addChild(top);
+  for (int t = 0; t < 12; ++t) {  // three loops of the four frames
+    rt.tick();
+    const int frame = holder->currentFrame();
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    const auto& kids = holder->children();
+    int at = 0;
+    for (int i = 0; i < kBigCrowd; ++i) {
+      if (frame < crowdSpan(i).first || frame > crowdSpan(i).second) continue;
+      ASSERT_LT(at, static_cast<int>(kids.size()));
+      ASSERT_EQ(kids[static_cast<std::size_t>(at)]->name(), childName(i));
+      ++at;
+    }
+    ASSERT_EQ(static_cast<int>(kids.size()), at + 1);
+    EXPECT_EQ(kids.back(), top);
   }
 }
 
