@@ -95,6 +95,8 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(
     setChildIndex(child.get(), index);
     return child;
   }
+  // Listeners may let go of this container while it works: it finishes alive.
+  auto keep = strongRef();
   if (child->parent_) child->parent_->removeChild(child.get());
   if (index < 0 || index > numChildren())
     throw std::out_of_range("RangeError: child index " + std::to_string(index) + " out of bounds");
@@ -116,6 +118,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(DisplayObject
 std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) {
   if (index < 0 || index >= numChildren())
     throw std::out_of_range("RangeError: child index " + std::to_string(index) + " out of bounds");
+  auto keep = strongRef();  // listeners may let go of this container
   std::shared_ptr<DisplayObject> child = children_[index];
   Event removed(Event::REMOVED, true);
   child->dispatchEvent(removed);
@@ -131,6 +134,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
 }
 
 void DisplayObjectContainer::removeChildren() {
+  auto keep = strongRef();  // listeners may let go of this container
   while (!children_.empty()) removeChildAt(numChildren() - 1);
 }
 
@@ -259,11 +263,19 @@ void DisplayObjectContainer::insertTimelineChild(std::size_t slot,
   if (t.orderedAt != t.placements && timelineInDepthOrder()) t.orderedAt = t.placements;
   const bool ordered = t.orderedAt == t.placements;
   const std::uint64_t before = t.placements;
+  auto keep = strongRef();  // listeners of the arrival may let go of this container
   addChildAt(child, ordered ? depthIndexInOrder(depth) : depthIndexByWalk(depth));
   t.instances[slot] = child;
   child->timelineSlot_ = static_cast<int>(slot);
-  // Only the child went in, at its depth: the order holds with it.
-  if (ordered && t.placements == before + 1) t.orderedAt = t.placements;
+  if (t.placements == before + 1) {
+    // Only the child went in, at its depth: the order holds with it.
+    if (ordered) t.orderedAt = t.placements;
+  } else {
+    // Listeners of its arrival placed children too, some (a go-to's arrivals)
+    // while this one did not count as a timeline child yet: the order is not
+    // known until it is checked again.
+    t.orderedAt = ~std::uint64_t{0};
+  }
 }
 
 void DisplayObjectContainer::removeTimelineChild(const std::shared_ptr<DisplayObject>& child) {
