@@ -152,9 +152,9 @@ std::string usageText() {
          "                            full redraw every 10 ticks; a difference fails the run\n"
          "  --unpaced                 a script in the window plays its ticks as fast as\n"
          "                            frames can be drawn\n"
-         "In the window, Escape is the back key. On the desktop platforms it opens the\n"
-         "more-games window where the publisher offers one, and the window's close box ends\n"
-         "the run; with --platform AND or IOS a later press asks whether to quit.\n";
+         "In the window, Escape is the back key. On the desktop platforms its first press\n"
+         "opens the more-games window where the publisher offers one, and the window's close\n"
+         "box ends the run; with --platform AND or IOS a later press asks whether to quit.\n";
 }
 
 }  // namespace tovi
