@@ -230,15 +230,15 @@ class DesktopWindow : public ::testing::Test {
     return c;
   }
 
-  // The display, plus: under the sanitizers the X and font libraries keep
-  // memory to the end of the process, which is theirs to keep; leak checks of
-  // our own code run in every other test.
+  // The display and SDL's X11 driver; the sanitizer options are the test
+  // run's, leak checks included. The sanitizer build suppresses what libdbus
+  // keeps from SDL's audio start-up (src/sanitize/), so a leak of our own code
+  // is what fails the app's exit code.
   Env windowEnv(Env extra) const {
     extra.emplace_back("DISPLAY", display_);
     // SDL otherwise falls back to its invisible offscreen driver when the X
     // connection is slow to open on a loaded machine, and the window is gone.
     extra.emplace_back("SDL_VIDEODRIVER", "x11");
-    extra.emplace_back("ASAN_OPTIONS", "detect_leaks=0");
     return extra;
   }
 
