@@ -263,7 +263,6 @@ void DisplayObjectContainer::insertTimelineChild(std::size_t slot,
   if (t.orderedAt != t.placements && timelineInDepthOrder()) t.orderedAt = t.placements;
   const bool ordered = t.orderedAt == t.placements;
   const std::uint64_t before = t.placements;
-  auto keep = strongRef();  // listeners of the arrival may let go of this container
   addChildAt(child, ordered ? depthIndexInOrder(depth) : depthIndexByWalk(depth));
   t.instances[slot] = child;
   child->timelineSlot_ = static_cast<int>(slot);
